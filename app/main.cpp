@@ -1,0 +1,63 @@
+// The tessily executable: boots the runtime headless and runs frames paced at the target frame rate.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "engine/core/Runtime.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int) {
+  stopRequested = 1;
+}
+
+bool ParseFrames(int argc, char** argv, long& frames) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      frames = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || frames < 0) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long frames = 60;
+  if (!ParseFrames(argc, argv, frames)) {
+    std::fprintf(stderr, "usage: %s [--frames N]\n", argv[0]);
+    return 2;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  const auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::LinuxPlayer, "Login"});
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  long ran = 0;
+  while (ran < frames && !stopRequested) {
+    const int fps = runtime.TargetFrameRate() > 0 ? runtime.TargetFrameRate() : 60;
+    const auto frameLength = std::chrono::duration<double>(1.0 / fps);
+    std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameLength));
+    const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    ++ran;
+    if (!runtime.Step(seconds)) break;
+  }
+  if (stopRequested) runtime.RequestQuit(), runtime.Step(0);
+  std::printf("tessily: ran %ld frames; no game is loaded yet\n", ran);
+  return 0;
+}

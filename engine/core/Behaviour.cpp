@@ -1,0 +1,55 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  GetRuntime().RefreshBehaviour(this);
+}
+
+bool Behaviour::IsActiveAndEnabled() const {
+  return enabled_ && GetObject().IsActiveInTree();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+  return GetRuntime().StartRoutine(this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+  handle.Stop();
+}
+
+void Behaviour::StopAllRoutines() {
+  GetRuntime().StopRoutinesOf(this);
+}
+
+void Behaviour::Invoke(std::string name, std::function<void()> action, double delaySeconds) {
+  GetRuntime().AddInvoke(this, std::move(name), std::move(action), delaySeconds, 0, false);
+}
+
+void Behaviour::InvokeRepeating(std::string name, std::function<void()> action, double firstSeconds,
+                                double rateSeconds) {
+  GetRuntime().AddInvoke(this, std::move(name), std::move(action), firstSeconds, rateSeconds, true);
+}
+
+void Behaviour::CancelInvokes() {
+  GetRuntime().CancelInvokesOf(this, nullptr);
+}
+
+void Behaviour::CancelInvokes(std::string_view name) {
+  GetRuntime().CancelInvokesOf(this, &name);
+}
+
+bool Behaviour::HasInvoke(std::string_view name) const {
+  return GetRuntime().HasInvokeOf(this, &name);
+}
+
+bool Behaviour::HasInvoke() const {
+  return GetRuntime().HasInvokeOf(this, nullptr);
+}
+
+}  // namespace engine
