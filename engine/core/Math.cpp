@@ -14,9 +14,8 @@ namespace {
 
 constexpr float kNormalizeMinMagnitude = 1e-5f;
 
-// Below this cos(x) the z and y angles can no longer be told apart from the rotation matrix, so the
-// whole turn about the vertical is given to y.
-constexpr float kGimbalLockCos = 1e-3f;
+// Within about 0.001 degrees of x = +-90 the y and z turns are one and the same; y then takes all of it.
+constexpr float kGimbalLock = 1e-5f;
 
 // Rounds a whole-valued or fractional float to the nearest integer value, halves to even, without
 // depending on the floating-point environment's rounding mode.
@@ -180,33 +179,33 @@ Quaternion Quaternion::Inverse() const {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-  // The rotation matrix entries that q = qY * qX * qZ determines (R = Ry * Rx * Rz):
-  //   R12 = -sin x, R10 = cos x sin z, R11 = cos x cos z, R02 = sin y cos x, R22 = cos y cos x.
-  const float norm = Dot(*this, *this);
-  const float s = norm > 0.0f ? 2.0f / norm : 0.0f;
-  const float r12 = s * (y * z - w * x);
-  const float r10 = s * (x * y + w * z);
-  const float r11 = 1.0f - s * (x * x + z * z);
-  const float r02 = s * (x * z + w * y);
-  const float r22 = 1.0f - s * (x * x + y * y);
+  // With q = qY * qX * qZ and half angles hx, hy, hz:
+  //   w + x = (cos hx + sin hx) cos(hy - hz)    y - z = (cos hx + sin hx) sin(hy - hz)
+  //   w - x = (cos hx - sin hx) cos(hy + hz)    y + z = (cos hx - sin hx) sin(hy + hz)
+  // Reading the angles off these pairs stays accurate right up to gimbal lock, where a rotation
+  // matrix route loses most of its digits, and needs no normalisation.
+  const float plus = std::sqrt((w + x) * (w + x) + (y - z) * (y - z));   // cos hx + sin hx
+  const float minus = std::sqrt((w - x) * (w - x) + (y + z) * (y + z));  // cos hx - sin hx
+  const float total = plus + minus;
+  if (total == 0.0f) return Vector3::Zero();
 
-  // atan2 keeps x accurate near +-90, where asin(-R12) would lose most of its digits.
-  const float cosX = std::sqrt(r10 * r10 + r11 * r11);
-  const float angleX = std::atan2(-r12, cosX);
-  float angleY;
-  float angleZ;
-  if (cosX > kGimbalLockCos) {
-    angleY = std::atan2(r02, r22);
-    angleZ = std::atan2(r10, r11);
+  const float halfX = std::atan2(plus - minus, total);
+  float sumHalf;   // hy + hz
+  float diffHalf;  // hy - hz
+  if (minus <= kGimbalLock * total) {
+    // x at +90: only y - z is defined; z is 0.
+    diffHalf = std::atan2(y - z, w + x);
+    sumHalf = diffHalf;
+  } else if (plus <= kGimbalLock * total) {
+    // x at -90: only y + z is defined; z is 0.
+    sumHalf = std::atan2(y + z, w - x);
+    diffHalf = sumHalf;
   } else {
-    // With z = 0, R00 = cos y and R20 = -sin y whatever x is.
-    const float r00 = 1.0f - s * (y * y + z * z);
-    const float r20 = s * (x * z - w * y);
-    angleY = std::atan2(-r20, r00);
-    angleZ = 0.0f;
+    sumHalf = std::atan2(y + z, w - x);
+    diffHalf = std::atan2(y - z, w + x);
   }
-  return {WrapDegrees(angleX * Mathf::kRad2Deg), WrapDegrees(angleY * Mathf::kRad2Deg),
-          WrapDegrees(angleZ * Mathf::kRad2Deg)};
+  return {WrapDegrees(2.0f * halfX * Mathf::kRad2Deg), WrapDegrees((sumHalf + diffHalf) * Mathf::kRad2Deg),
+          WrapDegrees((sumHalf - diffHalf) * Mathf::kRad2Deg)};
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {

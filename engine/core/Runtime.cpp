@@ -49,6 +49,7 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
   DestroyEverything();
+  while (!services_.empty()) services_.pop_back();
   if (currentRuntime == this) currentRuntime = previousCurrent_;
 }
 

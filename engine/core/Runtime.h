@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -116,6 +119,41 @@ class Runtime {
   ListenerId AddPhaseHandler(Phase phase, std::function<void()> handler);
   bool RemovePhaseHandler(Phase phase, ListenerId id);
 
+  // Per-runtime services (asset store, preference store, message queue, ...), made on first use with
+  // T(Runtime&) or T(), or installed beforehand with SetService. They outlive every object and go in
+  // reverse order of creation when the runtime is destroyed.
+  template <class T>
+  T& Service() {
+    if (T* found = FindService<T>()) return *found;
+    std::shared_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, Runtime&>)
+      made = std::make_shared<T>(*this);
+    else
+      made = std::make_shared<T>();
+    T* raw = made.get();
+    services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return *raw;
+  }
+  template <class T>
+  T* FindService() const {
+    for (const auto& [type, service] : services_)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+    return nullptr;
+  }
+  // Installs (or replaces) a service; tests use it to inject stand-ins and settings.
+  template <class T>
+  T& SetService(std::shared_ptr<T> service) {
+    T* raw = service.get();
+    for (auto& [type, existing] : services_) {
+      if (type == std::type_index(typeid(T))) {
+        existing = std::move(service);
+        return *raw;
+      }
+    }
+    services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+    return *raw;
+  }
+
  private:
   friend class Object;
   friend class Behaviour;
@@ -176,6 +214,7 @@ class Runtime {
   uint64_t waitSerial_ = 0;
   bool routinesHaveHoles_ = false;
 
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   Signal<> phaseHandlers_[4];
   Signal<> lowMemory_;
 

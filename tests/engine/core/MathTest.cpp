@@ -175,7 +175,7 @@ TEST(QuaternionTest, EulerAnglesRoundTrips) {
       EXPECT_GE(a, 0.0f);
       EXPECT_LT(a, 360.0f);
     }
-    EXPECT_LT(Quaternion::Angle(q, Quaternion::Euler(angles)), 0.02f) << angles;
+    EXPECT_LT(Quaternion::Angle(q, Quaternion::Euler(angles)), 0.005f) << angles;
     if (c.expected) {
       EXPECT_LT(CircularDifference(angles.x, c.expected->x), 0.01f) << angles;
       EXPECT_LT(CircularDifference(angles.y, c.expected->y), 0.01f) << angles;
