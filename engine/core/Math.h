@@ -300,7 +300,8 @@ struct Matrix4x4 {
   float& operator()(int32_t row, int32_t col);
   float operator()(int32_t row, int32_t col) const;
 
-  // The general inverse; a singular matrix (zero determinant) gives all zeros.
+  // The general inverse. A singular matrix gives all zeros, as does one whose determinant is too
+  // small for its reciprocal to be a float.
   Matrix4x4 Inverse() const;
   Matrix4x4 Transpose() const;
   Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }

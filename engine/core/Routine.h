@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -28,13 +29,25 @@ struct WaitSeconds {
 struct WaitRealSeconds {
   double seconds;
 };
+// Predicate waits. GCC 12 destroys every temporary made inside a co_await expression twice, so these
+// awaitables are trivially destructible (the predicate moves to the heap and the awaiting routine takes it
+// over) and a predicate may capture only trivially destructible values: pointers, references, numbers,
+// `this`. Capturing a shared_ptr or a string does not compile.
+struct PredicateWait {
+  template <class F>
+  explicit PredicateWait(F predicate) : predicate(new std::function<bool()>(std::move(predicate))) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "a routine's wait predicate may capture only pointers, references and plain values");
+  }
+  std::function<bool()>* predicate;  // owned until a routine awaits it
+};
 // Resume in the first later routine phase in which the predicate holds.
-struct WaitUntil {
-  std::function<bool()> predicate;
+struct WaitUntil : PredicateWait {
+  using PredicateWait::PredicateWait;
 };
 // Resume in the first later routine phase in which the predicate no longer holds.
-struct WaitWhile {
-  std::function<bool()> predicate;
+struct WaitWhile : PredicateWait {
+  using PredicateWait::PredicateWait;
 };
 
 class Routine {
@@ -62,8 +75,8 @@ class Routine {
     WaitAwaiter await_transform(EndOfFrame);
     WaitAwaiter await_transform(WaitSeconds wait);
     WaitAwaiter await_transform(WaitRealSeconds wait);
-    WaitAwaiter await_transform(WaitUntil wait);
-    WaitAwaiter await_transform(WaitWhile wait);
+    WaitAwaiter await_transform(const WaitUntil& wait);
+    WaitAwaiter await_transform(const WaitWhile& wait);
     // Waits until another routine has ended (finished or stopped); an empty handle waits for nothing
     // more than the next frame.
     WaitAwaiter await_transform(const RoutineHandle& other);

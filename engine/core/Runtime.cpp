@@ -662,18 +662,20 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitRealSeconds wait
   return {};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(const WaitUntil& wait) {
   RoutineRecord& r = RecordOf(*this);
   BeginWait(r, RoutineRecord::Wait::Until);
-  r.predicate = std::move(wait.predicate);
+  r.predicate = std::move(*wait.predicate);
+  delete wait.predicate;
   r.waitSerial = ++r.runtime->waitSerial_;
   return {};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitWhile wait) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(const WaitWhile& wait) {
   RoutineRecord& r = RecordOf(*this);
   BeginWait(r, RoutineRecord::Wait::While);
-  r.predicate = std::move(wait.predicate);
+  r.predicate = std::move(*wait.predicate);
+  delete wait.predicate;
   r.waitSerial = ++r.runtime->waitSerial_;
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +13,8 @@ std::string ClassNameOf(const std::type_info& type) {
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string full = (status == 0 && demangled) ? demangled : type.name();
   std::free(demangled);
+  for (size_t at; (at = full.find("(anonymous namespace)::")) != std::string::npos;)
+    full.erase(at, std::string_view("(anonymous namespace)::").size());
   // Drop every namespace qualifier, also inside template arguments.
   std::string out;
   out.reserve(full.size());

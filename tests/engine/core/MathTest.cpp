@@ -258,6 +258,8 @@ TEST(Matrix4x4Test, SingularInverseIsAllZeros) {
   const Matrix4x4 flat = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 45, 0), {1, 0, 1});
   EXPECT_EQ(flat.Inverse(), Matrix4x4{});
   EXPECT_EQ(Matrix4x4{}.Inverse(), Matrix4x4{});
+  const Matrix4x4 vanishing = Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), {1e-20f, 1e-20f, 1});
+  EXPECT_EQ(vanishing.Inverse(), Matrix4x4{});
 }
 
 TEST(Matrix4x4Test, MultiplyPointDividesByWButTheOthersDoNot) {
