@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace testing_support {
 
@@ -23,7 +24,10 @@ class EngineTest : public ::testing::Test {
  protected:
   static constexpr int64_t kStartUtcMicros = 1'767'225'600'000'000;  // 2026-01-01 00:00:00 UTC
 
-  EngineTest() : runtime_(MakeOptions()) {}
+  // The preference store is in memory, so no test touches the user's data folder.
+  EngineTest() : runtime_(MakeOptions()) {
+    runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
+  }
 
   static engine::RuntimeOptions MakeOptions() {
     engine::RuntimeOptions options;
