@@ -1,5 +1,7 @@
 #include "engine/core/Behaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -50,6 +52,24 @@ bool Behaviour::HasInvoke(std::string_view name) const {
 
 bool Behaviour::HasInvoke() const {
   return GetRuntime().HasInvokeOf(this, nullptr);
+}
+
+void Behaviour::OnMessage(std::string method, std::function<void(const std::string& text)> handler) {
+  auto found = std::find_if(messageHandlers_.begin(), messageHandlers_.end(),
+                            [&](const auto& entry) { return entry.first == method; });
+  if (!handler) {
+    if (found != messageHandlers_.end()) messageHandlers_.erase(found);
+  } else if (found != messageHandlers_.end()) {
+    found->second = std::move(handler);
+  } else {
+    messageHandlers_.emplace_back(std::move(method), std::move(handler));
+  }
+}
+
+std::function<void(const std::string& text)> Behaviour::MessageHandler(std::string_view method) const {
+  for (const auto& [name, handler] : messageHandlers_)
+    if (name == method) return handler;
+  return {};
 }
 
 }  // namespace engine

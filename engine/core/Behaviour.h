@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -40,6 +42,14 @@ class Behaviour : public Component {
   bool HasInvoke(std::string_view name) const;
   bool HasInvoke() const;
 
+  // Named messages (engine/platform/MessageQueue.h): the handler gets, on the main loop, each text posted
+  // to this object for the method. Registering a method again replaces its handler; an empty handler
+  // removes it. The handlers go with the behaviour.
+  void OnMessage(std::string method, std::function<void(const std::string& text)> handler);
+  // A copy of the handler registered for the method (empty when there is none), safe to call even if the
+  // call destroys this behaviour.
+  std::function<void(const std::string& text)> MessageHandler(std::string_view method) const;
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -60,6 +70,7 @@ class Behaviour : public Component {
   bool enableNotified_ = false;
   size_t runtimeIndex_ = 0;
   size_t routineCount_ = 0;
+  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> messageHandlers_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/UserDataFolder.h"
+#include "engine/platform/DataFolder.h"
 
 namespace engine {
 namespace {

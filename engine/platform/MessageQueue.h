@@ -1,0 +1,55 @@
+#pragma once
+// Texts sent to a named method of a named scene object, the way the Android plug-in answers the game.
+// A per-runtime service: runtime.Service<MessageQueue>().
+//
+// PostMessage may be called from any thread. Delivery happens in the input phase of a later frame, in post
+// order, to the first active object of exactly that name (survivors first, then the active scene; roots in
+// order, depth first), to each behaviour on it that registered the method with Behaviour::OnMessage, in
+// component order, whether the behaviour is enabled or not. Nothing is called by name: a method nobody
+// registered is never reached. A message posted during delivery goes out in a later frame. An object whose
+// Destroy was called counts as gone. No receiver or no handler: one engine warning naming the object and
+// the method; the text itself is never logged, as plug-in answers carry tokens.
+//
+// Threads other than the main loop must get the reference from the main loop first (Service is not
+// thread-safe) and stop posting before the runtime goes.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+class Runtime;
+class Object;
+
+class MessageQueue {
+ public:
+  explicit MessageQueue(Runtime& runtime);
+  ~MessageQueue();
+  MessageQueue(const MessageQueue&) = delete;
+  MessageQueue& operator=(const MessageQueue&) = delete;
+
+  // Delivered in the input phase of the afterFrames-th frame from now (1, the next frame, when smaller).
+  void PostMessage(std::string objectName, std::string method, std::string text, int32_t afterFrames = 1);
+
+ private:
+  struct Message {
+    std::string objectName;
+    std::string method;
+    std::string text;
+    int32_t framesLeft;
+  };
+
+  void DeliverDue();
+  void Deliver(const Message& message);
+  Object* FindReceiver(const std::string& name) const;
+
+  Runtime& runtime_;
+  ListenerId phaseHandler_ = 0;
+  std::mutex mutex_;
+  std::vector<Message> pending_;
+};
+
+}  // namespace engine
