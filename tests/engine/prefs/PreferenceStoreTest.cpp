@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/prefs/UserDataFolder.h"
+#include "engine/platform/DataFolder.h"
 
 namespace engine {
 namespace {
