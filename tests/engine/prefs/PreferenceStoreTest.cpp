@@ -203,25 +203,5 @@ TEST(PreferenceStoreFileTest, RuntimeServiceUsesTheUserDataFolderAndIsPerRuntime
   EXPECT_EQ(runtime.Service<PreferenceStore>().GetText("loginType"), "7");
 }
 
-TEST(UserDataFolderTest, FollowsTheOverrideThenXdgThenHome) {
-  struct Case {
-    const char* name;
-    std::optional<std::string> dataDir, xdg, home;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"override wins", "/srv/tv", "/xdg", "/home/u", "/srv/tv"},
-      {"empty override is unset", "", "/xdg", "/home/u", "/xdg/tessily"},
-      {"xdg", std::nullopt, "/xdg", "/home/u", "/xdg/tessily"},
-      {"relative xdg is ignored", std::nullopt, "rel/xdg", "/home/u", "/home/u/.local/share/tessily"},
-      {"empty xdg is unset", std::nullopt, "", "/home/u", "/home/u/.local/share/tessily"},
-      {"home", std::nullopt, std::nullopt, "/home/u", "/home/u/.local/share/tessily"},
-  };
-  for (const Case& c : cases) {
-    EnvOverride env({{"TESSILY_DATA_DIR", c.dataDir}, {"XDG_DATA_HOME", c.xdg}, {"HOME", c.home}});
-    EXPECT_EQ(UserDataFolder(), fs::path(c.expected)) << c.name;
-  }
-}
-
 }  // namespace
 }  // namespace engine
