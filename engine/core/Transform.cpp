@@ -55,6 +55,7 @@ void Transform::SetParent(Transform* parent, KeepWorld keep) {
                    SafeDivide(worldScale.y, parentScale.y, localScale_.y),
                    SafeDivide(worldScale.z, parentScale.z, localScale_.z)});
   }
+  OnParentChanged();
   GetRuntime().RefreshSubtree(&self);
 }
 

@@ -63,6 +63,9 @@ class Transform : public Component {
  protected:
   // Called after any local value changes; rectangle transforms mark their layout dirty.
   virtual void OnLocalChanged() {}
+  // Called after SetParent moved this object, before activation hooks run; rectangle transforms
+  // re-derive their position from the new parent's rectangle.
+  virtual void OnParentChanged() {}
 
  private:
   Vector3 localPosition_ = Vector3::Zero();
