@@ -1,0 +1,187 @@
+#include "framework/GlobalObject.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/AttributionSdk.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/FrameworkException.h"
+#include "framework/FrameworkLog.h"
+#include "framework/Log.h"
+#include "framework/UtilityAssembly.h"
+#include "framework/UtilityText.h"
+#include "net/HttpMediator.h"
+#include "net/SimpleMsgDispatchCenter.h"
+#include "platform/AnalyticsTools.h"
+
+namespace tv {
+
+engine::FieldList GlobalObject::TemplateFields() {
+  return engine::FieldsOf<GlobalObject>()
+      .Field("m_EditorResourceMode", &GlobalObject::m_EditorResourceMode)
+      .Field("m_TextHelperTypeName", &GlobalObject::m_TextHelperTypeName)
+      .Field("m_LogHelperTypeName", &GlobalObject::m_LogHelperTypeName)
+      .Field("m_FrameRate", &GlobalObject::m_FrameRate)
+      .Field("m_GameSpeed", &GlobalObject::m_GameSpeed)
+      .Field("m_RunInBackground", &GlobalObject::m_RunInBackground)
+      .Field("m_NeverSleep", &GlobalObject::m_NeverSleep)
+      .Field("m_ManagerTypeNames", &GlobalObject::m_ManagerTypeNames);
+}
+
+void GlobalObject::Awake() {
+  SingletonGameObject<GlobalObject>::Awake();
+  engine::Runtime& runtime = GetRuntime();
+  runtime.KeepAcrossScenes(&GetObject());
+
+  InitTextHelper();
+  InitLogHelper();
+  AnalyticsTools::Init(runtime);
+  if (!runtime.IsEditor()) m_EditorResourceMode = false;
+
+  runtime.SetTargetFrameRate(m_FrameRate);
+  runtime.SetTimeScale(m_GameSpeed);
+  runtime.SetRunInBackground(m_RunInBackground);
+  runtime.SetSleepMode(m_NeverSleep ? engine::SleepMode::Never : engine::SleepMode::System);
+
+  lowMemoryListener_ = runtime.AddLowMemoryListener([this] { OnLowMemory(); });
+
+  auto* mediator = GetObject().AddComponent<HttpMediator>();
+  auto* dispatchCenter = GetObject().AddComponent<SimpleMsgDispatchCenter>();
+  dispatchCenter->Init(mediator);
+
+  InitManager();
+}
+
+void GlobalObject::InitTextHelper() {
+  if (m_TextHelperTypeName.empty()) return;
+  const engine::TypeInfo* type = Utility::Assembly::GetType(m_TextHelperTypeName);
+  if (!type) {
+    Log::Error("Can not find text helper type '{0}'.", m_TextHelperTypeName);
+    return;
+  }
+  std::shared_ptr<Utility::Text::ITextHelper> helper =
+      Utility::Assembly::CreateInstanceAs<Utility::Text::ITextHelper>(*type);
+  if (!helper) {
+    Log::Error("Can not create text helper instance '{0}'.", m_TextHelperTypeName);
+    return;
+  }
+  Utility::Text::SetTextHelper(std::move(helper));
+}
+
+void GlobalObject::InitLogHelper() {
+  if (m_LogHelperTypeName.empty()) return;
+  const engine::TypeInfo* type = Utility::Assembly::GetType(m_LogHelperTypeName);
+  if (!type) throw FrameworkException("Can not find log helper type '" + m_LogHelperTypeName + "'.");
+  std::shared_ptr<FrameworkLog::ILogHelper> helper =
+      Utility::Assembly::CreateInstanceAs<FrameworkLog::ILogHelper>(*type);
+  if (!helper) throw FrameworkException("Can not create log helper instance '" + m_LogHelperTypeName + "'.");
+  FrameworkLog::SetLogHelper(std::move(helper));
+}
+
+void GlobalObject::InitManager() {
+  for (const std::string& name : m_ManagerTypeNames) {
+    const engine::TypeInfo* type = Utility::Assembly::GetType(name);
+    if (!type) throw FrameworkException("Can not find framework module type '" + name + "'.");
+    FrameworkEntry::GetModule(type);
+  }
+}
+
+void GlobalObject::Start() {
+  engine::AttributionSdk* sdk = engine::AttributionSdk::Find(GetRuntime());
+  if (!sdk) {
+    Log::Error("The attribution SDK object is missing from the first scene; running without attribution.");
+    return;
+  }
+  sdk->AddConversionDataListener(engine::Bind<&GlobalObject::OnGetAttributionData>(this));
+  attributionRegistered_ = true;
+  // The SDK's keys are deployment settings, empty until those exist.
+  sdk->Start("", "");
+}
+
+void GlobalObject::Update() {
+  const engine::Runtime& runtime = GetRuntime();
+  FrameworkEntry::Update(runtime.DeltaTime(), runtime.UnscaledDeltaTime());
+  if (!isSendGameTime) return;
+  i_Gametime += runtime.UnscaledDeltaTime();
+  if (i_Gametime >= kGameTimeReportSeconds) {
+    AnalyticsTools::SendGameTime(GetRuntime(), kGameTimeReportSeconds);
+    i_Gametime -= kGameTimeReportSeconds;
+  }
+}
+
+void GlobalObject::OnQuit() {
+  RemoveLowMemoryHandler();
+  StopAllRoutines();
+  AnalyticsTools::SendGameTime(GetRuntime(), i_Gametime);
+  i_Gametime = 0;
+}
+
+void GlobalObject::OnDestroy() {
+  SingletonGameObject<GlobalObject>::OnDestroy();
+  if (attributionRegistered_) {
+    if (engine::AttributionSdk* sdk = engine::AttributionSdk::Find(GetRuntime()))
+      sdk->RemoveConversionDataListener(engine::Bind<&GlobalObject::OnGetAttributionData>(this));
+    attributionRegistered_ = false;
+  }
+  // Also here, not only at quit: a boot object destroyed without quitting must not stay registered.
+  RemoveLowMemoryHandler();
+  FrameworkEntry::Shutdown();
+}
+
+void GlobalObject::RemoveLowMemoryHandler() {
+  if (lowMemoryListener_ == 0) return;
+  GetRuntime().RemoveLowMemoryListener(lowMemoryListener_);
+  lowMemoryListener_ = 0;
+}
+
+void GlobalObject::SetFrameRate(int32_t frameRate) {
+  m_FrameRate = frameRate;
+  GetRuntime().SetTargetFrameRate(frameRate);
+}
+
+void GlobalObject::SetGameSpeed(float gameSpeed) {
+  m_GameSpeed = std::max(gameSpeed, 0.0f);
+  GetRuntime().SetTimeScale(m_GameSpeed);
+}
+
+void GlobalObject::SetRunInBackground(bool runInBackground) {
+  m_RunInBackground = runInBackground;
+  GetRuntime().SetRunInBackground(runInBackground);
+}
+
+void GlobalObject::SetNeverSleep(bool neverSleep) {
+  m_NeverSleep = neverSleep;
+  GetRuntime().SetSleepMode(neverSleep ? engine::SleepMode::Never : engine::SleepMode::System);
+}
+
+void GlobalObject::PauseGame() {
+  if (m_GameSpeed <= 0) return;
+  m_GameSpeedBeforePause = m_GameSpeed;
+  m_GameSpeed = 0;
+  GetRuntime().SetTimeScale(0);
+}
+
+void GlobalObject::ResumeGame() {
+  if (m_GameSpeed > 0) return;
+  SetGameSpeed(m_GameSpeedBeforePause);
+}
+
+void GlobalObject::ResetNormalGameSpeed() {
+  if (m_GameSpeed == 1) return;
+  m_GameSpeed = 1;
+  GetRuntime().SetTimeScale(1);
+}
+
+void GlobalObject::Shutdown() {
+  GetRuntime().Destroy(&GetObject());
+}
+
+void GlobalObject::OnGetAttributionData(const std::string& /*conversionData*/) {
+  // Storing and reporting the conversion data belong to the data centre's attribution step, which is
+  // not built yet; the registration is in place so the SDK's deliveries already reach this object.
+}
+
+}  // namespace tv

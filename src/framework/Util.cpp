@@ -1,0 +1,155 @@
+#include "framework/Util.h"
+
+#include <cmath>
+#include <limits>
+
+#include "framework/Utf16.h"
+#include "framework/UtilTime.h"
+
+namespace tv {
+namespace {
+
+// The original's 32-bit sums: added in 64 bits, then narrowed the way its unchecked arithmetic wraps.
+int32_t Sum32(std::span<const int32_t> values) {
+  int64_t sum = 0;
+  for (const int32_t v : values) sum += v;
+  return static_cast<int32_t>(sum);
+}
+
+int32_t WrappingAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+// A row that can take part in a merge: present, with an id and a count.
+bool IsRewardRow(const IntArray& row) {
+  return row && row->size() >= 2;
+}
+
+bool SameButCount(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (i != 1 && a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string Util::GetShowNum(int64_t number, bool round, int32_t n) {
+  if (number < 1000) return std::to_string(number);
+  int32_t power = 3;
+  const char* unit = "k";
+  if (number > 999'999'999'999) {
+    power = 12;
+    unit = "T";
+  } else if (number > 999'999'999) {
+    power = 9;
+    unit = "B";
+  } else if (number > 999'999) {
+    power = 6;
+    unit = "M";
+  }
+  const Decimal quotient = Decimal(number).DivideByPowerOfTen(power);
+  const Decimal shown = round ? quotient.RoundHalfEven(n) : CutDecimalWithN(quotient, n);
+  return shown.ToString() + unit;
+}
+
+Decimal Util::CutDecimalWithN(const Decimal& value, int32_t n) {
+  // Written out, a value with at least n decimals is cut there; one with fewer is padded with zeros.
+  if (value.Scale() > 0 && value.Scale() >= n) return value.Truncate(n);
+  return value.PadScale(n);
+}
+
+int32_t Util::DoubleToInt(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::round(value);
+  if (rounded <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(rounded);
+}
+
+engine::Color Util::HexToColor(std::string_view hex) {
+  std::u16string text = Utf16::FromUtf8(hex);
+  if (!text.empty() && text.front() == u'#') text.erase(0, 1);
+  const auto channel = [&](size_t pair, float missing) {
+    if (text.size() < pair * 2 + 2) return missing;
+    const int high = HexDigit(text[pair * 2]);
+    const int low = HexDigit(text[pair * 2 + 1]);
+    if (high < 0 || low < 0) return 0.0f;
+    return static_cast<float>(high * 16 + low) / 255.0f;
+  };
+  return {channel(0, 0.0f), channel(1, 0.0f), channel(2, 0.0f), channel(3, 1.0f)};
+}
+
+std::string Util::GetUniqueIdNumber(engine::Runtime& runtime) {
+  return std::to_string(UtilTime::GetLocalTime(runtime)) +
+         std::to_string(runtime.GetRandom().Range(10'000'000, 99'999'999));
+}
+
+int32_t Util::GetRandomIndexFromRates(std::span<const int32_t> rates, int32_t total,
+                                      engine::Runtime& runtime) {
+  const int32_t sum = Sum32(rates);
+  const int64_t r = runtime.GetRandom().Range(0, total == 0 ? sum : total);
+  int64_t running = 0;
+  for (size_t i = 0; i < rates.size(); ++i) {
+    running += rates[i];
+    if (running > r) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+std::vector<float> Util::RatesToPer(std::span<const int32_t> rates) {
+  const int32_t sum = Sum32(rates);
+  std::vector<float> percentages;
+  percentages.reserve(rates.size());
+  for (const int32_t rate : rates) {
+    if (sum == 0) {
+      percentages.push_back(0.0f);
+      continue;
+    }
+    const float share = static_cast<float>(rate) * 100.0f / static_cast<float>(sum);
+    // Two decimals through ×100 in double, halves to even (nearbyint in the default rounding mode).
+    percentages.push_back(static_cast<float>(std::nearbyint(static_cast<double>(share) * 100.0) / 100.0));
+  }
+  return percentages;
+}
+
+bool Util::RandomCalculate(int32_t min, int32_t max, int32_t target, engine::Runtime& runtime) {
+  return runtime.GetRandom().Range(min, max) < target;
+}
+
+IntRows Util::combAwardArray(const IntRows& rows, const IntRows& rowsToAdd) {
+  if (!rowsToAdd) return rows;
+  IntRows result = rows;
+  for (const IntArray& row : *rowsToAdd) result = combAwardArray(result, row);
+  return result;
+}
+
+IntRows Util::combAwardArray(const IntRows& rows, const IntArray& row) {
+  if (!IsRewardRow(row)) return rows;
+  if (rows) {
+    for (size_t i = 0; i < rows->size(); ++i) {
+      const IntArray& existing = (*rows)[i];
+      if (!IsRewardRow(existing) || !SameButCount(*existing, *row)) continue;
+      IntRows result = rows;
+      std::vector<int32_t>& merged = *(*result)[i];
+      merged[1] = WrappingAdd(merged[1], (*row)[1]);
+      return result;
+    }
+  }
+  return addToIntArr2(rows, row);
+}
+
+IntRows Util::addToIntArr2(const IntRows& rows, const IntArray& row) {
+  std::vector<IntArray> result = rows.value_or(std::vector<IntArray>{});
+  result.push_back(row);
+  return result;
+}
+
+}  // namespace tv

@@ -1,0 +1,69 @@
+#pragma once
+// Number and colour display, weighted picks over plain integer arrays, and reward-row merging.
+// Random draws use the runtime's shared generator: an integer from min up to but not including max
+// (min itself for an empty range), so tests can script them. Main loop only.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+#include "framework/Decimal.h"
+#include "framework/IntArray.h"
+
+namespace tv {
+
+class Util {
+ public:
+  // --- display
+  // Below 1000 the plain number; otherwise k, M, B or T with the quotient rounded (halves to even, never
+  // adding decimals) or cut to n decimals (0..28): (1234, false, 1) "1.2k", (1000, true, 1) "1k".
+  static std::string GetShowNum(int64_t number, bool round, int32_t n);
+  // Cut (not rounded) to n decimals, and written with exactly n: 1 → 1.0, 1.59 → 1.5 (n 1).
+  static Decimal CutDecimalWithN(const Decimal& value, int32_t n);
+  // Nearest integer, halves away from zero; NaN gives 0 and values beyond 32 bits the nearest limit.
+  static int32_t DoubleToInt(double value);
+  // "#RRGGBBAA" (any prefix of it): a missing pair 0 (alpha 255), a pair that is not hexadecimal 0.
+  static engine::Color HexToColor(std::string_view hex);
+  // The device clock's rounded seconds followed by a random number in [10000000, 99999999).
+  static std::string GetUniqueIdNumber(engine::Runtime& runtime = engine::Runtime::Current());
+
+  // --- weighted picks
+  // The first index whose running sum exceeds r, r drawn from [0, total) or from [0, sum) when total is 0;
+  // −1 when none does.
+  static int32_t GetRandomIndexFromRates(std::span<const int32_t> rates, int32_t total = 0,
+                                         engine::Runtime& runtime = engine::Runtime::Current());
+  // Each rate as a percentage of the sum, two decimals (halves to even); all 0 when the rates sum to 0.
+  static std::vector<float> RatesToPer(std::span<const int32_t> rates);
+  // A draw from [min, max) below target.
+  static bool RandomCalculate(int32_t min, int32_t max, int32_t target,
+                              engine::Runtime& runtime = engine::Runtime::Current());
+  // Fisher-Yates from the last index down to 0, j drawn from [0, i + 1).
+  template <class T>
+  static void Shuffle(std::vector<T>& list, engine::Runtime& runtime = engine::Runtime::Current());
+
+  // --- reward rows [id, count, ...]. Neither argument changes. None rows and rows shorter than two
+  // numbers are never merged into and never added.
+  // Every row to add merged in turn; nothing to add gives the rows back.
+  [[nodiscard]] static IntRows combAwardArray(const IntRows& rows, const IntRows& rowsToAdd);
+  // The first row equal to `row` in every element but the count takes its count; otherwise the row is
+  // appended (a single row when there were none).
+  [[nodiscard]] static IntRows combAwardArray(const IntRows& rows, const IntArray& row);
+  // The rows followed by a copy of the row.
+  [[nodiscard]] static IntRows addToIntArr2(const IntRows& rows, const IntArray& row);
+};
+
+template <class T>
+void Util::Shuffle(std::vector<T>& list, engine::Runtime& runtime) {
+  engine::Random& random = runtime.GetRandom();
+  for (int64_t i = static_cast<int64_t>(list.size()) - 1; i >= 0; --i) {
+    const int32_t j = random.Range(0, static_cast<int32_t>(i + 1));
+    using std::swap;
+    swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+  }
+}
+
+}  // namespace tv

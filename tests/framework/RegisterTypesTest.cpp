@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <typeindex>
+
+#include "engine/assets/ComponentKinds.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/GlobalObject.h"
+#include "framework/RegisterTypes.h"
+#include "framework/SceneStarter.h"
+
+namespace {
+
+TEST(RegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
+  engine::TypeRegistry registry;
+  tv::framework::RegisterTypes(registry);
+  std::set<std::string> names;
+  for (const engine::TypeInfo* info : registry.All()) {
+    names.insert(info->name);
+    auto made = registry.Create(info->name);
+    ASSERT_NE(made, nullptr) << info->name;
+    EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
+  }
+  EXPECT_EQ(names,
+            (std::set<std::string>{"DefaultLogHelper", "DefaultTextHelper", "GlobalObject", "SceneStarter"}));
+}
+
+TEST(RegisterTypesTest, SceneBehavioursDeclareTheirTemplateFields) {
+  tv::framework::RegisterTypes();
+  const auto boot = engine::ComponentKinds::Global().Find(typeid(tv::GlobalObject));
+  ASSERT_NE(boot, nullptr);
+  for (const char* field :
+       {"m_EditorResourceMode", "m_TextHelperTypeName", "m_LogHelperTypeName", "m_FrameRate", "m_GameSpeed",
+        "m_RunInBackground", "m_NeverSleep", "m_ManagerTypeNames"})
+    EXPECT_NE(boot->fields.Find(field), nullptr) << field;
+  EXPECT_EQ(boot->fields.Find("i_Gametime"), nullptr) << "run-time state is not scene data";
+  const auto starter = engine::ComponentKinds::Global().Find(typeid(tv::SceneStarter));
+  ASSERT_NE(starter, nullptr);
+  EXPECT_NE(starter->fields.Find("domain"), nullptr);
+}
+
+}  // namespace
