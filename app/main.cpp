@@ -7,9 +7,22 @@
 #include <string>
 #include <thread>
 
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Runtime.h"
+#include "framework/RegisterTypes.h"
 
 namespace {
+
+constexpr const char* kStartScene = "Login";
+
+// The shipped assets: TESSILY_ASSET_ROOT when set, else the source tree's assets folder.
+std::string AssetRoot() {
+  const char* fromEnvironment = std::getenv("TESSILY_ASSET_ROOT");
+  if (fromEnvironment && *fromEnvironment) return fromEnvironment;
+  return TV_DEFAULT_ASSET_ROOT;
+}
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -42,7 +55,14 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   const auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::LinuxPlayer, "Login"});
+  engine::RegisterEngineTypes();
+  tv::framework::RegisterTypes();
+  engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::LinuxPlayer, "Boot"});
+  runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());
+  if (!runtime.Service<engine::SceneLoader>().OpenScene(kStartScene)) {
+    std::fprintf(stderr, "tessily: cannot open the start scene %s\n", kStartScene);
+    return 1;
+  }
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
@@ -58,6 +78,7 @@ int main(int argc, char** argv) {
     if (!runtime.Step(seconds)) break;
   }
   if (stopRequested) runtime.RequestQuit(), runtime.Step(0);
-  std::printf("tessily: ran %ld frames; no game is loaded yet\n", ran);
+  std::printf("tessily: ran %ld frames in scene %s; no game is loaded yet\n", ran,
+              runtime.ActiveScene().Name().c_str());
   return 0;
 }
