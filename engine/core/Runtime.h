@@ -98,6 +98,9 @@ class Runtime {
   void SetScreenSize(Vector2Int size) { screenSize_ = size; }
   Rect SafeArea() const { return safeArea_; }
   void SetSafeArea(Rect area) { safeArea_ = area; }
+  // The in-game debug console's display scale (a stored setting the console reads).
+  float DebugConsoleScale() const { return debugConsoleScale_; }
+  void SetDebugConsoleScale(float scale) { debugConsoleScale_ = scale; }
   const std::string& LayerName(int32_t layer) const;
   int32_t NameToLayer(std::string_view name) const;
   void SetLayerName(int32_t layer, std::string name);
@@ -229,6 +232,7 @@ class Runtime {
   SleepMode sleepMode_ = SleepMode::System;
   Vector2Int screenSize_{1080, 1920};
   Rect safeArea_{0, 0, 1080, 1920};
+  float debugConsoleScale_ = 1;
   std::vector<std::string> layerNames_;
 
   bool quitRequested_ = false;

@@ -39,6 +39,7 @@ void GlobalObject::Awake() {
   InitTextHelper();
   InitLogHelper();
   AnalyticsTools::Init(runtime);
+  runtime.SetDebugConsoleScale(runtime.IsEditor() ? 3.0f : 1.0f);
   if (!runtime.IsEditor()) m_EditorResourceMode = false;
 
   runtime.SetTargetFrameRate(m_FrameRate);

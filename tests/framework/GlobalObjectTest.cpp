@@ -138,7 +138,7 @@ TEST_F(GlobalObjectTest, CreationInstallsHelpersAppliesSettingsAndCreatesTheList
   EXPECT_TRUE(log_.Entries().empty());
 }
 
-TEST_F(GlobalObjectTest, EditorResourceModeIsKeptOnlyInTheEditor) {
+TEST_F(GlobalObjectTest, EditorResourceModeAndConsoleScaleFollowTheEditor) {
   const struct {
     engine::PlatformKind platform;
     bool kept;
@@ -153,6 +153,7 @@ TEST_F(GlobalObjectTest, EditorResourceModeIsKeptOnlyInTheEditor) {
     engine::Object* object = own.CreateObject("Boot");
     auto* boot = object->AddComponent<GlobalObject>();
     EXPECT_EQ(boot->EditorResourceMode(), c.kept) << static_cast<int>(c.platform);
+    EXPECT_EQ(own.DebugConsoleScale(), c.kept ? 3.0f : 1.0f) << static_cast<int>(c.platform);
   }
 }
 
