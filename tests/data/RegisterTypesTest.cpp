@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <typeindex>
+
+#include "data/MulLanguageText.h"
+#include "data/RegisterTypes.h"
+#include "engine/assets/ComponentKinds.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace {
+
+TEST(DataRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
+  engine::TypeRegistry registry;
+  tv::data::RegisterTypes(registry);
+  std::set<std::string> names;
+  for (const engine::TypeInfo* info : registry.All()) {
+    names.insert(info->name);
+    auto made = registry.Create(info->name);
+    ASSERT_NE(made, nullptr) << info->name;
+    EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
+  }
+  for (const char* name : {"Config", "DataCenter", "MulLoader", "MulLanguageText"})
+    EXPECT_TRUE(names.contains(name)) << name;
+  const auto label = engine::ComponentKinds::Global().Find(typeid(tv::MulLanguageText));
+  ASSERT_NE(label, nullptr);
+  EXPECT_NE(label->fields.Find("m_slanguageKey"), nullptr);
+  EXPECT_NE(label->fields.Find("textType"), nullptr);
+}
+
+}  // namespace
