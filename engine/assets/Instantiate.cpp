@@ -88,10 +88,12 @@ Object* TemplateBuilder::BuildNode(const TemplateNode& node, const std::string& 
 
   for (const TemplateComponent& written : node.components) {
     std::unique_ptr<Component> made;
-    if (written.kind && written.kind->create)
-      made = written.kind->create();
-    else if (written.registryType && written.registryType->factory)
+    // A class named through the registry is made as itself, even when it borrows the fields of an
+    // engine kind it derives from (a button subclass, a list cell).
+    if (written.registryType && written.registryType->factory)
       made = AsComponent(written.registryType->factory());
+    else if (written.kind && written.kind->create)
+      made = written.kind->create();
     if (!made) {
       Log::Warning("Template '" + key + "': '" + written.typeName + "' on '" + object->Name() +
                    "' is not a component");

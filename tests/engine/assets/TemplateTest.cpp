@@ -380,3 +380,27 @@ TEST_F(TemplateTest, TransformKindReplacesTheTransformAndOverridesUseIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// An engine kind with template fields, and a game class that derives from it.
+class Gauge : public engine::Component {
+ public:
+  int32_t value = 0;
+};
+class RedGauge : public Gauge {};
+
+TEST_F(TemplateTest, RegisteredSubclassOfAnEngineKindIsBuiltAsItself) {
+  engine::ComponentKinds::Global().Register<Gauge>("Gauge",
+                                                   engine::FieldsOf<Gauge>().Field("value", &Gauge::value));
+  engine::TypeRegistry::Global().Register<RedGauge, Gauge, engine::Component>("RedGauge");
+  UseScratch({{"t.json", R"({"kind": "template", "root": {"name": "T", "components": [
+      {"type": "RedGauge", "fields": {"value": 7}}]}})"}});
+  Object* root = Instantiate(*Template("t"));
+  auto* gauge = root->GetComponent<Gauge>();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_NE(dynamic_cast<RedGauge*>(gauge), nullptr);
+  EXPECT_EQ(gauge->value, 7);
+}
+
+}  // namespace
