@@ -33,11 +33,17 @@ std::optional<std::vector<uint8_t>> Run(bool encrypt, std::span<const uint8_t> k
   const EVP_CIPHER* cipher = CipherFor(key.size());
   if (iv.size() != AesCbc::kBlockSize)
     throw FrameworkException("AES IV must be 16 bytes, not " + std::to_string(iv.size()));
+  return RunBlockCipher(cipher, encrypt, key.data(), iv.data(), input);
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> RunBlockCipher(const EVP_CIPHER* cipher, bool encrypt, const uint8_t* key,
+                                                   const uint8_t* iv, std::span<const uint8_t> input) {
   if (input.size() > static_cast<size_t>(INT_MAX) - AesCbc::kBlockSize)
     throw FrameworkException("AES input of " + std::to_string(input.size()) + " bytes is too long");
   std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
-  if (!context ||
-      EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+  if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr, key, iv, encrypt ? 1 : 0) != 1)
     throw FrameworkException("AES: the cipher cannot be set up");
   std::vector<uint8_t> output(input.size() + AesCbc::kBlockSize);
   int written = 0;
@@ -50,8 +56,6 @@ std::optional<std::vector<uint8_t>> Run(bool encrypt, std::span<const uint8_t> k
   output.resize(static_cast<size_t>(written + finalWritten));
   return output;
 }
-
-}  // namespace
 
 std::vector<uint8_t> AesCbc::Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
                                      std::span<const uint8_t> plaintext) {

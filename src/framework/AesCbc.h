@@ -6,7 +6,16 @@
 #include <span>
 #include <vector>
 
+struct evp_cipher_st;
+
 namespace tv {
+
+// One pass of an OpenSSL block cipher with PKCS #7 padding over the input; the IV may be null for modes
+// without one. Nothing when the final block does not decrypt (bad padding); FrameworkException when the
+// cipher cannot be set up or the input is too long for it.
+[[nodiscard]] std::optional<std::vector<uint8_t>> RunBlockCipher(const evp_cipher_st* cipher, bool encrypt,
+                                                                 const uint8_t* key, const uint8_t* iv,
+                                                                 std::span<const uint8_t> input);
 
 class AesCbc {
  public:

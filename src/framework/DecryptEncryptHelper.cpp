@@ -46,10 +46,6 @@ std::vector<uint8_t> Digest(const EVP_MD* type, std::string_view text) {
   return {digest, digest + length};
 }
 
-struct ContextDeleter {
-  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-
 const EVP_CIPHER* EcbCipher(std::string_view key) {
   // The key is measured in characters as the original did, then used as its UTF-8 bytes.
   if (Utf16::Length(key) == 16) {
@@ -66,22 +62,7 @@ const EVP_CIPHER* EcbCipher(std::string_view key) {
 }
 
 std::optional<std::vector<uint8_t>> Ecb(bool encrypt, std::string_view key, std::span<const uint8_t> input) {
-  const EVP_CIPHER* cipher = EcbCipher(key);
-  if (input.size() > static_cast<size_t>(INT_MAX) - 16) throw FrameworkException("AES input is too long");
-  std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
-  if (!context ||
-      EVP_CipherInit_ex(context.get(), cipher, nullptr, AsBytes(key).data(), nullptr, encrypt) != 1)
-    throw FrameworkException("AES: the cipher cannot be set up");
-  std::vector<uint8_t> output(input.size() + 16);
-  int written = 0;
-  int finalWritten = 0;
-  if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
-                       static_cast<int>(input.size())) != 1 ||
-      EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
-    return std::nullopt;
-  }
-  output.resize(static_cast<size_t>(written + finalWritten));
-  return output;
+  return RunBlockCipher(EcbCipher(key), encrypt, AsBytes(key).data(), nullptr, input);
 }
 
 std::vector<uint8_t> DecodeCipherText(std::string_view base64, const char* operation) {
