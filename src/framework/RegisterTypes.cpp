@@ -5,8 +5,20 @@
 #include "framework/ClassName.h"
 #include "framework/DefaultLogHelper.h"
 #include "framework/DefaultTextHelper.h"
+#include "framework/EventComponent.h"
+#include "framework/EventManager.h"
+#include "framework/FsmComponent.h"
+#include "framework/FsmManager.h"
 #include "framework/GlobalObject.h"
+#include "framework/ProcedureComponent.h"
+#include "framework/ProcedureManager.h"
 #include "framework/SceneStarter.h"
+#include "net/ProcedureChangeScene.h"
+#include "net/ProcedureInitResources.h"
+#include "net/ProcedureLaunch.h"
+#include "net/ProcedureLobby.h"
+#include "net/ProcedurePreload.h"
+#include "net/ProcedureSplash.h"
 
 namespace tv::framework {
 
@@ -16,9 +28,28 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<GlobalObject, engine::Behaviour, engine::Component>(registry);
   RegisterClass<SceneStarter, engine::Behaviour, engine::Component>(registry);
 
+  RegisterClass<EventManager, FrameworkModule, IEventManager>(registry);
+  RegisterClass<FsmManager, FrameworkModule, IFsmManager>(registry);
+  RegisterClass<ProcedureManager, FrameworkModule, IProcedureManager>(registry);
+  // The procedure machine's owner class: machines are keyed by their owner's descriptor.
+  RegisterClass<IProcedureManager>(registry);
+  RegisterClass<EventComponent, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<FsmComponent, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<ProcedureComponent, engine::Behaviour, engine::Component>(registry);
+
+  // Subsystem 4's procedures, named by the start-up scene.
+  using ProcedureState = FsmState<IProcedureManager>;
+  RegisterClass<ProcedureLaunch, ProcedureBase, ProcedureState>(registry);
+  RegisterClass<ProcedureSplash, ProcedureBase, ProcedureState>(registry);
+  RegisterClass<ProcedureInitResources, ProcedureBase, ProcedureState>(registry);
+  RegisterClass<ProcedurePreload, ProcedureBase, ProcedureState>(registry);
+  RegisterClass<ProcedureLobby, ProcedureBase, ProcedureState>(registry);
+  RegisterClass<ProcedureChangeScene, ProcedureBase, ProcedureState>(registry);
+
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<GlobalObject>(GlobalObject::TemplateFields());
   kinds.DeclareFields<SceneStarter>(SceneStarter::TemplateFields());
+  kinds.DeclareFields<ProcedureComponent>(ProcedureComponent::TemplateFields());
 }
 
 }  // namespace tv::framework

@@ -1,7 +1,9 @@
 #pragma once
-// The classes of src/framework that data names (DefaultLogHelper, DefaultTextHelper, GlobalObject,
-// SceneStarter) and the template fields of its scene behaviours. Call once at start-up, before
-// anything is looked up by name; registering again is harmless.
+// The classes of src/framework that data names (the helpers, the boot object, the modules, the scene
+// entries of the event bus, state machines and procedures, and the procedure machine's owner interface),
+// the start-up procedures of src/net until that folder lists its own classes, and the template fields of
+// the scene behaviours. Call once at start-up, before anything is looked up by name; registering again
+// is harmless.
 #include "engine/core/TypeRegistry.h"
 
 namespace tv::framework {

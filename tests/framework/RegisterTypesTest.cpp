@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/GlobalObject.h"
+#include "framework/ProcedureComponent.h"
 #include "framework/RegisterTypes.h"
 #include "framework/SceneStarter.h"
 
@@ -16,14 +17,25 @@ TEST(RegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   engine::TypeRegistry registry;
   tv::framework::RegisterTypes(registry);
   std::set<std::string> names;
+  std::set<std::string> interfaces;
   for (const engine::TypeInfo* info : registry.All()) {
     names.insert(info->name);
+    if (!info->factory) {
+      interfaces.insert(info->name);
+      continue;
+    }
     auto made = registry.Create(info->name);
     ASSERT_NE(made, nullptr) << info->name;
     EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
   }
   EXPECT_EQ(names,
-            (std::set<std::string>{"DefaultLogHelper", "DefaultTextHelper", "GlobalObject", "SceneStarter"}));
+            (std::set<std::string>{"DefaultLogHelper", "DefaultTextHelper", "GlobalObject", "SceneStarter",
+                                   "EventManager", "FsmManager", "ProcedureManager", "IProcedureManager",
+                                   "EventComponent", "FsmComponent", "ProcedureComponent", "ProcedureLaunch",
+                                   "ProcedureSplash", "ProcedureInitResources", "ProcedurePreload",
+                                   "ProcedureLobby", "ProcedureChangeScene"}));
+  // Listed only as the procedure machine's owner class.
+  EXPECT_EQ(interfaces, (std::set<std::string>{"IProcedureManager"}));
 }
 
 TEST(RegisterTypesTest, SceneBehavioursDeclareTheirTemplateFields) {
@@ -38,6 +50,10 @@ TEST(RegisterTypesTest, SceneBehavioursDeclareTheirTemplateFields) {
   const auto starter = engine::ComponentKinds::Global().Find(typeid(tv::SceneStarter));
   ASSERT_NE(starter, nullptr);
   EXPECT_NE(starter->fields.Find("domain"), nullptr);
+  const auto procedures = engine::ComponentKinds::Global().Find(typeid(tv::ProcedureComponent));
+  ASSERT_NE(procedures, nullptr);
+  for (const char* field : {"m_AvailableProcedureTypeNames", "m_EntranceProcedureTypeName"})
+    EXPECT_NE(procedures->fields.Find(field), nullptr) << field;
 }
 
 }  // namespace

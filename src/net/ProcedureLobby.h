@@ -1,0 +1,24 @@
+#pragma once
+// The lobby: the end of the start-up chain. Its steps come with the start-up
+// subsystem; until then each hook runs only the base hook.
+#include "framework/ClassName.h"
+#include "framework/IFsm.h"
+#include "framework/IProcedureManager.h"
+#include "framework/ProcedureBase.h"
+
+namespace tv {
+
+class ProcedureLobby : public ProcedureBase {
+ public:
+  TV_CLASS_NAME(ProcedureLobby);
+
+ protected:
+  void OnInit(IFsm<IProcedureManager>* procedureOwner) override;
+  void OnEnter(IFsm<IProcedureManager>* procedureOwner) override;
+  void OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
+                float realElapseSeconds) override;
+  void OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) override;
+  void OnDestroy(IFsm<IProcedureManager>* procedureOwner) override;
+};
+
+}  // namespace tv
