@@ -7,11 +7,13 @@
 #include <string>
 #include <thread>
 
+#include "data/RegisterTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Runtime.h"
 #include "framework/RegisterTypes.h"
+#include "ui/RegisterTypes.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
   const auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   engine::RegisterEngineTypes();
   tv::framework::RegisterTypes();
+  tv::data::RegisterTypes();
+  tv::ui::RegisterTypes();
   engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::LinuxPlayer, "Boot"});
   runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());
   if (!runtime.Service<engine::SceneLoader>().OpenScene(kStartScene)) {

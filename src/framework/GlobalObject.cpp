@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/DataGameParam.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -118,6 +119,7 @@ void GlobalObject::OnQuit() {
   StopAllRoutines();
   AnalyticsTools::SendGameTime(GetRuntime(), i_Gametime);
   i_Gametime = 0;
+  DataGameParam::bQuit = true;
 }
 
 void GlobalObject::OnDestroy() {

@@ -1,6 +1,7 @@
 // The shipped start-up scene boots the framework the way `tessily` does.
 #include <gtest/gtest.h>
 
+#include "data/RegisterTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
@@ -10,6 +11,7 @@
 #include "framework/GlobalObject.h"
 #include "framework/RegisterTypes.h"
 #include "support/EngineFixture.h"
+#include "ui/RegisterTypes.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ class LoginSceneTest : public testing_support::EngineTest {
   void SetUp() override {
     engine::RegisterEngineTypes();
     tv::framework::RegisterTypes();
+    tv::data::RegisterTypes();
+    tv::ui::RegisterTypes();
     runtime().Service<engine::AssetStore>().SetRoot("assets");
   }
   void TearDown() override { tv::FrameworkEntry::Shutdown(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataGameParam.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Object.h"
@@ -329,8 +330,10 @@ TEST_F(GlobalObjectTest, QuitReportsTheRemainingPlayTimeEvenWhenZeroThenModulesS
       reportsAtQuit = GameTimeReports(own);
       gameTimeAtQuit = GlobalObject::instance->i_Gametime;
     };
+    tv::DataGameParam::bQuit = false;
     own.RequestQuit();
     EXPECT_FALSE(own.Step(0));
+    EXPECT_TRUE(tv::DataGameParam::bQuit);
     const std::string gameTime = std::string(R"({"game_time":)") + c.reported + "}";
     EXPECT_EQ(reportsAtQuit, (std::vector<std::string>{
                                  R"(track {"name":"GameTime","properties":)" + gameTime + R"(,"app_id":""})",

@@ -1,0 +1,44 @@
+#include "ui/RegisterTypes.h"
+
+#include "engine/assets/ComponentKinds.h"
+#include "engine/core/Behaviour.h"
+#include "ui/LockWindow.h"
+#include "ui/RegisterRichTextTypes.h"
+#include "ui/UI.h"
+#include "ui/UIWindow.h"
+#include "ui/WindowAnimation.h"
+#include "ui/WindowAnimationFade.h"
+#include "ui/WindowAnimationMove.h"
+#include "ui/WindowAnimationPopupBelow.h"
+#include "ui/WindowAnimationScale.h"
+#include "ui/WindowAnimationTime.h"
+
+namespace tv::ui {
+
+void RegisterTypes(engine::TypeRegistry& registry) {
+  using engine::Behaviour;
+  using engine::Component;
+  // Window manager, window base and input lock.
+  RegisterClass<UI, Behaviour, Component>(registry);
+  RegisterClass<UIWindow, Behaviour, Component>(registry);
+  RegisterClass<LockWindow, Behaviour, Component>(registry);
+  // Window animations.
+  RegisterClass<WindowAnimation, Behaviour, Component>(registry);
+  RegisterClass<WindowAnimationMove, WindowAnimation, Behaviour, Component>(registry);
+  RegisterClass<WindowAnimationPopupBelow, WindowAnimation, Behaviour, Component>(registry);
+  RegisterClass<WindowAnimationScale, WindowAnimation, Behaviour, Component>(registry);
+  RegisterClass<WindowAnimationTime, WindowAnimation, Behaviour, Component>(registry);
+  RegisterClass<WindowAnimationFade, WindowAnimationTime, WindowAnimation, Behaviour, Component>(registry);
+
+  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
+  kinds.DeclareFields<UI>(UI::TemplateFields());
+  kinds.DeclareFields<UIWindow>(UIWindow::TemplateFields());
+  kinds.DeclareFields<WindowAnimationMove>(WindowAnimationMove::TemplateFields());
+  kinds.DeclareFields<WindowAnimationPopupBelow>(WindowAnimationPopupBelow::TemplateFields());
+  kinds.DeclareFields<WindowAnimationScale>(WindowAnimationScale::TemplateFields());
+  kinds.DeclareFields<WindowAnimationTime>(WindowAnimationTime::TemplateFields());
+
+  RegisterRichTextTypes(registry);
+}
+
+}  // namespace tv::ui

@@ -1,0 +1,154 @@
+#pragma once
+// Shared pieces of the window tests: recording window classes, and a runtime with the fixture UI root
+// (tests/fixtures/ui-windows/UIRoot.prefab: a cache canvas, four layer canvases and the input lock).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
+#include "framework/RegisterTypes.h"
+#include "net/LoginManager.h"
+#include "support/EngineFixture.h"
+#include "ui/LockWindow.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UI.h"
+#include "ui/UIWindow.h"
+
+namespace ui_window_tests {
+
+inline std::filesystem::path SourceRoot() {
+  const char* source = std::getenv("TV_SOURCE_DIR");
+  return std::filesystem::path(source && *source ? source : ".");
+}
+
+inline std::filesystem::path FixtureRoot() {
+  return SourceRoot() / "tests" / "fixtures" / "ui-windows";
+}
+
+// Which window hooks ran, in order, as "<object name>.<hook>".
+inline std::vector<std::string>& Events() {
+  static std::vector<std::string> events;
+  return events;
+}
+
+// A window that records its hooks; `afterHidden` runs at the end of OnHideFinished (tests use it to
+// change the window lists from inside a walk).
+class RecordingWindow : public tv::UIWindow {
+ public:
+  std::function<void()> afterHidden;
+
+  void OnShowFinished() override {
+    UIWindow::OnShowFinished();
+    Note("OnShowFinished");
+  }
+  void OnHideFinished() override {
+    UIWindow::OnHideFinished();
+    Note("OnHideFinished");
+    if (afterHidden) afterHidden();
+  }
+  void OnHideEffectObject() override { Note("OnHideEffectObject"); }
+  void OnShowEffectObject() override { Note("OnShowEffectObject"); }
+  void HandleEscape() override {
+    Note("HandleEscape");
+    UIWindow::HandleEscape();
+  }
+
+ private:
+  void Note(const char* hook) { Events().push_back(GetObject().Name() + "." + hook); }
+};
+
+class TestNormalA : public RecordingWindow {};
+class TestNormalB : public RecordingWindow {};
+class TestEscWindow : public RecordingWindow {};
+class TestCullingTop : public RecordingWindow {};
+class TestTopWindow : public RecordingWindow {};
+class TestMoveWindow : public RecordingWindow {};
+class TestPopupWindow : public RecordingWindow {};
+class TestScaleWindow : public RecordingWindow {};
+class TestTimeWindow : public RecordingWindow {};
+class TestFadeWindow : public RecordingWindow {};
+// No template holds this class: the template "TestTaggedWindow" holds a TestNormalA.
+class TestTaggedWindow : public RecordingWindow {};
+
+template <class T>
+void RegisterWindow(const char* name) {
+  engine::TypeRegistry::Global()
+      .Register<T, RecordingWindow, tv::UIWindow, engine::Behaviour, engine::Component>(name);
+}
+
+inline void RegisterTestWindows() {
+  RegisterWindow<TestNormalA>("TestNormalA");
+  RegisterWindow<TestNormalB>("TestNormalB");
+  RegisterWindow<TestEscWindow>("TestEscWindow");
+  RegisterWindow<TestCullingTop>("TestCullingTop");
+  RegisterWindow<TestTopWindow>("TestTopWindow");
+  RegisterWindow<TestMoveWindow>("TestMoveWindow");
+  RegisterWindow<TestPopupWindow>("TestPopupWindow");
+  RegisterWindow<TestScaleWindow>("TestScaleWindow");
+  RegisterWindow<TestTimeWindow>("TestTimeWindow");
+  RegisterWindow<TestFadeWindow>("TestFadeWindow");
+  RegisterWindow<TestTaggedWindow>("TestTaggedWindow");
+}
+
+class WindowTest : public testing_support::EngineTest {
+ protected:
+  WindowTest() {
+    engine::RegisterEngineTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterRenderTypes();
+    tv::framework::RegisterTypes();
+    tv::ui::RegisterTypes();
+    RegisterTestWindows();
+    Events().clear();
+    tv::LoginManager::isStartReload = false;
+    runtime().Service<engine::AssetStore>().SetRoot(FixtureRoot());
+  }
+  ~WindowTest() override { tv::LoginManager::isStartReload = false; }
+
+  // Sets the screen, builds the UI root and runs one frame (the manager's start).
+  void Boot(engine::Vector2Int screen = {1080, 1920}, float safeAreaTop = 1840.0f) {
+    runtime().SetScreenSize(screen);
+    runtime().SetSafeArea({0.0f, 0.0f, static_cast<float>(screen.x), safeAreaTop});
+    auto root =
+        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UIRoot.prefab").Result();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(engine::Instantiate(*root), nullptr);
+    ASSERT_NE(tv::UI::instance, nullptr);
+    ASSERT_NE(tv::LockWindow::instance, nullptr);
+    Frames(1);
+  }
+
+  tv::UI& ui() { return *tv::UI::instance; }
+  tv::LockWindow& lock() { return *tv::LockWindow::instance; }
+  bool Locked() { return lock().GetObject().IsActiveSelf(); }
+  std::vector<std::string> TakeEvents() {
+    std::vector<std::string> out = std::move(Events());
+    Events().clear();
+    return out;
+  }
+  // The names of a layer's windows in list order.
+  std::vector<std::string> ListNames(tv::EUIWindowLayer layer) {
+    std::vector<std::string> out;
+    for (const auto& entry : ui().GetWindowList(layer)) out.push_back(entry ? entry->windowName : "?");
+    return out;
+  }
+  // The names of a canvas's children in order.
+  static std::vector<std::string> ChildNames(const engine::Canvas* canvas) {
+    std::vector<std::string> out;
+    for (engine::Object* child : canvas->GetObject().Children()) out.push_back(child->Name());
+    return out;
+  }
+};
+
+}  // namespace ui_window_tests
