@@ -8,7 +8,7 @@ namespace tv {
 
 Config::Config() {
   // The order of the table list; the other tables take their places around this one.
-  AddSlot(wordParamDic);
+  slots_ = TableSlots(wordParamDic);
 }
 
 void Config::LoadSlots(std::span<const ConfigSlot> slots, bool resources, engine::Runtime& runtime) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "data/ConfigTables.h"
 #include "data/ConfigWorldParamDic.h"
 #include "data/IConfigList.h"
 #include "framework/ClassName.h"
@@ -19,7 +20,7 @@ struct ConfigSlot {
   DataPathAttribute dataPath;
 };
 
-class Config : public SingletonGameObject<Config> {
+class Config : public SingletonGameObject<Config>, public ConfigTables {
  public:
   TV_CLASS_NAME(Config);
 
@@ -41,11 +42,6 @@ class Config : public SingletonGameObject<Config> {
   ConfigWorldParamDic wordParamDic;
 
  private:
-  template <class C>
-  void AddSlot(C& container) {
-    slots_.push_back({&container, C::kDataPath});
-  }
-
   std::vector<ConfigSlot> slots_;
 };
 

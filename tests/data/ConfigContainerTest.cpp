@@ -148,9 +148,9 @@ TEST_F(ConfigContainerTest, SlotsLoadInOrderBeforeAnyLinks) {
 TEST_F(ConfigContainerTest, ConfigLoadsItsTablesThenCallsBack) {
   auto* config = Make<tv::Config>("Config");
   EXPECT_EQ(tv::Config::instance, config);
-  ASSERT_EQ(config->Slots().size(), 1u);
-  EXPECT_EQ(config->Slots()[0].container, &config->wordParamDic);
-  EXPECT_EQ(config->Slots()[0].dataPath.filePath, "Config/world_param.txt");
+  ASSERT_EQ(config->Slots().size(), 59u);
+  EXPECT_EQ(config->Slots()[28].container, &config->wordParamDic);
+  EXPECT_EQ(config->Slots()[28].dataPath.filePath, "Config/world_param.txt");
 
   int calls = 0;
   config->LoadResourcesConfig([&] { ++calls; });
@@ -185,6 +185,22 @@ TEST_F(ConfigContainerTest, MainVersionSetBeforeLoadDecidesVersionedRows) {
   late->Load();
   EXPECT_NE(late->wordParamDic.Find(tv::ConfigKey(std::string("from_version_12"))), nullptr);
   EXPECT_EQ(late->wordParamDic.Find(tv::ConfigKey(std::string("iphone_only"))), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigContainerTest, ConfigLoadsTheShippedTablesCleanly) {
+  runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
+  auto* config = Make<tv::Config>("Config");
+  bool called = false;
+  config->Load([&] { called = true; });
+  EXPECT_TRUE(called);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
+  EXPECT_FALSE(config->roleList.values().empty());
+  EXPECT_EQ(tv::ConfigTables::Current(), config);
 }
 
 }  // namespace

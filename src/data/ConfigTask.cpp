@@ -1,0 +1,238 @@
+#include "data/ConfigTask.h"
+
+#include <string>
+
+#include "data/ConfigSplit.h"
+
+namespace tv {
+
+namespace {
+template <class Map>
+typename Map::mapped_type FindIn(const Map& map, int32_t key) {
+  const auto found = map.find(key);
+  return found == map.end() ? nullptr : found->second;
+}
+
+// The inner map's rows as a new list, or none when the outer key is absent.
+template <class Outer>
+auto InnerRows(const Outer& outer, int32_t key)
+    -> std::optional<std::vector<typename Outer::mapped_type::mapped_type>> {
+  const auto found = outer.find(key);
+  if (found == outer.end()) return std::nullopt;
+  std::vector<typename Outer::mapped_type::mapped_type> rows;
+  rows.reserve(found->second.size());
+  for (const auto& [inner, row] : found->second) rows.push_back(row);
+  return rows;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- battlepass_season
+ConfigFieldList<ConfigBattlePassSeason> ConfigBattlePassSeason::Fields() {
+  using C = ConfigBattlePassSeason;
+  return {{"seasonId", &C::seasonId},
+          {"startTime", &C::startTime},
+          {"lastTime", &C::lastTime},
+          {"infullId", &C::infullId},
+          {"maxLevel", &C::maxLevel}};
+}
+
+ConfigBattlePassSeasonList::RowPtr ConfigBattlePassSeasonList::GetBattlePassSeason(int32_t seasonId) const {
+  return FindIn(mDicSeason, seasonId);
+}
+
+void ConfigBattlePassSeasonList::RebuildMaps() {
+  mDicSeason.clear();
+  // The first row of a season wins; a later one is no error here.
+  for (const auto& row : mValues) mDicSeason.try_emplace(row->seasonId, row);
+}
+
+// ---------------------------------------------------------------- battlepass_reward
+ConfigFieldList<ConfigBattlePassReward> ConfigBattlePassReward::Fields() {
+  using C = ConfigBattlePassReward;
+  return {{"seasonId", &C::seasonId}, {"level", &C::level},           {"exp", &C::exp},
+          {"diamond", &C::diamond},   {"freeReward", &C::freeReward}, {"payReward", &C::payReward}};
+}
+
+std::optional<std::vector<ConfigBattlePassRewardList::RowPtr>> ConfigBattlePassRewardList::GetSeasonReward(
+    int32_t seasonId) const {
+  return InnerRows(mDicBattlePass, seasonId);
+}
+
+const ConfigBattlePassRewardList::ExpMap* ConfigBattlePassRewardList::GetDicLevel(int32_t seasonId) const {
+  const auto found = mDicLevel.find(seasonId);
+  return found == mDicLevel.end() ? nullptr : &found->second;
+}
+
+void ConfigBattlePassRewardList::RebuildMaps() {
+  mDicBattlePass.clear();
+  mDicLevel.clear();
+  std::unordered_map<int32_t, int64_t> totals;
+  for (const auto& row : mValues) {
+    LevelMap& levels = mDicBattlePass[row->seasonId];
+    const bool fresh = !levels.contains(row->level);
+    InsertUnique(levels, row->level, row,
+                 "season " + std::to_string(row->seasonId) + " level " + std::to_string(row->level));
+    if (!fresh) continue;
+    // Summed wide; the stored total narrows as the table's 32-bit sum would.
+    int64_t& total = totals[row->seasonId];
+    total += row->exp;
+    mDicLevel[row->seasonId].try_emplace(row->level, static_cast<int32_t>(total));
+  }
+}
+
+// ---------------------------------------------------------------- beginner_guide
+ConfigFieldList<ConfigBeginnerGuide> ConfigBeginnerGuide::Fields() {
+  using C = ConfigBeginnerGuide;
+  return {{"guideId", &C::guideId},
+          {"stepId", &C::stepId},
+          {"condition", &C::condition},
+          {"skip_condition", &C::skip_condition},
+          {"bindStepId", &C::bindStepId},
+          {"type", &C::type},
+          {"unlock_screen", &C::unlock_screen},
+          {"model_name", &C::model_name},
+          {"note", &C::note},
+          {"note_pos", &C::note_pos},
+          Field::Custom("click"),
+          {"force_click", &C::force_click},
+          {"ani", &C::ani},
+          {"window_depth", &C::window_depth},
+          {"unrecoverable", &C::unrecoverable}};
+}
+
+bool ConfigBeginnerGuide::CustomSetField(const CSV& csv, int32_t line, std::string_view column) {
+  if (column != "click") return false;
+  const std::string& raw = csv.GetRowValue(line, "click");
+  if (raw.empty()) {
+    click.reset();
+    return true;
+  }
+  std::vector<std::string> parts;
+  for (std::string_view part : SplitKeepEmpty(raw, '.')) parts.emplace_back(part);
+  click = std::move(parts);
+  return true;
+}
+
+void ConfigBeginnerGuideList::RebuildMaps() {
+  mIndexDictionary.clear();
+  for (const auto& row : mValues) mIndexDictionary[row->guideId].push_back(row);
+}
+
+// ---------------------------------------------------------------- main_task
+ConfigFieldList<ConfigMainTask> ConfigMainTask::Fields() {
+  using C = ConfigMainTask;
+  return {{"taskId", &C::taskId},
+          {"name", &C::name},
+          {"note", &C::note},
+          {"condition", &C::condition},
+          {"reward", &C::reward},
+          {"eventId", &C::eventId},
+          {"finishEventId", &C::finishEventId}};
+}
+
+ConfigMainTaskList::RowPtr ConfigMainTaskList::GetConfig(int32_t taskId) const {
+  return FindIn(mDic, taskId);
+}
+
+ConfigMainTaskList::RowPtr ConfigMainTaskList::GetConfigByIndex(int32_t position) const {
+  if (position < 0 || static_cast<size_t>(position) >= mValues.size()) return nullptr;
+  return mValues[static_cast<size_t>(position)];
+}
+
+void ConfigMainTaskList::RebuildMaps() {
+  mDic.clear();
+  for (const auto& row : mValues) InsertUnique(mDic, row->taskId, row);
+}
+
+// ---------------------------------------------------------------- regular_task
+ConfigFieldList<ConfigRegularTask> ConfigRegularTask::Fields() {
+  using C = ConfigRegularTask;
+  return {{"taskId", &C::taskId},       {"taskType", &C::taskType}, {"name", &C::name}, {"note", &C::note},
+          {"condition", &C::condition}, {"reward", &C::reward},     {"jump", &C::jump}};
+}
+
+std::optional<std::vector<ConfigRegularTaskList::RowPtr>> ConfigRegularTaskList::GetTasksConfig(
+    int32_t taskType) const {
+  return InnerRows(mDicRegular, taskType);
+}
+
+ConfigRegularTaskList::RowPtr ConfigRegularTaskList::GetTask(int32_t taskId) const {
+  return FindIn(mFirstById, taskId);
+}
+
+void ConfigRegularTaskList::RebuildMaps() {
+  mDicRegular.clear();
+  mFirstById.clear();
+  for (const auto& row : mValues) {
+    InsertUnique(mDicRegular[row->taskType], row->taskId, row,
+                 "type " + std::to_string(row->taskType) + " task " + std::to_string(row->taskId));
+    mFirstById.try_emplace(row->taskId, row);
+  }
+}
+
+// ---------------------------------------------------------------- regular_task_total
+ConfigFieldList<ConfigRegularTaskPoint> ConfigRegularTaskPoint::Fields() {
+  using C = ConfigRegularTaskPoint;
+  return {{"taskId", &C::taskId}, {"taskType", &C::taskType}, {"point", &C::point}, {"reward", &C::reward}};
+}
+
+std::optional<std::vector<ConfigRegularTaskTotalList::RowPtr>> ConfigRegularTaskTotalList::GetTasksConfig(
+    int32_t taskType) const {
+  return InnerRows(mDicRegularTotal, taskType);
+}
+
+void ConfigRegularTaskTotalList::RebuildMaps() {
+  mDicRegularTotal.clear();
+  for (const auto& row : mValues)
+    InsertUnique(mDicRegularTotal[row->taskType], row->taskId, row,
+                 "type " + std::to_string(row->taskType) + " task " + std::to_string(row->taskId));
+}
+
+// ---------------------------------------------------------------- seven-day tables
+ConfigFieldList<ConfigSevenCheckin> ConfigSevenCheckin::Fields() {
+  return {{"day", &ConfigSevenCheckin::day}, {"reward", &ConfigSevenCheckin::reward}};
+}
+
+ConfigFieldList<ConfigSevenTask> ConfigSevenTask::Fields() {
+  using C = ConfigSevenTask;
+  return {{"taskId", &C::taskId},       {"unlockDay", &C::unlockDay}, {"note", &C::note},
+          {"showOrder", &C::showOrder}, {"condition", &C::condition}, {"reward", &C::reward}};
+}
+
+ConfigSevenTaskList::RowPtr ConfigSevenTaskList::GetConfig(int32_t taskId) const {
+  return FindIn(mDic, taskId);
+}
+
+void ConfigSevenTaskList::RebuildMaps() {
+  mDic.clear();
+  for (const auto& row : mValues) InsertUnique(mDic, row->taskId, row);
+}
+
+ConfigFieldList<ConfigSevenTaskScore> ConfigSevenTaskScore::Fields() {
+  using C = ConfigSevenTaskScore;
+  return {{"itemId", &C::itemId}, {"score", &C::score}, {"reward", &C::reward}};
+}
+
+ConfigSevenTaskScoreList::RowPtr ConfigSevenTaskScoreList::GetConfig(int32_t itemId) const {
+  return FindIn(mDic, itemId);
+}
+
+void ConfigSevenTaskScoreList::RebuildMaps() {
+  mDic.clear();
+  for (const auto& row : mValues) InsertUnique(mDic, row->itemId, row);
+}
+
+ConfigFieldList<ConfigSevenTaskFinal> ConfigSevenTaskFinal::Fields() {
+  return {{"day", &ConfigSevenTaskFinal::day}, {"reward", &ConfigSevenTaskFinal::reward}};
+}
+
+ConfigSevenTaskFinalList::RowPtr ConfigSevenTaskFinalList::GetConfig(int32_t day) const {
+  return FindIn(mDic, day);
+}
+
+void ConfigSevenTaskFinalList::RebuildMaps() {
+  mDic.clear();
+  for (const auto& row : mValues) InsertUnique(mDic, row->day, row);
+}
+
+}  // namespace tv
