@@ -1,8 +1,20 @@
 #include "framework/Util.h"
 
-#include <cmath>
-#include <limits>
+#include <openssl/evp.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/Utf16.h"
 #include "framework/UtilTime.h"
 
@@ -150,6 +162,111 @@ IntRows Util::addToIntArr2(const IntRows& rows, const IntArray& row) {
   std::vector<IntArray> result = rows.value_or(std::vector<IntArray>{});
   result.push_back(row);
   return result;
+}
+
+IntRows Util::MergeSameProp(const IntRows& rows) {
+  if (!rows) return rows;
+  std::vector<IntArray> merged;
+  for (const IntArray& row : *rows) {
+    if (!row || row->size() < 2) continue;
+    const auto same = std::find_if(merged.begin(), merged.end(),
+                                   [&row](const IntArray& kept) { return kept->front() == row->front(); });
+    if (same == merged.end())
+      merged.push_back(row);
+    else
+      (**same)[1] = WrappingAdd((**same)[1], (*row)[1]);
+  }
+  return merged;
+}
+
+bool Util::IsMobile(const engine::Runtime& runtime) {
+  const engine::PlatformKind kind = runtime.Platform();
+  return kind == engine::PlatformKind::Android || kind == engine::PlatformKind::IPhone;
+}
+
+bool Util::IsEditor(const engine::Runtime& runtime) {
+  const engine::PlatformKind kind = runtime.Platform();
+  return kind == engine::PlatformKind::WindowsEditor || kind == engine::PlatformKind::MacEditor;
+}
+
+bool Util::IsPC(const engine::Runtime& runtime) {
+  const engine::PlatformKind kind = runtime.Platform();
+  return kind == engine::PlatformKind::WindowsPlayer || kind == engine::PlatformKind::MacPlayer;
+}
+
+void Util::CreateFileDir(const std::string& filePath) {
+  const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder);
+}
+
+const Util::Md5Provider Util::mMd5Provider{};
+
+std::string Util::Md5Provider::ComputeHash(std::span<const uint8_t> bytes) const {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
+    throw std::runtime_error("MD5 failed");
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  hex.reserve(length * 2);
+  for (unsigned int i = 0; i < length; ++i) {
+    hex += kDigits[digest[i] >> 4];
+    hex += kDigits[digest[i] & 0x0F];
+  }
+  return hex;
+}
+
+std::string Util::CalcFileMd5(const Md5Provider& provider, std::span<const uint8_t> bytes) {
+  return provider.ComputeHash(bytes);
+}
+
+std::string Util::CalcFileMd5(std::span<const uint8_t> bytes) {
+  return CalcFileMd5(mMd5Provider, bytes);
+}
+
+std::string Util::CalcFileMd5(const std::string& filePath) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(filePath, error)) {
+    engine::Log::Error("文件未找到，filePath = " + filePath);
+    throw std::runtime_error("Could not find file '" + filePath + "'");
+  }
+  std::ifstream file(filePath, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) throw std::runtime_error("Could not read file '" + filePath + "'");
+  return CalcFileMd5(bytes);
+}
+
+void Util::SetAlphaZero(engine::Graphic& graphic) {
+  SetPictureAlpha(graphic, 0.0f);
+}
+
+void Util::SetPictureAlpha(engine::Graphic& graphic, float alpha) {
+  engine::Color color = graphic.GetColor();
+  color.a = alpha;
+  graphic.SetColor(color);
+}
+
+namespace {
+
+void RebuildActiveBelow(engine::Transform& transform) {
+  if (!transform.GetObject().IsActiveInTree()) return;
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform)) engine::Layout::RebuildNow(*rect);
+  for (size_t i = 0; i < transform.ChildCount(); ++i) RebuildActiveBelow(*transform.GetChild(i));
+}
+
+}  // namespace
+
+void Util::ForceRefresh(engine::RectTransform& rect) {
+  engine::Layout::RebuildNow(rect);
+  for (size_t i = 0; i < rect.ChildCount(); ++i) RebuildActiveBelow(*rect.GetChild(i));
+}
+
+engine::Vector3 Util::BezierCurve(engine::Vector3 from, engine::Vector3 middle, engine::Vector3 to, float w) {
+  const float t = std::clamp(w, 0.0f, 1.0f);
+  const auto lerp = [t](engine::Vector3 a, engine::Vector3 b) {
+    return engine::Vector3{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+  };
+  return lerp(lerp(from, middle), lerp(middle, to));
 }
 
 }  // namespace tv

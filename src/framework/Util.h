@@ -14,6 +14,11 @@
 #include "framework/Decimal.h"
 #include "framework/IntArray.h"
 
+namespace engine {
+class Graphic;
+class RectTransform;
+}  // namespace engine
+
 namespace tv {
 
 class Util {
@@ -54,6 +59,37 @@ class Util {
   [[nodiscard]] static IntRows combAwardArray(const IntRows& rows, const IntArray& row);
   // The rows followed by a copy of the row.
   [[nodiscard]] static IntRows addToIntArr2(const IntRows& rows, const IntArray& row);
+  // Rows of one id merged into the first (its count grows, its other numbers stay), in order of first
+  // appearance. None rows and rows shorter than two numbers are skipped.
+  [[nodiscard]] static IntRows MergeSameProp(const IntRows& rows);
+
+  // --- platform
+  static bool IsMobile(const engine::Runtime& runtime = engine::Runtime::Current());
+  static bool IsEditor(const engine::Runtime& runtime = engine::Runtime::Current());
+  static bool IsPC(const engine::Runtime& runtime = engine::Runtime::Current());
+  // Creates the folder holding the file and every missing folder above it.
+  static void CreateFileDir(const std::string& filePath);
+
+  // --- file digests: 32 upper-case hexadecimal digits
+  // One MD5 computation; `mMd5Provider` is the shared one.
+  class Md5Provider {
+   public:
+    std::string ComputeHash(std::span<const uint8_t> bytes) const;
+  };
+  static const Md5Provider mMd5Provider;
+  static std::string CalcFileMd5(const Md5Provider& provider, std::span<const uint8_t> bytes);
+  static std::string CalcFileMd5(std::span<const uint8_t> bytes);
+  // A missing or unreadable file logs "文件未找到，filePath = " + path and raises std::runtime_error.
+  static std::string CalcFileMd5(const std::string& filePath);
+
+  // --- graphics and layout
+  static void SetAlphaZero(engine::Graphic& graphic);
+  static void SetPictureAlpha(engine::Graphic& graphic, float alpha);
+  // Rebuilds the rectangle's layout at once, then that of every active rectangle below it, parents first.
+  static void ForceRefresh(engine::RectTransform& rect);
+  // The quadratic curve's point at w limited to 0..1.
+  static engine::Vector3 BezierCurve(engine::Vector3 from, engine::Vector3 middle, engine::Vector3 to,
+                                     float w);
 };
 
 template <class T>

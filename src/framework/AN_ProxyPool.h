@@ -1,0 +1,69 @@
+#pragma once
+// Typed static calls into Android classes over the platform bridge, with one plug-in object made and
+// cached per class name of the current runtime. Calls run synchronously on the calling thread; an
+// unknown class or method, or an answer of the wrong kind, raises engine::BridgeError.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/BridgeValue.h"
+
+namespace tv {
+
+class AN_ProxyPool {
+ public:
+  AN_ProxyPool() = delete;
+
+  template <class T, class... Args>
+  static T CallStatic(const std::string& className, const std::string& methodName, const Args&... args) {
+    engine::AndroidBridge& bridge = engine::Runtime::Current().Service<engine::AndroidBridge>();
+    Cache(bridge, className);
+    const engine::BridgeValue answer =
+        bridge.CallStatic(className, methodName, {engine::BridgeValue(args)...});
+    return Convert<T>(answer);
+  }
+
+  // Per-runtime cache of the plug-in objects (a runtime service).
+  struct Pool {
+    std::map<std::string, engine::PluginObject> objects;
+  };
+
+ private:
+  static void Cache(engine::AndroidBridge& bridge, const std::string& className);
+
+  template <class T>
+  static T Convert(const engine::BridgeValue& value) {
+    if constexpr (std::is_void_v<T>) {
+      (void)value;
+    } else if constexpr (std::is_same_v<T, engine::BridgeValue>) {
+      return value;
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return value.AsFlag();
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+      return value.AsInt32();
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+      return value.AsInt64();
+    } else if constexpr (std::is_same_v<T, float>) {
+      return value.AsFloat();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return value.AsText();
+    } else if constexpr (std::is_same_v<T, std::vector<int32_t>>) {
+      return value.AsIntArray();
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+      if (value.IsNone()) return std::nullopt;
+      return value.AsText();
+    } else if constexpr (std::is_same_v<T, std::optional<std::vector<int32_t>>>) {
+      if (value.IsNone()) return std::nullopt;
+      return value.AsIntArray();
+    } else {
+      static_assert(!sizeof(T), "no conversion from a bridge value to this type");
+    }
+  }
+};
+
+}  // namespace tv
