@@ -1,7 +1,7 @@
 #pragma once
 // The text of a table or localisation file by asset key ("Config/x.txt" is <asset root>/Config/x.txt).
-// Stands in for the asset facade's ResLoader::LoadText until that exists, with its behaviour: a key that
-// cannot be read gives null and warns "警告：资源加载失败：" + key on every call, without a new attempt.
+// Read through the asset facade (ResLoader::LoadText): a key that cannot be read gives null and warns
+// "警告：资源加载失败：" + key on every call, without a new attempt.
 // Built-in resources come from the asset store's built-in folder. Main loop only.
 #include <memory>
 #include <string_view>

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Signal.h"
+#include "framework/ClassName.h"
 
 namespace tv {
 
@@ -14,6 +15,7 @@ using DelegateDestroyed = std::function<void(MonoTracker&)>;
 
 class MonoTracker : public engine::Behaviour {
  public:
+  TV_CLASS_NAME(MonoTracker);
   engine::Signal<MonoTracker&> OnDestroyed;
 
   const std::string& assetKey() const { return assetKey_; }

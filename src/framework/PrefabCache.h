@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/ClassName.h"
 // A pool of inactive instances per object template, so screens that show and hide many equal items
 // reuse them instead of building new ones. It forgets its pool when destroyed, but does not destroy the
 // pooled instances.
@@ -35,6 +36,7 @@ class ObjectCacheInfo {
 
 class PrefabCache : public SingletonGameObject<PrefabCache> {
  public:
+  TV_CLASS_NAME(PrefabCache);
   // Null without a template.
   engine::Object* Instantiate(const std::shared_ptr<const engine::ObjectTemplate>& objectTemplate,
                               engine::Transform* parent);

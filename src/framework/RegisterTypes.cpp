@@ -10,6 +10,8 @@
 #include "framework/FsmComponent.h"
 #include "framework/FsmManager.h"
 #include "framework/GlobalObject.h"
+#include "framework/MonoTracker.h"
+#include "framework/PrefabCache.h"
 #include "framework/ProcedureComponent.h"
 #include "framework/ProcedureManager.h"
 #include "framework/SceneStarter.h"
@@ -27,6 +29,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<DefaultTextHelper, Utility::Text::ITextHelper>(registry);
   RegisterClass<GlobalObject, engine::Behaviour, engine::Component>(registry);
   RegisterClass<SceneStarter, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<MonoTracker, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<PrefabCache, engine::Behaviour, engine::Component>(registry);
 
   RegisterClass<EventManager, FrameworkModule, IEventManager>(registry);
   RegisterClass<FsmManager, FrameworkModule, IFsmManager>(registry);

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "framework/TransformExtension.h"
 
 namespace tv {
 
@@ -52,9 +53,7 @@ void MonoExtension::SetLayer(engine::Object& object, int32_t layer) {
 }
 
 void MonoExtension::Reset(engine::Transform& transform) {
-  transform.SetLocalScale(engine::Vector3::One());
-  transform.SetLocalPosition(engine::Vector3::Zero());
-  transform.SetLocalRotation(engine::Quaternion::Identity());
+  TransformExtension::LocalIdentity(transform);
 }
 
 engine::Object& MonoExtension::ReActive(engine::Object& object) {

@@ -33,7 +33,7 @@ TEST(RegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                    "EventManager", "FsmManager", "ProcedureManager", "IProcedureManager",
                                    "EventComponent", "FsmComponent", "ProcedureComponent", "ProcedureLaunch",
                                    "ProcedureSplash", "ProcedureInitResources", "ProcedurePreload",
-                                   "ProcedureLobby", "ProcedureChangeScene"}));
+                                   "ProcedureLobby", "ProcedureChangeScene", "MonoTracker", "PrefabCache"}));
   // Listed only as the procedure machine's owner class.
   EXPECT_EQ(interfaces, (std::set<std::string>{"IProcedureManager"}));
 }
