@@ -1,5 +1,4 @@
 #pragma once
-#include "framework/ClassName.h"
 // A pool of inactive instances per object template, so screens that show and hide many equal items
 // reuse them instead of building new ones. It forgets its pool when destroyed, but does not destroy the
 // pooled instances.
@@ -12,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
 
 namespace tv {
