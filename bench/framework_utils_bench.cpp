@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
+#include "framework/ResLoader.h"
 #include "framework/Util.h"
 #include "framework/UtilString.h"
 #include "framework/UtilTime.h"
@@ -75,6 +77,15 @@ void BM_WeightedPick(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(library.Random(runtime));
 }
 BENCHMARK(BM_WeightedPick);
+
+// A table read again after its first load comes from the asset store's cache.
+void BM_CachedLoadText(benchmark::State& state) {
+  engine::Runtime runtime(ManualOptions());
+  runtime.Service<engine::AssetStore>().SetRoot(TV_BENCH_ASSET_ROOT);
+  tv::ResLoader::LoadText("Config/world_param.txt");
+  for (auto _ : state) benchmark::DoNotOptimize(tv::ResLoader::LoadText("Config/world_param.txt"));
+}
+BENCHMARK(BM_CachedLoadText);
 
 }  // namespace
 

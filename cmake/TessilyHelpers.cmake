@@ -32,6 +32,7 @@ function(tv_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE TV_BENCH_ASSET_ROOT="${CMAKE_SOURCE_DIR}/assets")
 endfunction()
 
 # tv_add_fuzz(<name> SOURCE <file> LIBS <lib>...): a libFuzzer target when TV_FUZZ is on with clang,
