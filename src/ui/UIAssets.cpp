@@ -11,20 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "framework/ResLoader.h"
 #include "ui/MonoExtension.h"
 
 namespace tv {
-namespace {
-
-template <class T>
-std::shared_ptr<T> LoadOrWarn(engine::Runtime& runtime, std::string_view key) {
-  std::shared_ptr<T> asset = runtime.Service<engine::AssetStore>().Load<T>(key).Result();
-  if (!asset) engine::Log::Warning("警告：资源加载失败：" + std::string(key));
-  return asset;
-}
-
-}  // namespace
-
 std::shared_ptr<engine::ObjectTemplate> UIAssets::FindBuiltinTemplate(engine::Runtime& runtime,
                                                                       std::string_view path) {
   // The same candidates the store's built-in lookup tries, read without its "not found" warning.
@@ -46,24 +36,20 @@ std::shared_ptr<engine::ObjectTemplate> UIAssets::LoadBuiltinTemplate(engine::Ru
 
 engine::Object* UIAssets::Local_LoadInstance(const engine::ObjectTemplate* objectTemplate,
                                              engine::Object* parent, bool reset) {
-  if (!objectTemplate) return nullptr;
-  engine::Object* instance = engine::Instantiate(*objectTemplate, parent);
-  if (instance && reset) MonoExtension::Reset(instance->GetTransform());
-  return instance;
+  return ResLoader::Local_LoadInstance(objectTemplate, parent ? &parent->GetTransform() : nullptr,
+                                       reset ? engine::ResetTransform::Yes : engine::ResetTransform::No);
 }
 
-engine::Object* UIAssets::LoadPrefab(engine::Runtime& runtime, std::string_view key, engine::Object* parent) {
-  const auto objectTemplate = LoadOrWarn<engine::ObjectTemplate>(runtime, key);
-  return Local_LoadInstance(objectTemplate.get(), parent, true);
+engine::Object* UIAssets::LoadPrefab(engine::Runtime&, std::string_view key, engine::Object* parent) {
+  return ResLoader::LoadPrefab(std::string(key), parent ? &parent->GetTransform() : nullptr);
 }
 
-std::shared_ptr<engine::SpriteAtlas> UIAssets::LoadSpriteAtlas(engine::Runtime& runtime,
-                                                               std::string_view key) {
-  return LoadOrWarn<engine::SpriteAtlas>(runtime, key);
+std::shared_ptr<engine::SpriteAtlas> UIAssets::LoadSpriteAtlas(engine::Runtime&, std::string_view key) {
+  return ResLoader::LoadSpriteAtlas(std::string(key));
 }
 
 void UIAssets::DestroyObject(engine::Object* object) {
-  if (object) object->GetRuntime().Destroy(object);
+  if (object) ResLoader::DestroyObject(object);
 }
 
 }  // namespace tv

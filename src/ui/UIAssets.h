@@ -1,9 +1,6 @@
 #pragma once
-// The asset calls of the window manager, written as the framework's asset facade (ResLoader) names
-// them: Local_LoadInstance, LoadPrefab, LoadSpriteAtlas, DestroyObject. Until that facade exists these
-// go straight to the engine's asset store; each keeps the facade's contract (its failure warning, its
-// transform reset), so the callers need no change when they move over to it. Instances are not tracked
-// per key until then.
+// The asset calls of the window manager: Local_LoadInstance, LoadPrefab, LoadSpriteAtlas and DestroyObject
+// go through the framework's asset facade (ResLoader), so window instances are tracked per key.
 //
 // Built-in resources are read directly, as the window manager does: FindBuiltinTemplate is a silent
 // probe, since a window that ships only as an addressable template is the common case. Main loop only.
