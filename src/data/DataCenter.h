@@ -1,6 +1,6 @@
 #pragma once
-// The scene-level owner of the player's data. Only the profile and the server version are here yet;
-// the data centre's records and reward routing come with it later.
+// The scene-level owner of the player's data: the profile, the inventory and the device record, and the
+// server version. The other player records and the reward routing come with their own work.
 //
 // The main version must be set (SetSystemVersion) before the tables load: the row filter compares
 // minVersion and maxVersion with it, and at 0 every row with a minVersion above 0 is dropped.
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/DataCenterPhone.h"
+#include "data/DataCenterProp.h"
 #include "data/DataCenterUser.h"
 #include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
@@ -27,6 +29,11 @@ class DataCenter : public SingletonGameObject<DataCenter> {
 
   // Replaced as a whole, never patched, when the data centre is reset.
   std::shared_ptr<DataCenterUser> m_dataCenterUser = std::make_shared<DataCenterUser>();
+  std::shared_ptr<DataCenterProp> m_dataCenterProp = std::make_shared<DataCenterProp>();
+  // Kept across account changes.
+  DataCenterPhone m_dataCenterPhone;
+  // Set and read only by the server link's heartbeat.
+  bool m_bSendHeartBeat = false;
   int32_t m_intMainVersion = 0;
   std::string m_sSystemVersion;
   std::string m_sResVersion = "v0.0.0";

@@ -2,6 +2,7 @@
 
 #include "data/Config.h"
 #include "data/DataCenter.h"
+#include "data/GameSaveManager.h"
 #include "data/MulLanguageText.h"
 #include "data/MulLoader.h"
 #include "engine/assets/ComponentKinds.h"
@@ -15,6 +16,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<DataCenter, engine::Behaviour, engine::Component>(registry);
   RegisterClass<MulLoader, engine::Behaviour, engine::Component>(registry);
   RegisterClass<MulLanguageText, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<GameSaveManager, FrameworkModule>(registry);
 
   engine::ComponentKinds::Global().DeclareFields<MulLanguageText>(MulLanguageText::TemplateFields());
 }

@@ -21,7 +21,7 @@ TEST(DataRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
     ASSERT_NE(made, nullptr) << info->name;
     EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
   }
-  for (const char* name : {"Config", "DataCenter", "MulLoader", "MulLanguageText"})
+  for (const char* name : {"Config", "DataCenter", "MulLoader", "MulLanguageText", "GameSaveManager"})
     EXPECT_TRUE(names.contains(name)) << name;
   const auto label = engine::ComponentKinds::Global().Find(typeid(tv::MulLanguageText));
   ASSERT_NE(label, nullptr);

@@ -1,0 +1,98 @@
+// Costs the player pays per change and per upload: a whole-inventory save (read the stored version,
+// write the JSON, encipher, commit to the preference file) and one upload batch of 24 records.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/DataCenterProp.h"
+#include "data/DeploymentSettings.h"
+#include "data/GameSaveManager.h"
+#include "data/IHttpMsgReq.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/RegisterTypes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The server link answering every upload at once.
+class InstantServer : public tv::IHttpMsgReq {
+ public:
+  void SendGameSave(const tv::OrderedMap<std::string, std::string>& updateSave) override {
+    benchmark::DoNotOptimize(updateSave.size());
+    tv::FrameworkEntry::GetModule<tv::GameSaveManager>()->OnSendGameSaveSuccess();
+  }
+};
+
+// A runtime with the preference store in a fresh temporary folder, removed afterwards.
+class World {
+ public:
+  World() {
+    std::string pattern = (fs::temp_directory_path() / "tv-persist-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
+    tv::framework::RegisterTypes();
+    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
+    tv::FrameworkEntry::Shutdown();
+    runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(
+        engine::PreferenceStore::OpenFile(folder_ / engine::PreferenceStore::kFileName)));
+    auto settings = std::make_shared<tv::DeploymentSettings>();
+    settings->PRIVATE_KEY = "0123456789abcdef";
+    settings->IV = "fedcba9876543210";
+    runtime_.SetService(settings);
+    runtime_.SetService<tv::IHttpMsgReq>(std::make_shared<InstantServer>());
+  }
+  ~World() {
+    tv::FrameworkEntry::Shutdown();
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  }
+
+ private:
+  engine::LogCapture quiet_;
+  fs::path folder_;
+  engine::Runtime runtime_;
+};
+
+void BM_SaveInventoryOf300Items(benchmark::State& state) {
+  World world;
+  tv::DataCenterProp props;
+  for (int32_t id = 1; id <= 300; ++id) {
+    tv::DataProp& prop = props.m_dicProps[id * 7];
+    prop.InitData(id * 7, id, 0);
+    prop.AddNum(1'800'000'000 + id, 3);
+    props.m_dicObtain[id * 7] = id * 11;
+    props.m_dicTypeObtain[id % 19] += id;
+  }
+  for (auto _ : state) props.Save();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SaveInventoryOf300Items)->Unit(benchmark::kMicrosecond);
+
+void BM_SendGameSaveOf24PendingRecords(benchmark::State& state) {
+  World world;
+  auto saves = tv::FrameworkEntry::GetModule<tv::GameSaveManager>();
+  std::string record = "{";
+  for (int i = 0; i < 100; ++i)
+    record += "\"field" + std::to_string(i) + "\":" + std::to_string(i * 37) + ",";
+  record += "\"end\":0}";
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int key = 0; key < 25; ++key)
+      if (key != static_cast<int>(tv::EGameSaveType::UserData))
+        saves->SaveLocalData(static_cast<tv::EGameSaveType>(key), record);
+    state.ResumeTiming();
+    saves->SendGameSave();
+  }
+  state.SetItemsProcessed(state.iterations() * 24);
+}
+BENCHMARK(BM_SendGameSaveOf24PendingRecords)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

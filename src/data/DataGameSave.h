@@ -1,0 +1,27 @@
+#pragma once
+// The envelope of one save record as stored and uploaded: {"dataVersion", "dataValue"} in that order.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/RecordFields.h"
+
+namespace tv {
+
+class DataGameSave {
+ public:
+  static const RecordFieldList<DataGameSave>& Fields();
+
+  // None on a writer error (a record text that is not UTF-8), described in *error when given.
+  std::optional<std::string> ToJson(std::string* error = nullptr) const;
+  // None, with the reason in *error when given, for a text that is no JSON object or lacks either member.
+  static std::optional<DataGameSave> FromJson(std::string_view text, std::string* error = nullptr);
+
+  // Raised by one on every local save of the record.
+  int64_t dataVersion = 0;
+  // The record's JSON.
+  std::string dataValue;
+};
+
+}  // namespace tv

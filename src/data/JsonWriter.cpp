@@ -1,0 +1,143 @@
+#include "data/JsonWriter.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+namespace tv {
+
+struct JsonWriter::Impl {
+  using Writer = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
+                                   rapidjson::CrtAllocator, rapidjson::kWriteValidateEncodingFlag>;
+  // One per open container: the member name or element number the next value goes under.
+  struct Frame {
+    bool array = false;
+    std::string key;
+    int64_t index = -1;
+  };
+
+  rapidjson::StringBuffer buffer;
+  Writer writer{buffer};
+  std::vector<Frame> frames;
+  bool failed = false;
+  std::string error;
+
+  std::string Path() const {
+    std::string path;
+    for (const Frame& frame : frames) {
+      if (frame.array)
+        path += "[" + std::to_string(frame.index) + "]";
+      else
+        path += (path.empty() ? "" : ".") + frame.key;
+    }
+    return path.empty() ? std::string("the top") : path;
+  }
+};
+
+JsonWriter::JsonWriter() : impl_(std::make_unique<Impl>()) {}
+JsonWriter::~JsonWriter() = default;
+
+void JsonWriter::Fail(std::string_view what) {
+  if (impl_->failed) return;
+  impl_->failed = true;
+  impl_->error = std::string(what) + " at " + impl_->Path();
+}
+
+// Counts the element a value takes in an open array, so a failure can name it.
+void JsonWriter::Value() {
+  if (!impl_->frames.empty() && impl_->frames.back().array) ++impl_->frames.back().index;
+}
+
+void JsonWriter::StartObject() {
+  if (impl_->failed) return;
+  Value();
+  impl_->writer.StartObject();
+  impl_->frames.push_back({});
+}
+
+void JsonWriter::EndObject() {
+  if (impl_->failed) return;
+  impl_->writer.EndObject();
+  impl_->frames.pop_back();
+}
+
+void JsonWriter::StartArray() {
+  if (impl_->failed) return;
+  Value();
+  impl_->writer.StartArray();
+  impl_->frames.push_back({true, {}, -1});
+}
+
+void JsonWriter::EndArray() {
+  if (impl_->failed) return;
+  impl_->writer.EndArray();
+  impl_->frames.pop_back();
+}
+
+void JsonWriter::Key(std::string_view name) {
+  if (impl_->failed) return;
+  if (!impl_->frames.empty()) impl_->frames.back().key = std::string(name);
+  if (!impl_->writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size())))
+    Fail("invalid UTF-8 member name");
+}
+
+void JsonWriter::Int(int32_t value) {
+  if (impl_->failed) return;
+  Value();
+  impl_->writer.Int(value);
+}
+
+void JsonWriter::Int64(int64_t value) {
+  if (impl_->failed) return;
+  Value();
+  impl_->writer.Int64(value);
+}
+
+void JsonWriter::Float(float value) {
+  if (impl_->failed) return;
+  Value();
+  if (!std::isfinite(value)) return Fail("a float that is not finite");
+  std::array<char, 48> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc()) return Fail("a float without a text");
+  impl_->writer.RawValue(text.data(), static_cast<size_t>(end - text.data()), rapidjson::kNumberType);
+}
+
+void JsonWriter::Bool(bool value) {
+  if (impl_->failed) return;
+  Value();
+  impl_->writer.Bool(value);
+}
+
+void JsonWriter::String(std::string_view text) {
+  if (impl_->failed) return;
+  Value();
+  if (!impl_->writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size())))
+    Fail("invalid UTF-8 text");
+}
+
+void JsonWriter::Null() {
+  if (impl_->failed) return;
+  Value();
+  impl_->writer.Null();
+}
+
+bool JsonWriter::Ok() const {
+  return !impl_->failed;
+}
+
+const std::string& JsonWriter::Error() const {
+  return impl_->error;
+}
+
+std::optional<std::string> JsonWriter::Take() {
+  if (impl_->failed) return std::nullopt;
+  return std::string(impl_->buffer.GetString(), impl_->buffer.GetSize());
+}
+
+}  // namespace tv

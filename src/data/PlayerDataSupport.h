@@ -1,0 +1,47 @@
+#pragma once
+// Small pieces shared by the player records (profile, inventory): 32-bit sums that never wrap, the capped
+// lifetime totals, the current tables and profile, and firing on the scene's event bus.
+#include <algorithm>
+#include <any>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "data/ConfigTables.h"
+#include "framework/EventComponent.h"
+#include "framework/GameEventArgs.h"
+#include "framework/OrderedMap.h"
+
+namespace tv::player_data {
+
+inline constexpr int32_t kHistoryCap = 2'000'000'000;
+
+// a + b in 64 bits, held to [low, high].
+inline int32_t ClampedSum(int64_t a, int64_t b, int64_t low = std::numeric_limits<int32_t>::min(),
+                          int64_t high = std::numeric_limits<int32_t>::max()) {
+  return static_cast<int32_t>(std::clamp(a + b, low, high));
+}
+
+// A new key takes the number; an existing total grows and stops at 2,000,000,000.
+inline void AddCappedTotal(OrderedMap<int32_t, int32_t>& totals, int32_t key, int32_t number) {
+  auto [entry, added] = totals.try_emplace(key, number);
+  if (!added)
+    entry->second = ClampedSum(entry->second, number, std::numeric_limits<int32_t>::min(), kHistoryCap);
+}
+
+inline int32_t TotalOf(const OrderedMap<int32_t, int32_t>& totals, int32_t key) {
+  const auto found = totals.find(key);
+  return found == totals.end() ? 0 : found->second;
+}
+
+// The configuration tables in use; null before they exist.
+inline const ConfigTables* Tables() {
+  return ConfigTables::Current();
+}
+
+// Queued for the next module update; dropped when the scene has no event bus.
+inline void Fire(std::any sender, std::shared_ptr<GameEventArgs> e) {
+  if (EventComponent::instance) EventComponent::instance->Fire(std::move(sender), std::move(e));
+}
+
+}  // namespace tv::player_data

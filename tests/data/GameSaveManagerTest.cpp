@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PersistenceFixture.h"
+#include "data/GameSaveManager.h"
+#include "data/IHttpMsgReq.h"
+#include "data/PlayerPrefsUtil.h"
+#include "data/UtilAesEncrypt.h"
+#include "framework/Base64.h"
+#include "framework/Gzip.h"
+#include "framework/UtilString.h"
+
+namespace {
+
+using tv::EGameSaveType;
+using tv::GameSaveManager;
+
+class RecordingHttp : public tv::IHttpMsgReq {
+ public:
+  using Batch = std::vector<std::pair<std::string, std::string>>;
+  void SendGameSave(const tv::OrderedMap<std::string, std::string>& updateSave) override {
+    batches.emplace_back(updateSave.begin(), updateSave.end());
+  }
+  // The envelopes of a batch, unpacked.
+  static std::vector<std::pair<std::string, std::string>> Unpacked(const Batch& batch) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [name, packed] : batch) out.emplace_back(name, tv::UtilString::GZipUncompress(packed));
+    return out;
+  }
+  std::vector<Batch> batches;
+};
+
+class GameSaveManagerTest : public data_test::PersistenceTest {
+ protected:
+  GameSaveManagerTest() {
+    MakeDataCenter(1234);
+    http_ = std::make_shared<RecordingHttp>();
+    runtime().SetService<tv::IHttpMsgReq>(http_);
+  }
+  // One module pass of the given unscaled length.
+  void Tick(float seconds = 0.1f) { tv::FrameworkEntry::Update(seconds, seconds); }
+  std::string StoredEnvelope(const std::string& storedKey) {
+    return tv::UtilAesEncrypt::AesDecrypt(store().GetText(storedKey)).value_or("<none>");
+  }
+  static std::string Envelope(int64_t version, const std::string& value) {
+    tv::DataGameSave save;
+    save.dataVersion = version;
+    save.dataValue = value;
+    return *save.ToJson();
+  }
+  static std::string Packed(const std::string& json) { return tv::UtilString::GZipCompress(json); }
+
+  std::shared_ptr<RecordingHttp> http_;
+};
+
+TEST_F(GameSaveManagerTest, NothingStoredReadsEmpty) {
+  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::Port), "");
+  EXPECT_EQ(saves()->GetLocalGameSaveData(EGameSaveType::Port), "");
+  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
+}
+
+TEST_F(GameSaveManagerTest, EachSaveRaisesTheStoredVersionAndKeepsOnePendingEnvelope) {
+  saves()->SaveLocalData(EGameSaveType::DataCenter_User, R"({"a":1})");
+  EXPECT_EQ(StoredEnvelope("DataCenter_User1234"), R"({"dataVersion":1,"dataValue":"{\"a\":1}"})");
+  ASSERT_EQ(saves()->PendingSaves().size(), 1u);
+  EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::DataCenter_User).dataVersion, 1);
+
+  saves()->SaveLocalData(EGameSaveType::Port, "p");
+  saves()->SaveLocalData(EGameSaveType::DataCenter_User, R"({"a":2})");
+  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::DataCenter_User), 2);
+  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::DataCenter_User), R"({"a":2})");
+  EXPECT_EQ(saves()->GetLocalGameSaveData(EGameSaveType::DataCenter_User),
+            R"({"dataVersion":2,"dataValue":"{\"a\":2}"})");
+  ASSERT_EQ(saves()->PendingSaves().size(), 2u);
+  EXPECT_EQ(saves()->PendingSaves().begin()->first, EGameSaveType::DataCenter_User);
+  EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::DataCenter_User).dataValue, R"({"a":2})");
+}
+
+TEST_F(GameSaveManagerTest, AnEnvelopeThatCannotBeWrittenStaysOnlyPending) {
+  saves()->SaveLocalData(EGameSaveType::Port, "ok");
+  saves()->SaveLocalData(EGameSaveType::Port, "bad \xff");
+  EXPECT_EQ(log().Texts(engine::LogLevel::Error),
+            std::vector<std::string>{"PlayerPrefsUtil.SaveData, json exp: invalid UTF-8 text at dataValue"});
+  EXPECT_EQ(StoredEnvelope("Port1234"), Envelope(1, "ok"));
+  EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::Port).dataVersion, 2);
+  // Nothing the server could read either: it is dropped from the batch with one more line.
+  saves()->SaveLocalData(EGameSaveType::Gift, "g");
+  log().Clear();
+  Tick();
+  ASSERT_EQ(http_->batches.size(), 1u);
+  EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[0]),
+            (std::vector<std::pair<std::string, std::string>>{{"Gift", Envelope(1, "g")}}));
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(GameSaveManagerTest, VersionsArePerUser) {
+  saves()->SaveLocalData(EGameSaveType::Port, "mine");
+  tv::DataCenter::instance->m_dataCenterUser->SetUserId(99);
+  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
+  saves()->SaveLocalData(EGameSaveType::Port, "theirs");
+  EXPECT_EQ(StoredEnvelope("Port99"), R"({"dataVersion":1,"dataValue":"theirs"})");
+  EXPECT_EQ(StoredEnvelope("Port1234"), R"({"dataVersion":1,"dataValue":"mine"})");
+}
+
+TEST_F(GameSaveManagerTest, TheNextUpdateSendsPendingRecordsInFirstQueuedOrderOneUploadAtATime) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves()->SaveLocalData(EGameSaveType::Gift, "g1");
+  saves()->SaveLocalData(EGameSaveType::Shop, "s2");
+  EXPECT_TRUE(http_->batches.empty());
+  Tick();
+  ASSERT_EQ(http_->batches.size(), 1u);
+  EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[0]),
+            (std::vector<std::pair<std::string, std::string>>{{"Shop", Envelope(2, "s2")},
+                                                              {"Gift", Envelope(1, "g1")}}));
+  EXPECT_TRUE(saves()->PendingSaves().empty());
+  EXPECT_FALSE(saves()->IsCanUpload());
+
+  saves()->SaveLocalData(EGameSaveType::Port, "p1");
+  Tick();
+  Tick();
+  EXPECT_EQ(http_->batches.size(), 1u);
+
+  saves()->OnSendGameSaveSuccess();
+  EXPECT_TRUE(saves()->SentSaves().empty());
+  Tick();
+  ASSERT_EQ(http_->batches.size(), 2u);
+  EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[1]),
+            (std::vector<std::pair<std::string, std::string>>{{"Port", Envelope(1, "p1")}}));
+  saves()->OnSendGameSaveSuccess();
+  Tick();
+  EXPECT_EQ(http_->batches.size(), 2u);
+}
+
+TEST_F(GameSaveManagerTest, AFailedUploadGoesAgainAfterABackOffThatDoublesUpTo300Seconds) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  Tick();
+  ASSERT_EQ(http_->batches.size(), 1u);
+
+  // Back-offs after the 1st, 2nd, ... failure, none of them followed by a new save.
+  const float expected[] = {5, 10, 20, 40, 80, 160, 300, 300};
+  for (const float backOff : expected) {
+    saves()->OnSendGameSaveFailed();
+    EXPECT_TRUE(saves()->IsCanUpload());
+    const size_t sent = http_->batches.size();
+    Tick(backOff - 0.5f);
+    EXPECT_EQ(http_->batches.size(), sent) << backOff;
+    Tick(0.5f);
+    ASSERT_EQ(http_->batches.size(), sent + 1) << backOff;
+    EXPECT_EQ(RecordingHttp::Unpacked(http_->batches.back()),
+              (std::vector<std::pair<std::string, std::string>>{{"Shop", Envelope(1, "s1")}}));
+  }
+
+  // A success resets the back-off.
+  saves()->OnSendGameSaveSuccess();
+  saves()->SaveLocalData(EGameSaveType::Gift, "g");
+  Tick();
+  saves()->OnSendGameSaveFailed();
+  const size_t sent = http_->batches.size();
+  Tick(5);
+  EXPECT_EQ(http_->batches.size(), sent + 1);
+}
+
+TEST_F(GameSaveManagerTest, SavesMadeDuringTheBackOffLeaveWithTheResend) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves()->SaveLocalData(EGameSaveType::Gift, "g1");
+  Tick();
+  saves()->OnSendGameSaveFailed();
+  saves()->SaveLocalData(EGameSaveType::Port, "p1");
+  saves()->SaveLocalData(EGameSaveType::Shop, "s2");
+  Tick(1);
+  EXPECT_EQ(http_->batches.size(), 1u);
+  Tick(4);
+  ASSERT_EQ(http_->batches.size(), 2u);
+  EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[1]),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"Shop", Envelope(2, "s2")}, {"Gift", Envelope(1, "g1")}, {"Port", Envelope(1, "p1")}}));
+}
+
+TEST_F(GameSaveManagerTest, AnUnansweredUploadTimesOutAsAFailure) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  Tick();
+  for (int i = 0; i < 59; ++i) Tick(1);
+  EXPECT_FALSE(saves()->IsCanUpload());
+  EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "上报数据超时"));
+  Tick(1);
+  EXPECT_TRUE(saves()->IsCanUpload());
+  EXPECT_EQ(log().Texts(engine::LogLevel::Warning), std::vector<std::string>{"上报数据超时"});
+  Tick(5);
+  EXPECT_EQ(http_->batches.size(), 2u);
+
+  // The answer to the timed-out upload arrives late, while the resend is in flight: it settles the resend,
+  // which carries the same records.
+  saves()->OnSendGameSaveSuccess();
+  EXPECT_TRUE(saves()->SentSaves().empty());
+}
+
+TEST_F(GameSaveManagerTest, AnswersWhileNothingIsInFlightAreIgnored) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  Tick();
+  saves()->OnSendGameSaveFailed();
+  // A second failure for the same upload must not lengthen the back-off or count twice.
+  saves()->OnSendGameSaveFailed();
+  saves()->OnSendGameSaveSuccess();
+  EXPECT_EQ(saves()->SentSaves().size(), 1u);
+  Tick(5);
+  EXPECT_EQ(http_->batches.size(), 2u);
+}
+
+TEST_F(GameSaveManagerTest, ResetUploadsForgetsEverythingUnsent) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  Tick();
+  saves()->OnSendGameSaveFailed();
+  saves()->SaveLocalData(EGameSaveType::Gift, "g1");
+  saves()->ResetUploads();
+  EXPECT_TRUE(saves()->PendingSaves().empty());
+  EXPECT_TRUE(saves()->SentSaves().empty());
+  EXPECT_TRUE(saves()->IsCanUpload());
+  for (int i = 0; i < 10; ++i) Tick(1);
+  EXPECT_EQ(http_->batches.size(), 1u);
+
+  // No back-off is left over either: the next account's first save leaves at once.
+  saves()->SaveLocalData(EGameSaveType::Port, "p");
+  Tick();
+  ASSERT_EQ(http_->batches.size(), 2u);
+  EXPECT_EQ(http_->batches[1].size(), 1u);
+}
+
+class GameSaveManagerOfflineTest : public data_test::PersistenceTest {};
+
+TEST_F(GameSaveManagerOfflineTest, WithoutAServerLinkRecordsStayPending) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  tv::FrameworkEntry::Update(0.1f, 0.1f);
+  EXPECT_EQ(saves()->PendingSaves().size(), 1u);
+  EXPECT_TRUE(saves()->IsCanUpload());
+}
+
+TEST_F(GameSaveManagerTest, AnUnreadableStoredEnvelopeCountsAsNothingStored) {
+  struct Case {
+    std::string stored;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {*tv::UtilAesEncrypt::AesEncrypt("not json"), "存档数据无法解析，key=Port，"},
+      {*tv::UtilAesEncrypt::AesEncrypt(R"({"dataValue":"x"})"),
+       "存档数据无法解析，key=Port，the envelope lacks"},
+      {*tv::UtilAesEncrypt::AesEncrypt(R"({"dataVersion":"2","dataValue":"x"})"),
+       "存档数据无法解析，key=Port，"},
+      {"%%%", "AESCrypt.Decrypt, exp: "},
+  };
+  for (const Case& c : cases) {
+    store().SetText("Port1234", c.stored);
+    log().Clear();
+    EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
+    const std::vector<std::string> lines = log().Texts(engine::LogLevel::Error);
+    ASSERT_EQ(lines.size(), 1u) << c.stored;
+    EXPECT_TRUE(lines[0].starts_with(c.logged)) << lines[0];
+    EXPECT_EQ(saves()->GetLocalData(EGameSaveType::Port), "");
+  }
+  saves()->SaveLocalData(EGameSaveType::Port, "fresh");
+  EXPECT_EQ(StoredEnvelope("Port1234"), Envelope(1, "fresh"));
+}
+
+TEST_F(GameSaveManagerTest, MergeTakesOnlyNewerServerCopiesWithTheirOwnVersion) {
+  for (int i = 0; i < 3; ++i) saves()->SaveLocalData(EGameSaveType::DataCenter_User, "local");
+  EXPECT_EQ(saves()->MergeServerSave("DataCenter_User", Packed(Envelope(10, "server"))),
+            GameSaveManager::MergeResult::Taken);
+  EXPECT_EQ(StoredEnvelope("DataCenter_User1234"), Envelope(10, "server"));
+  // Taking a server copy queues nothing and drops the older local copy waiting for upload.
+  EXPECT_TRUE(saves()->PendingSaves().empty());
+
+  EXPECT_EQ(saves()->MergeServerSave("DataCenter_User", Packed(Envelope(10, "other"))),
+            GameSaveManager::MergeResult::KeptLocal);
+  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::DataCenter_User), "server");
+
+  EXPECT_EQ(saves()->MergeServerSave("Gift", Packed(Envelope(0, "first"))),
+            GameSaveManager::MergeResult::Taken);
+  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::Gift), "first");
+
+  // The next local save continues from the server's version.
+  saves()->SaveLocalData(EGameSaveType::DataCenter_User, "after");
+  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::DataCenter_User), 11);
+  EXPECT_EQ(log().Entries().size(), 0u);
+}
+
+TEST_F(GameSaveManagerTest, MergeDropsASentCopyOfTheRecordButNotOthers) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "old shop");
+  saves()->SaveLocalData(EGameSaveType::Gift, "old gift");
+  Tick();
+  saves()->OnSendGameSaveFailed();
+  EXPECT_EQ(saves()->MergeServerSave("Shop", Packed(Envelope(5, "server shop"))),
+            GameSaveManager::MergeResult::Taken);
+  Tick(5);
+  ASSERT_EQ(http_->batches.size(), 2u);
+  EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[1]),
+            (std::vector<std::pair<std::string, std::string>>{{"Gift", Envelope(1, "old gift")}}));
+}
+
+TEST_F(GameSaveManagerTest, BadMergeEntriesAreLoggedAndSkipped) {
+  const std::string good = Packed(Envelope(3, "x"));
+  const std::string notGzip = tv::Base64::Encode(std::string_view("plain text, no gzip"));
+  struct Case {
+    std::string name;
+    std::string packed;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"Foreign", good, "not a save record name"},
+      {"99", good, "not a save record name"},
+      {"12", good, "not a save record name"},
+      {" Shop", good, "not a save record name"},
+      {"shop", good, "not a save record name"},
+      {"Shop", "***", "not Base64"},
+      {"Shop", notGzip, "not a gzip stream"},
+      {"Shop", good.substr(0, good.size() - 8), ""},
+      {"Shop", Packed("not json"), ""},
+      {"Shop", Packed(R"({"dataValue":"x"})"), "the envelope lacks dataVersion"},
+      {"Shop", Packed(R"({"dataVersion":3})"), "the envelope lacks dataValue"},
+      {"Shop", Packed(R"({"dataVersion":1e30,"dataValue":"x"})"), ""},
+  };
+  for (const Case& c : cases) {
+    log().Clear();
+    EXPECT_EQ(saves()->MergeServerSave(c.name, c.packed), GameSaveManager::MergeResult::Refused) << c.name;
+    const std::vector<std::string> lines = log().Texts(engine::LogLevel::Error);
+    ASSERT_EQ(lines.size(), 1u) << c.name << " " << c.packed;
+    EXPECT_TRUE(lines[0].starts_with("云存档无法解析，name=" + c.name + "，" + c.reason)) << lines[0];
+  }
+  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Shop), 0);
+  EXPECT_EQ(saves()->MergeServerSave("Shop", good), GameSaveManager::MergeResult::Taken);
+}
+
+}  // namespace
