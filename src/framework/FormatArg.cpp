@@ -88,11 +88,11 @@ void AppendGeneral(std::string& out, double value, int precision) {
 }
 
 // The minimum digit count of a "D"/"Dk" specifier; -1 for an empty specifier.
-int ParseSpecifier(std::string_view spec) {
-  if (spec.empty()) return -1;
-  if (spec[0] != 'D' && spec[0] != 'd') throw FormatException("Format specifier is invalid.");
+int ParseSpecifier(std::string_view specifier) {
+  if (specifier.empty()) return -1;
+  if (specifier[0] != 'D' && specifier[0] != 'd') throw FormatException("Format specifier is invalid.");
   int precision = 0;
-  for (char c : spec.substr(1)) {
+  for (char c : specifier.substr(1)) {
     if (c < '0' || c > '9') throw FormatException("Format specifier is invalid.");
     precision = precision * 10 + (c - '0');
     if (precision > kMaxPrecision) throw FormatException("Format specifier is invalid.");
@@ -102,8 +102,8 @@ int ParseSpecifier(std::string_view spec) {
 
 }  // namespace
 
-void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
-  const int minDigits = ParseSpecifier(spec);
+void FormatArg::AppendTo(std::string& out, std::string_view specifier) const {
+  const int minDigits = ParseSpecifier(specifier);
   switch (kind_) {
     case Kind::None:
       return;
@@ -169,17 +169,17 @@ void AppendFormatted(std::string& out, std::string_view format, std::span<const 
     }
     if (at == size) throw FormatException("Format has a '{' without its '}'.");
     if (at == digitsStart) throw FormatException("Format item is invalid.");
-    std::string_view spec;
+    std::string_view specifier;
     if (format[at] == ':') {
       const size_t close = format.find('}', at + 1);
       if (close == std::string_view::npos) throw FormatException("Format has a '{' without its '}'.");
-      spec = format.substr(at + 1, close - at - 1);
+      specifier = format.substr(at + 1, close - at - 1);
       at = close;
     } else if (format[at] != '}') {
       throw FormatException("Format item is invalid.");
     }
     if (index >= args.size()) throw FormatException("Format item index is beyond the arguments.");
-    args[index].AppendTo(out, spec);
+    args[index].AppendTo(out, specifier);
     i = at + 1;
   }
 }

@@ -92,8 +92,8 @@ class FormatArg {
   Kind GetKind() const { return kind_; }
   bool IsNone() const { return kind_ == Kind::None; }
 
-  // Appends the value as "{n}" or "{n:spec}" writes it (spec is what follows the ':').
-  void AppendTo(std::string& out, std::string_view spec = {}) const;
+  // Appends the value as "{n}" or "{n:specifier}" writes it (specifier is what follows the ':').
+  void AppendTo(std::string& out, std::string_view specifier = {}) const;
   std::string ToString() const;
 
  private:
