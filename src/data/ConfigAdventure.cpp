@@ -1,14 +1,8 @@
 #include "data/ConfigAdventure.h"
 
-namespace tv {
+#include "data/MapLookup.h"
 
-namespace {
-template <class Map>
-typename Map::mapped_type FindIn(const Map& map, int32_t key) {
-  const auto found = map.find(key);
-  return found == map.end() ? nullptr : found->second;
-}
-}  // namespace
+namespace tv {
 
 // ---------------------------------------------------------------- adventure_chapter
 ConfigFieldList<ConfigAdventureChapter> ConfigAdventureChapter::Fields() {

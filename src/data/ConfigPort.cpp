@@ -2,19 +2,12 @@
 
 #include "data/ConfigNeighbours.h"
 #include "data/ConfigSplit.h"
+#include "data/MapLookup.h"
 #include "framework/Log.h"
 #include "framework/UtilString.h"
 #include "framework/UtilityText.h"
 
 namespace tv {
-
-namespace {
-template <class Map>
-typename Map::mapped_type FindIn(const Map& map, int32_t key) {
-  const auto found = map.find(key);
-  return found == map.end() ? nullptr : found->second;
-}
-}  // namespace
 
 // ---------------------------------------------------------------- port_building
 ConfigFieldList<ConfigPortBuilding> ConfigPortBuilding::Fields() {

@@ -6,6 +6,7 @@
 
 #include "data/ConfigSplit.h"
 #include "data/ConfigTables.h"
+#include "data/MapLookup.h"
 #include "data/MulLoader.h"
 #include "data/RoleBindingSkill.h"
 #include "engine/core/Log.h"
@@ -20,11 +21,6 @@
 namespace tv {
 
 namespace {
-template <class Map>
-typename Map::mapped_type FindIn(const Map& map, int32_t key) {
-  const auto found = map.find(key);
-  return found == map.end() ? nullptr : found->second;
-}
 
 template <class Map>
 int32_t ValueOr0(const Map& map, int64_t key) {

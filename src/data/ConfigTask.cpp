@@ -3,15 +3,11 @@
 #include <string>
 
 #include "data/ConfigSplit.h"
+#include "data/MapLookup.h"
 
 namespace tv {
 
 namespace {
-template <class Map>
-typename Map::mapped_type FindIn(const Map& map, int32_t key) {
-  const auto found = map.find(key);
-  return found == map.end() ? nullptr : found->second;
-}
 
 // The inner map's rows as a new list, or none when the outer key is absent.
 template <class Outer>
