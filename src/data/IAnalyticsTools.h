@@ -20,6 +20,10 @@ class IAnalyticsTools {
   virtual void SendUserLevelUp() = 0;
   // The shared analytics user id was just made (isNewUser).
   virtual void MarkNewUser() = 0;
+  // A new crew member joined the roster (after it was added, so the roster's totals include it).
+  virtual void SendAddCrew(int32_t roleId, std::string_view propName, int32_t quality, PropSource source) = 0;
+  // Every save of the main-stage record reports the completed stage index.
+  virtual void SendCompleteMainStage(int32_t stageIndex) = 0;
 };
 
 }  // namespace tv

@@ -38,7 +38,14 @@ class RecordingAnalytics : public tv::IAnalyticsTools {
   }
   void SendUserLevelUp() override { ++levelUps; }
   void MarkNewUser() override {}
+  void SendAddCrew(int32_t roleId, std::string_view, int32_t quality, tv::PropSource source) override {
+    crews.push_back({roleId, "", quality, source});
+  }
+  void SendCompleteMainStage(int32_t stageIndex) override { mainStages.push_back(stageIndex); }
   std::vector<AnalyticsCall> props;
+  // propId holds the crew id and change the quality.
+  std::vector<AnalyticsCall> crews;
+  std::vector<int32_t> mainStages;
   int levelUps = 0;
 };
 

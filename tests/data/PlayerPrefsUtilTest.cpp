@@ -183,6 +183,8 @@ class RecordingAnalytics : public tv::IAnalyticsTools {
   void SendAddProp(int32_t, std::string_view, int32_t, tv::PropSource) override {}
   void SendUserLevelUp() override {}
   void MarkNewUser() override { ++newUsers; }
+  void SendAddCrew(int32_t, std::string_view, int32_t, tv::PropSource) override {}
+  void SendCompleteMainStage(int32_t) override {}
   int newUsers = 0;
 };
 
