@@ -3,6 +3,9 @@
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "ui/LockWindow.h"
+#include "ui/RegisterButtonTypes.h"
+#include "ui/RegisterItemDetailsTypes.h"
+#include "ui/RegisterPopupTypes.h"
 #include "ui/RegisterRichTextTypes.h"
 #include "ui/UI.h"
 #include "ui/UIWindow.h"
@@ -39,6 +42,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   kinds.DeclareFields<WindowAnimationTime>(WindowAnimationTime::TemplateFields());
 
   RegisterRichTextTypes(registry);
+  RegisterButtonTypes(registry);
+  RegisterPopupTypes(registry);
+  // The item popup's template attaches CustomButton, so the buttons come first.
+  RegisterItemDetailsTypes(registry);
 }
 
 }  // namespace tv::ui

@@ -24,9 +24,26 @@ TEST(UiRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
     ASSERT_NE(made, nullptr) << info->name;
     EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
   }
-  for (const char* name :
-       {"UI", "UIWindow", "LockWindow", "WindowAnimation", "WindowAnimationMove", "WindowAnimationPopupBelow",
-        "WindowAnimationScale", "WindowAnimationTime", "WindowAnimationFade"})
+  for (const char* name : {"UI",
+                           "UIWindow",
+                           "LockWindow",
+                           "WindowAnimation",
+                           "WindowAnimationMove",
+                           "WindowAnimationPopupBelow",
+                           "WindowAnimationScale",
+                           "WindowAnimationTime",
+                           "WindowAnimationFade",
+                           "ButtonAnim",
+                           "ButtonSound",
+                           "CustomButton",
+                           "RepeatButton",
+                           "UIAlertWindow",
+                           "UILitAlertWindow",
+                           "UILitAlertItem",
+                           "UIItemDetailsWindow",
+                           "UIItemDetailsAccessItem",
+                           "UIJumpGuideWindow",
+                           "UIIgnoreRaycastAll"})
     EXPECT_EQ(names.count(name), 1u) << name;
   EXPECT_TRUE(registry.Find("WindowAnimationFade")->IsA(typeid(tv::WindowAnimation)));
 }

@@ -1,0 +1,62 @@
+#pragma once
+// The jumps from anywhere into a feature of the lobby (static). Only what the item popup uses exists
+// yet: each jump forwards to its hook, which the lobby's own work fills in (empty: the jump does
+// nothing). Guide_Sailing_OpenBox is complete: it is the guide action a jump to sailing runs. Main loop
+// only.
+#include <cstdint>
+#include <functional>
+
+#include "data/ConfigEnums.h"
+#include "lobby/EShopGoods.h"
+
+namespace tv {
+
+class JumpManager {
+ public:
+  JumpManager() = delete;
+
+  // What a jump runs once it has arrived (empty: none); typically opens the jump guide.
+  using GuideAction = std::function<void()>;
+
+  static void Jump_MainStage(GuideAction guide = {}) {
+    if (jumpMainStageHook) jumpMainStageHook(std::move(guide));
+  }
+  static void Jump_Sailing(GuideAction guide = {}) {
+    if (jumpSailingHook) jumpSailingHook(std::move(guide));
+  }
+  static void Jump_Crew(GuideAction guide = {}) {
+    if (jumpCrewHook) jumpCrewHook(std::move(guide));
+  }
+  static void Jump_Shop(EShopGoods panel, GuideAction guide = {}) {
+    if (jumpShopHook) jumpShopHook(panel, std::move(guide));
+  }
+  static void Jump_Adventure_Trails(GuideAction guide = {}) {
+    if (jumpAdventureTrailsHook) jumpAdventureTrailsHook(std::move(guide));
+  }
+  // dungeonType: a dungeon type of the dungeon table (a jump row's parameters).
+  static void Jump_Adventure_Copy(int32_t dungeonType, GuideAction guide = {}) {
+    if (jumpAdventureCopyHook) jumpAdventureCopyHook(dungeonType, std::move(guide));
+  }
+  static void Jump_PortBuilding(EPortBuilding building, GuideAction guide = {}) {
+    if (jumpPortBuildingHook) jumpPortBuildingHook(building, std::move(guide));
+  }
+  static void Jump_PortBuilding_Function(EPortBuilding building) {
+    if (jumpPortBuildingFunctionHook) jumpPortBuildingFunctionHook(building);
+  }
+
+  // Points the player at the treasure box of the sailing screen: the jump guide with the one click
+  // path kSailingBoxPath. Nothing without a window manager or a guide window.
+  static void Guide_Sailing_OpenBox();
+  static constexpr const char* kSailingBoxPath[] = {"UI", "UISailingWindow", "Content/boxContent/btnBox"};
+
+  static inline std::function<void(GuideAction)> jumpMainStageHook;
+  static inline std::function<void(GuideAction)> jumpSailingHook;
+  static inline std::function<void(GuideAction)> jumpCrewHook;
+  static inline std::function<void(EShopGoods, GuideAction)> jumpShopHook;
+  static inline std::function<void(GuideAction)> jumpAdventureTrailsHook;
+  static inline std::function<void(int32_t, GuideAction)> jumpAdventureCopyHook;
+  static inline std::function<void(EPortBuilding, GuideAction)> jumpPortBuildingHook;
+  static inline std::function<void(EPortBuilding)> jumpPortBuildingFunctionHook;
+};
+
+}  // namespace tv
