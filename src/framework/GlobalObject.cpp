@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "data/DataCenter.h"
 #include "data/DataGameParam.h"
+#include "data/PlayerPrefsUtil.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -11,14 +15,30 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkException.h"
 #include "framework/FrameworkLog.h"
+#include "framework/FsmManager.h"
 #include "framework/Log.h"
+#include "framework/UtilTime.h"
 #include "framework/UtilityAssembly.h"
 #include "framework/UtilityText.h"
+#include "lobby/LobbyPopupLogic.h"
 #include "net/HttpMediator.h"
 #include "net/SimpleMsgDispatchCenter.h"
 #include "platform/AnalyticsTools.h"
+#include "platform/AttributionTools.h"
+#include "sailing/SailingManager.h"
+#include "ship/BoatManager.h"
 
 namespace tv {
+
+namespace {
+
+// This install's id as the attribution SDK knows it; "" without the SDK object.
+std::string AttributionInstallId(engine::Runtime& runtime) {
+  engine::AttributionSdk* sdk = engine::AttributionSdk::Find(runtime);
+  return sdk ? sdk->InstallId() : std::string();
+}
+
+}  // namespace
 
 engine::FieldList GlobalObject::TemplateFields() {
   return engine::FieldsOf<GlobalObject>()
@@ -182,9 +202,88 @@ void GlobalObject::Shutdown() {
   GetRuntime().Destroy(&GetObject());
 }
 
-void GlobalObject::OnGetAttributionData(const std::string& /*conversionData*/) {
-  // Storing and reporting the conversion data belong to the data centre's attribution step, which is
-  // not built yet; the registration is in place so the SDK's deliveries already reach this object.
+void GlobalObject::OnPause(bool paused) {
+  if (paused)
+    OnEnterBackground();
+  else
+    OnReturnFromBackground();
+}
+
+void GlobalObject::OnEnterBackground() {
+  engine::Runtime& runtime = GetRuntime();
+  PlayerPrefsUtil::SetInt(PlayerPrefsUtil::BackgroundTime, UtilTime::GetServerTime(runtime));
+  AnalyticsTools::SendGameTime(runtime, i_Gametime);
+  i_Gametime = 0;
+}
+
+void GlobalObject::OnReturnFromBackground() {
+  const int32_t backgroundTime = PlayerPrefsUtil::GetInt(PlayerPrefsUtil::BackgroundTime);
+  if (backgroundTime == 0) return;
+  if (!DataCenter::instance || DataCenter::instance->m_dataCenterUser->GetUserId() == 0) return;
+
+  engine::Runtime& runtime = GetRuntime();
+  // 64-bit: the two stamps may lie on either side of the 32-bit wrap.
+  const int64_t secondsAway = int64_t{UtilTime::GetServerTime(runtime)} - backgroundTime;
+  if (secondsAway > kReturnReportSeconds) {
+    AttributionTools::TrackEvent(runtime, AttributionEventName::PlayGame);
+    AnalyticsTools::SendAppBack(runtime);
+  }
+  if (secondsAway > kOfflineRewardSeconds) {
+    FrameworkEntry::GetModule<SailingManager>()->isOfflineReward = false;
+    LobbyPopupLogic::AppResumeTrigger();
+  }
+  PlayerPrefsUtil::SetInt(PlayerPrefsUtil::BackgroundTime, 0);
+}
+
+void GlobalObject::OnGetAttributionData(const std::string& conversionData) {
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::AttributionData, conversionData);
+  if (!DataCenter::instance || DataCenter::instance->m_dataCenterUser->GetUserId() == 0) return;
+  if (conversionData.empty()) return;
+
+  Log::Error("归因数据：" + conversionData);
+  std::optional<engine::TextProperties> data = engine::AttributionSdk::ParseConversionText(conversionData);
+  if (!data) return;
+  engine::Runtime& runtime = GetRuntime();
+  const std::string idKey = engine::AttributionSdk::InstallIdKey();
+  std::string installId = AttributionInstallId(runtime);
+  const auto existing =
+      std::find_if(data->begin(), data->end(), [&](const auto& entry) { return entry.first == idKey; });
+  if (existing != data->end())
+    existing->second = std::move(installId);
+  else
+    data->emplace_back(idKey, std::move(installId));
+  AnalyticsTools::SendAFData(runtime, *data);
+}
+
+void GlobalObject::OnConversionDataSuccess(const std::string& conversionData) {
+  const std::optional<engine::TextProperties> data =
+      engine::AttributionSdk::ParseConversionText(conversionData);
+  if (!data || !DataCenter::instance) return;
+  DataCenterUser& user = *DataCenter::instance->m_dataCenterUser;
+  // The parser keeps only the first of repeated names, so each key is met at most once.
+  for (const auto& [key, value] : *data) {
+    if (key == "af_status")
+      user.SetAttributionStatus(value);
+    else if (key == "campaign")
+      user.SetCampaign(value);
+    else if (key == "media_source")
+      user.SetMediaSource(value);
+  }
+  user.SetAttributionId(AttributionInstallId(GetRuntime()));
+  user.SetHaveAttributionData(1);
+}
+
+void GlobalObject::ReInitManager() {
+  FrameworkEntry::GetModule<FsmManager>()->RoleFSMShutDown();
+  for (const std::string& name : m_ManagerTypeNames) {
+    const engine::TypeInfo* type = Utility::Assembly::GetType(name);
+    if (!type) throw FrameworkException("Can not find framework module type '" + name + "'.");
+    // These three carry the event subscriptions, the state machines and the game flow across the change.
+    if (name == "FsmManager" || name == "EventManager" || name == "ProcedureManager") continue;
+    FrameworkEntry::RemoveModule(type);
+  }
+  if (BoatManager::instance) BoatManager::instance->DestroyBoat();
+  InitManager();
 }
 
 }  // namespace tv

@@ -13,6 +13,11 @@
 // Every frame: FrameworkEntry::Update, then, while isSendGameTime is set, count unscaled play time
 // and report 30 s once it reaches 30 s (at most once a frame). An exception from a module skips the
 // frame's count; the engine reports it and the next frame runs again.
+// Background: store the server time (per user, "BackgroundTime"), report the play time not yet
+// reported (also 0) and zero it. Return, with a stored time, a data centre and a logged-in user: more
+// than 30 whole server seconds later report the return (attribution PlayGame, analytics login type 2),
+// more than 300 also re-arm the sailing module's offline catch-up and queue its pop-up; then clear the
+// stored time. Otherwise the return does nothing and the stored time stays.
 // Quit: unregister the low-memory handler, stop the routines, report the remaining play time.
 // Destruction: clear `instance`, unregister from the attribution SDK, shut the modules down.
 #include <cstdint>
@@ -58,10 +63,20 @@ class GlobalObject : public SingletonGameObject<GlobalObject> {
   void OnLowMemory() {}
   // Creates the listed modules in list order.
   void InitManager();
-  // Re-creates the game modules on an account change (background, resume and account change).
+  // On an account change: shuts the crew-behaviour state machines down, removes every listed module in
+  // list order except exactly "FsmManager", "EventManager" and "ProcedureManager" (which keep their
+  // instances and subscriptions), destroys the ship scene, then creates the removed modules anew in
+  // list order. A listed name without a class raises FrameworkException; what was removed before it
+  // stays removed.
   void ReInitManager();
-  // Attribution SDK callbacks (background, resume and account change).
+  // The attribution SDK's conversion data: stored as it came (shared entry "AttributionData"); with a
+  // data centre, a logged-in user and a text, also logged, parsed, given this install's attribution id
+  // and set once as analytics player properties. A text that does not parse is stored and reported no
+  // further.
   void OnGetAttributionData(const std::string& conversionData);
+  // Copies "af_status", "campaign" and "media_source" (those present) and this install's attribution id
+  // into the profile and marks it as having attribution data. A text that does not parse, or no data
+  // centre, changes nothing. Nothing calls it yet.
   void OnConversionDataSuccess(const std::string& conversionData);
 
   bool destroyObject = false;
@@ -81,15 +96,21 @@ class GlobalObject : public SingletonGameObject<GlobalObject> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnPause(bool paused) override;
   void OnQuit() override;
   void OnDestroy() override;
 
  private:
   static constexpr float kGameTimeReportSeconds = 30;
+  // Seconds away after which a return is reported, and after which the offline catch-up runs again.
+  static constexpr int64_t kReturnReportSeconds = 30;
+  static constexpr int64_t kOfflineRewardSeconds = 300;
 
   void InitTextHelper();
   void InitLogHelper();
   void RemoveLowMemoryHandler();
+  void OnEnterBackground();
+  void OnReturnFromBackground();
 
   engine::ListenerId lowMemoryListener_ = 0;
   bool attributionRegistered_ = false;

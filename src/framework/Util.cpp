@@ -10,11 +10,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "data/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Log.h"
 #include "framework/Utf16.h"
 #include "framework/UtilTime.h"
 
@@ -102,6 +104,43 @@ engine::Color Util::HexToColor(std::string_view hex) {
 std::string Util::GetUniqueIdNumber(engine::Runtime& runtime) {
   return std::to_string(UtilTime::GetLocalTime(runtime)) +
          std::to_string(runtime.GetRandom().Range(10'000'000, 99'999'999));
+}
+
+std::string Util::GetRewardWordTip(int32_t id, int32_t count) {
+  std::string name;
+  int32_t quality = 0;
+  if (const ConfigTables* tables = ConfigTables::Current()) {
+    if (const auto prop = tables->propList.GetProp(id)) {
+      name = prop->propName;
+      quality = prop->quality;
+    } else if (const auto role = tables->roleList.GetRoleById(id)) {
+      name = role->roleName;
+      quality = role->quality;
+    }
+  }
+  if (name.empty()) Log::Error("错误：未找到道具,id" + std::to_string(id));
+
+  const char* opening = nullptr;
+  const char* middle = "]</color> <color=#F7B289FF>x";
+  switch (quality) {
+    case 0:
+    case 1:
+      opening = "<color=#F7B289FF>[";
+      break;
+    case 2:
+      opening = "<color=#32A3CFFF>[";
+      break;
+    case 3:
+      opening = "<color=#C64ED8FF>[";
+      break;
+    case 4:
+      opening = "<color=#EBAF45FF>[";
+      middle = "]</color> <color=#F7B289FF>x ";
+      break;
+    default:
+      return "";
+  }
+  return opening + name + middle + std::to_string(count) + "</color>";
 }
 
 int32_t Util::GetRandomIndexFromRates(std::span<const int32_t> rates, int32_t total,

@@ -36,6 +36,11 @@ class Util {
   // The device clock's rounded seconds followed by a random number in [10000000, 99999999).
   static std::string GetUniqueIdNumber(engine::Runtime& runtime = engine::Runtime::Current());
 
+  // The reward as one rich-text line, "[name]" coloured by quality then "x" and the count, from the item
+  // row of the id, else its crew row. No row, or a row without a name, logs "错误：未找到道具,id" + id and
+  // writes an empty name (quality 0 without a row). A quality above 4 or below 0 gives "".
+  static std::string GetRewardWordTip(int32_t id, int32_t count);
+
   // --- weighted picks
   // The first index whose running sum exceeds r, r drawn from [0, total) or from [0, sum) when total is 0;
   // −1 when none does.

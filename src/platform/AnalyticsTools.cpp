@@ -1,9 +1,18 @@
 #include "platform/AnalyticsTools.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/Runtime.h"
-#include "engine/platform/AnalyticsSdk.h"
+#include "framework/EnumText.h"
+#include "framework/Log.h"
+#include "framework/UtilTime.h"
 
 namespace tv {
+
+AnalyticsTools::State& AnalyticsTools::GetState(engine::Runtime& runtime) {
+  return runtime.Service<State>();
+}
 
 void AnalyticsTools::Init(engine::Runtime& runtime) {
   if (engine::AnalyticsSdk::Exists(runtime)) return;
@@ -12,13 +21,58 @@ void AnalyticsTools::Init(engine::Runtime& runtime) {
   sdk.Start(kAppId, kServerUrl, engine::AnalyticsMode::Normal, runtime.GetClocks().zone->Name());
 }
 
+void AnalyticsTools::Track(engine::Runtime& runtime, AnalyticsEventName eventName,
+                           const engine::AnalyticsProperties& properties) {
+  engine::AnalyticsSdk* sdk = engine::AnalyticsSdk::Find(runtime);
+  if (!sdk) return;
+  try {
+    engine::AnalyticsProperties withUser = properties;
+    withUser.Set("new_user", GetState(runtime).isNewUser ? 1 : 0);
+    sdk->Track(ToText(eventName), withUser, kAppId);
+    SetLastGameTime(runtime, *sdk);
+  } catch (const std::exception& error) {
+    Log::Warning("AnalyticsTools.Track {0}: {1}", ToText(eventName), std::string(error.what()));
+  }
+}
+
+void AnalyticsTools::Track(engine::Runtime& runtime, AnalyticsEventName eventName) {
+  engine::AnalyticsSdk* sdk = engine::AnalyticsSdk::Find(runtime);
+  if (!sdk) return;
+  try {
+    sdk->Track(ToText(eventName), engine::AnalyticsProperties(), kAppId);
+    SetLastGameTime(runtime, *sdk);
+  } catch (const std::exception& error) {
+    Log::Warning("AnalyticsTools.Track {0}: {1}", ToText(eventName), std::string(error.what()));
+  }
+}
+
+void AnalyticsTools::SetLastGameTime(engine::Runtime& runtime, engine::AnalyticsSdk& sdk) {
+  engine::AnalyticsProperties properties;
+  properties.Set("last_game_time", UtilTime::GetServerTime(runtime));
+  sdk.UserSet(properties);
+}
+
 void AnalyticsTools::SendGameTime(engine::Runtime& runtime, float seconds) {
   engine::AnalyticsSdk* sdk = engine::AnalyticsSdk::Find(runtime);
   if (!sdk) return;
   engine::AnalyticsProperties properties;
   properties.Set("game_time", seconds);
-  sdk->Track("GameTime", properties, kAppId);
+  sdk->Track(ToText(AnalyticsEventName::GameTime), properties, kAppId);
   sdk->UserAdd(properties);
+}
+
+void AnalyticsTools::SendAppBack(engine::Runtime& runtime) {
+  engine::AnalyticsProperties properties;
+  properties.Set("login_type", 2);
+  Track(runtime, AnalyticsEventName::Login, properties);
+}
+
+void AnalyticsTools::SendAFData(engine::Runtime& runtime, const engine::TextProperties& data) {
+  engine::AnalyticsSdk* sdk = engine::AnalyticsSdk::Find(runtime);
+  if (!sdk) return;
+  engine::AnalyticsProperties properties;
+  for (const auto& [name, text] : data) properties.Set(name, text);
+  sdk->UserSetOnce(properties);
 }
 
 }  // namespace tv

@@ -1,0 +1,52 @@
+#pragma once
+// The game's reporter to the install-attribution service: each event goes to the attribution SDK object
+// of the runtime with the device id ("uid") and the logged-in user id ("user_id") added; while that
+// object does not exist, nothing is sent. Main loop only.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/platform/AttributionSdk.h"
+#include "framework/EnumNames.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace tv {
+
+// The event's name is the member's name as written.
+enum class AttributionEventName : int32_t {
+  Test = 0,
+  PlayGame = 1,
+  MainStage = 2,
+  register_account = 3,
+};
+
+template <>
+struct EnumNames<AttributionEventName> {
+  using E = AttributionEventName;
+  static constexpr EnumMember<E> members[] = {{"Test", E::Test},
+                                              {"PlayGame", E::PlayGame},
+                                              {"MainStage", E::MainStage},
+                                              {"register_account", E::register_account}};
+};
+
+class AttributionTools {
+ public:
+  AttributionTools() = delete;
+
+  // Sends under the member's name, as the text form does.
+  static void TrackEvent(engine::Runtime& runtime, AttributionEventName eventName,
+                         std::optional<engine::TextProperties> properties = std::nullopt);
+  // No properties start an empty set. "uid" is the data centre's device id ("" without a data centre)
+  // and "user_id" the profile's user id in decimal ("0" before login); each replaces a property of
+  // that name in place, else is appended.
+  static void TrackEvent(engine::Runtime& runtime, std::string_view eventName,
+                         std::optional<engine::TextProperties> properties = std::nullopt);
+  // PlayGame without other properties: at launch once the device information is in, and on a return
+  // from the background of more than 30 s.
+  static void SendPlayGame(engine::Runtime& runtime);
+};
+
+}  // namespace tv

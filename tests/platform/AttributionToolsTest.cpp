@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/AttributionSdk.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "platform/AttributionTools.h"
+#include "tests/data/PersistenceFixture.h"
+
+namespace {
+
+using engine::SdkCall;
+using tv::AttributionEventName;
+using tv::AttributionTools;
+
+class AttributionToolsTest : public data_test::PersistenceTest {
+ protected:
+  AttributionToolsTest() {
+    env_.Set("TESSILY_SDK_LOG", nullptr);
+    tv::DataCenter& dataCenter = MakeDataCenter(1234);
+    dataCenter.m_dataCenterPhone.uuid = "device-7";
+  }
+  engine::AttributionSdk& Sdk() { return engine::AttributionSdk::Create(runtime()); }
+
+  platform_test::ScopedEnv env_;
+};
+
+TEST_F(AttributionToolsTest, EventsGoUnderTheMemberNameWithDeviceAndUserIds) {
+  engine::AttributionSdk& sdk = Sdk();
+  AttributionTools::SendPlayGame(runtime());
+  AttributionTools::TrackEvent(runtime(), AttributionEventName::MainStage,
+                               engine::TextProperties{{"lv", "3"}});
+  AttributionTools::TrackEvent(runtime(), AttributionEventName::register_account);
+  AttributionTools::TrackEvent(runtime(), "af_purchase", engine::TextProperties{{"currency", "USD"}});
+  EXPECT_EQ(
+      sdk.Calls(),
+      (std::vector<SdkCall>{
+          {"track_event", R"({"name":"PlayGame","properties":{"uid":"device-7","user_id":"1234"}})"},
+          {"track_event",
+           R"({"name":"MainStage","properties":{"lv":"3","uid":"device-7","user_id":"1234"}})"},
+          {"track_event", R"({"name":"register_account","properties":{"uid":"device-7","user_id":"1234"}})"},
+          {"track_event",
+           R"({"name":"af_purchase","properties":{"currency":"USD","uid":"device-7","user_id":"1234"}})"},
+      }));
+}
+
+TEST_F(AttributionToolsTest, TheIdentityPropertiesTakeThePlaceOfGivenOnes) {
+  engine::AttributionSdk& sdk = Sdk();
+  AttributionTools::TrackEvent(runtime(), "Test", engine::TextProperties{{"user_id", "99"}, {"a", "1"}});
+  EXPECT_EQ(
+      sdk.Calls(),
+      (std::vector<SdkCall>{
+          {"track_event", R"({"name":"Test","properties":{"user_id":"1234","a":"1","uid":"device-7"}})"}}));
+}
+
+TEST_F(AttributionToolsTest, BeforeLoginAndWithoutADataCentreTheIdsAreEmptyAndZero) {
+  engine::AttributionSdk& sdk = Sdk();
+  tv::DataCenter::instance->m_dataCenterUser->SetUserId(0);
+  AttributionTools::SendPlayGame(runtime());
+  runtime().DestroyNow(&tv::DataCenter::instance->GetObject());
+  AttributionTools::SendPlayGame(runtime());
+  EXPECT_EQ(sdk.Calls(),
+            (std::vector<SdkCall>{
+                {"track_event", R"({"name":"PlayGame","properties":{"uid":"device-7","user_id":"0"}})"},
+                {"track_event", R"({"name":"PlayGame","properties":{"uid":"","user_id":"0"}})"}}));
+}
+
+TEST_F(AttributionToolsTest, WithoutTheSdkObjectNothingIsSentOrMade) {
+  AttributionTools::SendPlayGame(runtime());
+  EXPECT_FALSE(engine::AttributionSdk::Exists(runtime()));
+}
+
+}  // namespace
