@@ -1,0 +1,10 @@
+#pragma once
+// The adventure modules made by name (TrialsManager). Call once at start-up; registering again is
+// harmless.
+#include "engine/core/TypeRegistry.h"
+
+namespace tv::adventure {
+
+void RegisterAdventureTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
+
+}  // namespace tv::adventure

@@ -1,0 +1,94 @@
+#include "data/DataCenterTrials.h"
+
+#include <algorithm>
+
+#include "adventure/TrialsManager.h"
+#include "data/PlayerDataSupport.h"
+#include "data/ProgressRecordSupport.h"
+#include "data/WorldParamName.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/UtilTime.h"
+
+namespace tv {
+
+const RecordFieldList<DataCenterTrials>& DataCenterTrials::Fields() {
+  using T = DataCenterTrials;
+  static const RecordFieldList<T> fields{{"TotalStar", &T::mTotalStar},
+                                         {"mCompleteIndex", &T::mCompleteIndex},
+                                         {"mStarList", &T::mStarList},
+                                         {"mStarRewardReceivedIndex", &T::mStarRewardReceivedIndex},
+                                         {"mChallengeTimes", &T::mChallengeTimes},
+                                         {"mLastUpdateNumTime", &T::mLastUpdateNumTime}};
+  return fields;
+}
+
+void DataCenterTrials::AddStar(int32_t star) {
+  mTotalStar = player_data::ClampedSum(mTotalStar, star);
+}
+
+int32_t DataCenterTrials::GetCurProgressIndex() const {
+  return mCompleteIndex < 0 ? 0 : player_data::ClampedSum(mCompleteIndex, 1);
+}
+
+void DataCenterTrials::Complete(int32_t index, const std::vector<int32_t>& starConditionIds) {
+  mCompleteIndex = std::max(mCompleteIndex, index);
+  if (index < 0) return;
+  if (static_cast<size_t>(index) < mStarList.size())
+    mStarList[static_cast<size_t>(index)] = starConditionIds;
+  else
+    mStarList.push_back(starConditionIds);
+}
+
+int32_t DataCenterTrials::GetStar(int32_t index) const {
+  if (index < 0 || static_cast<size_t>(index) >= mStarList.size()) return 0;
+  return static_cast<int32_t>(mStarList[static_cast<size_t>(index)].size());
+}
+
+bool DataCenterTrials::HistorySatisfyCondition(int32_t index, int32_t conditionId) const {
+  if (index < 0 || static_cast<size_t>(index) >= mStarList.size()) return false;
+  const std::vector<int32_t>& ids = mStarList[static_cast<size_t>(index)];
+  return std::find(ids.begin(), ids.end(), conditionId) != ids.end();
+}
+
+int32_t DataCenterTrials::GetChallengedTimes() {
+  if (GetIsNeedReset()) {
+    ResetChallengeTimes();
+    return 0;
+  }
+  return mChallengeTimes;
+}
+
+void DataCenterTrials::UpdateChallengedTimes() {
+  mChallengeTimes = player_data::ClampedSum(mChallengeTimes, 1);
+  mLastUpdateNumTime = UtilTime::GetServerTime();
+}
+
+void DataCenterTrials::ResetChallengeTimes() {
+  mChallengeTimes = 0;
+  mLastUpdateNumTime = UtilTime::GetServerTime();
+  Save();
+}
+
+int32_t DataCenterTrials::GetRemainChallengeTimes() {
+  const int32_t limit = FrameworkEntry::GetModule<TrialsManager>()->mDailyLimit;
+  return player_data::ClampedSum(limit, -int64_t{GetChallengedTimes()});
+}
+
+int32_t DataCenterTrials::GetResetTime() {
+  if (mResetTimeStamp > UtilTime::GetServerTime()) return mResetTimeStamp;
+  mResetTimeStamp =
+      progress_records::NextResetStamp(progress_records::WorldParam(WorldParamName::trials_times_reset, 0));
+  mResetTime = UtilTime::ConvertToUtcDateTime(mResetTimeStamp);
+  return mResetTimeStamp;
+}
+
+int32_t DataCenterTrials::GetRemainResetTime() {
+  return player_data::ClampedSum(GetResetTime(), -int64_t{UtilTime::GetServerTime()});
+}
+
+bool DataCenterTrials::GetIsNeedReset() {
+  if (mLastUpdateNumTime <= 0) return false;
+  return progress_records::IsStale(mLastUpdateNumTime, GetResetTime());
+}
+
+}  // namespace tv

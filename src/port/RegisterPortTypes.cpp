@@ -1,0 +1,13 @@
+#include "port/RegisterPortTypes.h"
+
+#include "framework/ClassName.h"
+#include "framework/FrameworkModule.h"
+#include "port/PortManager.h"
+
+namespace tv::port {
+
+void RegisterPortTypes(engine::TypeRegistry& registry) {
+  RegisterClass<PortManager, FrameworkModule>(registry);
+}
+
+}  // namespace tv::port

@@ -1,0 +1,9 @@
+#pragma once
+// The port modules made by name (PortManager). Call once at start-up; registering again is harmless.
+#include "engine/core/TypeRegistry.h"
+
+namespace tv::port {
+
+void RegisterPortTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
+
+}  // namespace tv::port

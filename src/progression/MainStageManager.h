@@ -1,0 +1,35 @@
+#pragma once
+// The main-stage module: the main stages in table order and their display states. Only what the
+// main-stage progress record reads is here (the stage count and UpdateAllState); the module's own work
+// fills in the stages and the rest.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/ClassName.h"
+#include "framework/FrameworkModule.h"
+
+namespace tv {
+
+// One main stage; defined by the main-stage module's own work.
+class MainStage;
+
+class MainStageManager final : public FrameworkModule {
+ public:
+  TV_CLASS_NAME(MainStageManager);
+
+  void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
+  void Shutdown() override {}
+
+  const std::vector<std::shared_ptr<MainStage>>& GetAllMainStages() const { return mMainStages; }
+  // Recomputes every stage's state from the saved progress: runs updateAllStateHook (empty: nothing).
+  void UpdateAllState() {
+    if (updateAllStateHook) updateAllStateHook();
+  }
+
+  // The stages in table order; the module's Init builds them.
+  std::vector<std::shared_ptr<MainStage>> mMainStages;
+  std::function<void()> updateAllStateHook;
+};
+
+}  // namespace tv

@@ -1,0 +1,10 @@
+#pragma once
+// The progression modules made by name (MainStageManager). Call once at start-up; registering again is
+// harmless.
+#include "engine/core/TypeRegistry.h"
+
+namespace tv::progression {
+
+void RegisterProgressionTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
+
+}  // namespace tv::progression

@@ -1,0 +1,31 @@
+#include "ui/UtilSpritePath.h"
+
+#include "data/ConfigTables.h"
+
+namespace tv {
+namespace {
+
+std::shared_ptr<const ConfigProp> PropRow(int32_t propId) {
+  const ConfigTables* tables = ConfigTables::Current();
+  return tables ? tables->propList.GetProp(propId) : nullptr;
+}
+
+}  // namespace
+
+std::string UtilSpritePath::GetQualityBottom(int32_t propId) {
+  const auto row = PropRow(propId);
+  return row ? row->GetQualityBottom() : "universal_img_role05";
+}
+
+std::string UtilSpritePath::GetPropIconPath(int32_t propId) {
+  const auto row = PropRow(propId);
+  return row ? row->icon : std::string();
+}
+
+std::string UtilSpritePath::GetRoleHeadPath(int32_t roleId) {
+  const ConfigTables* tables = ConfigTables::Current();
+  const auto row = tables ? tables->roleList.GetRoleById(roleId) : nullptr;
+  return row ? row->GetRoleIconPath(EHeadType::square) : std::string();
+}
+
+}  // namespace tv

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgressRecordsFixture.h"
+#include "data/DataCenterMainStage.h"
+#include "framework/FrameworkEntry.h"
+#include "progression/MainStageManager.h"
+
+namespace {
+
+using tv::DataCenterMainStage;
+using tv::EGameSaveType;
+
+class DataCenterMainStageTest : public data_test::ProgressRecordsTest {
+ protected:
+  DataCenterMainStageTest() {
+    stages_ = tv::FrameworkEntry::GetModule<tv::MainStageManager>();
+    stages_->mMainStages.resize(3);
+    stages_->updateAllStateHook = [this] {
+      updates_.push_back(record.GetCurProgressIndex() * 10 + record.GetCompleteIndex());
+    };
+  }
+  std::string Stored() { return StoredRecord(EGameSaveType::DataCenter_MainStage); }
+
+  DataCenterMainStage record;
+  std::shared_ptr<tv::MainStageManager> stages_;
+  // current × 10 + cleared, as the module saw them when asked to update.
+  std::vector<int32_t> updates_;
+};
+
+TEST_F(DataCenterMainStageTest, ProgressStopsAtTheLastStageAndEverySaveReportsTheClearedIndex) {
+  EXPECT_EQ(record.GetCurProgressIndex(), 0);
+  EXPECT_EQ(record.GetCompleteIndex(), -1);
+  record.UpdateCurProgress();
+  EXPECT_EQ(record.GetCurProgressIndex(), 1);
+  EXPECT_EQ(record.GetCompleteIndex(), 0);
+  record.UpdateCurProgress();
+  record.UpdateCurProgress();
+  EXPECT_EQ(record.GetCurProgressIndex(), 2) << "the last of three stages keeps the index";
+  EXPECT_EQ(record.GetCompleteIndex(), 2);
+  EXPECT_EQ(analytics_->mainStages, (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(Stored(), R"({"curProgress":2,"completeIndex":2})");
+  EXPECT_TRUE(updates_.empty());
+}
+
+TEST_F(DataCenterMainStageTest, TheDebugSetterUpdatesTheStagesBeforeSaving) {
+  record.SetCurProgressIndex(2);
+  EXPECT_EQ(updates_, std::vector<int32_t>{21});
+  EXPECT_EQ(analytics_->mainStages, std::vector<int32_t>{1});
+  record.SetCurProgressIndex(0);
+  EXPECT_EQ(Stored(), R"({"completeIndex":-1})") << "-1 is written, 0 is not";
+  EXPECT_EQ(analytics_->mainStages, (std::vector<int32_t>{1, -1}));
+}
+
+TEST_F(DataCenterMainStageTest, StageSetsAreSavedWithTheNextSaveAndReadBack) {
+  record.CompleteStage(101);
+  record.RecordChallengeStage(101);
+  record.RecordChallengeStage(102);
+  EXPECT_EQ(Version(EGameSaveType::DataCenter_MainStage), 0);
+  EXPECT_TRUE(record.GetIsComplete(101));
+  EXPECT_FALSE(record.GetIsComplete(102));
+  EXPECT_TRUE(record.GetIsChallengeStage(102));
+  record.UpdateCurProgress();
+  EXPECT_EQ(Stored(), R"({"curProgress":1,"completeIds":[101],"challengeIds":[101,102]})");
+
+  DataCenterMainStage loaded;
+  loaded.Load();
+  EXPECT_EQ(loaded.ToJson(), Stored());
+  EXPECT_EQ(loaded.GetCompleteIndex(), 0) << "an absent member reads 0";
+  EXPECT_TRUE(loaded.GetIsChallengeStage(102));
+}
+
+TEST_F(DataCenterMainStageTest, BadStoredValuesLogOnce) {
+  Store(EGameSaveType::DataCenter_MainStage, R"({"curProgress":1,"completeIds":["x"]})");
+  log().Clear();
+  record.Load();
+  EXPECT_EQ(record.ToJson(), R"({"completeIndex":-1})");
+  EXPECT_EQ(Errors(), 1u);
+
+  Store(EGameSaveType::DataCenter_MainStage, R"({"curProgress":1,"completeIndex":"none"})");
+  log().Clear();
+  record.Load();
+  EXPECT_EQ(record.GetCurProgressIndex(), 1);
+  EXPECT_EQ(record.GetCompleteIndex(), -1) << "a cleared index that is no number stays as it was";
+  EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{"FromJson Parse int failed"});
+}
+
+}  // namespace
