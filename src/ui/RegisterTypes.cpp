@@ -6,6 +6,7 @@
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterItemDetailsTypes.h"
 #include "ui/RegisterPopupTypes.h"
+#include "ui/RegisterRedDotTypes.h"
 #include "ui/RegisterRichTextTypes.h"
 #include "ui/UI.h"
 #include "ui/UIWindow.h"
@@ -44,6 +45,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterRichTextTypes(registry);
   RegisterButtonTypes(registry);
   RegisterPopupTypes(registry);
+  RegisterRedDotTypes(registry);
   // The item popup's template attaches CustomButton, so the buttons come first.
   RegisterItemDetailsTypes(registry);
 }

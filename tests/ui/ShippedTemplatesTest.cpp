@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/FrameworkEntry.h"
+#include "ui/RedDotComponent.h"
+#include "ui/RegisterRedDotTypes.h"
 #include "ui/UIAssets.h"
 
 namespace ui_window_tests {
@@ -16,7 +19,11 @@ namespace {
 
 class ShippedTemplatesTest : public WindowTest {
  protected:
-  ShippedTemplatesTest() { runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets"); }
+  ShippedTemplatesTest() {
+    tv::ui::RegisterRedDotTypes();
+    runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
+  }
+  ~ShippedTemplatesTest() override { tv::FrameworkEntry::Shutdown(); }
 };
 
 TEST_F(ShippedTemplatesTest, TheUIRootCarriesTheManagerItsCanvasesAndTheLock) {
@@ -26,6 +33,7 @@ TEST_F(ShippedTemplatesTest, TheUIRootCarriesTheManagerItsCanvasesAndTheLock) {
   ASSERT_NE(engine::Instantiate(*root), nullptr);
   ASSERT_NE(tv::UI::instance, nullptr);
   ASSERT_NE(tv::LockWindow::instance, nullptr);
+  ASSERT_NE(tv::RedDotComponent::instance, nullptr);
   EXPECT_FALSE(Locked());
   Frames(1);
   EXPECT_TRUE(ui().cacheCanvas);
