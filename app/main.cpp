@@ -7,12 +7,18 @@
 #include <string>
 #include <thread>
 
+#include "adventure/RegisterTypes.h"
+#include "battle/RegisterTypes.h"
+#include "crew/RegisterTypes.h"
 #include "data/RegisterTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Runtime.h"
 #include "framework/RegisterTypes.h"
+#include "port/RegisterTypes.h"
+#include "progression/RegisterTypes.h"
+#include "sailing/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 
 namespace {
@@ -61,6 +67,12 @@ int main(int argc, char** argv) {
   tv::framework::RegisterTypes();
   tv::data::RegisterTypes();
   tv::ui::RegisterTypes();
+  tv::crew::RegisterTypes();
+  tv::battle::RegisterTypes();
+  tv::sailing::RegisterTypes();
+  tv::adventure::RegisterTypes();
+  tv::port::RegisterTypes();
+  tv::progression::RegisterTypes();
   engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::LinuxPlayer, "Boot"});
   runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());
   if (!runtime.Service<engine::SceneLoader>().OpenScene(kStartScene)) {

@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "crew/DataCenterRole.h"
 #include "data/DataCenterPhone.h"
 #include "data/DataCenterProp.h"
 #include "data/DataCenterUser.h"
 #include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
+#include "ship/DataCenterBoat.h"
 
 namespace tv {
 
@@ -30,6 +32,8 @@ class DataCenter : public SingletonGameObject<DataCenter> {
   // Replaced as a whole, never patched, when the data centre is reset.
   std::shared_ptr<DataCenterUser> m_dataCenterUser = std::make_shared<DataCenterUser>();
   std::shared_ptr<DataCenterProp> m_dataCenterProp = std::make_shared<DataCenterProp>();
+  std::shared_ptr<DataCenterRole> m_dataCenterRole = std::make_shared<DataCenterRole>();
+  std::shared_ptr<DataCenterBoat> m_dataCenterBoat = std::make_shared<DataCenterBoat>();
   // Kept across account changes.
   DataCenterPhone m_dataCenterPhone;
   // Set and read only by the server link's heartbeat.

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "crew/DataCenterRole.h"
+#include "data/DataCenter.h"
 #include "data/IAnalyticsTools.h"
 #include "data/PlayerDataSupport.h"
 #include "engine/core/Runtime.h"
@@ -266,6 +268,26 @@ void DataCenterUser::AddPayIdBuyCount(int32_t payId, bool isDouble) {
   if (isDouble) detail.hasDouble = 1;
   detail.buyCount = ClampedSum(detail.buyCount, 1);
   detail.buyDate = UtilTime::GetServerTime();
+}
+
+std::string DataCenterUser::GetHeadPath() const {
+  return m_iHead != 0 ? DataCenterRole::GetHeadIconPath(m_iHead, EHeadType::square) : GetDefaultHead();
+}
+
+std::vector<int32_t> DataCenterUser::GetHeads() const {
+  std::vector<int32_t> heads;
+  const DataCenter* dataCenter = DataCenter::instance;
+  if (!dataCenter) return heads;
+  for (const DataProp* prop :
+       dataCenter->m_dataCenterProp->GetPropByType(static_cast<int32_t>(EPropType::Head)))
+    heads.push_back(prop->GetPropId());
+  for (const auto& [roleId, role] : dataCenter->m_dataCenterRole->dicRoles) heads.push_back(roleId);
+  return heads;
+}
+
+int32_t DataCenterUser::GetTotalPower() const {
+  const DataCenter* dataCenter = DataCenter::instance;
+  return dataCenter ? dataCenter->m_dataCenterRole->GetFormationTotalPower() : 0;
 }
 
 }  // namespace tv

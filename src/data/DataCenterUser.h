@@ -77,6 +77,13 @@ class DataCenterUser final : public DataStructAuto<DataCenterUser> {
   std::string GetDefaultHead() const {
     return m_iSex == 1 ? "player_img_avatar_male" : "player_img_avatar_female";
   }
+  // The head's icon through the crew roster (a crew id the square crew icon, an item id the item's icon);
+  // the default head when m_iHead is 0.
+  std::string GetHeadPath() const;
+  // The valid held head items (type 17) in inventory order, then every owned crew id in roster order.
+  std::vector<int32_t> GetHeads() const;
+  // The power of the crew seated on the ship (the roster's GetFormationTotalPower); 0 without a roster.
+  int32_t GetTotalPower() const;
 
   // --- login days
   // Counts a login day when the last update lay on another UTC day (or there was none), marks it the

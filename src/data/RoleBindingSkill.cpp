@@ -1,6 +1,11 @@
 #include "data/RoleBindingSkill.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "crew/DataCenterRole.h"
+#include "data/DataCenter.h"
+#include "ship/DataCenterBoat.h"
 
 namespace tv {
 
@@ -9,6 +14,21 @@ void RoleBindingSkill::Init(const std::shared_ptr<const ConfigRole>& role,
   configRole = role;
   configSkill = std::move(skill);
   dataSkillCondition = configSkill ? configSkill->GetCondition(ESkillCondition::InFormation) : std::nullopt;
+}
+
+int32_t RoleBindingSkill::GetTarget() const {
+  return dataSkillCondition ? static_cast<int32_t>(dataSkillCondition->listParam.size()) : 0;
+}
+
+int32_t RoleBindingSkill::GetProgress(const std::optional<std::vector<int32_t>>& roleIds) const {
+  const DataCenter* dataCenter = DataCenter::instance;
+  const std::shared_ptr<const ConfigRole> owner = configRole.lock();
+  if (!dataCenter || !owner || !dataCenter->m_dataCenterRole->HaveRole(owner->roleId) || !dataSkillCondition)
+    return 0;
+  const std::vector<int32_t> present = roleIds ? *roleIds : dataCenter->m_dataCenterBoat->GetAllRoleIds();
+  return static_cast<int32_t>(std::ranges::count_if(dataSkillCondition->listParam, [&](int32_t partner) {
+    return std::ranges::find(present, partner) != present.end();
+  }));
 }
 
 }  // namespace tv

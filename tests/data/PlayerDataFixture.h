@@ -38,8 +38,8 @@ class RecordingAnalytics : public tv::IAnalyticsTools {
   }
   void SendUserLevelUp() override { ++levelUps; }
   void MarkNewUser() override {}
-  void SendAddCrew(int32_t roleId, std::string_view, int32_t quality, tv::PropSource source) override {
-    crews.push_back({roleId, "", quality, source});
+  void SendAddCrew(int32_t roleId, std::string_view name, int32_t quality, tv::PropSource source) override {
+    crews.push_back({roleId, std::string(name), quality, source});
   }
   void SendCompleteMainStage(int32_t stageIndex) override { mainStages.push_back(stageIndex); }
   std::vector<AnalyticsCall> props;

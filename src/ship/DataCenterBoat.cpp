@@ -1,0 +1,41 @@
+#include "ship/DataCenterBoat.h"
+
+#include <algorithm>
+
+#include "crew/BaseRole.h"
+#include "crew/DataCenterRole.h"
+#include "data/DataCenter.h"
+#include "data/PlayerDataSupport.h"
+#include "framework/ShipEventArgs.h"
+
+namespace tv {
+
+const RecordFieldList<DataCenterBoat>& DataCenterBoat::Fields() {
+  static const RecordFieldList<DataCenterBoat> fields{
+      {"m_iBoatLevel", &DataCenterBoat::m_iBoatLevel},
+      {"dicRoleLabelCount", &DataCenterBoat::dicRoleLabelCount}};
+  return fields;
+}
+
+void DataCenterBoat::Load() {
+  LoadFields();
+  if (m_iBoatLevel == 0) m_iBoatLevel = 1;
+}
+
+bool DataCenterBoat::IsRoleInBoat(int32_t roleId) const {
+  return std::ranges::find(roleIds, roleId) != roleIds.end();
+}
+
+bool DataCenterBoat::IsRoleInBoat(const BaseRole& role) const {
+  return IsRoleInBoat(role.Id);
+}
+
+void DataCenterBoat::RefreshTotalPower() {
+  const int32_t origin = m_iTotalPower;
+  const DataCenterRole* roster =
+      DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
+  m_iTotalPower = roster ? roster->GetFormationTotalPower() : 0;
+  player_data::Fire(this, PowerChangeEventArgs::Create(origin, m_iTotalPower));
+}
+
+}  // namespace tv

@@ -1,0 +1,51 @@
+#pragma once
+// The player's ship record (DataCenter_Boat, 2). Only what the crew reads is here: the level, the tag
+// counts of the seated crew, the seated ids and the seated crew's power. The ship's own work fills in the
+// rooms and seats (which then keep roleIds and the tag counts), the seat count and the rest. Main loop
+// only.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "data/DataStructBase.h"
+#include "framework/OrderedMap.h"
+
+namespace tv {
+
+class BaseRole;
+
+class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
+ public:
+  // m_iBoatLevel, dicRoleLabelCount.
+  static const RecordFieldList<DataCenterBoat>& Fields();
+
+  // The generic load; a stored level of 0 reads as 1.
+  void Load() override;
+  EGameSaveType GetDataKey() const override { return EGameSaveType::DataCenter_Boat; }
+
+  // A new list of the seated crew ids in room order.
+  std::vector<int32_t> GetAllRoleIds() const { return roleIds; }
+  // The seats of all rooms, answered by the rooms' hook; 0 without one.
+  int32_t GetMaxRoleCount() const { return getMaxRoleCount ? getMaxRoleCount() : 0; }
+  bool IsRoleInBoat(int32_t roleId) const;
+  bool IsRoleInBoat(const BaseRole& role) const;
+  // The seated owned crew's power (the roster's GetFormationTotalPower) becomes m_iTotalPower; fires
+  // PowerChangeEventArgs (old, new) even when it did not change.
+  void RefreshTotalPower();
+  int32_t GetTotalPower() const { return m_iTotalPower; }
+  int32_t GetBoatLevel() const { return m_iBoatLevel; }
+
+  // --- saved
+  int32_t m_iBoatLevel = 1;
+  // Tag id -> how often it occurs in the seated crew's crew rows.
+  OrderedMap<int32_t, int32_t> dicRoleLabelCount;
+
+  // --- not saved
+  int32_t m_iTotalPower = 0;
+  // The seated crew ids in room order.
+  std::vector<int32_t> roleIds;
+  // Set by the rooms (and by tests).
+  std::function<int32_t()> getMaxRoleCount;
+};
+
+}  // namespace tv

@@ -1,0 +1,40 @@
+// The game folders' registrations: every name they list creates its class, and the classes other data
+// names (module lists, templates) are among them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <typeindex>
+
+#include "adventure/RegisterTypes.h"
+#include "battle/RegisterTypes.h"
+#include "crew/RegisterTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "port/RegisterTypes.h"
+#include "progression/RegisterTypes.h"
+#include "sailing/RegisterTypes.h"
+
+namespace {
+
+TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
+  engine::TypeRegistry registry;
+  tv::crew::RegisterTypes(registry);
+  tv::battle::RegisterTypes(registry);
+  tv::sailing::RegisterTypes(registry);
+  tv::adventure::RegisterTypes(registry);
+  tv::port::RegisterTypes(registry);
+  tv::progression::RegisterTypes(registry);
+  std::set<std::string> names;
+  for (const engine::TypeInfo* info : registry.All()) {
+    names.insert(info->name);
+    auto made = registry.Create(info->name);
+    ASSERT_NE(made, nullptr) << info->name;
+    EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
+  }
+  for (const char* name :
+       {"RoleCollectManager", "UIRoleCollectWindow", "RoleLoaderManager", "RoleModel", "SailingManager",
+        "TrialsManager", "PortManager", "GiftManager", "MainStageManager"})
+    EXPECT_EQ(names.count(name), 1u) << name;
+}
+
+}  // namespace

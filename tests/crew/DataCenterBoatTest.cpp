@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ship/DataCenterBoat.h"
+#include "tests/crew/CrewFixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class DataCenterBoatTest : public crew_test::CrewTest {};
+
+TEST_F(DataCenterBoatTest, SeatedIdsAnswerTheCrewQueries) {
+  tv::DataCenterBoat& ship = boat();
+  EXPECT_EQ(ship.GetDataKey(), tv::EGameSaveType::DataCenter_Boat);
+  EXPECT_EQ(ship.GetBoatLevel(), 1);
+  EXPECT_EQ(ship.GetMaxRoleCount(), 0);
+
+  Seat({10002, 10001});
+  EXPECT_THAT(ship.GetAllRoleIds(), ElementsAre(10002, 10001));
+  EXPECT_TRUE(ship.IsRoleInBoat(10001));
+  EXPECT_FALSE(ship.IsRoleInBoat(10003));
+  tv::BaseRole role;
+  role.Init(10002);
+  EXPECT_TRUE(ship.IsRoleInBoat(role));
+
+  ship.getMaxRoleCount = [] { return 7; };
+  EXPECT_EQ(ship.GetMaxRoleCount(), 7);
+}
+
+TEST_F(DataCenterBoatTest, TotalPowerCountsSeatedOwnedCrewAndAlwaysAnnounces) {
+  const int32_t power = Own(10001).GetPower();
+  Seat({10001, 10002});  // 10002 is not owned
+
+  boat().RefreshTotalPower();
+  EXPECT_EQ(boat().GetTotalPower(), power);
+  boat().RefreshTotalPower();
+  const std::string p = std::to_string(power);
+  EXPECT_THAT(CrewEvents(), ElementsAre("Power(0," + p + ")", "Power(" + p + "," + p + ")"));
+}
+
+TEST_F(DataCenterBoatTest, SavesLevelAndTagCountsAndReadsAStoredZeroLevelAsOne) {
+  Seat({10001});
+  boat().m_iBoatLevel = 3;
+  boat().Save();
+  EXPECT_EQ(StoredRecord(tv::EGameSaveType::DataCenter_Boat),
+            R"({"m_iBoatLevel":3,"dicRoleLabelCount":{"5":1,"6":1}})");
+
+  tv::DataCenterBoat loaded;
+  loaded.Load();
+  EXPECT_EQ(loaded.m_iBoatLevel, 3);
+  EXPECT_THAT(crew_test::Entries(loaded.dicRoleLabelCount), ElementsAre(std::pair{5, 1}, std::pair{6, 1}));
+
+  loaded.SaveString(R"({"m_iBoatLevel":0})");
+  loaded.Load();
+  EXPECT_EQ(loaded.m_iBoatLevel, 1);
+}
+
+}  // namespace

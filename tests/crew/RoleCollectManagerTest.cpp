@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CrewFixture.h"
+#include "crew/RegisterRoleCollectTypes.h"
+#include "crew/RoleCollectManager.h"
+#include "crew/RoleCollectSave.h"
+#include "crew/UIRoleCollectWindow.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
+#include "tests/data/ConfigTablesFixture.h"
+#include "ui/RedDotComponent.h"
+#include "ui/RegisterRedDotTypes.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UI.h"
+
+namespace crew_test {
+namespace {
+
+class RoleCollectManagerTest : public CrewTest {
+ protected:
+  RoleCollectManagerTest() {
+    tv::ui::RegisterRedDotTypes();
+    tv::crew::RegisterRoleCollectTypes();
+    redDots_ = runtime().CreateObject("RedDot")->AddComponent<tv::RedDotComponent>();
+    // The record fills the module from the tables; nothing is stored yet.
+    tv::RoleCollectSave::self.Load();
+  }
+  ~RoleCollectManagerTest() override { tv::UIRoleCollecFoldPanel::s_jumpToCollectHook = nullptr; }
+
+  std::shared_ptr<tv::RoleCollectManager> manager() {
+    return tv::FrameworkEntry::GetModule<tv::RoleCollectManager>();
+  }
+  tv::DataRoleCollect& Collect(int32_t collectId) { return *manager()->GetRoleCollect(collectId); }
+  // What the login does after the records loaded: the module's Init, then every check once.
+  void Login() {
+    manager()->Init();
+    redDots_->CheckAll();
+  }
+  int32_t Badge(int32_t collectId) {
+    return redDots_->GetNode("Crew/CrewCollect/Collect_" + std::to_string(collectId))->GetCount();
+  }
+  // "Crew/CrewCollect" and "Crew", reached from a set's badge.
+  std::pair<int32_t, int32_t> Parents(int32_t collectId) {
+    const auto collect =
+        redDots_->GetNode("Crew/CrewCollect/Collect_" + std::to_string(collectId))->mParentNode;
+    return {collect->GetCount(), collect->mParentNode->GetCount()};
+  }
+  void FireRoleEvent(int32_t roleId, tv::RoleInfoEventType type) {
+    tv::EventComponent::instance->Fire(&roster(), tv::RoleInfoChangeEventArgs::Create(roleId, type, {}));
+    tv::FrameworkEntry::Update(0, 0);
+  }
+
+  tv::RedDotComponent* redDots_ = nullptr;
+};
+
+TEST_F(RoleCollectManagerTest, ProgressCountsOwnedListingsAndClaimNeedsAllOfThem) {
+  EXPECT_EQ(Collect(501).GetTarget(), 3);
+  EXPECT_EQ(Collect(501).GetProgress(), 0);
+  Own(10001);
+  Own(10002);
+  EXPECT_EQ(Collect(501).GetProgress(), 2);
+  EXPECT_FALSE(Collect(501).IsFinish());
+  EXPECT_FALSE(Collect(501).CanClaim());
+  Own(10003);
+  EXPECT_TRUE(Collect(501).IsFinish());
+  EXPECT_TRUE(Collect(501).CanClaim());
+  EXPECT_FALSE(Collect(501).IsGet());
+  Collect(501).m_iIsGet = 1;
+  EXPECT_TRUE(Collect(501).IsGet());
+  EXPECT_FALSE(Collect(501).CanClaim());
+  EXPECT_TRUE(Collect(501).IsFinish());
+
+  // An id listed twice counts twice.
+  Fill(tables_->roleCollectList, data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
+                                                   "601\tpair\t10002|10002\t1,10\t1002\t"}));
+  tv::RoleCollectSave::self.Load();
+  EXPECT_EQ(Collect(601).GetProgress(), 2);
+  EXPECT_EQ(Collect(601).GetTarget(), 2);
+  EXPECT_EQ(manager()->GetRoleCollect(501), nullptr);
+}
+
+TEST_F(RoleCollectManagerTest, ActivatedSkillsAreThoseOfCompleteSetsClaimedOrNot) {
+  EXPECT_TRUE(manager()->GetActivateSkill().empty());
+  Own(10004);
+  EXPECT_EQ(manager()->GetActivateSkill(), (std::vector<int32_t>{1004}));
+  for (const int32_t id : {10001, 10002, 10003}) Own(id);
+  Collect(501).m_iIsGet = 1;
+  EXPECT_EQ(manager()->GetActivateSkill(), (std::vector<int32_t>{1003, 1004}));
+}
+
+TEST_F(RoleCollectManagerTest, GainingTheLastMemberLightsTheSetAndItsParents) {
+  Own(10001);
+  Own(10002);
+  Login();
+  EXPECT_EQ(Badge(501), 0);
+  EXPECT_EQ(Badge(502), 0);
+  const auto [collectBefore, crewBefore] = Parents(501);
+
+  roster().AddRole(10003, tv::PropSource::RoleCollect);
+  EXPECT_EQ(Badge(501), 0) << "heard at the next module update";
+  tv::FrameworkEntry::Update(0, 0);
+  EXPECT_EQ(Badge(501), 1);
+  EXPECT_EQ(Parents(501), std::make_pair(collectBefore + 1, crewBefore + 1));
+
+  // Only a gain moves the badges.
+  Own(10004);
+  FireRoleEvent(10004, tv::RoleInfoEventType::LEVEL_UP);
+  EXPECT_EQ(Badge(502), 0);
+  FireRoleEvent(10004, tv::RoleInfoEventType::ADD_ROLE);
+  EXPECT_EQ(Badge(502), 1);
+  EXPECT_EQ(Parents(502).first, collectBefore + 2);
+
+  // A claim drops its own set's badge only.
+  Collect(501).m_iIsGet = 1;
+  tv::EventComponent::instance->Fire(&Collect(501), tv::RoleCollectEventArgs::Create(501));
+  tv::FrameworkEntry::Update(0, 0);
+  EXPECT_EQ(Badge(501), 0);
+  EXPECT_EQ(Badge(502), 1);
+  EXPECT_EQ(Parents(501).first, collectBefore + 1);
+}
+
+TEST_F(RoleCollectManagerTest, ACompleteSetCountsAtLoginAndInitKeepsTheFirstChecks) {
+  for (const int32_t id : {10001, 10002, 10003}) Own(id);
+  Login();
+  EXPECT_EQ(Badge(501), 1);
+  EXPECT_EQ(Badge(502), 0);
+  manager()->Init();  // again: no second check, no second subscription
+  Own(10004);
+  FireRoleEvent(10004, tv::RoleInfoEventType::ADD_ROLE);
+  EXPECT_EQ(Badge(502), 1);
+  EXPECT_EQ(Parents(502).first, 2);
+}
+
+TEST_F(RoleCollectManagerTest, ShutdownDropsTheSubscriptions) {
+  Login();
+  const auto kept = manager();
+  tv::FrameworkEntry::RemoveModule(engine::TypeRegistry::Global().Find("RoleCollectManager"));
+  for (const int32_t id : {10001, 10002, 10003}) Own(id);
+  FireRoleEvent(10003, tv::RoleInfoEventType::ADD_ROLE);
+  EXPECT_EQ(Badge(501), 0);
+  EXPECT_EQ(tv::EventComponent::instance->Count(tv::RoleCollectEventArgs::EventId), 0);
+}
+
+TEST_F(RoleCollectManagerTest, AnEventForACrewIdWithoutABadgeIsHarmless) {
+  Login();
+  FireRoleEvent(19999, tv::RoleInfoEventType::ADD_ROLE);
+  EXPECT_EQ(Badge(501), 0);
+  EXPECT_EQ(Badge(502), 0);
+}
+
+// The collection window opens on the set of a bond skill.
+class RoleCollectJumpTest : public RoleCollectManagerTest {
+ protected:
+  RoleCollectJumpTest() {
+    engine::RegisterEngineTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterRenderTypes();
+    tv::ui::RegisterTypes();
+    tv::crew::RegisterRoleCollectTypes();
+    runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "tests" / "fixtures" /
+                                                    "role-collect");
+    runtime().SetScreenSize({1080, 1920});
+    auto root =
+        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UIRoot.prefab").Result();
+    if (!root || !engine::Instantiate(*root)) ADD_FAILURE() << "no UI root";
+    Frames(1);
+    log().Clear();  // the fixture root has no common atlases
+    tv::UIRoleCollecFoldPanel::s_jumpToCollectHook = [this](tv::UIRoleCollecFoldPanel& panel, int32_t id) {
+      jumps_.push_back({&panel, id});
+    };
+  }
+
+  std::vector<std::pair<tv::UIRoleCollecFoldPanel*, int32_t>> jumps_;
+};
+
+TEST_F(RoleCollectJumpTest, ShowsTheWindowWithTheBackActionAndUnfoldsTheSet) {
+  int backs = 0;
+  manager()->JumpToRoleCollect(1004, [&backs] { ++backs; });
+  auto* window = tv::UI::instance->FindWindow<tv::UIRoleCollectWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsVisible());
+  ASSERT_EQ(jumps_.size(), 1u);
+  EXPECT_EQ(jumps_[0].first, window->uiRoleCollectFoldPanel.Get());
+  EXPECT_EQ(jumps_[0].second, 502);
+  ASSERT_TRUE(window->backCallBack);
+  window->backCallBack();
+  EXPECT_EQ(backs, 1);
+  for (const engine::LogEntry& entry : log().Entries())
+    EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.text;
+}
+
+TEST_F(RoleCollectJumpTest, ASkillOfNoSetDoesNothing) {
+  manager()->JumpToRoleCollect(1001, [] {});
+  EXPECT_EQ(tv::UI::instance->FindWindow<tv::UIRoleCollectWindow>(), nullptr);
+  EXPECT_TRUE(jumps_.empty());
+}
+
+}  // namespace
+}  // namespace crew_test
