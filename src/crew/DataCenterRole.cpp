@@ -92,11 +92,7 @@ std::optional<std::string> DataCenterRole::ToJson(std::string* error) const {
 void DataCenterRole::Save() {
   std::string error;
   const std::optional<std::string> json = ToJson(&error);
-  if (!json) {
-    LogUnwritable(GetDataKey(), error);
-    return;
-  }
-  SaveString(*json);
+  SaveWritten(json, error);
 }
 
 void DataCenterRole::Load() {

@@ -32,11 +32,7 @@ std::optional<std::string> RoleCollectSave::ToJson(std::string* error) {
 void RoleCollectSave::Save() {
   std::string error;
   const std::optional<std::string> json = ToJson(&error);
-  if (!json) {
-    LogUnwritable(GetDataKey(), error);
-    return;
-  }
-  SaveString(*json);
+  SaveWritten(json, error);
 }
 
 void RoleCollectSave::Load() {

@@ -40,4 +40,11 @@ void DataStructBase::LogUnwritable(EGameSaveType key, std::string_view reason) {
   Log::Error("存档数据无法写入，key={0}，{1}", GameSaveName(key), reason);
 }
 
+void DataStructBase::SaveWritten(const std::optional<std::string>& json, std::string_view error) const {
+  if (json)
+    SaveString(*json);
+  else
+    LogUnwritable(GetDataKey(), error);
+}
+
 }  // namespace tv

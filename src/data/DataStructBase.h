@@ -7,6 +7,7 @@
 // and applies nothing, so a record should read into local values and assign them at the end of its apply
 // step. Records saved whole derive DataStructAuto<T> with a field list (RecordFields.h).
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ class DataStructBase {
   static void LogUnreadable(EGameSaveType key, std::string_view reason);
   // Logs a record whose JSON could not be written; nothing is stored then.
   static void LogUnwritable(EGameSaveType key, std::string_view reason);
+  // Stores the written JSON, or logs the writer's error and keeps the stored copy when there is none.
+  void SaveWritten(const std::optional<std::string>& json, std::string_view error) const;
 };
 
 // A record saved whole: Save writes every field of T::Fields() in order (zeros included); LoadFields is
@@ -49,11 +52,7 @@ class DataStructAuto : public DataStructBase {
   void Save() override {
     std::string error;
     const std::optional<std::string> json = RecordJson::ToJson(static_cast<const T&>(*this), &error);
-    if (!json) {
-      LogUnwritable(GetDataKey(), error);
-      return;
-    }
-    SaveString(*json);
+    SaveWritten(json, error);
   }
 
   // The record's JSON, none on a writer error (described in *error when given).
