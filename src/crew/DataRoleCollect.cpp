@@ -1,8 +1,11 @@
 #include "crew/DataRoleCollect.h"
 
 #include "crew/DataCenterRole.h"
+#include "crew/RoleCollectSave.h"
 #include "data/DataCenter.h"
+#include "data/PlayerDataSupport.h"
 #include "data/UtilJson.h"
+#include "framework/PlayerEventArgs.h"
 
 namespace tv {
 
@@ -17,6 +20,15 @@ int32_t DataRoleCollect::GetProgress() const {
 
 int32_t DataRoleCollect::GetTarget() const {
   return configRoleCollect ? static_cast<int32_t>(configRoleCollect->roles.size()) : 0;
+}
+
+void DataRoleCollect::CalimReward() {
+  if (!configRoleCollect || !CanClaim()) return;
+  m_iIsGet = 1;
+  if (DataCenter* dataCenter = DataCenter::instance)
+    dataCenter->AddRewardsAndFly(configRoleCollect->reward, PropSource::RoleCollect, 0, {}, {0.0f, 0.0f});
+  RoleCollectSave::self.Save();
+  player_data::Fire(this, RoleCollectEventArgs::Create(configRoleCollect->collectId));
 }
 
 void DataRoleCollect::ToJson(JsonWriter& out) const {

@@ -24,6 +24,10 @@ class DataRoleCollect {
   bool IsFinish() const { return GetProgress() >= GetTarget(); }
   bool IsGet() const { return m_iIsGet == 1; }
   bool CanClaim() const { return m_iIsGet != 1 && IsFinish(); }
+  // When CanClaim (and the set has its row): claimed, the reward granted and shown
+  // (DataCenter::AddRewardsAndFly, source RoleCollect), the flags saved (RoleCollectSave), then
+  // RoleCollectEventArgs (sender: this set). Otherwise nothing.
+  void CalimReward();
 
   // Writes {"isGet": m_iIsGet}, 0 included.
   void ToJson(JsonWriter& out) const;

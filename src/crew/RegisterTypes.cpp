@@ -1,11 +1,13 @@
 #include "crew/RegisterTypes.h"
 
+#include "crew/RegisterNewRoleRevealTypes.h"
 #include "crew/RegisterRoleCollectTypes.h"
 
 namespace tv::crew {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterRoleCollectTypes(registry);
+  RegisterNewRoleRevealTypes(registry);
 }
 
 }  // namespace tv::crew

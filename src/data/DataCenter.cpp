@@ -1,9 +1,97 @@
 #include "data/DataCenter.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "adventure/AdventureMapSave.h"
+#include "adventure/AdventureSave.h"
+#include "crew/RoleCollectSave.h"
+#include "crew/UIOldNewRoleWindow.h"
+#include "data/ConfigTables.h"
+#include "data/GameSaveManager.h"
+#include "data/PlayerDataSupport.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/Log.h"
 #include "framework/UtilString.h"
+#include "platform/NotificationManager.h"
+#include "port/PortSave.h"
+#include "port/TradingSave.h"
+#include "progression/BattlePassSave.h"
+#include "progression/BeginnerSave.h"
+#include "progression/FunctionSave.h"
+#include "progression/GiftSave.h"
+#include "progression/MainTaskSave.h"
+#include "progression/RegularTaskSave.h"
+#include "progression/SevenTaskSave.h"
+#include "progression/ShopSave.h"
+#include "sailing/SailingLogSave.h"
+#include "sailing/SailingSave.h"
+#include "ui/UI.h"
+#include "ui/UIEarnRewardsWindow.h"
+#include "ui/UIFlyRewardsWindow.h"
+#include "ui/UtilSpritePath.h"
 
 namespace tv {
+namespace {
+
+constexpr int32_t kFragmentOffset = 10000;
+constexpr int32_t kAntiqueCurrency = static_cast<int32_t>(EPropId::AntiqueShopCurrency);
+constexpr int32_t kUnknownQuality = 3;
+
+void LogBadEntry(size_t index) {
+  engine::Log::Error("第" + std::to_string(index) + "个道具长度不符合规范");
+}
+
+// count × repeatCount without wrapping.
+int32_t Times(int64_t count, int64_t repeatCount) {
+  return static_cast<int32_t>(std::clamp<int64_t>(count * repeatCount, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+const ConfigProp* PropRow(int32_t id) {
+  const ConfigTables* tables = player_data::Tables();
+  return tables ? tables->propList.GetProp(id).get() : nullptr;
+}
+
+// The window of that class name, loaded when needed; null without a window manager or a template.
+UIWindow* FetchWindow(std::string_view name) {
+  return UI::instance ? UI::instance->GetWindow(name) : nullptr;
+}
+
+// The new-crew reveal first when the list holds crew, then `next` once it closes; `next` at once
+// otherwise, or when the reveal cannot be shown (the rewards are still shown).
+void AfterNewRoleReveal(const DataCenterRole* roster, const DataCenter::RewardList& rewards,
+                        std::function<void()> next) {
+  if (roster && roster->HaveRole(rewards)) {
+    if (auto* reveal = dynamic_cast<UIOldNewRoleWindow*>(FetchWindow(UIOldNewRoleWindow::kClassName.name))) {
+      reveal->ShowWindow(rewards, std::move(next));
+      return;
+    }
+  }
+  next();
+}
+
+void ShowFlyRewards(const DataCenter::RewardList& rewards, engine::Vector2 screenPoint) {
+  UIWindow* window = FetchWindow(UIFlyRewardsWindow::kClassName.name);
+  if (window && DataCenter::flyRewardsOpener) DataCenter::flyRewardsOpener(*window, rewards, 0, screenPoint);
+}
+
+void ShowEarnRewards(const DataCenter::RewardList& rewards, PropSource source,
+                     DataCenter::CloseCallback call) {
+  UIWindow* window = FetchWindow(UIEarnRewardsWindow::kClassName.name);
+  if (window && DataCenter::earnRewardsOpener) {
+    DataCenter::earnRewardsOpener(*window, rewards, source, std::move(call));
+    return;
+  }
+  // No pop-up to close: the caller's continuation must still run.
+  if (call) call();
+}
+
+}  // namespace
 
 void DataCenter::SetSystemVersion(std::string_view version) {
   m_sSystemVersion = std::string(version);
@@ -16,6 +104,328 @@ void DataCenter::SetSystemVersion(std::string_view version) {
   m_intMainVersion = UtilString::StrToInt(digits);
   engine::Log::Info("m_sSystemVersion:" + m_sSystemVersion +
                     " m_intMainVersion:" + std::to_string(m_intMainVersion));
+}
+
+void DataCenter::Awake() {
+  SingletonGameObject<DataCenter>::Awake();
+  GetRuntime().KeepAcrossScenes(&GetObject());
+}
+
+void DataCenter::OnPause(bool paused) {
+  if (paused) return;
+  if (m_dataCenterUser && m_dataCenterUser->GetUserId() != 0) NotificationManager::UpdateWhenReturnGame();
+}
+
+// ---------------------------------------------------------------- registry
+
+void DataCenter::InitData() {
+  m_dataDic.clear();
+  Register(m_dataCenterUser);
+  Register(m_dataCenterProp);
+  Register(m_dataCenterRole);
+  Register(m_dataCenterBoat);
+  RegisterStatic(PortSave::self);
+  RegisterStatic(AdventureSave::self);
+  RegisterStatic(SailingSave::self);
+  RegisterStatic(SailingLogSave::self);
+  RegisterStatic(MainTaskSave::self);
+  Register(m_dataCenterCase);
+  Register(m_dataCenterCollection);
+  RegisterStatic(AdventureMapSave::self);
+  RegisterStatic(BeginnerSave::self);
+  Register(m_dataCenterMainStage);
+  RegisterStatic(FunctionSave::self);
+  Register(m_dataCenterDungeon);
+  RegisterStatic(RegularTaskSave::self);
+  RegisterStatic(RoleCollectSave::self);
+  RegisterStatic(BattlePassSave::self);
+  RegisterStatic(TradingSave::self);
+  RegisterStatic(ShopSave::self);
+  Register(m_dataCenterTrials);
+  RegisterStatic(SevenTaskSave::self);
+  RegisterStatic(GiftSave::self);
+}
+
+void DataCenter::LoadAll() {
+  for (const auto& [type, record] : m_dataDic)
+    if (record) record->Load();
+}
+
+void DataCenter::SaveAll() {
+  for (const auto& [type, record] : m_dataDic)
+    if (record) record->Save();
+}
+
+DataStructBase* DataCenter::Registered(std::type_index type) const {
+  const auto found = m_dataDic.find(type);
+  return found == m_dataDic.end() ? nullptr : found->second.get();
+}
+
+void DataCenter::ResetDataCenter() {
+  if (m_dataCenterRole) m_dataCenterRole->roleRedotManager.UnRegisterEvent();
+  m_dataCenterUser = std::make_shared<DataCenterUser>();
+  m_dataCenterProp = std::make_shared<DataCenterProp>();
+  m_dataCenterRole = std::make_shared<DataCenterRole>();
+  m_dataCenterBoat = std::make_shared<DataCenterBoat>();
+  m_dataCenterCase = std::make_shared<DataCenterCase>();
+  m_dataCenterCollection = std::make_shared<DataCenterCollection>();
+  m_dataCenterDungeon = std::make_shared<DataCenterDungeon>();
+  m_dataCenterMainStage = std::make_shared<DataCenterMainStage>();
+  m_dataCenterTrials = std::make_shared<DataCenterTrials>();
+  FrameworkEntry::GetModule<GameSaveManager>()->ResetUploads();
+}
+
+// ---------------------------------------------------------------- granting
+
+void DataCenter::AddEntity(const RewardEntry& data, PropSource source, int32_t propTime) {
+  AddEntityAt(data, 0, source, propTime);
+}
+
+void DataCenter::AddEntity(const IntRows& data, PropSource source, int32_t propTime) {
+  if (!data) return;
+  for (size_t i = 0; i < data->size(); ++i) {
+    const IntArray& entry = (*data)[i];
+    if (!entry) {
+      LogBadEntry(i);
+      continue;
+    }
+    AddEntityAt(*entry, i, source, propTime);
+  }
+}
+
+void DataCenter::AddEntity(const RewardList& data, PropSource source, int32_t propTime) {
+  for (size_t i = 0; i < data.size(); ++i) AddEntityAt(data[i], i, source, propTime);
+}
+
+void DataCenter::AddEntityAt(std::span<const int32_t> data, size_t index, PropSource source,
+                             int32_t propTime) {
+  // An antique id alone is one copy; every other kind needs its count.
+  if (data.empty() || (data.size() < 2 && !IsCollectionId(data[0]))) {
+    LogBadEntry(index);
+    return;
+  }
+  const int32_t id = data[0];
+  if (IsRandomBox(id)) {
+    if (data.size() < 2) {
+      LogBadEntry(index);
+      return;
+    }
+    for (int32_t draw = 0; draw < data[1]; ++draw)
+      if (const std::optional<RewardEntry> drawn = GetRandomdReward(id))
+        RouteEntity(*drawn, source, propTime);
+    return;
+  }
+  RouteEntity(data, source, propTime);
+}
+
+void DataCenter::RouteEntity(std::span<const int32_t> data, PropSource source, int32_t propTime) {
+  const int32_t id = data[0];
+  if (IsRoleId(id)) {
+    m_dataCenterRole->AddRole(id, source, data[1]);
+  } else if (IsCollectionId(id)) {
+    m_dataCenterCollection->AddCollection(data);
+  } else if (id == kAntiqueCurrency) {
+    // The museum shop spends the collection record's currency; nothing reads item 11 from the bag.
+    m_dataCenterCollection->AddCurrency(data[1]);
+  } else if (!IsCollectionFragmentId(id)) {
+    m_dataCenterProp->AddProp(data, source, propTime, false);
+  } else {
+    m_dataCenterCollection->AddCollectionFragment(id, data[1]);
+  }
+}
+
+// ---------------------------------------------------------------- conversion
+
+DataCenter::RewardList DataCenter::ConvertEntityReward(const IntRows& rewards) const {
+  RewardList out;
+  if (!rewards) return out;
+  for (size_t i = 0; i < rewards->size(); ++i) {
+    const IntArray& entry = (*rewards)[i];
+    if (!entry) {
+      LogBadEntry(i);
+      continue;
+    }
+    ConvertOne(*entry, i, out);
+  }
+  return out;
+}
+
+DataCenter::RewardList DataCenter::ConvertEntityReward(const RewardList& rewards) const {
+  RewardList out;
+  for (size_t i = 0; i < rewards.size(); ++i) ConvertOne(rewards[i], i, out);
+  return out;
+}
+
+void DataCenter::ConvertOne(std::span<const int32_t> data, size_t index, RewardList& out) const {
+  if (data.empty() || (data.size() < 2 && !IsCollectionId(data[0]))) {
+    LogBadEntry(index);
+    return;
+  }
+  const int32_t id = data[0];
+  const int32_t count = data.size() < 2 ? 1 : data[1];
+  const auto unchanged = [&] { out.emplace_back(data.begin(), data.end()); };
+
+  if (IsRoleId(id)) {
+    // The fragment id follows from the crew id, so a crew id without its row still converts.
+    const int32_t fragmentId = id + kFragmentOffset;
+    if (m_dataCenterRole && m_dataCenterRole->HaveRole(id)) {
+      out.push_back({fragmentId, count});
+    } else if (count >= 2) {
+      out.push_back({id, 1});
+      out.push_back({fragmentId, count - 1});
+    } else {
+      unchanged();
+    }
+    return;
+  }
+
+  if (IsCollectionId(id)) {
+    const ConfigTables* tables = player_data::Tables();
+    const auto row = tables ? tables->collectionList.GetCollection(id) : nullptr;
+    if (!row) {
+      Log::Error("未找到藏品的配置:{0}", id);
+      unchanged();
+      return;
+    }
+    const auto quality = tables->collectionQualityList.GetCollectionQuality(row->quality);
+    if (!quality) {
+      Log::Error("未找到藏品品质的配置:{0}", id);
+      unchanged();
+      return;
+    }
+    const int32_t fragmentId = id + kFragmentOffset;
+    if (m_dataCenterCollection && m_dataCenterCollection->HaveCollection(id)) {
+      const int32_t target = m_dataCenterCollection->IsCollectionMax(id) ? kAntiqueCurrency : fragmentId;
+      out.push_back({target, Times(count, quality->repeatCount)});
+    } else if (count >= 2) {
+      out.push_back({id, 1});
+      out.push_back({fragmentId, Times(int64_t{count} - 1, quality->repeatCount)});
+    } else {
+      unchanged();
+    }
+    return;
+  }
+
+  if (IsRandomBox(id)) {
+    for (int32_t draw = 0; draw < count; ++draw)
+      if (std::optional<RewardEntry> drawn = GetRandomdReward(id)) out.push_back(std::move(*drawn));
+    return;
+  }
+  unchanged();
+}
+
+// ---------------------------------------------------------------- shown rewards
+
+void DataCenter::AddRewardsAndFly(const IntRows& rewards, PropSource source, int32_t propTime,
+                                  CloseCallback newRoleCloseCallback, engine::Vector2 flyScreenPosition) {
+  if (!rewards) return;
+  RewardList converted = ConvertEntityReward(rewards);
+  AddEntity(converted, source, propTime);
+  AfterNewRoleReveal(m_dataCenterRole.get(), converted,
+                     [converted, callback = std::move(newRoleCloseCallback), flyScreenPosition] {
+                       ShowFlyRewards(converted, flyScreenPosition);
+                       if (callback) callback();
+                     });
+}
+
+void DataCenter::AddRewardsAndShow(const IntRows& rewards, PropSource source, int32_t propTime,
+                                   bool isAddEntity, CloseCallback call) {
+  if (!rewards) return;
+  RewardList shown;
+  if (isAddEntity) {
+    shown = ConvertEntityReward(rewards);
+    AddEntity(shown, source, propTime);
+  } else {
+    for (size_t i = 0; i < rewards->size(); ++i) {
+      if ((*rewards)[i])
+        shown.push_back(*(*rewards)[i]);
+      else
+        LogBadEntry(i);
+    }
+  }
+  AfterNewRoleReveal(m_dataCenterRole.get(), shown, [shown, source, call = std::move(call)]() mutable {
+    ShowEarnRewards(shown, source, std::move(call));
+  });
+}
+
+DataCenter::FlyRewardsOpener DataCenter::DefaultFlyRewardsOpener() {
+  return [](UIWindow& window, const RewardList& rewards, int32_t propTime, engine::Vector2 screenPoint) {
+    if (auto* fly = dynamic_cast<UIFlyRewardsWindow*>(&window))
+      fly->ShowWindow(rewards, propTime, screenPoint);
+  };
+}
+
+DataCenter::EarnRewardsOpener DataCenter::DefaultEarnRewardsOpener() {
+  return [](UIWindow& window, const RewardList& rewards, PropSource source, CloseCallback call) {
+    if (auto* earn = dynamic_cast<UIEarnRewardsWindow*>(&window)) {
+      earn->ShowWindow(rewards, source, std::move(call));
+      return;
+    }
+    if (call) call();
+  };
+}
+
+// ---------------------------------------------------------------- ids
+
+bool DataCenter::IsRandomBox(int32_t id) {
+  const ConfigProp* row = PropRow(id);
+  return row && row->type == static_cast<int32_t>(EPropType::RandomBox);
+}
+
+std::optional<RewardEntry> DataCenter::GetRandomdReward(int32_t id) {
+  const ConfigProp* row = PropRow(id);
+  std::vector<std::span<const int32_t>> rows;
+  int64_t totalWeight = 0;
+  if (row && row->useReward) {
+    for (size_t i = 0; i < row->useReward->size(); ++i) {
+      const IntArray& entry = (*row->useReward)[i];
+      if (!entry || entry->size() < 3) {
+        LogBadEntry(i);
+        continue;
+      }
+      rows.emplace_back(*entry);
+      totalWeight += (*entry)[2];
+    }
+  }
+  const int32_t random =
+      totalWeight > 0
+          ? engine::Runtime::Current().GetRandom().Range(
+                0, static_cast<int32_t>(std::min<int64_t>(totalWeight, std::numeric_limits<int32_t>::max())))
+          : 0;
+  Log::Error("totalWeight:" + std::to_string(totalWeight) + " random:" + std::to_string(random));
+  if (totalWeight <= 0) return std::nullopt;
+
+  int64_t running = 0;
+  for (const std::span<const int32_t> entry : rows) {
+    running += entry[2];
+    if (running > random) {
+      Log::Error("reward[0]:" + std::to_string(entry[0]));
+      return RewardEntry{entry[0], entry[1]};
+    }
+  }
+  return std::nullopt;
+}
+
+bool DataCenter::EntityIsExist(int32_t id) const {
+  if (IsRoleId(id)) return m_dataCenterRole && m_dataCenterRole->HaveRole(id);
+  if (IsCollectionId(id)) return m_dataCenterCollection && m_dataCenterCollection->HaveCollection(id);
+  return m_dataCenterProp && m_dataCenterProp->HasProp(id);
+}
+
+std::string DataCenter::GetRewardIcon(int32_t id) {
+  if (IsRoleId(id)) return DataCenterRole::GetHeadIconPath(id, EHeadType::square);
+  return UtilSpritePath::GetPropIconPath(id);
+}
+
+int32_t DataCenter::GetRewardQuality(int32_t id) {
+  const ConfigTables* tables = player_data::Tables();
+  if (!tables) return kUnknownQuality;
+  if (IsRoleId(id)) {
+    const auto row = tables->roleList.GetRoleById(id);
+    return row ? row->quality : kUnknownQuality;
+  }
+  const auto row = tables->propList.GetProp(id);
+  return row ? row->quality : kUnknownQuality;
 }
 
 }  // namespace tv

@@ -1,27 +1,63 @@
 #pragma once
-// The scene-level owner of the player's data: the profile, the inventory and the device record, and the
-// server version. The other player records and the reward routing come with their own work.
+// The scene-level owner of the player's data for the whole run (it survives scene loads): the nine
+// player records, the registry of the 24 save records loaded at lobby entry, the device record, the
+// server version, and the reward routing that converts and grants every reward of the game and shows it.
 //
 // The main version must be set (SetSystemVersion) before the tables load: the row filter compares
 // minVersion and maxVersion with it, and at 0 every row with a minVersion above 0 is dropped.
+//
+// Ownership: the nine records are replaced as a whole (never patched) by ResetDataCenter. The registry
+// shares ownership of the records it lists, so after a reset and before the next InitData it still
+// loads (and keeps alive) the old records; the fifteen records of other subsystems are their classes'
+// static `self`, which the registry only refers to. Main loop only.
+//
+// Reward entries are [id, count] or [id, count, hours] (data/RewardEntry.h); an array (IntRows, as table
+// cells and server texts give them) may hold none entries. Routing by id (AddEntity): a random box item
+// is replaced by `count` weighted draws; 10000-19999 crew (roster); 30000-39999 antiques; 11 the antique
+// currency of the collection record; 40000-49999 antique fragments; anything else the inventory (which
+// also feeds the five virtual items). Entries that carry too little to be granted are skipped with the
+// engine error "第{0}个道具长度不符合规范" ({0} the entry's position from 0): none and empty entries, and
+// an id without a count, except an antique id alone, which is one copy.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "crew/DataCenterRole.h"
+#include "data/DataCenterCase.h"
+#include "data/DataCenterCollection.h"
+#include "data/DataCenterDungeon.h"
+#include "data/DataCenterMainStage.h"
 #include "data/DataCenterPhone.h"
 #include "data/DataCenterProp.h"
+#include "data/DataCenterTrials.h"
 #include "data/DataCenterUser.h"
+#include "data/DataStructBase.h"
+#include "data/RewardEntry.h"
+#include "engine/core/Math.h"
 #include "framework/ClassName.h"
+#include "framework/GameEnums.h"
+#include "framework/IntArray.h"
+#include "framework/OrderedMap.h"
 #include "framework/SingletonGameObject.h"
 #include "ship/DataCenterBoat.h"
 
 namespace tv {
 
+class UIWindow;
+
 class DataCenter : public SingletonGameObject<DataCenter> {
  public:
   TV_CLASS_NAME(DataCenter);
+
+  using RewardList = std::vector<RewardEntry>;
+  // Runs once when the shown rewards are done with; empty: none.
+  using CloseCallback = std::function<void()>;
 
   // Stores the text and derives the main version from the text before the last ".", with every "V"
   // and "." removed, read by UtilString::StrToInt: V1.2.3.4 -> 123, V2.10.0 -> 210. The rule assumes
@@ -29,11 +65,99 @@ class DataCenter : public SingletonGameObject<DataCenter> {
   // a last ".", so the main version is 0 (with StrToInt's error). Logs both to the engine log (info).
   void SetSystemVersion(std::string_view version);
 
-  // Replaced as a whole, never patched, when the data centre is reset.
+  // --- registry
+  // Empties the registry and registers the 24 save records in their fixed order (Registry order in
+  // DataCenter.cpp), which LoadAll and SaveAll follow.
+  void InitData();
+  // Load of every registered record in registry order. Each load is guarded: an unreadable stored text
+  // is logged by its record and the others still load.
+  void LoadAll();
+  void SaveAll();
+  // The registered record of type T; nothing when T is not registered.
+  template <class T>
+  void Load() {
+    if (DataStructBase* record = Registered(typeid(T))) record->Load();
+  }
+  template <class T>
+  void Save() {
+    if (DataStructBase* record = Registered(typeid(T))) record->Save();
+  }
+  // The registered record of the type, null when none.
+  DataStructBase* Registered(std::type_index type) const;
+  // On an account change: the old roster's badges unsubscribe, nine new records replace the old ones and
+  // the save uploads not yet sent are forgotten (they belong to the old account). The device record, the
+  // versions and the registry stay until the next InitData.
+  void ResetDataCenter();
+  std::string GetUuid() const { return ""; }
+
+  // --- rewards
+  // One entry. A random box makes `count` draws (none for a count of 0 or less), each granted by its
+  // drawn id. propTime: base server second of an item's hours, 0 = now.
+  void AddEntity(const RewardEntry& data, PropSource source, int32_t propTime = 0);
+  // Every entry in order; none and short entries are skipped with the error (positions from 0).
+  void AddEntity(const IntRows& data, PropSource source, int32_t propTime = 0);
+  void AddEntity(const RewardList& data, PropSource source, int32_t propTime = 0);
+  // What granting the list will give, entry by entry in input order, ownership read now (entries are not
+  // converted against each other): crew owned -> [id + 10000, count]; crew not owned with count >= 2 ->
+  // [id, 1], [id + 10000, count - 1]; an antique owned -> [11, count × repeatCount] at its top star, else
+  // [id + 10000, count × repeatCount]; an antique not owned with count >= 2 -> [id, 1],
+  // [id + 10000, (count - 1) × repeatCount]; a random box -> `count` separate draws; anything else as it
+  // is. An antique without its collection or quality row passes as it is, with an error. None and short
+  // entries are dropped with the error. The input is left unchanged.
+  RewardList ConvertEntityReward(const IntRows& rewards) const;
+  RewardList ConvertEntityReward(const RewardList& rewards) const;
+
+  // Converts and grants, then (after the new-crew reveal closes, when the list holds crew) the flying
+  // labels from flyScreenPosition ((0, 0): none) and newRoleCloseCallback. Absent rewards: nothing.
+  void AddRewardsAndFly(const IntRows& rewards, PropSource source, int32_t propTime,
+                        CloseCallback newRoleCloseCallback, engine::Vector2 flyScreenPosition);
+  // With isAddEntity converts and grants; without, shows the list as given (the caller granted it).
+  // Then the reveal for crew, then the rewards-earned pop-up, which runs `call` when it closes. Absent
+  // rewards: nothing.
+  void AddRewardsAndShow(const IntRows& rewards, PropSource source, int32_t propTime, bool isAddEntity,
+                         CloseCallback call);
+
+  // --- ids
+  static bool IsRoleId(int32_t id) { return id >= 10000 && id <= 19999; }
+  static bool IsCollectionId(int32_t id) { return id >= 30000 && id <= 39999; }
+  static bool IsCollectionFragmentId(int32_t id) { return id >= 40000 && id <= 49999; }
+  static bool IsBoxId(int32_t id) { return id >= 6000 && id <= 6999; }
+  // The item table has a row of type RandomBox (19) for the id.
+  static bool IsRandomBox(int32_t id);
+  // One weighted draw [id, count] from the box's useReward rows [id, count, weight]; logs (error level)
+  // "totalWeight:" + total + " random:" + r, then "reward[0]:" + the drawn id. Nothing without rows or
+  // with a total weight of 0 or less; rows with fewer than three numbers are skipped with the error.
+  static std::optional<RewardEntry> GetRandomdReward(int32_t id);
+  // Crew: owned; antique: owned; anything else: held (count above 0, virtual items included).
+  bool EntityIsExist(int32_t id) const;
+  // Crew: the square head; anything else: the item's icon.
+  static std::string GetRewardIcon(int32_t id);
+  // The crew or item row's quality; 3 without the row.
+  static int32_t GetRewardQuality(int32_t id);
+
+  // How the two reward pop-ups open once their window was fetched by class name (UI.GetWindow):
+  // the defaults call the shipped classes' ShowWindow. A world that registers another class under one
+  // of those names installs the matching opener.
+  using FlyRewardsOpener = std::function<void(UIWindow& window, const RewardList& rewards, int32_t propTime,
+                                              engine::Vector2 screenPoint)>;
+  using EarnRewardsOpener =
+      std::function<void(UIWindow& window, const RewardList& rewards, PropSource source, CloseCallback call)>;
+  static FlyRewardsOpener DefaultFlyRewardsOpener();
+  static EarnRewardsOpener DefaultEarnRewardsOpener();
+  static inline FlyRewardsOpener flyRewardsOpener = DefaultFlyRewardsOpener();
+  static inline EarnRewardsOpener earnRewardsOpener = DefaultEarnRewardsOpener();
+
+  // --- fields, in the game's order
   std::shared_ptr<DataCenterUser> m_dataCenterUser = std::make_shared<DataCenterUser>();
   std::shared_ptr<DataCenterProp> m_dataCenterProp = std::make_shared<DataCenterProp>();
   std::shared_ptr<DataCenterRole> m_dataCenterRole = std::make_shared<DataCenterRole>();
   std::shared_ptr<DataCenterBoat> m_dataCenterBoat = std::make_shared<DataCenterBoat>();
+  std::shared_ptr<DataCenterCase> m_dataCenterCase = std::make_shared<DataCenterCase>();
+  std::shared_ptr<DataCenterCollection> m_dataCenterCollection = std::make_shared<DataCenterCollection>();
+  std::shared_ptr<DataCenterDungeon> m_dataCenterDungeon = std::make_shared<DataCenterDungeon>();
+  std::shared_ptr<DataCenterMainStage> m_dataCenterMainStage = std::make_shared<DataCenterMainStage>();
+  std::shared_ptr<DataCenterTrials> m_dataCenterTrials = std::make_shared<DataCenterTrials>();
+  OrderedMap<std::type_index, std::shared_ptr<DataStructBase>> m_dataDic;
   // Kept across account changes.
   DataCenterPhone m_dataCenterPhone;
   // Set and read only by the server link's heartbeat.
@@ -41,6 +165,27 @@ class DataCenter : public SingletonGameObject<DataCenter> {
   int32_t m_intMainVersion = 0;
   std::string m_sSystemVersion;
   std::string m_sResVersion = "v0.0.0";
+
+ protected:
+  void Awake() override;
+  // Back from the background with a logged-in user: the local reminders are scheduled again.
+  void OnPause(bool paused) override;
+
+ private:
+  template <class T>
+  void Register(std::shared_ptr<T> record) {
+    m_dataDic.insert_or_assign(std::type_index(typeid(T)), std::move(record));
+  }
+  // A static record the registry refers to without owning it.
+  template <class T>
+  void RegisterStatic(T& record) {
+    Register(std::shared_ptr<T>(std::shared_ptr<T>(), &record));
+  }
+  // One entry at that position of its list (for the error line).
+  void AddEntityAt(std::span<const int32_t> data, size_t index, PropSource source, int32_t propTime);
+  // Steps after the random box: crew, antique, antique currency, item, antique fragment.
+  void RouteEntity(std::span<const int32_t> data, PropSource source, int32_t propTime);
+  void ConvertOne(std::span<const int32_t> data, size_t index, RewardList& out) const;
 };
 
 }  // namespace tv

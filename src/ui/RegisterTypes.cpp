@@ -4,9 +4,11 @@
 #include "engine/core/Behaviour.h"
 #include "ui/LockWindow.h"
 #include "ui/RegisterButtonTypes.h"
+#include "ui/RegisterCrewWidgetTypes.h"
 #include "ui/RegisterItemDetailsTypes.h"
 #include "ui/RegisterPopupTypes.h"
 #include "ui/RegisterRedDotTypes.h"
+#include "ui/RegisterRewardWidgetTypes.h"
 #include "ui/RegisterRichTextTypes.h"
 #include "ui/UI.h"
 #include "ui/UIWindow.h"
@@ -46,6 +48,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterButtonTypes(registry);
   RegisterPopupTypes(registry);
   RegisterRedDotTypes(registry);
+  RegisterCrewWidgetTypes(registry);
+  RegisterRewardWidgetTypes(registry);
   // The item popup's template attaches CustomButton, so the buttons come first.
   RegisterItemDetailsTypes(registry);
 }

@@ -32,8 +32,8 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
     EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
   }
   for (const char* name :
-       {"RoleCollectManager", "UIRoleCollectWindow", "RoleLoaderManager", "RoleModel", "SailingManager",
-        "TrialsManager", "PortManager", "GiftManager", "MainStageManager"})
+       {"RoleCollectManager", "UIRoleCollectWindow", "UIOldNewRoleWindow", "RoleLoaderManager", "RoleModel",
+        "SailingManager", "TrialsManager", "PortManager", "GiftManager", "MainStageManager"})
     EXPECT_EQ(names.count(name), 1u) << name;
 }
 

@@ -1,0 +1,13 @@
+#include "crew/RegisterNewRoleRevealTypes.h"
+
+#include "crew/UIOldNewRoleWindow.h"
+#include "engine/core/Behaviour.h"
+#include "framework/ClassName.h"
+
+namespace tv::crew {
+
+void RegisterNewRoleRevealTypes(engine::TypeRegistry& registry) {
+  RegisterClass<UIOldNewRoleWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+}
+
+}  // namespace tv::crew

@@ -1,0 +1,21 @@
+#pragma once
+// The save record of the port (key Port), registered with the data centre through `self`. Its own work
+// fills in the fields, Save and Load; until then it neither reads nor writes, so a stored copy stays as
+// it is.
+#include "data/DataStructBase.h"
+
+namespace tv {
+
+class PortSave final : public DataStructBase {
+ public:
+  // The one instance the data centre registers.
+  static PortSave self;
+
+  void Save() override {}
+  void Load() override {}
+  EGameSaveType GetDataKey() const override { return EGameSaveType::Port; }
+};
+
+inline PortSave PortSave::self;
+
+}  // namespace tv

@@ -1,0 +1,48 @@
+#include "ui/UICurrencyLabel.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/DataCenter.h"
+#include "engine/core/Delegate.h"
+#include "framework/EventComponent.h"
+#include "framework/PlayerEventArgs.h"
+
+namespace tv {
+
+engine::FieldList UICurrencyLabel::TemplateFields() {
+  std::vector<engine::EnumMember> names;
+  for (const auto& member : EnumNames<EPropId>::members)
+    names.push_back({std::string(member.name), static_cast<int64_t>(member.value)});
+  return engine::FieldsOf<UICurrencyLabel>()
+      .Field("txtCount", &UICurrencyLabel::txtCount)
+      .Field("propId", &UICurrencyLabel::propId, std::move(names))
+      .Field("imgCurrency", &UICurrencyLabel::imgCurrency);
+}
+
+void UICurrencyLabel::Awake() {
+  if (UIPropIcon* icon = imgCurrency.Get()) icon->RefreshShow(static_cast<int32_t>(propId));
+  RefreshShow();
+  if (EventComponent* bus = EventComponent::instance)
+    bus->Subscribe(PropChangeEventArgs::EventId, engine::Bind<&UICurrencyLabel::PropChange>(this), true);
+}
+
+void UICurrencyLabel::OnDestroy() {
+  if (EventComponent* bus = EventComponent::instance)
+    bus->Unsubscribe(PropChangeEventArgs::EventId, engine::Bind<&UICurrencyLabel::PropChange>(this));
+}
+
+void UICurrencyLabel::RefreshShow() {
+  engine::Text* text = txtCount.Get();
+  const DataCenter* dataCenter = DataCenter::instance;
+  if (!text || !dataCenter || !dataCenter->m_dataCenterProp) return;
+  text->SetText(std::to_string(dataCenter->m_dataCenterProp->GetPropCount(static_cast<int32_t>(propId))));
+}
+
+void UICurrencyLabel::PropChange(const std::any&, const std::shared_ptr<GameEventArgs>& e) {
+  const auto* change = dynamic_cast<const PropChangeEventArgs*>(e.get());
+  if (change && change->propId == static_cast<int32_t>(propId)) RefreshShow();
+}
+
+}  // namespace tv

@@ -1,0 +1,42 @@
+#include "ui/UIHeadPanel.h"
+
+#include <string>
+
+#include "crew/DataCenterRole.h"
+#include "data/DataCenter.h"
+#include "data/DataCenterUser.h"
+#include "framework/Log.h"
+#include "ui/CommonSprite.h"
+
+namespace tv {
+
+engine::FieldList UIHeadPanel::TemplateFields() {
+  return engine::FieldsOf<UIHeadPanel>()
+      .Field("imgHeadFrame", &UIHeadPanel::imgHeadFrame)
+      .Field("imgHead", &UIHeadPanel::imgHead);
+}
+
+void UIHeadPanel::RefreshShow(int32_t headFrameId, int32_t headId) {
+  const DataCenterUser* user = DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
+  if (!user) {
+    Log::Error("UIHeadPanel: no player profile to show");
+    return;
+  }
+  m_iHeadFrameId = headFrameId == 0 ? user->m_iHeadFrame : headFrameId;
+  m_iHeadId = headId == 0 ? user->m_iHead : headId;
+
+  if (UIPropIcon* frame = imgHeadFrame.Get()) {
+    if (m_iHeadFrameId != 0)
+      frame->RefreshShow(m_iHeadFrameId);
+    else
+      frame->RefreshShow(DataCenterUser::GetDefaultFrame(), ESpriteAtlasType::Common_Normal);
+  }
+  RefreshShow(m_iHeadId != 0 ? DataCenterRole::GetHeadIconPath(m_iHeadId, EHeadType::square)
+                             : user->GetDefaultHead());
+}
+
+void UIHeadPanel::RefreshShow(std::string_view headSprite) {
+  if (engine::Image* head = imgHead.Get()) SetCommonSprite(*head, headSprite);
+}
+
+}  // namespace tv

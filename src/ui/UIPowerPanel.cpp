@@ -1,0 +1,35 @@
+#include "ui/UIPowerPanel.h"
+
+#include <string>
+
+#include "data/DataCenter.h"
+#include "framework/Log.h"
+#include "ship/DataCenterBoat.h"
+#include "ship/UITeamEffectWindow.h"
+#include "ui/RectTransformExtension.h"
+#include "ui/UI.h"
+
+namespace tv {
+
+engine::FieldList UIPowerPanel::TemplateFields() {
+  return engine::FieldsOf<UIPowerPanel>()
+      .Field("imgBottom", &UIPowerPanel::imgBottom)
+      .Field("txtPower", &UIPowerPanel::txtPower);
+}
+
+void UIPowerPanel::RefreshShow() {
+  if (!DataCenter::instance || !DataCenter::instance->m_dataCenterBoat) {
+    Log::Error("UIPowerPanel: no ship record to read the power from");
+    return;
+  }
+  const int32_t power = DataCenter::instance->m_dataCenterBoat->m_iTotalPower;
+  if (engine::Text* label = txtPower.Get()) label->SetText(std::to_string(power));
+  if (engine::RectTransform* bottom = imgBottom.Get())
+    RectTransformExtension::SetSizeWidth(*bottom, power < kLongPower ? SHORTLENGTH : LONGLENGTH);
+}
+
+void UIPowerPanel::OnClickItem() {
+  if (UI::instance) UI::instance->ShowWindow<UITeamEffectWindow>();
+}
+
+}  // namespace tv

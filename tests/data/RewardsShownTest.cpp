@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RewardRoutingFixture.h"
+#include "RewardWindowsSupport.h"
+#include "data/DataCenter.h"
+
+namespace {
+
+using tv::IntRows;
+using tv::PropSource;
+using Lines = std::vector<std::string>;
+
+class RewardsShownTest : public data_test::RewardRoutingTest {
+ protected:
+  RewardsShownTest() {
+    reward_windows_test::RewardWindowsRecorder::BootWindowManager(runtime(), data_test::SourceDir());
+    Frames(1);
+    log().Clear();
+  }
+
+  tv::DataCenter::CloseCallback Note(std::string line) {
+    return [this, line] { windows_.lines.push_back(line); };
+  }
+  void Fly(const IntRows& rewards, engine::Vector2 point = {10, 20}) {
+    center().AddRewardsAndFly(rewards, PropSource::RoleCollect, 0, Note("Callback"), point);
+  }
+  void Show(const IntRows& rewards, bool isAddEntity) {
+    center().AddRewardsAndShow(rewards, PropSource::Trials, 0, isAddEntity, Note("Call"));
+  }
+
+  reward_windows_test::RewardWindowsRecorder windows_;
+};
+
+TEST_F(RewardsShownTest, AnAbsentListDoesNothingAndAnEmptyOneRunsThrough) {
+  Fly(IntRows());
+  Show(IntRows(), true);
+  EXPECT_TRUE(windows_.Take().empty());
+
+  Fly(Rows({}), {0, 0});
+  EXPECT_EQ(windows_.Take(), (Lines{"Fly [] 0 (0,0)", "Callback"}));
+  Show(Rows({}), true);
+  EXPECT_EQ(windows_.Take(), (Lines{"Earn [] 29"}));
+  ASSERT_TRUE(windows_.CloseEarn());
+  EXPECT_EQ(windows_.Take(), (Lines{"Call"}));
+}
+
+TEST_F(RewardsShownTest, FlyingRewardsWaitForTheRevealOfNewCrew) {
+  Fly(Rows({E({10001, 2}), E({5, 3})}));
+  EXPECT_TRUE(roster().HaveRole(10001)) << "granted before anything is shown";
+  EXPECT_EQ(Count(20001), 1);
+  EXPECT_EQ(Count(5), 3);
+  EXPECT_EQ(windows_.Take(), (Lines{"Reveal [10001,1|20001,1|5,3]"}));
+
+  ASSERT_TRUE(windows_.CloseReveal());
+  EXPECT_EQ(windows_.Take(), (Lines{"Fly [10001,1|20001,1|5,3] 0 (10,20)", "Callback"}));
+}
+
+TEST_F(RewardsShownTest, CrewAlreadyOwnedFliesAsFragmentsAtOnce) {
+  roster().AddRole(10001, PropSource::None);
+  Fly(Rows({E({10001, 1}), E({5, 3})}));
+  EXPECT_EQ(windows_.Take(), (Lines{"Fly [20001,1|5,3] 0 (10,20)", "Callback"}));
+  EXPECT_EQ(Count(20001), 1);
+}
+
+TEST_F(RewardsShownTest, ShowingWithoutGrantingShowsTheListAsGiven) {
+  Show(Rows({E({10001, 3}), std::nullopt, E({6101, 1})}), false);
+  EXPECT_FALSE(roster().HaveRole(10001));
+  EXPECT_TRUE(props().m_dicProps.empty());
+  EXPECT_EQ(ErrorLines(), Lines{"第1个道具长度不符合规范"});
+  EXPECT_EQ(windows_.Take(), (Lines{"Reveal [10001,3|6101,1]"}));
+
+  ASSERT_TRUE(windows_.CloseReveal());
+  EXPECT_EQ(windows_.Take(), (Lines{"Earn [10001,3|6101,1] 29"}));
+  ASSERT_TRUE(windows_.CloseEarn());
+  EXPECT_EQ(windows_.Take(), (Lines{"Call"}));
+}
+
+TEST_F(RewardsShownTest, ShowingWithGrantingShowsTheConvertedList) {
+  Draws({0, 39});
+  Show(Rows({E({6101, 2}), E({30001})}), true);
+  EXPECT_EQ(Count(5), 1);
+  EXPECT_EQ(Count(7), 1);
+  EXPECT_TRUE(antiques().HaveCollection(30001));
+  EXPECT_EQ(windows_.Take(), (Lines{"Earn [5,1|7,1|30001] 29"}));
+  EXPECT_FALSE(windows_.CloseReveal());
+}
+
+TEST_F(RewardsShownTest, TheShippedOpenersLeaveWindowsOfOtherClassesAloneButStillRunTheCall) {
+  tv::DataCenter::flyRewardsOpener = tv::DataCenter::DefaultFlyRewardsOpener();
+  tv::DataCenter::earnRewardsOpener = tv::DataCenter::DefaultEarnRewardsOpener();
+  Fly(Rows({E({5, 1})}));
+  Show(Rows({E({5, 1})}), true);
+  EXPECT_EQ(windows_.Take(), (Lines{"Callback", "Call"}));
+  EXPECT_EQ(Count(5), 2);
+}
+
+class RewardsShownWithoutWindowsTest : public data_test::RewardRoutingTest {
+ protected:
+  reward_windows_test::RewardWindowsRecorder windows_;
+};
+
+TEST_F(RewardsShownWithoutWindowsTest, TheCallbacksStillRunAndTheRewardsAreGranted) {
+  int callbacks = 0;
+  center().AddRewardsAndFly(Rows({E({10002, 1})}), PropSource::None, 0, [&] { ++callbacks; }, {0, 0});
+  center().AddRewardsAndShow(Rows({E({5, 1})}), PropSource::None, 0, true, [&] { ++callbacks; });
+  EXPECT_EQ(callbacks, 2);
+  EXPECT_TRUE(roster().HaveRole(10002));
+  EXPECT_EQ(Count(5), 1);
+  EXPECT_TRUE(windows_.Take().empty());
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#pragma once
+// The world of the crew, player and function widget tests: the window-manager fixture's UI root, a
+// Common_Normal atlas holding the sprites the fixture rows name, an event bus, a data centre, the
+// widgets registered, and the tables written inline:
+//   prop 1 (gold), 1003 (experience), 20005 (a fragment), 6001 (a head frame), 7 (quality 0);
+//   role 10005 (quality 4, tags 1 and 2) and 10001 (quality 2, tags 1 and 2), skill 1001 (iconName
+//   "skill_strike"); role_tag 1-4 with their icons; user_level 1 (exp 100) and 2 (exp 0);
+//   boat_room_skill room 2 with the tags 3|4; function Shop (16) with a condition and its notice.
+// Windows the widgets open come from tests/fixtures/crew-widgets (UseWidgetWindows); the toast window
+// from the shipped assets (UseShippedAssets).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "WindowTestSupport.h"
+#include "data/ConfigTables.h"
+#include "data/DataCenter.h"
+#include "data/DataCenterUser.h"
+#include "data/RegisterTypes.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
+#include "ui/RegisterCrewWidgetTypes.h"
+#include "ui/RegisterPopupTypes.h"
+#include "ui/UILitAlertWindow.h"
+#include "ui/UITopBanner.h"
+
+namespace ui_window_tests {
+
+class CrewWidgetTest : public WindowTest {
+ protected:
+  CrewWidgetTest() {
+    tv::data::RegisterTypes();
+    tv::ui::RegisterPopupTypes();
+    tv::ui::RegisterCrewWidgetTypes();
+    tv::UILitAlertWindow::CUR_SHOW_NUM = 0;
+    tv::UITopBanner::isShowHeadRedDot = true;
+    FillTables();
+  }
+  ~CrewWidgetTest() override {
+    tv::UITopBanner::isShowHeadRedDot = true;
+    tv::FrameworkEntry::Shutdown();
+  }
+
+  // The UI root, the atlas, the event bus and the data centre; the log cleared.
+  void BootWorld() {
+    Boot({1080, 1920}, 1920.0f);
+    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
+        MakeAtlas({"icon_gold", "icon_exp", "frame_gold", "icon_cat05_1", "icon_cat01_1", "skill_strike",
+                   "universal_img_role_category01", "universal_img_role_category02",
+                   "universal_img_role_category03", "universal_img_role_category04",
+                   "universal_img_role_category_bottom01", "universal_img_role_category_bottom02",
+                   "player_img_avatar_frame", "player_img_avatar_male", "player_img_avatar_female"});
+    runtime().CreateObject("Event")->AddComponent<tv::EventComponent>();
+    dataCenter_ = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
+    log().Clear();
+  }
+  void UseWidgetWindows() {
+    runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "tests" / "fixtures" / "crew-widgets");
+  }
+  void UseShippedAssets() { runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets"); }
+
+  void FillTables() {
+    Fill(tables_.propList, Lines({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
+                                  "1\t金币\t\t1\t\ticon_gold\t0", "1003\t经验\t\t2\t\ticon_exp\t0",
+                                  "20005\t碎片\t\t4\t\ticon_fragment\t0", "6001\t金框\t\t3\t\tframe_gold\t0",
+                                  "7\t杂物\t\t0\t\ticon7\t0"}));
+    Fill(tables_.roleList,
+         Lines({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
+                "10005\t大副猫\t1|2\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
+    Fill(tables_.skillList,
+         Lines({"skillId\tskillName\ticonName\tmaxLevel\tcondition", "1001\t猛击\tskill_strike\t3\t0"}));
+    Fill(tables_.roleTagList,
+         Lines({"tagId\ttagName\tshowColor\ticon", "1\t战士\t1\tuniversal_img_role_category01",
+                "2\t射手\t2\tuniversal_img_role_category02", "3\t航海士\t3\tuniversal_img_role_category03",
+                "4\t厨师\t4\tuniversal_img_role_category04"}));
+    Fill(tables_.userLevelList, Lines({"level\texp\troleLevel\tpropNumLimit", "1\t100\t20\t", "2\t0\t20\t"}));
+    Fill(tables_.boatRoomSkillList, Lines({"roomId\troleType\teffect", "2\t3|4\t1,10"}));
+    Fill(tables_.functionList, Lines({"function_id\tunlock_condition\tlocked_notice",
+                                      "16\t24,3\t船长等级达到3级后解锁", "3\t0\t"}));
+  }
+
+  // Lines joined by LF; cells separated by TAB.
+  static std::string Lines(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\n";
+    return text;
+  }
+  template <class Container>
+  void Fill(Container& container, const std::string& text) {
+    container.LoadContent(text, runtime());
+    container.LinkInfo();
+  }
+
+  static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
+    auto page = std::make_shared<engine::Texture>("Common_Normal", 512, 512);
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    float x = 0;
+    for (const char* name : names) {
+      auto sprite = engine::Sprite::Cut(page, {x, 0, 16, 16}, {0.5f, 0.5f});
+      sprite->SetName(name);
+      sprites.push_back(std::move(sprite));
+      x += 16;
+    }
+    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
+  }
+
+  // A rectangle under the normal layer's canvas (or the parent), active.
+  engine::Object* MakeUI(const std::string& name, engine::Object* parent = nullptr) {
+    if (!parent) parent = &ui().GetNormalCanvas()->GetObject();
+    return engine::CreateUIObject(runtime(), name, parent);
+  }
+  engine::Image* MakeImage(const std::string& name, engine::Object* parent) {
+    return MakeUI(name, parent)->AddComponent<engine::Image>();
+  }
+  static std::string SpriteName(const engine::Image* image) {
+    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+  }
+
+  bool Logged(engine::LogLevel level, std::string_view part) {
+    for (const engine::LogEntry& entry : log().Entries())
+      if (entry.level == level && entry.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  tv::DataCenterUser& user() { return *dataCenter_->m_dataCenterUser; }
+
+  tv::ConfigTables tables_;
+  tv::DataCenter* dataCenter_ = nullptr;
+};
+
+}  // namespace ui_window_tests

@@ -1,0 +1,151 @@
+#pragma once
+// Shared pieces of the reward widget and reward popup tests: the window-manager fixture with the shipped
+// UI root and the asset root at assets/, the reward classes registered, the item and crew rows written
+// inline (gold 1, diamonds 2, experience 1003, a quality-0 item 7, a quality-5 item 8, fragment 20005;
+// crew 10005 of quality 4, crew 10001 of quality 2 and crew 10009 of quality 5), a Common_Normal atlas
+// holding every sprite those rows name, a data centre, an event bus and the shipped widget templates.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "WindowTestSupport.h"
+#include "crew/UIRoleDetailWindow.h"
+#include "data/ConfigTables.h"
+#include "data/DataCenter.h"
+#include "data/RegisterTypes.h"
+#include "engine/anim/RegisterAnimTypes.h"
+#include "engine/anim/UiSkeleton.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/FrameworkLog.h"
+#include "ui/RegisterButtonTypes.h"
+#include "ui/RegisterItemDetailsTypes.h"
+#include "ui/RegisterRewardWidgetTypes.h"
+#include "ui/UIAssets.h"
+
+namespace ui_window_tests {
+
+inline std::string RewardTableText(std::initializer_list<const char*> lines) {
+  std::string text;
+  for (const char* line : lines) text += std::string(line) + "\n";
+  return text;
+}
+
+class RewardWidgetsTest : public WindowTest {
+ protected:
+  static constexpr const char* kWidgets = "UIPrefab/Widgets/";
+
+  RewardWidgetsTest() {
+    engine::RegisterAnimTypes();
+    tv::data::RegisterTypes();
+    tv::ui::RegisterButtonTypes();
+    tv::ui::RegisterItemDetailsTypes();
+    tv::ui::RegisterRewardWidgetTypes();
+    tv::FrameworkLog::SetLogHelper(nullptr);
+    runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
+    Fill(tables_.propList,
+         RewardTableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
+                          "1\t金币\t通用货币\t1\t\ticon_gold\t0",  //
+                          "2\t钻石\t珍贵的货币\t4\t\ticon_diamond\t0",
+                          "1003\t经验\t船长经验\t2\t\ticon_exp\t0",  //
+                          "7\t旧绳\t没什么用\t0\t\ticon_rope\t0", "8\t神器\t超出常规\t5\t\ticon_relic\t0",
+                          "20005\t船长猫碎片\t集齐可招募\t3\t\ticon_fragment5\t0"}));
+    Fill(tables_.roleList, RewardTableText({"roleId\troleName\tquality\tmodelName\tlistLabel",
+                                            "10005\t船长猫\t4\tcat05\t3",  //
+                                            "10001\t胡须猫\t2\tcat01\t1,2", "10009\t传说猫\t5\tcat09\t4"}));
+  }
+  ~RewardWidgetsTest() override {
+    tv::UIRoleDetailWindow::showWindowHook = {};
+    tv::FrameworkEntry::Shutdown();
+  }
+
+  template <class Container>
+  void Fill(Container& container, const std::string& text) {
+    container.LoadContent(text, runtime());
+    container.LinkInfo();
+  }
+
+  // The shipped UI root, the atlas, the event bus and a data centre.
+  void BootShipped() {
+    runtime().SetScreenSize({1080, 1920});
+    runtime().SetSafeArea({0.0f, 0.0f, 1080.0f, 1920.0f});
+    auto root =
+        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(engine::Instantiate(*root), nullptr);
+    ASSERT_NE(tv::UI::instance, nullptr);
+    Frames(1);
+    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
+        MakeAtlas({"universal_img_role01", "universal_img_role02", "universal_img_role03",
+                   "universal_img_role04", "universal_img_role05", "icon_gold", "icon_diamond", "icon_exp",
+                   "icon_rope", "icon_relic", "icon_fragment5", "fragments_yellow", "icon_cat05_1",
+                   "icon_cat01_1", "icon_cat09_1", "universal_img_role_ssr", "universal_img_role_r"});
+    runtime().CreateObject("Event")->AddComponent<tv::EventComponent>();
+    dataCenter_ = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
+    log().Clear();
+  }
+
+  // 16 × 16 sprites side by side; the i-th is 16 + i pixels wide so native sizes tell them apart.
+  static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
+    auto page = std::make_shared<engine::Texture>("Common_Normal", 1024, 64);
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    float x = 0;
+    float width = 16;
+    for (const char* name : names) {
+      auto sprite = engine::Sprite::Cut(page, {x, 0, width, 16}, {0.5f, 0.5f});
+      sprite->SetName(name);
+      sprites.push_back(std::move(sprite));
+      x += width;
+      width += 1;
+    }
+    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
+  }
+
+  // A shipped widget template built under a fresh canvas object.
+  template <class T>
+  T* MakeWidget(std::string_view name) {
+    if (!canvas_) {
+      canvas_ = engine::CreateUIObject(runtime(), "WidgetCanvas");
+      canvas_->AddComponent<engine::Canvas>();
+    }
+    const auto widget =
+        tv::UIAssets::LoadBuiltinTemplate(runtime(), std::string(kWidgets) + std::string(name));
+    EXPECT_NE(widget, nullptr) << name;
+    if (!widget) return nullptr;
+    engine::Object* instance = engine::Instantiate(*widget, canvas_);
+    EXPECT_NE(instance, nullptr) << name;
+    return instance ? instance->GetComponent<T>() : nullptr;
+  }
+
+  static std::string SpriteName(const engine::Ref<engine::Image>& image) {
+    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+  }
+  static bool Shown(const engine::Object* object) { return object && object->IsActiveSelf(); }
+  template <class C>
+  static bool Shown(const engine::Ref<C>& component) {
+    return component && component->GetObject().IsActiveSelf();
+  }
+
+  bool Logged(engine::LogLevel level, std::string_view part) {
+    for (const engine::LogEntry& entry : log().Entries())
+      if (entry.level == level && entry.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  tv::ConfigTables tables_;
+  tv::DataCenter* dataCenter_ = nullptr;
+  engine::Object* canvas_ = nullptr;
+};
+
+}  // namespace ui_window_tests
