@@ -3,6 +3,9 @@
 #include <string>
 
 #include "data/DataCenter.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "framework/Log.h"
 #include "ship/DataCenterBoat.h"
 #include "ship/UITeamEffectWindow.h"
@@ -15,6 +18,11 @@ engine::FieldList UIPowerPanel::TemplateFields() {
   return engine::FieldsOf<UIPowerPanel>()
       .Field("imgBottom", &UIPowerPanel::imgBottom)
       .Field("txtPower", &UIPowerPanel::txtPower);
+}
+
+void UIPowerPanel::Awake() {
+  if (engine::Button* button = GetObject().GetComponent<engine::Button>())
+    button->onClick.Add(engine::Bind<&UIPowerPanel::OnClickItem>(this));
 }
 
 void UIPowerPanel::RefreshShow() {

@@ -1,6 +1,7 @@
 #pragma once
 // The ship's total crew power (DataCenterBoat::m_iTotalPower) on a background that widens for six-digit
-// powers; a click opens the crew effect summary (UITeamEffectWindow).
+// powers; a click opens the crew effect summary (UITeamEffectWindow). The click comes from the Button on
+// its object (bound at creation).
 //
 // Template fields: imgBottom, txtPower (paths).
 #include "engine/assets/FieldList.h"
@@ -28,6 +29,9 @@ class UIPowerPanel : public engine::Behaviour {
 
   engine::Ref<engine::RectTransform> imgBottom;
   engine::Ref<engine::Text> txtPower;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace tv

@@ -6,6 +6,7 @@
 #include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
 #include "engine/core/Delegate.h"
+#include "engine/ui/Button.h"
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/PlayerEventArgs.h"
@@ -41,6 +42,10 @@ engine::FieldList UITopBanner::TemplateFields() {
 }
 
 void UITopBanner::Awake() {
+  // Templates cannot name click handlers: the head panel's own button opens the player details.
+  if (UIHeadPanel* head = headPanel.Get())
+    if (engine::Button* button = head->GetObject().GetComponent<engine::Button>())
+      button->onClick.Add(engine::Bind<&UITopBanner::OnClickHead>(this));
   EventComponent* bus = EventComponent::instance;
   if (!bus) return;
   bus->Subscribe(UserExpEventArgs::EventId, engine::Bind<&UITopBanner::OnUserInfoChange>(this), true);

@@ -296,6 +296,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, RepeatReleaseTest,
                                            ReleaseCase{true, 1, {"release", "release", "click"}},
                                            ReleaseCase{true, 3, {"release", "release"}}));
 
+TEST_F(RepeatButtonTest, HoldAndClickTimesRunOnTheScaledClock) {
+  runtime().SetTimeScale(2);
+  button_->OnPointerDown(event_);
+  Frames(1, 0.08);  // 0.16 s scaled
+  EXPECT_TRUE(calls_.empty());
+  Frames(1, 0.08);  // 0.32 s scaled: past the interval, though only 0.16 s of real time
+  EXPECT_EQ(calls_, Calls{"press"});
+  button_->OnPointerUp(event_);
+  EXPECT_EQ(calls_, (Calls{"press", "release"}))
+      << "a hold past the interval on the scaled clock is no click";
+}
+
 TEST_F(RepeatButtonTest, ATapThroughTheEventSystemReleasesClicksAndReleasesOnLeaving) {
   Inject().Tap(kOnButton);
   Frames(2);

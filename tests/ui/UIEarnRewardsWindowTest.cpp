@@ -11,6 +11,7 @@
 #include "ui/UIEarnRewardsItem.h"
 #include "ui/UIEarnRewardsWindow.h"
 #include "ui/UIRewardItem.h"
+#include "ui/WindowAnimationScale.h"
 
 namespace ui_window_tests {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(UIEarnRewardsWindowTest, TheTemplateOpensOnTheTopLayerWithAScaleAndNoBack
   ASSERT_NE(window_, nullptr);
   EXPECT_EQ(window_->windowLayer, tv::EUIWindowLayer::Top);
   EXPECT_FALSE(window_->IsEscClose);
-  EXPECT_TRUE(window_->windowAnimation);
+  EXPECT_NE(dynamic_cast<tv::WindowAnimationScale*>(window_->windowAnimation.Get()), nullptr);
   for (bool set : {static_cast<bool>(window_->bgGlow), static_cast<bool>(window_->winBg),
                    static_cast<bool>(window_->objTitleSkeleton), static_cast<bool>(window_->rewardScrollRect),
                    static_cast<bool>(window_->transItemFather), static_cast<bool>(window_->itemRewardPrefab),
@@ -151,7 +152,13 @@ TEST_F(UIEarnRewardsWindowTest, TheTitleAppearsThenIdlesAndTheCountdownWaitsForT
 TEST_F(UIEarnRewardsWindowTest, TheCountdownReadsThreeTwoOneZeroAndClosesThroughTheCloseAction) {
   ASSERT_NE(window_, nullptr);
   int calls = 0;
-  window_->ShowWindow({{1, 5}}, tv::PropSource::MainTask, Counting(calls));
+  // What the close had done when the action ran: countdown stopped and reset, hide under way.
+  bool stoppedResetAndHiding = false;
+  window_->ShowWindow({{1, 5}}, tv::PropSource::MainTask, [&] {
+    ++calls;
+    stoppedResetAndHiding =
+        !window_->HasInvoke("Countdown") && window_->countdown == 3 && window_->IsHideAnimationPlaying();
+  });
   OpenFully();
   std::vector<std::pair<int, std::string>> texts{{0, window_->txt_countdown->GetText()}};
   for (int frame = 1; frame <= 40; ++frame) {
@@ -165,6 +172,7 @@ TEST_F(UIEarnRewardsWindowTest, TheCountdownReadsThreeTwoOneZeroAndClosesThrough
           {0, CountdownText(3)}, {10, CountdownText(2)}, {20, CountdownText(1)}, {30, CountdownText(0)}}));
   EXPECT_FALSE(window_->IsVisible());
   EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(stoppedResetAndHiding);
   EXPECT_EQ(window_->countdown, 3);
   EXPECT_FALSE(window_->HasInvoke("Countdown"));
 }
@@ -248,6 +256,14 @@ TEST_F(UIEarnRewardsWindowTest, TheDataCentreOpensThisPopupAndItsCloseRunsTheCal
   EXPECT_EQ(calls, 1);
   Frames(5);  // the closing animation
   EXPECT_FALSE(window_->IsVisible());
+
+  // An empty list goes the same way and closes at once, so the caller's action still runs once.
+  dataCenter_->AddRewardsAndShow(tv::IntRows(std::vector<tv::IntArray>{}), tv::PropSource::SevenCheckin, 0,
+                                 true, Counting(calls));
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(window_->IsVisible());
+  Frames(40);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

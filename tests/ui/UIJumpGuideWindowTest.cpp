@@ -73,8 +73,10 @@ class UIJumpGuideWindowTest : public ItemDetailsTest {
       success();
       target(answerNone_ ? nullptr : answer_.Get());
     };
-    tv::UtilGuide::getTargetHook = [](const Path&, engine::Transform& target, engine::RectTransform*,
-                                      float& width, float& height, engine::Vector3& world) {
+    tv::UtilGuide::getTargetHook = [this](const Path&, engine::Transform& target,
+                                          engine::RectTransform* parent, float& width, float& height,
+                                          engine::Vector3& world) {
+      measuredIn_ = parent;
       const auto* rect = engine::RectTransform::Of(target.GetObject());
       width = rect->GetRect().width;
       height = rect->GetRect().height;
@@ -111,6 +113,7 @@ class UIJumpGuideWindowTest : public ItemDetailsTest {
   bool answerNone_ = false;
   engine::Ref<engine::Transform> answer_;
   std::vector<tv::UtilGuide::TargetCallback> held_;
+  engine::RectTransform* measuredIn_ = nullptr;  // the parent rectangle GetTarget was given
 };
 
 TEST_F(UIJumpGuideWindowTest, TheTemplateMarksItsOwnElementsAndHangsTheHandOnTheFrame) {
@@ -142,6 +145,7 @@ TEST_F(UIJumpGuideWindowTest, TheFinderIsAskedEachFrameUntilItAnswersThenTheHand
   EXPECT_EQ(guide_->m_clickTransform.Get(), &target_->GetTransform());
   EXPECT_FLOAT_EQ(guide_->m_clickRectWidth, 200.0f);
   EXPECT_FLOAT_EQ(guide_->m_clickRectHeight, 100.0f);
+  EXPECT_EQ(measuredIn_, guide_->transImgBg.Get()) << "measured in the space clicks are tested in";
   const engine::Vector3 centre =
       tv::UtilUI::GetUICenterWorldPosition(*engine::RectTransform::Of(target_->GetObject()));
   const engine::Vector3 hand = guide_->transHandAni->Position();

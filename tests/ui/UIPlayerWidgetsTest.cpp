@@ -68,6 +68,7 @@ class PlayerWidgetsTest : public CrewWidgetTest {
 
 TEST_F(PlayerWidgetsTest, PowerPanelWidensForSixDigitsAndItsClickOpensTheTeamEffects) {
   engine::Object* object = MakeUI("Power");
+  engine::Button* button = object->AddComponent<engine::Button>();
   auto* panel = object->AddComponent<tv::UIPowerPanel>();
   panel->imgBottom = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(*MakeUI("Bottom", object)));
   panel->txtPower = engine::Ref<engine::Text>(MakeUI("Text", object)->AddComponent<engine::Text>());
@@ -85,7 +86,7 @@ TEST_F(PlayerWidgetsTest, PowerPanelWidensForSixDigitsAndItsClickOpensTheTeamEff
   }
 
   UseWidgetWindows();
-  panel->OnClickItem();
+  button->onClick.Invoke();
   EXPECT_TRUE(ui().IsWindowVisible<tv::UITeamEffectWindow>());
 }
 
@@ -249,6 +250,7 @@ class TopBannerTest : public PlayerWidgetsTest {
     banner->UITopcurrency = engine::Ref<engine::Object>(MakeUI("Currency", object));
     banner->UITopMaterial = engine::Ref<engine::Object>(MakeUI("Material", object));
     banner->headPanel = engine::Ref<tv::UIHeadPanel>(MakeHeadPanel(banner->panelUserInfo.Get()));
+    banner->headPanel->GetObject().AddComponent<engine::Button>();
     const auto text = [&](const char* name) {
       return engine::Ref<engine::Text>(MakeUI(name, object)->AddComponent<engine::Text>());
     };
@@ -308,7 +310,7 @@ TEST_F(TopBannerTest, ClickingTheHeadClearsTheDotForTheRunAndOpensTheProfile) {
   first->RefreshShow(true, true, true);
   ASSERT_TRUE(DotShown(*first));
   UseWidgetWindows();
-  first->OnClickHead();
+  first->headPanel->GetObject().GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_FALSE(DotShown(*first));
   EXPECT_FALSE(tv::UITopBanner::isShowHeadRedDot);
   EXPECT_TRUE(ui().IsWindowVisible<tv::UIUserDetailWindow>());
@@ -325,6 +327,9 @@ TEST_F(TopBannerTest, TheBarFollowsTheExperienceAndPowerEventsUntilDestroyed) {
   user().m_sName = "大副";
   bus().FireNow(nullptr, tv::UserExpEventArgs::Create(80, 1, 1));
   EXPECT_FLOAT_EQ(BarWidth(*banner), 200.0f);
+  user().m_iExp = 33;
+  bus().FireNow(nullptr, tv::UserExpEventArgs::Create(33, 1, 1));
+  EXPECT_FLOAT_EQ(BarWidth(*banner), 82.5f) << "divided as floats";
   user().m_sName = "水手";
   bus().FireNow(nullptr, std::make_shared<tv::UserBaseInfoChangeEventArgs>());
   EXPECT_EQ(banner->txtNickname->GetText(), "水手");

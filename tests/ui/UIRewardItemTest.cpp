@@ -156,6 +156,16 @@ TEST_F(UIRewardItemTest, AnimatedTileHidesNegativeCountsShowsFragmentsAndStacksD
   EXPECT_EQ(SpriteName(tile->imgRoleFrame), "fragments_yellow");
   EXPECT_FALSE(Shown(tile->numText)) << "count −1 shows no count";
   EXPECT_TRUE(tile->HasInvoke("DelayShowImage")) << "the second refresh's show is not cancelled";
+
+  // A refresh hides every part at once, whatever was showing (the fragment look is).
+  for (engine::Object* part :
+       {&tile->imgNormalIcon->GetObject(), &tile->numText->GetObject(), &tile->glowSpAnim->GetObject()})
+    part->SetActive(true);
+  tile->Refresh(2, 3, 1, 5);
+  EXPECT_FALSE(Shown(tile->imgNormalIcon));
+  EXPECT_FALSE(Shown(tile->objRoleFragment.Get()));
+  EXPECT_FALSE(Shown(tile->numText));
+  EXPECT_FALSE(Shown(tile->glowSpAnim));
 }
 
 TEST_F(UIRewardItemTest, QualitiesOutsideTheTablesAreClampedForSkinAndFrame) {
