@@ -45,10 +45,6 @@ int32_t PropCount(const DataCenterProp* props, int32_t propId) {
   return props ? props->GetPropCount(propId) : 0;
 }
 
-bool IsRoleId(int32_t id) {
-  return id >= 10000 && id <= 19999;
-}
-
 int32_t QualityOf(const BaseRole& role) {
   return role.configRole ? role.configRole->quality : 0;
 }
@@ -133,13 +129,13 @@ bool DataCenterRole::HaveRole(int32_t roleId) const {
 }
 
 bool DataCenterRole::HaveRole(const std::vector<RewardEntry>& reward) const {
-  return std::ranges::any_of(reward,
-                             [](const RewardEntry& entry) { return !entry.empty() && IsRoleId(entry[0]); });
+  return std::ranges::any_of(
+      reward, [](const RewardEntry& entry) { return !entry.empty() && DataCenter::IsRoleId(entry[0]); });
 }
 
 bool DataCenterRole::HaveRole(const IntRows& reward) const {
   return reward && std::ranges::any_of(*reward, [](const IntArray& entry) {
-           return entry && !entry->empty() && IsRoleId(entry->front());
+           return entry && !entry->empty() && DataCenter::IsRoleId(entry->front());
          });
 }
 

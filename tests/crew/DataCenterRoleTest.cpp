@@ -382,7 +382,8 @@ TEST_F(DataCenterRoleTest, StoredFormListsTheMembersTwiceAndLoadRebuildsWhatIsDe
 TEST_F(DataCenterRoleTest, BadStoredMembersNeverCrashTheLoad) {
   saves()->SaveLocalData(
       tv::EGameSaveType::DataCenter_Role,
-      R"({"dicRoles":{"15000":{"Id":15000,"roleLevel":3},"10002":{"Id":10002,"roleLevel":4}}})");
+      R"({"listRoles":[{"Id":10003,"roleLevel":9}],)"
+      R"("dicRoles":{"15000":{"Id":15000,"roleLevel":3},"10002":{"Id":10002,"roleLevel":4}}})");
   auto loaded = std::make_shared<tv::DataCenterRole>();
   dataCenter_->m_dataCenterRole = loaded;
   loaded->Load();
@@ -390,6 +391,7 @@ TEST_F(DataCenterRoleTest, BadStoredMembersNeverCrashTheLoad) {
   EXPECT_EQ(loaded->GetRoleById(15000)->GetPower(), 0);
   EXPECT_TRUE(Logged(LogLevel::Error, "未找到角色的配置:15000"));
   EXPECT_EQ(loaded->dicRoleLabelCount.at(5), 1);
+  EXPECT_FALSE(loaded->HaveRole(10003)) << "listRoles is written for readers only";
 
   saves()->SaveLocalData(tv::EGameSaveType::DataCenter_Role, R"({"dicRoles":{"10002":{"roleLevel":"x"}}})");
   auto malformed = std::make_shared<tv::DataCenterRole>();
@@ -417,6 +419,15 @@ TEST_F(DataCenterRoleTest, CountsTotalsAndSelections) {
   EXPECT_FALSE(roster().HaveRole(10003));
   EXPECT_TRUE(roster().HaveRole(std::vector<tv::RewardEntry>{{1, 100}, {10003, 1}}));
   EXPECT_FALSE(roster().HaveRole(std::vector<tv::RewardEntry>{{1, 100}, {20001, 1}}));
+  // Crew ids start at 10000 here, unlike head icons (above 10000).
+  for (const auto& [id, isCrew] :
+       std::vector<std::pair<int32_t, bool>>{{9999, false}, {10000, true}, {19999, true}, {20000, false}}) {
+    EXPECT_EQ(roster().HaveRole(std::vector<tv::RewardEntry>{{id, 1}}), isCrew) << id;
+    EXPECT_EQ(
+        roster().HaveRole(tv::IntRows(std::vector<tv::IntArray>{tv::IntArray(std::vector<int32_t>{id, 1})})),
+        isCrew)
+        << id;
+  }
   EXPECT_EQ(roster().GetRoleLevel(10001), 5);
   EXPECT_EQ(roster().GetRoleStar(10003), 0);
   EXPECT_EQ(roster().GetTotalLevel(), 7);

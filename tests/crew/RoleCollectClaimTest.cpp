@@ -63,6 +63,9 @@ TEST_F(RoleCollectClaimTest, AClaimGrantsRevealsFliesSavesAndAnnouncesOnce) {
   Collect(501).CalimReward();
   EXPECT_TRUE(Collect(501).IsGet());
   EXPECT_TRUE(roster().HaveRole(10004));
+  ASSERT_FALSE(analytics_->crews.empty());
+  EXPECT_EQ(analytics_->crews.back().propId, 10004);
+  EXPECT_EQ(analytics_->crews.back().source, tv::PropSource::RoleCollect);
   EXPECT_EQ(user().GetGold(), gold + 100);
   EXPECT_EQ(Saved(), 1);
   EXPECT_NE(StoredRecord(tv::EGameSaveType::RoleCollect).find(R"("501":{"isGet":1})"), std::string::npos);

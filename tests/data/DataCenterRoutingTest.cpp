@@ -40,8 +40,10 @@ TEST_F(DataCenterRoutingTest, EachIdRangeGoesToItsOwner) {
   EXPECT_EQ(antiques().GetCurrency(), 7) << "item 11 is the museum shop's currency";
   EXPECT_EQ(Count(11), 0);
 
+  const int64_t inventorySaves = Version(tv::EGameSaveType::DataCenter_Prop);
   center().AddEntity(RewardEntry{5, 3}, PropSource::None);
   EXPECT_EQ(Count(5), 3);
+  EXPECT_GT(Version(tv::EGameSaveType::DataCenter_Prop), inventorySaves) << "an item grant saves";
   center().AddEntity(RewardEntry{1, 100}, PropSource::None);
   EXPECT_EQ(user().GetGold(), 100);
   const int32_t base = Now() - 600;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "framework/GlobalObject.h"
 #include "framework/ProcedureManager.h"
 #include "lobby/LobbyPopupLogic.h"
+#include "platform/NotificationManager.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
@@ -82,6 +84,7 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
   }
   void TearDown() override {
     tv::LobbyPopupLogic::appResumeTriggerHook = nullptr;
+    tv::NotificationManager::s_updateWhenReturnGameHook = {};
     watchedFsms = nullptr;
   }
 
@@ -175,6 +178,20 @@ TEST_F(GlobalObjectBackgroundTest, ReturnReportsAfterMoreThan30SecondsAndRearmsT
   }
 }
 
+TEST_F(GlobalObjectBackgroundTest, OnePauseNotificationReachesBothTheBootObjectAndTheDataCentre) {
+  tv::NotificationManager::s_updateWhenReturnGameHook = [] {
+    calls.push_back("NotificationManager.UpdateWhenReturnGame");
+  };
+  GoToBackground();
+  EXPECT_NE(StoredBackgroundTime(), 0);
+  EXPECT_TRUE(calls.empty()) << "going away reschedules nothing";
+  ComeBackAfter(301);
+  // Both are scene objects told by the engine; neither forwards to the other, so their order is free.
+  EXPECT_THAT(calls, testing::UnorderedElementsAre("LobbyPopupLogic.AppResumeTrigger",
+                                                   "NotificationManager.UpdateWhenReturnGame"));
+  EXPECT_EQ(StoredBackgroundTime(), 0);
+}
+
 TEST_F(GlobalObjectBackgroundTest, ReturnWithoutStoredTimeDataCentreOrUserDoesNothingAndKeepsTheEntry) {
   const struct {
     const char* what;
@@ -257,6 +274,10 @@ TEST_F(GlobalObjectBackgroundTest, ConversionSuccessCopiesThePresentFieldsAndThe
   EXPECT_EQ(user.GetCampaign(), "kept") << "absent from the text";
   EXPECT_EQ(user.GetAttributionId(), attribution_->InstallId());
   EXPECT_EQ(user.GetHaveAttributionData(), 1);
+
+  boot_->OnConversionDataSuccess(R"({"campaign":"spring"})");
+  EXPECT_EQ(user.GetCampaign(), "spring");
+  EXPECT_EQ(user.GetMediaSource(), "ads") << "absent from the text";
   EXPECT_TRUE(log().Entries().empty());
 }
 

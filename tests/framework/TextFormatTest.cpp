@@ -38,6 +38,8 @@ struct FormatCase {
 
 const std::vector<FormatCase>& FormatCases() {
   static const std::string text = "owned";
+  // Text arguments are views: the cases keep what they point at alive.
+  static const std::string letterA = "a";
   static const std::optional<int> some = 3;
   static const std::optional<int> nothing;
   static const std::vector<FormatCase> cases = {
@@ -75,7 +77,7 @@ const std::vector<FormatCase>& FormatCases() {
        "{0} {1} {2} {3}",
        {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<float>::infinity(), -0.0},
        "NaN Infinity -Infinity 0"},
-      {"text kinds", "{0}{1}{2}", {std::string("a"), std::string_view("b"), "c"}, "abc"},
+      {"text kinds", "{0}{1}{2}", {letterA, std::string_view("b"), "c"}, "abc"},
       {"ToText overload point", "{0}", {tv_format_test::Coin{3}}, "3 coins"},
       {"empty specifier formats as usual", "{0:}", {12}, "12"},
       {"no items at all", "plain text", {1}, "plain text"},
