@@ -69,49 +69,28 @@ class CrewWidgetTest : public WindowTest {
   void UseShippedAssets() { runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets"); }
 
   void FillTables() {
-    Fill(tables_.propList, Lines({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
-                                  "1\t金币\t\t1\t\ticon_gold\t0", "1003\t经验\t\t2\t\ticon_exp\t0",
-                                  "20005\t碎片\t\t4\t\ticon_fragment\t0", "6001\t金框\t\t3\t\tframe_gold\t0",
-                                  "7\t杂物\t\t0\t\ticon7\t0"}));
+    Fill(tables_.propList, TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
+                                      "1\t金币\t\t1\t\ticon_gold\t0", "1003\t经验\t\t2\t\ticon_exp\t0",
+                                      "20005\t碎片\t\t4\t\ticon_fragment\t0",
+                                      "6001\t金框\t\t3\t\tframe_gold\t0", "7\t杂物\t\t0\t\ticon7\t0"}));
     Fill(tables_.roleList,
-         Lines({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
-                "10005\t大副猫\t1|2\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
+         TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
+                    "10005\t大副猫\t1|2\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
     Fill(tables_.skillList,
-         Lines({"skillId\tskillName\ticonName\tmaxLevel\tcondition", "1001\t猛击\tskill_strike\t3\t0"}));
-    Fill(tables_.roleTagList,
-         Lines({"tagId\ttagName\tshowColor\ticon", "1\t战士\t1\tuniversal_img_role_category01",
-                "2\t射手\t2\tuniversal_img_role_category02", "3\t航海士\t3\tuniversal_img_role_category03",
-                "4\t厨师\t4\tuniversal_img_role_category04"}));
-    Fill(tables_.userLevelList, Lines({"level\texp\troleLevel\tpropNumLimit", "1\t100\t20\t", "2\t0\t20\t"}));
-    Fill(tables_.boatRoomSkillList, Lines({"roomId\troleType\teffect", "2\t3|4\t1,10"}));
-    Fill(tables_.functionList, Lines({"function_id\tunlock_condition\tlocked_notice",
-                                      "16\t24,3\t船长等级达到3级后解锁", "3\t0\t"}));
+         TableText({"skillId\tskillName\ticonName\tmaxLevel\tcondition", "1001\t猛击\tskill_strike\t3\t0"}));
+    Fill(
+        tables_.roleTagList,
+        TableText({"tagId\ttagName\tshowColor\ticon", "1\t战士\t1\tuniversal_img_role_category01",
+                   "2\t射手\t2\tuniversal_img_role_category02", "3\t航海士\t3\tuniversal_img_role_category03",
+                   "4\t厨师\t4\tuniversal_img_role_category04"}));
+    Fill(tables_.userLevelList,
+         TableText({"level\texp\troleLevel\tpropNumLimit", "1\t100\t20\t", "2\t0\t20\t"}));
+    Fill(tables_.boatRoomSkillList, TableText({"roomId\troleType\teffect", "2\t3|4\t1,10"}));
+    Fill(tables_.functionList, TableText({"function_id\tunlock_condition\tlocked_notice",
+                                          "16\t24,3\t船长等级达到3级后解锁", "3\t0\t"}));
   }
 
   // Lines joined by LF; cells separated by TAB.
-  static std::string Lines(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) text += std::string(line) + "\n";
-    return text;
-  }
-  template <class Container>
-  void Fill(Container& container, const std::string& text) {
-    container.LoadContent(text, runtime());
-    container.LinkInfo();
-  }
-
-  static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
-    auto page = std::make_shared<engine::Texture>("Common_Normal", 512, 512);
-    std::vector<std::shared_ptr<engine::Sprite>> sprites;
-    float x = 0;
-    for (const char* name : names) {
-      auto sprite = engine::Sprite::Cut(page, {x, 0, 16, 16}, {0.5f, 0.5f});
-      sprite->SetName(name);
-      sprites.push_back(std::move(sprite));
-      x += 16;
-    }
-    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
-  }
 
   // A rectangle under the normal layer's canvas (or the parent), active.
   engine::Object* MakeUI(const std::string& name, engine::Object* parent = nullptr) {

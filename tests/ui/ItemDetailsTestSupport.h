@@ -32,13 +32,6 @@
 
 namespace ui_window_tests {
 
-// Lines joined by LF; cells separated by TAB.
-inline std::string TableText(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) text += std::string(line) + "\n";
-  return text;
-}
-
 class ItemDetailsTest : public WindowTest {
  protected:
   ItemDetailsTest() {
@@ -85,12 +78,6 @@ class ItemDetailsTest : public WindowTest {
     Fill(tables_.roleList, TableText({"roleId\troleName\tquality\tmodelName", "10001\t胡须猫\t3\tcat01"}));
   }
 
-  template <class Container>
-  void Fill(Container& container, const std::string& text) {
-    container.LoadContent(text, runtime());
-    container.LinkInfo();
-  }
-
   // The shipped UI root, a Common_Normal atlas with the fixture's sprites and a data centre holding
   // item 5 × 3.
   void BootShipped() {
@@ -109,19 +96,6 @@ class ItemDetailsTest : public WindowTest {
     const std::array<int32_t, 2> compasses{5, 3};
     dataCenter_->m_dataCenterProp->AddProp(compasses, tv::PropSource::None, 0, true);
     log().Clear();
-  }
-
-  static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
-    auto page = std::make_shared<engine::Texture>("Common_Normal", 512, 512);
-    std::vector<std::shared_ptr<engine::Sprite>> sprites;
-    float x = 0;
-    for (const char* name : names) {
-      auto sprite = engine::Sprite::Cut(page, {x, 0, 16, 16}, {0.5f, 0.5f});
-      sprite->SetName(name);
-      sprites.push_back(std::move(sprite));
-      x += 16;
-    }
-    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
   }
 
   // Where the rectangle's centre is on screen, through the interface camera.

@@ -36,12 +36,6 @@
 
 namespace ui_window_tests {
 
-inline std::string RewardTableText(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) text += std::string(line) + "\n";
-  return text;
-}
-
 class RewardWidgetsTest : public WindowTest {
  protected:
   static constexpr const char* kWidgets = "UIPrefab/Widgets/";
@@ -55,25 +49,19 @@ class RewardWidgetsTest : public WindowTest {
     tv::FrameworkLog::SetLogHelper(nullptr);
     runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
     Fill(tables_.propList,
-         RewardTableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
-                          "1\t金币\t通用货币\t1\t\ticon_gold\t0",  //
-                          "2\t钻石\t珍贵的货币\t4\t\ticon_diamond\t0",
-                          "1003\t经验\t船长经验\t2\t\ticon_exp\t0",  //
-                          "7\t旧绳\t没什么用\t0\t\ticon_rope\t0", "8\t神器\t超出常规\t5\t\ticon_relic\t0",
-                          "20005\t船长猫碎片\t集齐可招募\t3\t\ticon_fragment5\t0"}));
-    Fill(tables_.roleList, RewardTableText({"roleId\troleName\tquality\tmodelName\tlistLabel",
-                                            "10005\t船长猫\t4\tcat05\t3",  //
-                                            "10001\t胡须猫\t2\tcat01\t1,2", "10009\t传说猫\t5\tcat09\t4"}));
+         TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
+                    "1\t金币\t通用货币\t1\t\ticon_gold\t0",  //
+                    "2\t钻石\t珍贵的货币\t4\t\ticon_diamond\t0",
+                    "1003\t经验\t船长经验\t2\t\ticon_exp\t0",  //
+                    "7\t旧绳\t没什么用\t0\t\ticon_rope\t0", "8\t神器\t超出常规\t5\t\ticon_relic\t0",
+                    "20005\t船长猫碎片\t集齐可招募\t3\t\ticon_fragment5\t0"}));
+    Fill(tables_.roleList, TableText({"roleId\troleName\tquality\tmodelName\tlistLabel",
+                                      "10005\t船长猫\t4\tcat05\t3",  //
+                                      "10001\t胡须猫\t2\tcat01\t1,2", "10009\t传说猫\t5\tcat09\t4"}));
   }
   ~RewardWidgetsTest() override {
     tv::UIRoleDetailWindow::showWindowHook = {};
     tv::FrameworkEntry::Shutdown();
-  }
-
-  template <class Container>
-  void Fill(Container& container, const std::string& text) {
-    container.LoadContent(text, runtime());
-    container.LinkInfo();
   }
 
   // The shipped UI root, the atlas, the event bus and a data centre.

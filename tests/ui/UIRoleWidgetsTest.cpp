@@ -269,8 +269,8 @@ TEST_F(RoleTagPanelTest, TheThreeFormsLightTheLabelsAsAsked) {
 
 TEST_F(RoleTagPanelTest, ShowingTwoLabelsAfterFourKeepsFourPooledTwoHidden) {
   Fill(tables_.roleList,
-       Lines({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
-              "10005\t大副猫\t1|2|3|4\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
+       TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
+                  "10005\t大副猫\t1|2|3|4\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
   panel_->RefreshTags(MakeRole(10005), true);
   ASSERT_EQ(panel_->roomTags.size(), 4u);
   const tv::UIRoomTag* first = panel_->roomTags[0].Get();

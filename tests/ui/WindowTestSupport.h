@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RegisterRenderTypes.h"
@@ -101,6 +106,13 @@ inline void RegisterTestWindows() {
   RegisterWindow<TestTaggedWindow>("TestTaggedWindow");
 }
 
+// Table text: lines joined by LF, cells separated by TAB.
+inline std::string TableText(std::initializer_list<const char*> lines) {
+  std::string text;
+  for (const char* line : lines) text += std::string(line) + "\n";
+  return text;
+}
+
 class WindowTest : public testing_support::EngineTest {
  protected:
   WindowTest() {
@@ -130,6 +142,26 @@ class WindowTest : public testing_support::EngineTest {
   }
 
   tv::UI& ui() { return *tv::UI::instance; }
+  // Loads the text into the table and links it.
+  template <class Container>
+  void Fill(Container& container, const std::string& text) {
+    container.LoadContent(text, runtime());
+    container.LinkInfo();
+  }
+  // A Common_Normal atlas of 16 × 16 sprites side by side, named in order.
+  static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
+    auto page = std::make_shared<engine::Texture>("Common_Normal", 512, 512);
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    float x = 0;
+    for (const char* name : names) {
+      auto sprite = engine::Sprite::Cut(page, {x, 0, 16, 16}, {0.5f, 0.5f});
+      sprite->SetName(name);
+      sprites.push_back(std::move(sprite));
+      x += 16;
+    }
+    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
+  }
+
   tv::LockWindow& lock() { return *tv::LockWindow::instance; }
   bool Locked() { return lock().GetObject().IsActiveSelf(); }
   std::vector<std::string> TakeEvents() {
