@@ -58,34 +58,29 @@ void WriteVector(JsonWriter& out, engine::Vector3 value) {
   out.EndObject();
 }
 
+// An absent member takes the default; a member that does not parse reads 0 with the error.
+template <class T, class Parser>
+void ReadNumber(const JsonValue& json, std::string_view key, T& value, T defaultValue, Parser parse,
+                const char* error) {
+  const std::optional<JsonValue> member = json.Find(key);
+  if (!member) {
+    value = defaultValue;
+  } else if (const std::optional<T> parsed = parse(member->Text())) {
+    value = *parsed;
+  } else {
+    value = 0;
+    Log::Error(error);
+  }
+}
+
 }  // namespace
 
 void UtilJson::FromJson(const JsonValue& json, std::string_view key, int32_t& value, int32_t defaultValue) {
-  const std::optional<JsonValue> member = json.Find(key);
-  if (!member) {
-    value = defaultValue;
-    return;
-  }
-  if (const std::optional<int32_t> parsed = LenientNumber::ParseInt32(member->Text())) {
-    value = *parsed;
-    return;
-  }
-  value = 0;
-  Log::Error("FromJson Parse int failed");
+  ReadNumber(json, key, value, defaultValue, LenientNumber::ParseInt32, "FromJson Parse int failed");
 }
 
 void UtilJson::FromJson(const JsonValue& json, std::string_view key, float& value, float defaultValue) {
-  const std::optional<JsonValue> member = json.Find(key);
-  if (!member) {
-    value = defaultValue;
-    return;
-  }
-  if (const std::optional<float> parsed = LenientNumber::ParseFloat(member->Text())) {
-    value = *parsed;
-    return;
-  }
-  value = 0;
-  Log::Error("FromJson Parse float failed");
+  ReadNumber(json, key, value, defaultValue, LenientNumber::ParseFloat, "FromJson Parse float failed");
 }
 
 void UtilJson::FromJson(const JsonValue& json, std::string_view key, std::optional<std::string>& value,
