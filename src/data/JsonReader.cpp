@@ -10,8 +10,58 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace tv {
+namespace {
+
+// The JSON text of an array or object, walked with a stack of its own: a stored text may nest far deeper
+// than the call stack holds, and the recursive Value::Accept overflowed on such a save.
+std::string ContainerText(const rapidjson::Value& container) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  struct Open {
+    const rapidjson::Value* value;
+    rapidjson::SizeType next;
+  };
+  std::vector<Open> open;
+  const auto enter = [&writer, &open](const rapidjson::Value& value) {
+    if (value.IsObject()) {
+      writer.StartObject();
+      open.push_back({&value, 0});
+    } else if (value.IsArray()) {
+      writer.StartArray();
+      open.push_back({&value, 0});
+    } else {
+      value.Accept(writer);
+    }
+  };
+  enter(container);
+  while (!open.empty()) {
+    const rapidjson::Value& value = *open.back().value;
+    const rapidjson::SizeType next = open.back().next++;
+    if (value.IsObject()) {
+      if (next == value.MemberCount()) {
+        writer.EndObject(next);
+        open.pop_back();
+        continue;
+      }
+      const auto& member = *(value.MemberBegin() + next);
+      writer.Key(member.name.GetString(), member.name.GetStringLength());
+      enter(member.value);
+    } else {
+      if (next == value.Size()) {
+        writer.EndArray(next);
+        open.pop_back();
+        continue;
+      }
+      enter(value[next]);
+    }
+  }
+  return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace
 
 bool JsonValue::IsNull() const {
   return value_->IsNull();
@@ -68,10 +118,7 @@ std::string JsonValue::Text() const {
     if (error != std::errc()) return {};
     return std::string(text.data(), end);
   }
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-  v.Accept(writer);
-  return std::string(buffer.GetString(), buffer.GetSize());
+  return ContainerText(v);
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view name) const {

@@ -48,7 +48,7 @@ class JsonValue {
   std::optional<bool> Bool() const;
   std::optional<std::string_view> String() const;
   // The value as text: a string's contents, a number's decimal text (integral values without a
-  // fraction: 5.0 gives "5"), "True"/"False", "" for null, the JSON text of an array or object.
+  // fraction: 5.0 gives "5"), "True"/"False", "" for null, the JSON text of an array or object at any depth.
   std::string Text() const;
 
   // Objects: the first member of that name, or none (also when this is no object).

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "framework/Utf16.h"
+
 namespace tv {
 
 struct JsonWriter::Impl {
@@ -82,7 +84,9 @@ void JsonWriter::EndArray() {
 void JsonWriter::Key(std::string_view name) {
   if (impl_->failed) return;
   if (!impl_->frames.empty()) impl_->frames.back().key = std::string(name);
-  if (!impl_->writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size())))
+  // Checked here first: RapidJSON's own check reads past the end of a text that stops inside a sequence.
+  if (!Utf16::IsValidUtf8(name) ||
+      !impl_->writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size())))
     Fail("invalid UTF-8 member name");
 }
 
@@ -117,7 +121,8 @@ void JsonWriter::Bool(bool value) {
 void JsonWriter::String(std::string_view text) {
   if (impl_->failed) return;
   Value();
-  if (!impl_->writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size())))
+  if (!Utf16::IsValidUtf8(text) ||
+      !impl_->writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size())))
     Fail("invalid UTF-8 text");
 }
 

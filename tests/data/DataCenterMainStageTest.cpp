@@ -87,4 +87,17 @@ TEST_F(DataCenterMainStageTest, BadStoredValuesLogOnce) {
   EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{"FromJson Parse int failed"});
 }
 
+TEST_F(DataCenterMainStageTest, DeeplyNestedStoredValuesAreLoggedNotFatal) {
+  const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
+  for (const std::string& text : {R"({"curProgress":)" + nested + R"(,"completeIndex":2})",
+                                  R"({"curProgress":1,"completeIds":[)" + nested + "]}"}) {
+    Store(EGameSaveType::DataCenter_MainStage, text);
+    log().Clear();
+    DataCenterMainStage loaded;
+    loaded.Load();
+    EXPECT_EQ(Errors(), 1u);
+    EXPECT_EQ(loaded.GetCurProgressIndex(), 0) << "neither text reads a current index";
+  }
+}
+
 }  // namespace

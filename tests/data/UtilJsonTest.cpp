@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PersistenceFixture.h"
@@ -191,6 +194,41 @@ TEST_F(UtilJsonTest, NonDecimalNamesAndElementsFailTheRecordsLoad) {
     const std::vector<std::string> lines = log().Texts(engine::LogLevel::Error);
     ASSERT_EQ(lines.size(), 1u) << text;
     EXPECT_TRUE(lines[0].starts_with("存档数据无法解析，key=Sailing，")) << lines[0];
+  }
+}
+
+TEST_F(UtilJsonTest, ValuesNestedDeeperThanTheStackReadAsTheirText) {
+  // Deep enough to overflow a recursive walk of the value, also without sanitizers.
+  constexpr size_t kDepth = 200'000;
+  const std::string nested = std::string(kDepth, '[') + R"({"a":[1,"b"]})" + std::string(kDepth, ']');
+  const auto document = JsonDocument::Parse(R"({"n":)" + nested + R"(,"s":)" + nested + "}");
+  ASSERT_TRUE(document);
+  int32_t number = -1;
+  UtilJson::FromJson(document->Root(), "n", number, 42);
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{"FromJson Parse int failed"});
+  std::string text;
+  UtilJson::FromJson(document->Root(), "s", text);
+  EXPECT_EQ(text, nested);
+}
+
+TEST_F(UtilJsonTest, TextsEndingInsideASequenceFailWithoutReadingPastTheirEnd) {
+  // Each text fills a heap block of its own size, so a read past its end is caught by the sanitizer.
+  for (const std::string_view bytes :
+       {std::string_view("ab\xf0"), std::string_view("\xe8\x88"), std::string_view("\xf0\x9f\x98")}) {
+    const auto block = std::make_unique<char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), block.get());
+    const std::string_view text(block.get(), bytes.size());
+    JsonWriter value;
+    value.StartObject();
+    value.Key("s");
+    value.String(text);
+    EXPECT_EQ(value.Take(), std::nullopt);
+    EXPECT_EQ(value.Error(), "invalid UTF-8 text at s");
+    JsonWriter name;
+    name.StartObject();
+    name.Key(text);
+    EXPECT_EQ(name.Error(), "invalid UTF-8 member name at " + std::string(text));
   }
 }
 

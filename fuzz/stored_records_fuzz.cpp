@@ -1,0 +1,139 @@
+// The stored save records that read their own text from outside bytes: the bytes become each record's
+// local save, the record loads them, saves what it read, and that written form must load back into a new
+// record that writes it the same way (a save the game cannot read back would lose the player's data).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "crew/RegisterRoleCollectTypes.h"
+#include "crew/RoleCollectSave.h"
+#include "data/ConfigTables.h"
+#include "data/DataCenterCase.h"
+#include "data/DataCenterCollection.h"
+#include "data/DataCenterDungeon.h"
+#include "data/DataCenterMainStage.h"
+#include "data/DataCenterProp.h"
+#include "data/DataCenterTrials.h"
+#include "data/DataCenterUser.h"
+#include "data/DeploymentSettings.h"
+#include "data/GameSaveManager.h"
+#include "data/UserData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "framework/ClassName.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/FrameworkModule.h"
+#include "framework/RegisterTypes.h"
+#include "ship/DataCenterBoat.h"
+
+namespace {
+
+// Two sets, so the crew-collection load has configured sets to fill and names to match or ignore.
+constexpr std::string_view kRoleCollectRows =
+    "collectId\tcollectName\troles\treward\tskillId\tdesc\n"
+    "501\tA\t10001|10002|10003\t1,100\t1003\t\n"
+    "502\tB\t10004\t1,50\t1004\t\n";
+
+struct World {
+  World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
+    tv::framework::RegisterTypes();
+    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
+    tv::crew::RegisterRoleCollectTypes();
+    auto settings = std::make_shared<tv::DeploymentSettings>();
+    settings->PRIVATE_KEY = "0123456789abcdef";
+    settings->IV = "fedcba9876543210";
+    runtime.SetService(settings);
+    tables.roleCollectList.LoadContent(kRoleCollectRows, runtime);
+    tables.roleCollectList.LinkInfo();
+    // Without the sets the crew-collection load would have nothing to match the names against.
+    if (tables.roleCollectList.values().size() != 2) {
+      std::fprintf(stderr, "the role_collect rows did not load\n");
+      std::abort();
+    }
+  }
+
+  engine::Runtime runtime;
+  // Made after the runtime, so these are the current tables.
+  tv::ConfigTables tables;
+};
+
+World& TheWorld() {
+  static World* world = new World();
+  return *world;
+}
+
+tv::GameSaveManager& Saves() {
+  return *tv::FrameworkEntry::GetModule<tv::GameSaveManager>();
+}
+
+[[noreturn]] void Fail(tv::EGameSaveType key, const std::string& first, const std::string& second) {
+  std::fprintf(stderr, "%s: the written form does not read back\n first:  %s\n second: %s\n",
+               std::string(tv::GameSaveName(key)).c_str(), first.c_str(), second.c_str());
+  std::abort();
+}
+
+std::string Text(const std::optional<std::string>& json) {
+  return json.value_or("<unwritable>");
+}
+std::string Text(const std::string& json) {
+  return json;
+}
+
+// Loads the bytes as the record's save, saves what was read, then loads the stored result into a new
+// record: both must write the same text.
+template <class Record, class Write>
+void Replay(std::string_view bytes, Write write) {
+  Record record;
+  const tv::EGameSaveType key = record.GetDataKey();
+  Saves().SaveLocalData(key, bytes);
+  record.Load();
+  record.Save();
+  const std::string first = Text(write(record));
+
+  Record again;
+  again.Load();
+  const std::string second = Text(write(again));
+  if (first != second) Fail(key, first, second);
+}
+
+void ReplayRoleCollect(std::string_view bytes) {
+  tv::RoleCollectSave& record = tv::RoleCollectSave::self;
+  Saves().SaveLocalData(record.GetDataKey(), bytes);
+  record.Load();
+  record.Save();
+  const std::string first = Text(tv::RoleCollectSave::ToJson());
+  record.Load();
+  const std::string second = Text(tv::RoleCollectSave::ToJson());
+  if (first != second) Fail(record.GetDataKey(), first, second);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  World& world = TheWorld();
+  // A fresh store per input: a text the envelope cannot hold must not load an earlier input's save.
+  world.runtime.SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
+  Saves().ResetUploads();
+  engine::LogCapture quiet;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  const auto own = [](const auto& record) { return record.ToJson(); };
+  Replay<tv::DataCenterMainStage>(bytes, own);
+  Replay<tv::DataCenterCase>(bytes, own);
+  Replay<tv::DataCenterDungeon>(bytes, own);
+  Replay<tv::DataCenterTrials>(bytes, own);
+  Replay<tv::DataCenterCollection>(bytes, own);
+  Replay<tv::DataCenterUser>(bytes, own);
+  Replay<tv::DataCenterProp>(bytes, own);
+  Replay<tv::DataCenterBoat>(bytes, own);
+  Replay<tv::UserData>(bytes, own);
+  ReplayRoleCollect(bytes);
+  return 0;
+}
