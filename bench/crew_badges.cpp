@@ -6,47 +6,32 @@
 #include <memory>
 #include <string>
 
+#include "SaveWorld.h"
 #include "crew/DataCenterRole.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
-#include "data/DeploymentSettings.h"
-#include "data/GameSaveManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/PlayerEventArgs.h"
-#include "framework/RegisterTypes.h"
 #include "ship/DataCenterBoat.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RegisterRedDotTypes.h"
 
 namespace {
 
+using bench_support::LinkAll;
+using bench_support::Rows;
+
 constexpr int32_t kCrew = 200;
 constexpr int32_t kFirstId = 10001;
 
-std::string Rows(const std::string& header, int32_t count, const auto& row) {
-  std::string text = header + "\n";
-  for (int32_t i = 0; i < count; ++i) text += row(i) + "\n";
-  return text;
-}
-
 class World {
  public:
-  World() {
-    tv::framework::RegisterTypes();
+  World() : save_(engine::PreferenceStore::InMemory()) {
     tv::ui::RegisterRedDotTypes();
-    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
-    tv::FrameworkEntry::Shutdown();
-    runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
-    auto settings = std::make_shared<tv::DeploymentSettings>();
-    settings->PRIVATE_KEY = "0123456789abcdef";
-    settings->IV = "fedcba9876543210";
-    runtime_.SetService(settings);
-
     tables_.roleList.LoadContent(Rows("roleId\troleName\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill"
                                       "\tquality\tgrowAttack\tgrowHP\t"
                                       "modelName",
@@ -75,10 +60,8 @@ class World {
     std::string props = "propId\tpropName\ttype\n10\tstar\t5\n1101\tbook\t11\n";
     for (int32_t i = 0; i < kCrew; ++i) props += std::to_string(kFirstId + 10000 + i) + "\tfragment\t4\n";
     tables_.propList.LoadContent(props, runtime_);
-    for (tv::IConfigList* table : std::initializer_list<tv::IConfigList*>{
-             &tables_.roleList, &tables_.roleStarList, &tables_.roleLevelList, &tables_.userLevelList,
-             &tables_.skillList, &tables_.propList})
-      table->LinkInfo();
+    LinkAll({&tables_.roleList, &tables_.roleStarList, &tables_.roleLevelList, &tables_.userLevelList,
+             &tables_.skillList, &tables_.propList});
 
     runtime_.CreateObject("Event")->AddComponent<tv::EventComponent>();
     runtime_.CreateObject("RedDot")->AddComponent<tv::RedDotComponent>();
@@ -95,13 +78,11 @@ class World {
     roster.Load();
     tv::RedDotComponent::instance->CheckAll();
   }
-  ~World() { tv::FrameworkEntry::Shutdown(); }
-
   tv::DataCenter& dataCenter() { return *dataCenter_; }
 
  private:
-  engine::LogCapture quiet_;
-  engine::Runtime runtime_;
+  bench_support::SaveWorld save_;
+  engine::Runtime& runtime_ = save_.runtime();
   tv::ConfigTables tables_;
   tv::DataCenter* dataCenter_ = nullptr;
 };

@@ -7,15 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "SaveWorld.h"
 #include "data/DataCenterProp.h"
-#include "data/DeploymentSettings.h"
 #include "data/GameSaveManager.h"
 #include "data/IHttpMsgReq.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/FrameworkEntry.h"
-#include "framework/RegisterTypes.h"
 
 namespace {
 
@@ -30,33 +28,33 @@ class InstantServer : public tv::IHttpMsgReq {
   }
 };
 
+// A temporary folder made first and removed last, so the preference file can live in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "tv-persist-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 // A runtime with the preference store in a fresh temporary folder, removed afterwards.
 class World {
  public:
-  World() {
-    std::string pattern = (fs::temp_directory_path() / "tv-persist-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-    tv::framework::RegisterTypes();
-    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
-    tv::FrameworkEntry::Shutdown();
-    runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(
-        engine::PreferenceStore::OpenFile(folder_ / engine::PreferenceStore::kFileName)));
-    auto settings = std::make_shared<tv::DeploymentSettings>();
-    settings->PRIVATE_KEY = "0123456789abcdef";
-    settings->IV = "fedcba9876543210";
-    runtime_.SetService(settings);
-    runtime_.SetService<tv::IHttpMsgReq>(std::make_shared<InstantServer>());
-  }
-  ~World() {
-    tv::FrameworkEntry::Shutdown();
-    std::error_code ignored;
-    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  World() : save_(engine::PreferenceStore::OpenFile(folder_.path() / engine::PreferenceStore::kFileName)) {
+    save_.runtime().SetService<tv::IHttpMsgReq>(std::make_shared<InstantServer>());
   }
 
  private:
-  engine::LogCapture quiet_;
-  fs::path folder_;
-  engine::Runtime runtime_;
+  TemporaryFolder folder_;
+  bench_support::SaveWorld save_;
 };
 
 void BM_SaveInventoryOf300Items(benchmark::State& state) {

@@ -8,44 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "SaveWorld.h"
 #include "crew/RegisterRoleCollectTypes.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
-#include "data/DeploymentSettings.h"
-#include "data/GameSaveManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
-#include "framework/RegisterTypes.h"
 
 namespace {
+
+using bench_support::LinkAll;
+using bench_support::Rows;
 
 constexpr int32_t kItems = 20;
 constexpr int32_t kCrew = 10;
 constexpr int32_t kAntiques = 10;
 
-std::string Rows(const std::string& header, int32_t count, const auto& row) {
-  std::string text = header + "\n";
-  for (int32_t i = 0; i < count; ++i) text += row(i) + "\n";
-  return text;
-}
-
 class World {
  public:
-  World() {
-    tv::framework::RegisterTypes();
-    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
+  World() : save_(engine::PreferenceStore::InMemory()) {
     tv::crew::RegisterRoleCollectTypes();
-    tv::FrameworkEntry::Shutdown();
-    runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
-    auto settings = std::make_shared<tv::DeploymentSettings>();
-    settings->PRIVATE_KEY = "0123456789abcdef";
-    settings->IV = "fedcba9876543210";
-    runtime_.SetService(settings);
-
     std::string props = "propId\tpropName\tquality\ttype\ticon\tuseReward\n";
     for (int32_t i = 0; i < kItems; ++i) props += std::to_string(100 + i) + "\titem\t1\t3\ticon\t\n";
     for (int32_t i = 0; i < kCrew; ++i) props += std::to_string(20001 + i) + "\tfragment\t2\t4\ticon\t\n";
@@ -62,24 +47,20 @@ class World {
         runtime_);
     tables_.collectionQualityList.LoadContent(
         "quality\tstarMax\tconsumption\trepeatCount\tcomposeCount\n1\t3\t10,100|20,200\t5\t30\n", runtime_);
-    for (tv::IConfigList* table :
-         std::initializer_list<tv::IConfigList*>{&tables_.propList, &tables_.roleList, &tables_.roleStarList,
-                                                 &tables_.collectionList, &tables_.collectionQualityList})
-      table->LinkInfo();
+    LinkAll({&tables_.propList, &tables_.roleList, &tables_.roleStarList, &tables_.collectionList,
+             &tables_.collectionQualityList});
 
     runtime_.CreateObject("Event")->AddComponent<tv::EventComponent>();
     dataCenter_ = runtime_.CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
     dataCenter_->m_dataCenterUser->SetUserId(1234);
   }
-  ~World() { tv::FrameworkEntry::Shutdown(); }
-
   tv::DataCenter& dataCenter() { return *dataCenter_; }
   // Queued events are dropped, as the next module update would deliver them.
   void DeliverEvents() { tv::FrameworkEntry::Update(0, 0); }
 
  private:
-  engine::LogCapture quiet_;
-  engine::Runtime runtime_;
+  bench_support::SaveWorld save_;
+  engine::Runtime& runtime_ = save_.runtime();
   tv::ConfigTables tables_;
   tv::DataCenter* dataCenter_ = nullptr;
 };

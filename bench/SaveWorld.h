@@ -1,0 +1,56 @@
+#pragma once
+// The set-up the player-data benchmarks share: the framework's types and the save module registered,
+// a runtime whose preference store the caller picks, the development cipher settings, and a quiet log.
+// The module registry is emptied on the way in and out, so each benchmark starts from no modules.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "data/DeploymentSettings.h"
+#include "data/GameSaveManager.h"
+#include "data/IConfigList.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/RegisterTypes.h"
+
+namespace bench_support {
+
+class SaveWorld {
+ public:
+  explicit SaveWorld(std::unique_ptr<engine::PreferenceStore> store) {
+    tv::framework::RegisterTypes();
+    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
+    tv::FrameworkEntry::Shutdown();
+    runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(std::move(store)));
+    auto settings = std::make_shared<tv::DeploymentSettings>();
+    settings->PRIVATE_KEY = "0123456789abcdef";
+    settings->IV = "fedcba9876543210";
+    runtime_.SetService(settings);
+  }
+  ~SaveWorld() { tv::FrameworkEntry::Shutdown(); }
+  SaveWorld(const SaveWorld&) = delete;
+  SaveWorld& operator=(const SaveWorld&) = delete;
+
+  engine::Runtime& runtime() { return runtime_; }
+
+ private:
+  engine::LogCapture quiet_;
+  engine::Runtime runtime_;
+};
+
+// A table text: the header row, then `count` rows made by row(i).
+inline std::string Rows(const std::string& header, int32_t count, const auto& row) {
+  std::string text = header + "\n";
+  for (int32_t i = 0; i < count; ++i) text += row(i) + "\n";
+  return text;
+}
+
+// Links the tables once all of them are loaded, as the game does after its load.
+inline void LinkAll(std::initializer_list<tv::IConfigList*> tables) {
+  for (tv::IConfigList* table : tables) table->LinkInfo();
+}
+
+}  // namespace bench_support
