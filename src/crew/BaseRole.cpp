@@ -51,6 +51,14 @@ std::shared_ptr<const ConfigSkill> LinkedSkill(const BaseFighter::SkillRows& row
   return found == rows.end() ? nullptr : *found;
 }
 
+// The member's own row of that skill, else the skill table's; null when neither has one.
+std::shared_ptr<const ConfigSkill> AnySkillRow(const BaseFighter::SkillRows& rows, const ConfigTables* tables,
+                                               int32_t skillId) {
+  auto row = LinkedSkill(rows, skillId);
+  if (!row && tables) row = tables->skillList.GetSkillById(skillId);
+  return row;
+}
+
 // The star's row; null, with an error, when the table has none (its numbers then count 0).
 std::shared_ptr<const ConfigRoleStar> StarRow(int32_t star) {
   const ConfigTables* tables = player_data::Tables();
@@ -276,9 +284,7 @@ int32_t BaseRole::GetSkillLevel(int32_t skillId) const {
 }
 
 bool BaseRole::IsSkillMax(int32_t skillId) const {
-  std::shared_ptr<const ConfigSkill> row = LinkedSkill(listSkillConfig, skillId);
-  if (!row)
-    if (const ConfigTables* tables = player_data::Tables()) row = tables->skillList.GetSkillById(skillId);
+  const auto row = AnySkillRow(listSkillConfig, player_data::Tables(), skillId);
   // A skill without a row cannot be raised.
   return !row || GetSkillLevel(skillId) >= row->maxLevel;
 }
@@ -420,11 +426,8 @@ void BaseRole::UpToMax() {
   if (!tables) return;
   roleLevel = tables->roleLevelList.m_iMaxLevel();
   roleStarLevel = tables->roleStarList.m_iMaxStar();
-  for (auto& [skillId, level] : dicSkillLevel) {
-    std::shared_ptr<const ConfigSkill> row = LinkedSkill(listSkillConfig, skillId);
-    if (!row) row = tables->skillList.GetSkillById(skillId);
-    if (row) level = row->maxLevel;
-  }
+  for (auto& [skillId, level] : dicSkillLevel)
+    if (const auto row = AnySkillRow(listSkillConfig, tables, skillId)) level = row->maxLevel;
 }
 
 void BaseRole::RefreshRole(RoleInfoEventType type, std::vector<int32_t> parameters) const {

@@ -265,9 +265,9 @@ DataCenterRole::RoleList DataCenterRole::GetFormationableSorted(ERoleSortType so
 }
 
 BaseRole* DataCenterRole::GetFreeMaxFightCapacity() const {
-  for (BaseRole* role : GetFormationableSorted(ERoleSortType::Capacity))
-    if (role->roleState.IsInState(ERoleState::free)) return role;
-  return nullptr;
+  // The formation choices are free crew only, strongest first.
+  const RoleList sorted = GetFormationableSorted(ERoleSortType::Capacity);
+  return sorted.empty() ? nullptr : sorted.front();
 }
 
 // ---------------------------------------------------------------- adding crew
@@ -353,20 +353,16 @@ bool DataCenterRole::LevelUpOne(BaseRole& baseRole) {
 
 int32_t DataCenterRole::GetMaxLevel(const BaseRole& baseRole) const {
   const std::optional<int32_t> cap = LevelCap();
-  const ConfigTables* tables = player_data::Tables();
   const DataCenterProp* props = Props();
-  if (!cap || !tables || !props) return 0;
-  // Each target's price is the whole sum from the current level; adding one row per target gives the
+  if (!cap || !props) return 0;
+  // Each target's price is the whole sum from the current level; adding one step per target gives the
   // same merged list as pricing every target from scratch.
   IntRows price;
   int32_t best = 0;
   for (int32_t target = baseRole.roleLevel + 1; target <= *cap; ++target) {
-    const auto row = tables->roleLevelList.GetConfigByLevel(target - 1);
-    if (!row) {
-      Log::Error("role_level has no row for level {0}", target - 1);
-      break;
-    }
-    price = Util::combAwardArray(price, row->needProp);
+    IntRows step;
+    if (!LevelPrice(target - 1, target, step)) break;
+    price = Util::combAwardArray(price, step);
     if (!props->HaveEnoughProp(price)) break;
     best = target;
   }
