@@ -404,7 +404,7 @@ IntRows DataCenterRole::GetStarUpPropConsumption(const BaseRole& baseRole) const
   for (size_t i = 0; i < row->needProp->size(); ++i) {
     const IntArray& entry = (*row->needProp)[i];
     if (!entry || entry->size() < 2) {
-      engine::Log::Error("第" + std::to_string(i) + "个道具长度不符合规范");
+      player_data::LogBadEntry(i);
       continue;
     }
     const int32_t propId = (*entry)[0];

@@ -38,12 +38,23 @@
 namespace tv {
 namespace {
 
+using player_data::LogBadEntry;
+
 constexpr int32_t kFragmentOffset = 10000;
 constexpr int32_t kAntiqueCurrency = static_cast<int32_t>(EPropId::AntiqueShopCurrency);
 constexpr int32_t kUnknownQuality = 3;
 
-void LogBadEntry(size_t index) {
-  engine::Log::Error("第" + std::to_string(index) + "个道具长度不符合规范");
+// Calls each(entry, index) for every present entry of the table array in order; a missing one is logged
+// as a bad entry and skipped.
+template <class Each>
+void ForEachEntry(const IntRows& rows, Each&& each) {
+  if (!rows) return;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    if (const IntArray& entry = (*rows)[i])
+      each(*entry, i);
+    else
+      LogBadEntry(i);
+  }
 }
 
 // count × repeatCount without wrapping.
@@ -182,15 +193,7 @@ void DataCenter::AddEntity(const RewardEntry& data, PropSource source, int32_t p
 }
 
 void DataCenter::AddEntity(const IntRows& data, PropSource source, int32_t propTime) {
-  if (!data) return;
-  for (size_t i = 0; i < data->size(); ++i) {
-    const IntArray& entry = (*data)[i];
-    if (!entry) {
-      LogBadEntry(i);
-      continue;
-    }
-    AddEntityAt(*entry, i, source, propTime);
-  }
+  ForEachEntry(data, [&](const RewardEntry& entry, size_t i) { AddEntityAt(entry, i, source, propTime); });
 }
 
 void DataCenter::AddEntity(const RewardList& data, PropSource source, int32_t propTime) {
@@ -238,15 +241,7 @@ void DataCenter::RouteEntity(std::span<const int32_t> data, PropSource source, i
 
 DataCenter::RewardList DataCenter::ConvertEntityReward(const IntRows& rewards) const {
   RewardList out;
-  if (!rewards) return out;
-  for (size_t i = 0; i < rewards->size(); ++i) {
-    const IntArray& entry = (*rewards)[i];
-    if (!entry) {
-      LogBadEntry(i);
-      continue;
-    }
-    ConvertOne(*entry, i, out);
-  }
+  ForEachEntry(rewards, [&](const RewardEntry& entry, size_t i) { ConvertOne(entry, i, out); });
   return out;
 }
 
@@ -280,26 +275,19 @@ void DataCenter::ConvertOne(std::span<const int32_t> data, size_t index, RewardL
   }
 
   if (IsCollectionId(id)) {
-    const ConfigTables* tables = player_data::Tables();
-    const auto row = tables ? tables->collectionList.GetCollection(id) : nullptr;
-    if (!row) {
-      Log::Error("未找到藏品的配置:{0}", id);
+    const std::optional<DataCenterCollection::AntiqueRows> rows = DataCenterCollection::FindAntiqueRows(id);
+    if (!rows) {
       unchanged();
       return;
     }
-    const auto quality = tables->collectionQualityList.GetCollectionQuality(row->quality);
-    if (!quality) {
-      Log::Error("未找到藏品品质的配置:{0}", id);
-      unchanged();
-      return;
-    }
-    const int32_t fragmentId = id + kFragmentOffset;
+    const int32_t fragmentId = rows->row->GetFragmentId();
+    const int32_t repeatCount = rows->quality->repeatCount;
     if (m_dataCenterCollection && m_dataCenterCollection->HaveCollection(id)) {
       const int32_t target = m_dataCenterCollection->IsCollectionMax(id) ? kAntiqueCurrency : fragmentId;
-      out.push_back({target, Times(count, quality->repeatCount)});
+      out.push_back({target, Times(count, repeatCount)});
     } else if (count >= 2) {
       out.push_back({id, 1});
-      out.push_back({fragmentId, Times(int64_t{count} - 1, quality->repeatCount)});
+      out.push_back({fragmentId, Times(int64_t{count} - 1, repeatCount)});
     } else {
       unchanged();
     }
@@ -336,12 +324,7 @@ void DataCenter::AddRewardsAndShow(const IntRows& rewards, PropSource source, in
     shown = ConvertEntityReward(rewards);
     AddEntity(shown, source, propTime);
   } else {
-    for (size_t i = 0; i < rewards->size(); ++i) {
-      if ((*rewards)[i])
-        shown.push_back(*(*rewards)[i]);
-      else
-        LogBadEntry(i);
-    }
+    ForEachEntry(rewards, [&shown](const RewardEntry& entry, size_t) { shown.push_back(entry); });
   }
   AfterNewRoleReveal(m_dataCenterRole.get(), shown, [shown, source, call = std::move(call)]() mutable {
     ShowEarnRewards(shown, source, std::move(call));

@@ -11,11 +11,6 @@
 namespace tv {
 namespace {
 
-int32_t ValueOf(const UtilJson::IntMap& map, int32_t key) {
-  const auto found = map.find(key);
-  return found == map.end() ? 0 : found->second;
-}
-
 void AddTo(UtilJson::IntMap& map, int32_t key, int32_t amount) {
   int32_t& value = map[key];
   value = player_data::ClampedSum(value, amount);
@@ -74,11 +69,11 @@ void DataCenterCase::Load() {
 }
 
 int32_t DataCenterCase::GetAdventureTriggerCount(int32_t chapterId) const {
-  return ValueOf(mChapterTriggerCaseCount, chapterId);
+  return player_data::TotalOf(mChapterTriggerCaseCount, chapterId);
 }
 
 int32_t DataCenterCase::GetAdventureCount(int32_t chapterId) const {
-  return ValueOf(mAdventureCount, chapterId);
+  return player_data::TotalOf(mAdventureCount, chapterId);
 }
 
 void DataCenterCase::AccumulateAdventureCount(int32_t chapterId) {
@@ -86,7 +81,7 @@ void DataCenterCase::AccumulateAdventureCount(int32_t chapterId) {
 }
 
 int32_t DataCenterCase::GetBranchAssureCount(int32_t chapterId) const {
-  return ValueOf(mBranchAssureCount, chapterId);
+  return player_data::TotalOf(mBranchAssureCount, chapterId);
 }
 
 void DataCenterCase::AccumulateBranchAssureCount(int32_t chapterId) {
@@ -100,7 +95,7 @@ void DataCenterCase::ClearBranchAssureCount(int32_t chapterId) {
 }
 
 int32_t DataCenterCase::GetNextMainRequire(int32_t chapterId) const {
-  return ValueOf(mNextMainRequire, chapterId);
+  return player_data::TotalOf(mNextMainRequire, chapterId);
 }
 
 void DataCenterCase::SetNextMainRequire(int32_t chapterId, int32_t require) {
@@ -108,7 +103,7 @@ void DataCenterCase::SetNextMainRequire(int32_t chapterId, int32_t require) {
 }
 
 int32_t DataCenterCase::GetMainProgress(int32_t chapterId) const {
-  return ValueOf(mMainProgress, chapterId);
+  return player_data::TotalOf(mMainProgress, chapterId);
 }
 
 void DataCenterCase::AccumulateMainProgress(int32_t chapterId) {
@@ -116,7 +111,7 @@ void DataCenterCase::AccumulateMainProgress(int32_t chapterId) {
 }
 
 int32_t DataCenterCase::GetGraduateProgress(int32_t chapterId) const {
-  return ValueOf(mGraduateProgress, chapterId);
+  return player_data::TotalOf(mGraduateProgress, chapterId);
 }
 
 void DataCenterCase::AccumulateGraduateProgress(int32_t chapterId) {
@@ -124,7 +119,7 @@ void DataCenterCase::AccumulateGraduateProgress(int32_t chapterId) {
 }
 
 int32_t DataCenterCase::GetGraduateAssureCount(int32_t chapterId) const {
-  return ValueOf(mGraduateAssureCount, chapterId);
+  return player_data::TotalOf(mGraduateAssureCount, chapterId);
 }
 
 void DataCenterCase::AccumulateGraduateAssureCount(int32_t chapterId) {
@@ -160,7 +155,7 @@ bool DataCenterCase::RemoveMainBattleFailCase(int32_t chapterId, int32_t caseId)
 }
 
 int32_t DataCenterCase::GetMainBattleFailCaseId(int32_t chapterId) const {
-  return ValueOf(mMainBattleFailCaseId, chapterId);
+  return player_data::TotalOf(mMainBattleFailCaseId, chapterId);
 }
 
 }  // namespace tv

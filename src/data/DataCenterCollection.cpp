@@ -24,11 +24,6 @@ using CollectionRow = std::shared_ptr<const ConfigCollection>;
 using QualityRow = std::shared_ptr<const ConfigCollectionQuality>;
 using GoodsRow = std::shared_ptr<const ConfigCollectionGoods>;
 
-struct AntiqueRows {
-  CollectionRow row;
-  QualityRow quality;
-};
-
 CollectionRow FindCollectionRow(int32_t collectionId) {
   const ConfigTables* tables = player_data::Tables();
   return tables ? tables->collectionList.GetCollection(collectionId) : nullptr;
@@ -42,21 +37,6 @@ QualityRow FindQualityRow(int32_t quality) {
 GoodsRow FindGoodsRow(int32_t goodsId) {
   const ConfigTables* tables = player_data::Tables();
   return tables ? tables->collectionGoodsList.GetGoods(goodsId) : nullptr;
-}
-
-// Both rows of the antique, or none with one error line naming what is missing.
-std::optional<AntiqueRows> RowsOrLog(int32_t collectionId) {
-  CollectionRow row = FindCollectionRow(collectionId);
-  if (!row) {
-    Log::Error("未找到藏品的配置:{0}", collectionId);
-    return std::nullopt;
-  }
-  QualityRow quality = FindQualityRow(row->quality);
-  if (!quality) {
-    Log::Error("未找到藏品品质的配置:{0}", collectionId);
-    return std::nullopt;
-  }
-  return AntiqueRows{std::move(row), std::move(quality)};
 }
 
 int32_t FragmentIdOf(int32_t collectionId) {
@@ -243,6 +223,20 @@ int32_t DataCollectionShop::GetRefreshTime() const {
 
 // ---------------------------------------------------------------- DataCenterCollection
 
+std::optional<DataCenterCollection::AntiqueRows> DataCenterCollection::FindAntiqueRows(int32_t collectionId) {
+  CollectionRow row = FindCollectionRow(collectionId);
+  if (!row) {
+    Log::Error("未找到藏品的配置:{0}", collectionId);
+    return std::nullopt;
+  }
+  QualityRow quality = FindQualityRow(row->quality);
+  if (!quality) {
+    Log::Error("未找到藏品品质的配置:{0}", collectionId);
+    return std::nullopt;
+  }
+  return AntiqueRows{std::move(row), std::move(quality)};
+}
+
 const RecordFieldList<DataCenterCollection>& DataCenterCollection::Fields() {
   using C = DataCenterCollection;
   static const RecordFieldList<C> fields{{"dicCollections", &C::dicCollections},
@@ -283,12 +277,12 @@ void DataCenterCollection::AddCollection(Entry entry) {
 
 void DataCenterCollection::AddCollection(int32_t collectionId, int32_t collectionCount) {
   if (collectionCount <= 0) return;
-  if (!RowsOrLog(collectionId)) return;
+  if (!FindAntiqueRows(collectionId)) return;
   for (int32_t i = 0; i < collectionCount; ++i) AddOneCollection(collectionId);
 }
 
 void DataCenterCollection::AddOneCollection(int32_t collectionId) {
-  const std::optional<AntiqueRows> rows = RowsOrLog(collectionId);
+  const std::optional<AntiqueRows> rows = FindAntiqueRows(collectionId);
   if (!rows) return;
   if (HaveCollection(collectionId)) {
     AddCollectionFragment(rows->row->GetFragmentId(), rows->quality->repeatCount);
@@ -316,7 +310,7 @@ int32_t DataCenterCollection::GetFragmentCount(int32_t fragmentId) const {
 
 void DataCenterCollection::AddCollectionFragment(int32_t fragmentId, int32_t propCount) {
   const int32_t collectionId = player_data::ClampedSum(fragmentId, -kFragmentOffset);
-  if (!RowsOrLog(collectionId)) return;
+  if (!FindAntiqueRows(collectionId)) return;
   if (propCount > 0 && IsCollectionMax(collectionId)) {
     antiqueCurrency = player_data::ClampedSum(antiqueCurrency, propCount, 0);
   } else {
@@ -341,7 +335,7 @@ bool DataCenterCollection::CanActivate(int32_t collectionId) const {
 
 bool DataCenterCollection::ActivateCollection(int32_t collectionId) {
   if (HaveCollection(collectionId)) return false;
-  const std::optional<AntiqueRows> rows = RowsOrLog(collectionId);
+  const std::optional<AntiqueRows> rows = FindAntiqueRows(collectionId);
   if (!rows || !CanActivate(collectionId)) return false;
   AddCollectionFragment(rows->row->GetFragmentId(), -rows->quality->composeCount);
   AddOneCollection(collectionId);
@@ -428,7 +422,7 @@ void DataCenterCollection::BuyCollection(DataCollectionGoods& goods) {
     Log::Error("未找到藏品商店的配置:{0}", goods.goodsId);
     return;
   }
-  if (!RowsOrLog(collectionId)) return;
+  if (!FindAntiqueRows(collectionId)) return;
   collectionShop.BuyCollection(goods);
   antiqueCurrency = player_data::ClampedSum(antiqueCurrency, -int64_t{goods.GetPrice()}, 0);
   CollectiontInfoChange();

@@ -12,6 +12,7 @@
 // only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -125,6 +126,13 @@ class DataCenterCollection final : public DataStructAuto<DataCenterCollection> {
   using Entry = std::span<const int32_t>;
 
   static const RecordFieldList<DataCenterCollection>& Fields();
+
+  // Both rows of an antique, or none with the bad-data line naming the missing row logged.
+  struct AntiqueRows {
+    std::shared_ptr<const ConfigCollection> row;
+    std::shared_ptr<const ConfigCollectionQuality> quality;
+  };
+  static std::optional<AntiqueRows> FindAntiqueRows(int32_t collectionId);
 
   // The generic load; the row caches fill again on first use.
   void Load() override { LoadFields(); }

@@ -46,8 +46,7 @@ int32_t DataCenterDungeon::GetChallengedTimes(int32_t dungeonTypeId) {
     ResetChallengeTimes();
     return 0;
   }
-  const auto found = mChallengedTimes.find(dungeonTypeId);
-  return found == mChallengedTimes.end() ? 0 : found->second;
+  return player_data::TotalOf(mChallengedTimes, dungeonTypeId);
 }
 
 void DataCenterDungeon::UpdateChallengeTimes(int32_t dungeonTypeId) {

@@ -11,7 +11,6 @@
 #include "data/IRegularTaskManager.h"
 #include "data/ISailingManager.h"
 #include "data/PlayerDataSupport.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "framework/Log.h"
 #include "framework/PlayerEventArgs.h"
@@ -22,6 +21,7 @@ namespace tv {
 namespace {
 
 using player_data::ClampedSum;
+using player_data::LogBadEntry;
 
 constexpr int32_t kBoxType = static_cast<int32_t>(EPropType::Box);
 
@@ -61,10 +61,6 @@ int32_t Negated(int32_t count) {
 
 IntRows ParseEntries(std::string_view text) {
   return UtilString::SplitStrToIntArr2(text, "|", ",");
-}
-
-void LogBadEntry(size_t index) {
-  engine::Log::Error("第" + std::to_string(index) + "个道具长度不符合规范");
 }
 
 }  // namespace

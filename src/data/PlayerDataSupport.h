@@ -1,13 +1,16 @@
 #pragma once
 // Small pieces shared by the player records (profile, inventory): 32-bit sums that never wrap, the capped
-// lifetime totals, the current tables and profile, and firing on the scene's event bus.
+// lifetime totals, the bad reward-entry error, the current tables and profile, and firing on the scene's
+// event bus.
 #include <algorithm>
 #include <any>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "data/ConfigTables.h"
+#include "engine/core/Log.h"
 #include "framework/EventComponent.h"
 #include "framework/GameEventArgs.h"
 #include "framework/OrderedMap.h"
@@ -32,6 +35,11 @@ inline void AddCappedTotal(OrderedMap<int32_t, int32_t>& totals, int32_t key, in
 inline int32_t TotalOf(const OrderedMap<int32_t, int32_t>& totals, int32_t key) {
   const auto found = totals.find(key);
   return found == totals.end() ? 0 : found->second;
+}
+
+// The error of a reward entry that is missing or too short, {0} its position from 0.
+inline void LogBadEntry(size_t index) {
+  engine::Log::Error("第" + std::to_string(index) + "个道具长度不符合规范");
 }
 
 // The configuration tables in use; null before they exist.

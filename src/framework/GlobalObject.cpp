@@ -38,6 +38,10 @@ std::string AttributionInstallId(engine::Runtime& runtime) {
   return sdk ? sdk->InstallId() : std::string();
 }
 
+bool HasLoggedInUser() {
+  return DataCenter::instance && DataCenter::instance->m_dataCenterUser->GetUserId() != 0;
+}
+
 }  // namespace
 
 engine::FieldList GlobalObject::TemplateFields() {
@@ -219,13 +223,13 @@ void GlobalObject::OnEnterBackground() {
 void GlobalObject::OnReturnFromBackground() {
   const int32_t backgroundTime = PlayerPrefsUtil::GetInt(PlayerPrefsUtil::BackgroundTime);
   if (backgroundTime == 0) return;
-  if (!DataCenter::instance || DataCenter::instance->m_dataCenterUser->GetUserId() == 0) return;
+  if (!HasLoggedInUser()) return;
 
   engine::Runtime& runtime = GetRuntime();
   // 64-bit: the two stamps may lie on either side of the 32-bit wrap.
   const int64_t secondsAway = int64_t{UtilTime::GetServerTime(runtime)} - backgroundTime;
   if (secondsAway > kReturnReportSeconds) {
-    AttributionTools::TrackEvent(runtime, AttributionEventName::PlayGame);
+    AttributionTools::SendPlayGame(runtime);
     AnalyticsTools::SendAppBack(runtime);
   }
   if (secondsAway > kOfflineRewardSeconds) {
@@ -237,21 +241,14 @@ void GlobalObject::OnReturnFromBackground() {
 
 void GlobalObject::OnGetAttributionData(const std::string& conversionData) {
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::AttributionData, conversionData);
-  if (!DataCenter::instance || DataCenter::instance->m_dataCenterUser->GetUserId() == 0) return;
+  if (!HasLoggedInUser()) return;
   if (conversionData.empty()) return;
 
   Log::Error("归因数据：" + conversionData);
   std::optional<engine::TextProperties> data = engine::AttributionSdk::ParseConversionText(conversionData);
   if (!data) return;
   engine::Runtime& runtime = GetRuntime();
-  const std::string idKey = engine::AttributionSdk::InstallIdKey();
-  std::string installId = AttributionInstallId(runtime);
-  const auto existing =
-      std::find_if(data->begin(), data->end(), [&](const auto& entry) { return entry.first == idKey; });
-  if (existing != data->end())
-    existing->second = std::move(installId);
-  else
-    data->emplace_back(idKey, std::move(installId));
+  AttributionTools::SetProperty(*data, engine::AttributionSdk::InstallIdKey(), AttributionInstallId(runtime));
   AnalyticsTools::SendAFData(runtime, *data);
 }
 

@@ -4,6 +4,7 @@
 // object does not exist, nothing is sent. Main loop only.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/platform/AttributionSdk.h"
@@ -47,6 +48,9 @@ class AttributionTools {
   // PlayGame without other properties: at launch once the device information is in, and on a return
   // from the background of more than 30 s.
   static void SendPlayGame(engine::Runtime& runtime);
+
+  // Sets the property: a present name takes the text in its place, a new one is appended.
+  static void SetProperty(engine::TextProperties& properties, std::string name, std::string text);
 };
 
 }  // namespace tv
