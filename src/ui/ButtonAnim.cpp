@@ -19,7 +19,7 @@ engine::FieldList ButtonAnim::TemplateFields() {
 }
 
 engine::Vector3 ButtonAnim::Vector3Mul(engine::Vector3 a, engine::Vector3 b) {
-  return {a.x * b.x, a.y * b.y, a.z * b.z};
+  return engine::Vector3::Scale(a, b);
 }
 
 void ButtonAnim::Awake() {

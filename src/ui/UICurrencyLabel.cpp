@@ -1,23 +1,19 @@
 #include "ui/UICurrencyLabel.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "data/DataCenter.h"
 #include "engine/core/Delegate.h"
 #include "framework/EventComponent.h"
 #include "framework/PlayerEventArgs.h"
+#include "ui/UIEnums.h"
 
 namespace tv {
 
 engine::FieldList UICurrencyLabel::TemplateFields() {
-  std::vector<engine::EnumMember> names;
-  for (const auto& member : EnumNames<EPropId>::members)
-    names.push_back({std::string(member.name), static_cast<int64_t>(member.value)});
   return engine::FieldsOf<UICurrencyLabel>()
       .Field("txtCount", &UICurrencyLabel::txtCount)
-      .Field("propId", &UICurrencyLabel::propId, std::move(names))
+      .Field("propId", &UICurrencyLabel::propId, TemplateEnumNames<EPropId>())
       .Field("imgCurrency", &UICurrencyLabel::imgCurrency);
 }
 

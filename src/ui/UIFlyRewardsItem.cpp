@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTween.h"
+#include "framework/Util.h"
 #include "ui/UIRewardIcon.h"
 
 namespace tv {
@@ -20,13 +21,6 @@ const char* CueOf(int32_t id) {
   if (id == static_cast<int32_t>(EPropId::Gold)) return "ui_box_gold";
   if (id == static_cast<int32_t>(EPropId::CaptainExp)) return "ui_box_exp";
   return nullptr;
-}
-
-void SetAlpha(engine::Graphic* graphic, float alpha) {
-  if (!graphic) return;
-  engine::Color color = graphic->GetColor();
-  color.a = alpha;
-  graphic->SetColor(color);
 }
 
 // Fades both graphics present: the first one appended at the sequence's end, the other joined to it.
@@ -59,8 +53,8 @@ void UIFlyRewardsItem::PlayShowAnim(int32_t id, int32_t count, int32_t index, en
   engine::Text* text = txtPropNum.Get();
   RewardLook::SetSprite(icon, DataCenter::GetRewardIcon(id));
   if (text) text->SetText("+" + std::to_string(count));
-  SetAlpha(icon, 0);
-  SetAlpha(text, 0);
+  if (icon) Util::SetAlphaZero(*icon);
+  if (text) Util::SetAlphaZero(*text);
   GetObject().SetActive(true);
 
   const engine::Vector2 start = startPoint == engine::Vector2{} ? kDefaultStart : startPoint;
