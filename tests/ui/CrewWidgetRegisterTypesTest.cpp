@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <typeindex>
-#include <vector>
+#include <typeinfo>
 
 #include "CrewWidgetTestSupport.h"
+#include "MadeByNameTestSupport.h"
 #include "engine/assets/ComponentKinds.h"
-#include "engine/core/TypeRegistry.h"
 #include "platform/UIUserDetailWindow.h"
 #include "progression/FunctionManager.h"
 #include "ship/UITeamEffectWindow.h"
@@ -27,16 +25,7 @@
 namespace ui_window_tests {
 namespace {
 
-template <class T>
-void ExpectMadeByName(const std::string& name, const std::vector<std::string>& fields) {
-  std::unique_ptr<engine::Component> made = engine::TypeRegistry::Global().CreateAs<engine::Component>(name);
-  ASSERT_NE(made, nullptr) << name;
-  EXPECT_NE(dynamic_cast<T*>(made.get()), nullptr) << name;
-  const auto kind = engine::ComponentKinds::Global().FindForClass(std::type_index(typeid(T)));
-  ASSERT_NE(kind, nullptr) << name;
-  for (const std::string& field : fields)
-    EXPECT_NE(kind->fields.Find(field), nullptr) << name << "." << field;
-}
+using ui_register_tests::ExpectMadeByName;
 
 using CrewWidgetRegisterTypesTest = CrewWidgetTest;
 
@@ -57,6 +46,9 @@ TEST_F(CrewWidgetRegisterTypesTest, EveryClassIsMadeByNameWithItsFields) {
   ExpectMadeByName<tv::UITouch>("UITouch", {"m_fDragLimitX", "m_fDragLimitY"});
   ExpectMadeByName<tv::UITeamEffectWindow>("UITeamEffectWindow", {});
   ExpectMadeByName<tv::UIUserDetailWindow>("UIUserDetailWindow", {});
+  // The two windows name no fields of their own but still declare a field list.
+  for (const std::type_info* type : {&typeid(tv::UITeamEffectWindow), &typeid(tv::UIUserDetailWindow)})
+    EXPECT_NE(engine::ComponentKinds::Global().FindForClass(std::type_index(*type)), nullptr) << type->name();
   EXPECT_NE(tv::FrameworkEntry::GetModule<tv::FunctionManager>(), nullptr);
 }
 

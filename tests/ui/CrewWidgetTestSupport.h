@@ -90,8 +90,6 @@ class CrewWidgetTest : public WindowTest {
                                           "16\t24,3\t船长等级达到3级后解锁", "3\t0\t"}));
   }
 
-  // Lines joined by LF; cells separated by TAB.
-
   // A rectangle under the normal layer's canvas (or the parent), active.
   engine::Object* MakeUI(const std::string& name, engine::Object* parent = nullptr) {
     if (!parent) parent = &ui().GetNormalCanvas()->GetObject();
@@ -99,15 +97,6 @@ class CrewWidgetTest : public WindowTest {
   }
   engine::Image* MakeImage(const std::string& name, engine::Object* parent) {
     return MakeUI(name, parent)->AddComponent<engine::Image>();
-  }
-  static std::string SpriteName(const engine::Image* image) {
-    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
-  }
-
-  bool Logged(engine::LogLevel level, std::string_view part) {
-    for (const engine::LogEntry& entry : log().Entries())
-      if (entry.level == level && entry.text.find(part) != std::string::npos) return true;
-    return false;
   }
 
   tv::DataCenterUser& user() { return *dataCenter_->m_dataCenterUser; }

@@ -81,14 +81,7 @@ class ItemDetailsTest : public WindowTest {
   // The shipped UI root, a Common_Normal atlas with the fixture's sprites and a data centre holding
   // item 5 × 3.
   void BootShipped() {
-    runtime().SetScreenSize({1080, 1920});
-    runtime().SetSafeArea({0.0f, 0.0f, 1080.0f, 1920.0f});
-    auto root =
-        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
-    ASSERT_NE(root, nullptr);
-    ASSERT_NE(engine::Instantiate(*root), nullptr);
-    ASSERT_NE(tv::UI::instance, nullptr);
-    Frames(1);
+    ASSERT_NO_FATAL_FAILURE(BootShippedRoot());
     ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = MakeAtlas(
         {"universal_img_role01", "universal_img_role02", "universal_img_role03", "universal_img_role04",
          "icon2", "icon5", "icon6", "icon7", "icon8", "icon9", "fragments_purple", "icon_cat01_1"});
@@ -111,13 +104,6 @@ class ItemDetailsTest : public WindowTest {
     Frames(2);
   }
   void TapOn(const engine::Component& component) { TapAt(ScreenCentre(component)); }
-
-  // Some line of that level contains the part.
-  bool Logged(engine::LogLevel level, std::string_view part) {
-    for (const engine::LogEntry& entry : log().Entries())
-      if (entry.level == level && entry.text.find(part) != std::string::npos) return true;
-    return false;
-  }
 
   tv::ConfigTables tables_;
   tv::DataCenter* dataCenter_ = nullptr;

@@ -1,13 +1,8 @@
 // The reward widgets and popups by class name, and their shipped templates read without complaint.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <typeindex>
-#include <vector>
-
+#include "MadeByNameTestSupport.h"
 #include "RewardWidgetsTestSupport.h"
-#include "engine/assets/ComponentKinds.h"
 #include "ui/UICurrencyLabel.h"
 #include "ui/UIEarnRewardsItem.h"
 #include "ui/UIEarnRewardsWindow.h"
@@ -23,17 +18,7 @@
 namespace ui_window_tests {
 namespace {
 
-template <class T>
-void ExpectMadeByName(const std::string& name, const std::vector<std::string>& fields) {
-  std::unique_ptr<engine::Component> made = engine::TypeRegistry::Global().CreateAs<engine::Component>(name);
-  ASSERT_NE(made, nullptr) << name;
-  EXPECT_NE(dynamic_cast<T*>(made.get()), nullptr) << name;
-  if (fields.empty()) return;
-  const auto kind = engine::ComponentKinds::Global().FindForClass(std::type_index(typeid(T)));
-  ASSERT_NE(kind, nullptr) << name;
-  for (const std::string& field : fields)
-    EXPECT_NE(kind->fields.Find(field), nullptr) << name << "." << field;
-}
+using ui_register_tests::ExpectMadeByName;
 
 class RewardWidgetRegisterTypesTest : public RewardWidgetsTest {};
 

@@ -66,14 +66,7 @@ class RewardWidgetsTest : public WindowTest {
 
   // The shipped UI root, the atlas, the event bus and a data centre.
   void BootShipped() {
-    runtime().SetScreenSize({1080, 1920});
-    runtime().SetSafeArea({0.0f, 0.0f, 1080.0f, 1920.0f});
-    auto root =
-        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
-    ASSERT_NE(root, nullptr);
-    ASSERT_NE(engine::Instantiate(*root), nullptr);
-    ASSERT_NE(tv::UI::instance, nullptr);
-    Frames(1);
+    ASSERT_NO_FATAL_FAILURE(BootShippedRoot());
     ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
         MakeAtlas({"universal_img_role01", "universal_img_role02", "universal_img_role03",
                    "universal_img_role04", "universal_img_role05", "icon_gold", "icon_diamond", "icon_exp",
@@ -116,19 +109,10 @@ class RewardWidgetsTest : public WindowTest {
     return instance ? instance->GetComponent<T>() : nullptr;
   }
 
-  static std::string SpriteName(const engine::Ref<engine::Image>& image) {
-    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
-  }
   static bool Shown(const engine::Object* object) { return object && object->IsActiveSelf(); }
   template <class C>
   static bool Shown(const engine::Ref<C>& component) {
     return component && component->GetObject().IsActiveSelf();
-  }
-
-  bool Logged(engine::LogLevel level, std::string_view part) {
-    for (const engine::LogEntry& entry : log().Entries())
-      if (entry.level == level && entry.text.find(part) != std::string::npos) return true;
-    return false;
   }
 
   tv::ConfigTables tables_;

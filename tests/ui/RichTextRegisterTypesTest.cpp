@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <typeindex>
-#include <vector>
-
+#include "MadeByNameTestSupport.h"
 #include "RichTextTestSupport.h"
-#include "engine/assets/ComponentKinds.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "ui/BreathComponent.h"
 #include "ui/TextJump.h"
 #include "ui/TextOutline.h"
@@ -20,17 +14,7 @@
 
 namespace {
 
-template <class T>
-void ExpectMadeByName(const std::string& name, const std::vector<std::string>& fields) {
-  std::unique_ptr<engine::Component> made = engine::TypeRegistry::Global().CreateAs<engine::Component>(name);
-  ASSERT_NE(made, nullptr) << name;
-  EXPECT_NE(dynamic_cast<T*>(made.get()), nullptr) << name;
-  const auto kind = engine::ComponentKinds::Global().FindForClass(std::type_index(typeid(T)));
-  if (fields.empty()) return;
-  ASSERT_NE(kind, nullptr) << name;
-  for (const std::string& field : fields)
-    EXPECT_NE(kind->fields.Find(field), nullptr) << name << "." << field;
-}
+using ui_register_tests::ExpectMadeByName;
 
 class RichTextRegisterTypesTest : public richtext_tests::RichTextTest {};
 

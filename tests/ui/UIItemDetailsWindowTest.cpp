@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ItemDetailsTestSupport.h"
+#include "MadeByNameTestSupport.h"
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -23,6 +24,7 @@ namespace {
 
 using engine::LogLevel;
 using tv::UIItemDetailsWindow;
+using ui_register_tests::ExpectMadeByName;
 using Calls = std::vector<std::string>;
 
 std::string SpriteOf(const engine::Ref<engine::Image>& image) {
@@ -362,18 +364,6 @@ TEST_F(UIItemDetailsWindowTest, TheCloseButtonAndTheBackKeyCloseWithoutAJump) {
 }
 
 // ---------------------------------------------------------------- registration, bad templates
-
-template <class T>
-void ExpectMadeByName(const std::string& name, const std::vector<std::string>& fields) {
-  std::unique_ptr<engine::Component> made = engine::TypeRegistry::Global().CreateAs<engine::Component>(name);
-  ASSERT_NE(made, nullptr) << name;
-  EXPECT_NE(dynamic_cast<T*>(made.get()), nullptr) << name;
-  if (fields.empty()) return;
-  const auto kind = engine::ComponentKinds::Global().FindForClass(std::type_index(typeid(T)));
-  ASSERT_NE(kind, nullptr) << name;
-  for (const std::string& field : fields)
-    EXPECT_NE(kind->fields.Find(field), nullptr) << name << "." << field;
-}
 
 TEST_F(UIItemDetailsWindowTest, EveryClassIsMadeByNameWithItsFields) {
   ExpectMadeByName<UIItemDetailsWindow>(

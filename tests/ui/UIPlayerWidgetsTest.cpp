@@ -50,18 +50,6 @@ class PlayerWidgetsTest : public CrewWidgetTest {
   std::string FrameSprite(const tv::UIHeadPanel& head) {
     return SpriteName(head.imgHeadFrame->GetObject().GetComponent<engine::Image>());
   }
-
-  // A tap on the centre of the object's graphic (press next frame, release the one after).
-  void TapOn(const engine::Object& object) {
-    const auto* graphic = object.GetComponent<engine::Graphic>();
-    ASSERT_NE(graphic, nullptr);
-    const engine::Canvas* canvas = graphic->GetCanvas()->RootCanvas();
-    const engine::Projector* projector =
-        canvas->GetRenderMode() == engine::RenderMode::Overlay ? nullptr : canvas->WorldCamera();
-    engine::InputInjector(runtime()).Tap(engine::RectMath::WorldToScreenPoint(
-        projector, tv::UtilUI::GetUICenterWorldPosition(*graphic->GetRectTransform())));
-    Frames(2);
-  }
 };
 
 // ---------------------------------------------------------------- UIPowerPanel

@@ -32,10 +32,6 @@ class UITest : public WindowTest {
     EXPECT_NE(window, nullptr) << name;
     return window;
   }
-  void BackKey() {
-    engine::InputInjector(runtime()).BackKey();
-    Frames(1);
-  }
 };
 
 // ---------------------------------------------------------------- loading

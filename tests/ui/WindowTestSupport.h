@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/RegisterEngineTypes.h"
@@ -18,9 +19,18 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputInjector.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "framework/RegisterTypes.h"
 #include "net/LoginManager.h"
@@ -29,6 +39,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
 #include "ui/UIWindow.h"
+#include "ui/UtilUI.h"
 
 namespace ui_window_tests {
 
@@ -128,16 +139,26 @@ class WindowTest : public testing_support::EngineTest {
   }
   ~WindowTest() override { tv::LoginManager::isStartReload = false; }
 
-  // Sets the screen, builds the UI root and runs one frame (the manager's start).
-  void Boot(engine::Vector2Int screen = {1080, 1920}, float safeAreaTop = 1840.0f) {
+  // Sets the screen and builds the UI root from the template.
+  void BuildRoot(const char* rootTemplate, engine::Vector2Int screen, float safeAreaTop) {
     runtime().SetScreenSize(screen);
     runtime().SetSafeArea({0.0f, 0.0f, static_cast<float>(screen.x), safeAreaTop});
-    auto root =
-        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UIRoot.prefab").Result();
+    auto root = runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>(rootTemplate).Result();
     ASSERT_NE(root, nullptr);
     ASSERT_NE(engine::Instantiate(*root), nullptr);
     ASSERT_NE(tv::UI::instance, nullptr);
+  }
+
+  // Sets the screen, builds the fixture UI root and runs one frame (the manager's start).
+  void Boot(engine::Vector2Int screen = {1080, 1920}, float safeAreaTop = 1840.0f) {
+    ASSERT_NO_FATAL_FAILURE(BuildRoot("UIRoot.prefab", screen, safeAreaTop));
     ASSERT_NE(tv::LockWindow::instance, nullptr);
+    Frames(1);
+  }
+  // The same with the shipped UI root (interface camera, camera canvases); the asset root must be
+  // assets/ already.
+  void BootShippedRoot() {
+    ASSERT_NO_FATAL_FAILURE(BuildRoot("UI/UIRoot.prefab", {1080, 1920}, 1920.0f));
     Frames(1);
   }
 
@@ -161,6 +182,35 @@ class WindowTest : public testing_support::EngineTest {
     }
     return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
   }
+
+  // Taps the centre of the object's graphic (the press lands next frame, the release the one after).
+  void TapOn(const engine::Object& object) {
+    const auto* graphic = object.GetComponent<engine::Graphic>();
+    ASSERT_NE(graphic, nullptr);
+    const engine::Canvas* canvas = graphic->GetCanvas()->RootCanvas();
+    const engine::Projector* projector =
+        canvas->GetRenderMode() == engine::RenderMode::Overlay ? nullptr : canvas->WorldCamera();
+    const engine::Vector2 screen = engine::RectMath::WorldToScreenPoint(
+        projector, tv::UtilUI::GetUICenterWorldPosition(*graphic->GetRectTransform()));
+    engine::InputInjector(runtime()).Tap(screen);
+    Frames(2);
+  }
+  void TapOn(const engine::Component& component) { TapOn(component.GetObject()); }
+  void BackKey() {
+    engine::InputInjector(runtime()).BackKey();
+    Frames(1);
+  }
+
+  // Some line of that level contains the part.
+  bool Logged(engine::LogLevel level, std::string_view part) {
+    for (const engine::LogEntry& entry : log().Entries())
+      if (entry.level == level && entry.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+  static std::string SpriteName(const engine::Image* image) {
+    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+  }
+  static std::string SpriteName(const engine::Ref<engine::Image>& image) { return SpriteName(image.Get()); }
 
   tv::LockWindow& lock() { return *tv::LockWindow::instance; }
   bool Locked() { return lock().GetObject().IsActiveSelf(); }
