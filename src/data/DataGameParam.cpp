@@ -24,6 +24,10 @@ const std::string& DataGameParam::IV(engine::Runtime& runtime) {
   return runtime.Service<DeploymentSettings>().IV;
 }
 
+const std::string& DataGameParam::KEY_TESTER(engine::Runtime& runtime) {
+  return runtime.Service<DeploymentSettings>().KEY_TESTER;
+}
+
 const std::string& DataGameParam::GetLobbyUrl(engine::Runtime& runtime) {
   if (s_sLobbyUrl.empty()) s_sLobbyUrl = LOBBYURL_USA(runtime);
   return s_sLobbyUrl;

@@ -29,6 +29,7 @@ class DataGameParam {
   // The string cipher's key and initialisation vector.
   static const std::string& PRIVATE_KEY(engine::Runtime& runtime = engine::Runtime::Current());
   static const std::string& IV(engine::Runtime& runtime = engine::Runtime::Current());
+  static const std::string& KEY_TESTER(engine::Runtime& runtime = engine::Runtime::Current());
 
   // The endpoint in use; set to the live endpoint on first use when still empty.
   static const std::string& GetLobbyUrl(engine::Runtime& runtime = engine::Runtime::Current());

@@ -21,7 +21,7 @@ struct Setting {
   std::string DeploymentSettings::*member;
 };
 
-constexpr std::array<Setting, 7> kSettings{{
+constexpr std::array<Setting, 8> kSettings{{
     {"LOBBYURL_USA", &DeploymentSettings::LOBBYURL_USA},
     {"LOBBYURL_CHINA", &DeploymentSettings::LOBBYURL_CHINA},
     {"ANDROID_CLIENT_ID", &DeploymentSettings::ANDROID_CLIENT_ID},
@@ -29,6 +29,7 @@ constexpr std::array<Setting, 7> kSettings{{
     {"IV", &DeploymentSettings::IV},
     {"RSA_PUB_KEY", &DeploymentSettings::RSA_PUB_KEY},
     {"RSA_PRI_KEY", &DeploymentSettings::RSA_PRI_KEY},
+    {"KEY_TESTER", &DeploymentSettings::KEY_TESTER},
 }};
 
 const std::string kFileName(DeploymentSettings::kAssetKey);

@@ -1,6 +1,7 @@
 #pragma once
-// The deployment's settings: the game server's message endpoints, the sign-in client id and the keys of
-// the string cipher and the RSA toolbox. None is compiled in and none is ever written to the log.
+// The deployment's settings: the game server's message endpoints, the sign-in client id, the keys of the
+// string cipher and the RSA toolbox, and the tester access code. None is compiled in and none is ever written
+// to the log.
 //
 // Read from the asset "deployment.json" (an object of texts named like the members below), then the
 // environment: a variable TESSILY_<NAME> replaces NAME, also with an empty value. The shipped file holds
@@ -45,6 +46,9 @@ class DeploymentSettings {
   // The RSA toolbox's key texts; they ship empty (no server pairs with them).
   std::string RSA_PUB_KEY;
   std::string RSA_PRI_KEY;
+  // The 32-character tester access code: a user-information answer whose tester key equals it marks the
+  // player as tester.
+  std::string KEY_TESTER;
 };
 
 }  // namespace tv

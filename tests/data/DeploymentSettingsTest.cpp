@@ -33,8 +33,9 @@ class DeploymentSettingsTest : public data_test::DataTest {
 
 TEST_F(DeploymentSettingsTest, EnvironmentOverridesTheFile) {
   const DeploymentSettings settings = DeploymentSettings::Read(
-      R"({"LOBBYURL_USA": "http://file/data/handleMsg.do?", "PRIVATE_KEY": "fileKey000000016", "IV": "fileIv0000000016"})",
+      R"({"LOBBYURL_USA": "http://file/data/handleMsg.do?", "PRIVATE_KEY": "fileKey000000016", "IV": "fileIv0000000016", "KEY_TESTER": "fileTester"})",
       Env({{"TESSILY_PRIVATE_KEY", "envKey0000000016"}, {"TESSILY_IV", ""}, {"PRIVATE_KEY", "ignored"}}));
+  EXPECT_EQ(settings.KEY_TESTER, "fileTester");
   EXPECT_EQ(settings.LOBBYURL_USA, "http://file/data/handleMsg.do?");
   EXPECT_EQ(settings.PRIVATE_KEY, "envKey0000000016");
   EXPECT_EQ(settings.IV, "") << "an empty variable still overrides";
