@@ -123,7 +123,7 @@ void UIItemDetailsWindow::ShowWindow(int32_t itemId, int32_t count, GotoCallback
   const bool inRange = lookedUp <= std::numeric_limits<int32_t>::max();
   mConfigProp = tables && inRange ? tables->propList.GetProp(static_cast<int32_t>(lookedUp)) : nullptr;
   if (!mConfigProp) {
-    Log::Error("道具配置不存在 itemId =" + std::to_string(lookedUp));
+    Log::Error("道具配置不存在 itemId =" + std::to_string(itemId));
     return;
   }
   Show();

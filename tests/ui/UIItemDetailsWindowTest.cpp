@@ -131,7 +131,8 @@ TEST_F(UIItemDetailsWindowTest, AnUnknownItemLogsAndLeavesThePopupClosed) {
 
   log().Clear();
   window_->ShowWindow(10, 1, {}, 10002);
-  EXPECT_TRUE(log().Contains(LogLevel::Error, "道具配置不存在 itemId =20002")) << "the fragment looked up";
+  EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{"道具配置不存在 itemId =10"})
+      << "the item id as passed, not the fragment looked up";
   EXPECT_FALSE(window_->IsVisible());
 }
 
