@@ -64,6 +64,10 @@ void WindowAnimationMove::PlayHideAnimation(Completion completion) {
     if (me && !me->IsDestroyPending() && me->isPlayingHide) {
       me->isPlayingHide = false;
       if (engine::RectTransform* part = me->mRoot.Get()) part->SetPosition(me->mEndPosition);
+      // A closing that cut into the opening: the protocol starts no second opening while this one
+      // plays, so nothing else would undo the fade.
+      if (me->isPlayingShow)
+        if (engine::CanvasGroup* group = me->canvasGroup.Get()) group->SetAlpha(1.0f);
       // Cleared before the completion, which may start the next closing.
       me->mHideSequence = {};
     }

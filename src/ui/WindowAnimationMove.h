@@ -3,7 +3,8 @@
 // (fading) while it closes. Positions are world positions measured at the first opening and kept for
 // the life of the window: the opening starts at (0, bottom + height / 15, 0) and takes moveTime (0.5 s,
 // quadratic ease-out); the closing moves to (0, bottom − height / 2, 0) and fades the canvas group to 0
-// over hideTime (0.3 s), then puts the part back (its alpha stays 0 until the next opening).
+// over hideTime (0.3 s), then puts the part back (its alpha stays 0 until the next opening, or returns
+// to 1 at once when the closing cut into an opening that is still under way).
 #include <array>
 
 #include "engine/assets/FieldList.h"

@@ -106,6 +106,34 @@ TEST_F(WindowAnimationTest, MoveClosesAtOnceBeforeItsFirstOpening) {
   EXPECT_EQ(TakeEvents(), (Names{"TestMoveWindow.OnHideFinished"}));
 }
 
+TEST_F(WindowAnimationTest, MoveHiddenWhileOpeningAndShownAgainEndsOpaqueInPlace) {
+  // The opening that set the alpha to 1 is still under way when the window shows again, so no new
+  // opening starts: the closing must not leave its fade behind.
+  struct Case {
+    const char* what;
+    int closingFrames;  // of the 0.3 s closing before the window shows again
+  };
+  const Case cases[] = {{"shown again during the closing", 1}, {"shown again after the closing", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIWindow* window = ui().GetNewWindow("TestMoveWindow");
+    auto* move = AnimationOf<tv::WindowAnimationMove>(window);
+    window->Show();
+    Frames(1);
+    window->Hide();
+    Frames(c.closingFrames);
+    ASSERT_TRUE(move->isPlayingShow) << "the opening still plays";
+    window->Show();
+    Frames(5);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_FALSE(Locked());
+    EXPECT_FLOAT_EQ(move->canvasGroup->Alpha(), 1.0f);
+    ExpectNear(move->mRoot->Position(), move->mEndPosition, "in place");
+    ui().RemoveWindow(window);
+    Frames(1);
+  }
+}
+
 // ---------------------------------------------------------------- PopupBelow
 
 TEST_F(WindowAnimationTest, PopupBelowRisesPastItsPlaceAndSettlesAndNeverLocksOnClosing) {
