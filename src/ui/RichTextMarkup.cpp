@@ -107,21 +107,6 @@ class Matcher {
   std::vector<size_t> nextClose_;
 };
 
-// Ordinal, left to right, without overlap; new text is not searched again.
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-  if (what.empty()) return;
-  std::string out;
-  size_t from = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, from)) {
-    out.append(text, from, at - from);
-    out.append(with);
-    from = at + what.size();
-  }
-  if (from == 0) return;
-  out.append(text, from, std::string::npos);
-  text = std::move(out);
-}
-
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   size_t from = 0;
@@ -191,10 +176,17 @@ ParsedText RichTextMarkup::Parse(std::string_view input, const EmojiTable* emoji
   // Valid UTF-8 decodes one way only, so these positions and the generator's quads cannot disagree.
   const std::string text = Utf16::Sanitize(input);
   ParsedText parsed;
-  parsed.outText = text;
   int32_t tempMatchValueLength = 0;
   int32_t unitsBefore = 0;  // UTF-16 units of the input before the current markup
   size_t bytesCounted = 0;
+  // Each markup is replaced where it matched. Replacing every copy of its text would also rewrite one
+  // inside another markup, or one formed by an earlier replacement, and the positions would be wrong.
+  size_t bytesCopied = 0;
+  const auto replace = [&](const MarkupMatch& m, std::string_view with) {
+    parsed.outText.append(text, bytesCopied, m.position - bytesCopied);
+    parsed.outText.append(with);
+    bytesCopied = m.position + m.length;
+  };
   const std::string quad = QuadTag(fontSize);
   for (const MarkupMatch& m : FindAll(text)) {
     unitsBefore += Units(std::string_view(text).substr(bytesCounted, m.position - bytesCounted));
@@ -207,7 +199,7 @@ ParsedText RichTextMarkup::Parse(std::string_view input, const EmojiTable* emoji
         Log::Warning(kNoEmojiTableWarning);
         continue;
       }
-      ReplaceAll(parsed.outText, m.value, quad);
+      replace(m, quad);
       if (auto found = emojiInfos->find(std::string(m.name)); found != emojiInfos->end())
         parsed.EmojiInfoDatas.insert_or_assign(position, EmojiInfoData{found->second});
       else
@@ -223,7 +215,7 @@ ParsedText RichTextMarkup::Parse(std::string_view input, const EmojiTable* emoji
     info.wordLength = Units(info.word);
     info.customInfo = info.word;
     info.ClickFunc = &RichTextMarkup::DefaultClick;
-    ReplaceAll(parsed.outText, m.value, info.word);
+    replace(m, info.word);
     tempMatchValueLength += markupLength - info.wordLength;
     // Only a link without display text can share its start with the next one.
     if (parsed.HyperLinksDataDic.contains(position)) {
@@ -235,6 +227,7 @@ ParsedText RichTextMarkup::Parse(std::string_view input, const EmojiTable* emoji
     parsed.HyperIdxs.insert_or_assign(info.id, position);
     parsed.HyperLinksDataDic.insert_or_assign(position, std::move(info));
   }
+  parsed.outText.append(text, bytesCopied, std::string::npos);
   return parsed;
 }
 

@@ -98,8 +98,9 @@ class RichTextMarkup {
   // a warning naming it.
   static EmojiTable ReadEmojiTable(std::string_view tableText);
 
-  // The display text of `input` (invalid UTF-8 read as U+FFFD first). Emoji markup becomes
-  // "<quad size={fontSize} width=1 />"; without a table it stays as text, with a warning per markup.
+  // The display text of `input` (invalid UTF-8 read as U+FFFD first), each markup replaced where it
+  // matched. Emoji markup becomes "<quad size={fontSize} width=1 />"; without a table it stays as text,
+  // with a warning per markup.
   // A link takes the label's colour unless its markup names one, and the default click function, which
   // logs kClickLogPrefix + the info.
   static ParsedText Parse(std::string_view input, const EmojiTable* emojiInfos, int32_t fontSize,

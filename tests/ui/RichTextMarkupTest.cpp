@@ -141,6 +141,11 @@ TEST(RichTextMarkupTest, PositionsCountDisplayCharacters) {
       {"[u%Link#a]b[d%smile]", "#ab" + q, {3}, {{0, 2, "#a"}}},
       {"[Link#x][Link#x]", "#x#x", {}, {{0, 2, "#x"}, {2, 2, "#x"}}},
       {"[a[smile]", "[a" + q, {2}, {}},
+      // Each markup is replaced where it matched, never a copy inside another markup or one that an
+      // earlier replacement formed.
+      {"[smile][Link#x[smile]", q + "#x[smile", {0}, {{1, 8, "#x[smile"}}},
+      {"[Link#a][smile#[Link#a]", "#a" + q, {2}, {{0, 2, "#a"}}},
+      {"[Link#[smile]][smile]", "#[smile]" + q, {8}, {{0, 7, "#[smile"}}},
       {"[Link=12]tail", "tail", {}, {{0, 0, ""}}},
       {"plain [text", "plain [text", {}, {}},
   };
