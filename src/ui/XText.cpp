@@ -139,6 +139,7 @@ void XText::BuildMesh(engine::MeshBuilder& builder) {
   const std::vector<engine::UIVertex>& generated = generator.Vertices();
   if (generated.empty()) {
     builder.Clear();
+    isDirty_ = false;
     return;
   }
 

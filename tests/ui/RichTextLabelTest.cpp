@@ -259,9 +259,11 @@ TEST_F(XTextTest, EmptyTextOrNoFontBuildsNothing) {
   label->SetText("[Link#Harbour]");
   Build(label);
   label->SetText("");
+  EXPECT_TRUE(label->IsDirty());
   Build(label);
   EXPECT_TRUE(label->Mesh().vertices.empty());
   EXPECT_TRUE(label->HyperLinksDataDic().empty());
+  EXPECT_FALSE(label->IsDirty()) << "the empty build is a build";
 
   XText* fontless = Label();
   fontless->SetFont(nullptr);
