@@ -42,8 +42,7 @@ std::string DataCenterCase::ToJson() const {
 }
 
 void DataCenterCase::Save() {
-  const std::string json = ToJson();
-  if (json != "{}") SaveString(json);
+  SaveUnlessEmpty(ToJson());
 }
 
 void DataCenterCase::Load() {

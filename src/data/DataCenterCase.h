@@ -3,7 +3,8 @@
 // played, main-line progress and its next due count, pity counters, triggered and completed cases, the
 // failed main battle and the case in progress. The counting operations neither save nor report: the case
 // flow saves the record when it ends. Map entries of 0 or less and empty collections are not written, so
-// a cleared counter vanishes from the text; a record with nothing to write stores nothing. Main loop only.
+// a cleared counter vanishes from the text; a record with nothing to write stores "{}" over a stored text
+// and otherwise nothing (DataStructBase::SaveUnlessEmpty). Main loop only.
 #include <cstdint>
 #include <vector>
 

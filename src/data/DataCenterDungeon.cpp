@@ -23,8 +23,7 @@ std::string DataCenterDungeon::ToJson() const {
 }
 
 void DataCenterDungeon::Save() {
-  const std::string json = ToJson();
-  if (json != "{}") SaveString(json);
+  SaveUnlessEmpty(ToJson());
 }
 
 void DataCenterDungeon::Load() {

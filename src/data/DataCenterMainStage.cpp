@@ -24,8 +24,7 @@ std::string DataCenterMainStage::ToJson() const {
 }
 
 void DataCenterMainStage::Save() {
-  const std::string json = ToJson();
-  if (json != "{}") SaveString(json);
+  SaveUnlessEmpty(ToJson());
   if (auto* analytics = engine::Runtime::Current().FindService<IAnalyticsTools>())
     analytics->SendCompleteMainStage(mCompleteIndex);
 }

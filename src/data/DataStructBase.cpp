@@ -10,6 +10,11 @@ void DataStructBase::SaveString(std::string_view json) const {
   FrameworkEntry::GetModule<GameSaveManager>()->SaveLocalData(GetDataKey(), json);
 }
 
+void DataStructBase::SaveUnlessEmpty(std::string_view json) const {
+  if (json == "{}" && LoadString().empty()) return;
+  SaveString(json);
+}
+
 std::string DataStructBase::LoadString() const {
   return FrameworkEntry::GetModule<GameSaveManager>()->GetLocalData(GetDataKey());
 }
@@ -21,6 +26,11 @@ bool DataStructBase::LoadJson(const std::function<void(const JsonValue& root)>& 
   const std::optional<JsonDocument> document = JsonDocument::Parse(text, &error);
   if (!document) {
     LogUnreadable(GetDataKey(), error);
+    return false;
+  }
+  // "[]", "7" or "null" would otherwise read as an object whose every member is absent.
+  if (!document->Root().IsObject()) {
+    LogUnreadable(GetDataKey(), "expected an object");
     return false;
   }
   try {

@@ -27,13 +27,17 @@ class DataStructBase {
 
   // Stores the text as this record (GameSaveManager::SaveLocalData under GetDataKey).
   void SaveString(std::string_view json) const;
+  // The save step of a record whose own JSON leaves out what reads back as a default, so that "{}" means
+  // "nothing to keep": it is stored only over a stored text (a value cleared since must not come back on
+  // reload); with nothing stored, nothing is.
+  void SaveUnlessEmpty(std::string_view json) const;
   // The stored text of this record, "" when none.
   std::string LoadString() const;
 
  protected:
-  // Parses the stored text and hands its root to apply. Nothing stored: false, apply not called. A text
-  // that is no JSON, or an apply step that raises JsonReadError, logs "存档数据无法解析，key={0}，{1}"
-  // (record name, reason) and gives false; nothing is raised.
+  // Parses the stored text and hands its root object to apply. Nothing stored: false, apply not called. A
+  // text that is no JSON or no JSON object, or an apply step that raises JsonReadError, logs
+  // "存档数据无法解析，key={0}，{1}" (record name, reason) and gives false; nothing is raised.
   bool LoadJson(const std::function<void(const JsonValue& root)>& apply) const;
   // Logs the unreadable stored text of a record.
   static void LogUnreadable(EGameSaveType key, std::string_view reason);

@@ -108,11 +108,26 @@ TEST_F(DataCenterCaseTest, AnAllZeroRecordStoresNothing) {
   EXPECT_EQ(loaded.GetAdventureCount(3), 0);
 }
 
+TEST_F(DataCenterCaseTest, ARecordClearedAfterItWasStoredStoresTheEmptyObject) {
+  record.AccumulateBranchAssureCount(3);
+  record.Save();
+  ASSERT_EQ(Stored(), R"({"branchAssureCount":{"3":1}})");
+  record.ClearBranchAssureCount(3);
+  EXPECT_EQ(Saved(), 2);
+  EXPECT_EQ(Stored(), "{}");
+
+  DataCenterCase loaded;
+  loaded.Load();
+  EXPECT_EQ(loaded.GetBranchAssureCount(3), 0) << "the old counter must not come back";
+  EXPECT_EQ(Errors(), 0u);
+}
+
 TEST_F(DataCenterCaseTest, UnreadableTextsLogOnceAndLeaveTheRecordAlone) {
-  // A member name or element that is no decimal integer makes the whole text unreadable.
+  // A member name or element that is no decimal integer makes the whole text unreadable, as does JSON
+  // that is no object.
   for (const char* text :
        {R"({"adventureCount":{"3":2},"mainProgress":{"x":1}})", R"({"caseComplete":["a"]})",
-        R"({"chapterTriggerCase":{"3":{"a":1}}})", "not json"}) {
+        R"({"chapterTriggerCase":{"3":{"a":1}}})", "not json", "[]", "7", "null"}) {
     SCOPED_TRACE(text);
     DataCenterCase loaded;
     loaded.AccumulateAdventureCount(9);

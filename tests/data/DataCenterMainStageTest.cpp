@@ -87,6 +87,19 @@ TEST_F(DataCenterMainStageTest, BadStoredValuesLogOnce) {
   EXPECT_EQ(log().Texts(engine::LogLevel::Error), std::vector<std::string>{"FromJson Parse int failed"});
 }
 
+TEST_F(DataCenterMainStageTest, JsonThatIsNoObjectIsUnreadableAndClearsNoStage) {
+  for (const char* text : {"[]", "7", "null"}) {
+    SCOPED_TRACE(text);
+    Store(EGameSaveType::DataCenter_MainStage, text);
+    log().Clear();
+    DataCenterMainStage loaded;
+    loaded.Load();
+    EXPECT_EQ(loaded.GetCompleteIndex(), -1);
+    EXPECT_EQ(log().Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"存档数据无法解析，key=DataCenter_MainStage，expected an object"});
+  }
+}
+
 TEST_F(DataCenterMainStageTest, DeeplyNestedStoredValuesAreLoggedNotFatal) {
   const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
   for (const std::string& text : {R"({"curProgress":)" + nested + R"(,"completeIndex":2})",
