@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -40,7 +41,9 @@ void GameSaveManager::StoreEnvelope(EGameSaveType key, const DataGameSave& save)
 void GameSaveManager::SaveLocalData(EGameSaveType key, std::string_view text) {
   const std::optional<DataGameSave> stored = ReadLocal(key);
   DataGameSave save;
-  save.dataVersion = (stored ? stored->dataVersion : 0) + 1;
+  const int64_t storedVersion = stored ? stored->dataVersion : 0;
+  // At the largest version the copy stays the newest rather than wrapping to the oldest.
+  save.dataVersion = storedVersion == std::numeric_limits<int64_t>::max() ? storedVersion : storedVersion + 1;
   save.dataValue = std::string(text);
   // A pending record keeps its place in the queue and takes the newest text.
   dicGameSave_Ready.insert_or_assign(key, save);

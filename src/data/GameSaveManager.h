@@ -2,13 +2,13 @@
 // The save module: keeps each save record on the device as a versioned, enciphered envelope (preference
 // entry "<record name><user id>", per user) and uploads changed records to the game server.
 //
-// Every SaveLocalData stores at once (version = stored version + 1) and queues the envelope; one pending
-// envelope per record, the newest, in the order the records were first queued. Update sends the pending
-// envelopes, gzip + Base64 under the record name, through the runtime's IHttpMsgReq, one upload at a
-// time. A success empties the sent map. A failure (OnSendGameSaveFailed, or no answer within 60 s of
-// unscaled time: warning "上报数据超时") keeps it and sends it again after a back-off of 5 s, doubled per
-// further failure up to 300 s and reset by a success, whether or not anything new was saved; saves made
-// meanwhile leave with it. An answer while nothing is in flight is ignored.
+// Every SaveLocalData stores at once (version = stored version + 1, held at the largest 64-bit value) and
+// queues the envelope; one pending envelope per record, the newest, in the order the records were first
+// queued. Update sends the pending envelopes, gzip + Base64 under the record name, through the runtime's
+// IHttpMsgReq, one upload at a time. A success empties the sent map. A failure (OnSendGameSaveFailed, or no
+// answer within 60 s of unscaled time: warning "上报数据超时") keeps it and sends it again after a back-off
+// of 5 s, doubled per further failure up to 300 s and reset by a success, whether or not anything new was
+// saved; saves made meanwhile leave with it. An answer while nothing is in flight is ignored.
 //
 // An unreadable stored envelope logs "存档数据无法解析，key={0}，{1}" (a decipher failure is logged by the
 // cipher instead) and counts as nothing stored. Pending and sent maps live in memory only; ResetUploads
@@ -42,7 +42,8 @@ class GameSaveManager final : public FrameworkModule {
   void Update(float elapseSeconds, float realElapseSeconds) override;
   void Shutdown() override {}
 
-  // Stores the record text under the key for the current user with the stored version + 1, and queues
+  // Stores the record text under the key for the current user with the stored version + 1 (the largest
+  // version stays), and queues
   // the envelope for upload. When the envelope cannot be written (a text that is not UTF-8) the error is
   // logged and it stays only in the pending map.
   void SaveLocalData(EGameSaveType key, std::string_view text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -284,6 +285,19 @@ TEST_F(GameSaveManagerTest, MergeTakesOnlyNewerServerCopiesWithTheirOwnVersion) 
   saves()->SaveLocalData(EGameSaveType::DataCenter_User, "after");
   EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::DataCenter_User), 11);
   EXPECT_EQ(log().Entries().size(), 0u);
+}
+
+TEST_F(GameSaveManagerTest, TheLargestVersionStaysTheNewest) {
+  constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+  ASSERT_EQ(saves()->MergeServerSave("Port", Packed(Envelope(kLargest - 1, "server"))),
+            GameSaveManager::MergeResult::Taken);
+  saves()->SaveLocalData(EGameSaveType::Port, "one");
+  saves()->SaveLocalData(EGameSaveType::Port, "two");
+  EXPECT_EQ(StoredEnvelope("Port1234"), Envelope(kLargest, "two"));
+  EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::Port).dataVersion, kLargest);
+  EXPECT_EQ(saves()->MergeServerSave("Port", Packed(Envelope(kLargest, "other"))),
+            GameSaveManager::MergeResult::KeptLocal);
+  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::Port), "two");
 }
 
 TEST_F(GameSaveManagerTest, MergeDropsASentCopyOfTheRecordButNotOthers) {
