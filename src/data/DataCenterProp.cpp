@@ -299,10 +299,16 @@ bool DataCenterProp::DescVirtualProp(int32_t propId, int32_t propCount, PropSour
 }
 
 template <class List>
-bool DataCenterProp::HaveEnough(const List& entries) const {
+std::vector<DataCenterProp::Entry> DataCenterProp::UsableEntries(const List& entries) {
+  std::vector<Entry> usable;
+  ForEachEntry(entries, [&](Entry entry) { usable.push_back(entry); });
+  return usable;
+}
+
+bool DataCenterProp::HaveEnough(std::span<const Entry> entries) const {
   // One price may name an id twice: it is affordable only when the total of that id is held.
   OrderedMap<int32_t, int64_t> needed;
-  ForEachEntry(entries, [&](Entry entry) { needed[entry[0]] += entry[1]; });
+  for (const Entry entry : entries) needed[entry[0]] += entry[1];
   for (const auto& [propId, count] : needed)
     if (GetPropCount(propId) < count) return false;
   return true;
@@ -310,12 +316,14 @@ bool DataCenterProp::HaveEnough(const List& entries) const {
 
 template <class List>
 bool DataCenterProp::JudgeAndDesc(const List& entries, PropSource source) {
-  if (!HaveEnough(entries)) return false;
-  ForEachEntry(entries, [&](Entry entry) {
-    if (DescVirtualProp(entry[0], entry[1], source)) return;
+  // One walk for the check and the spending, so each bad entry is logged once.
+  const std::vector<Entry> usable = UsableEntries(entries);
+  if (!HaveEnough(usable)) return false;
+  for (const Entry entry : usable) {
+    if (DescVirtualProp(entry[0], entry[1], source)) continue;
     // Only a count of 0 can pass the check without the item being held: there is nothing to spend.
     if (DataProp* prop = FindProp(entry[0])) DescProp(*prop, entry[1], source, false);
-  });
+  }
   return true;
 }
 
@@ -340,23 +348,23 @@ bool DataCenterProp::JudgeAndDescProp(int32_t boxId, int32_t boxNum, PropSource 
 }
 
 bool DataCenterProp::HaveEnoughProp(const IntRows& propData) const {
-  return HaveEnough(propData);
+  return HaveEnough(UsableEntries(propData));
 }
 
 bool DataCenterProp::HaveEnoughProp(const Entries& propData) const {
-  return HaveEnough(propData);
+  return HaveEnough(UsableEntries(propData));
 }
 
 bool DataCenterProp::HaveEnoughProp(Entry propData) const {
-  return HaveEnough(Entries{RewardEntry(propData.begin(), propData.end())});
+  return HaveEnough(UsableEntries(Entries{RewardEntry(propData.begin(), propData.end())}));
 }
 
 bool DataCenterProp::HaveEnoughProp(std::string_view propStr) const {
-  return HaveEnough(ParseEntries(propStr));
+  return HaveEnough(UsableEntries(ParseEntries(propStr)));
 }
 
 bool DataCenterProp::HaveEnoughProp(int32_t propId, int32_t propNum) const {
-  return HaveEnough(Entries{{propId, propNum}});
+  return HaveEnough(UsableEntries(Entries{{propId, propNum}}));
 }
 
 int32_t DataCenterProp::GetPropCount(int32_t propId) const {

@@ -149,8 +149,11 @@ class DataCenterProp final : public DataStructAuto<DataCenterProp> {
   static void ForEachEntry(const IntRows& entries, Each each);
   template <class Each>
   static void ForEachEntry(const Entries& entries, Each each);
+  // The list's entries of at least two numbers, viewing the list; none and one-number entries are logged
+  // and left out.
   template <class List>
-  bool HaveEnough(const List& entries) const;
+  static std::vector<Entry> UsableEntries(const List& entries);
+  bool HaveEnough(std::span<const Entry> entries) const;
   template <class List>
   bool JudgeAndDesc(const List& entries, PropSource source);
   static const ConfigProp* Row(int32_t propId);

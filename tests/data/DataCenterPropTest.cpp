@@ -271,9 +271,12 @@ TEST_F(DataCenterPropTest, NoneAndShortEntriesOfListsAreSkippedWithTheirPosition
   const std::vector<std::string> noneAndShort{"第1个道具长度不符合规范", "第2个道具长度不符合规范"};
   EXPECT_TRUE(props().HaveEnoughProp(rows));
   EXPECT_EQ(skipped(), noneAndShort);
-  // Checked, then spent: each pass names the entries it skips.
+  // Checked and spent: each skipped entry is named once, whether the price is paid or refused.
   EXPECT_TRUE(props().JudgeAndDescProp(rows, PropSource::LvUp));
-  EXPECT_EQ(skipped().size(), 4u);
+  EXPECT_EQ(skipped(), noneAndShort);
+  EXPECT_FALSE(
+      props().JudgeAndDescProp(tv::UtilString::SplitStrToIntArr2("5,1||7|5,99", "|", ","), PropSource::LvUp));
+  EXPECT_EQ(skipped(), noneAndShort);
   props().DescProp(DataCenterProp::Entries{{5, 1}, {}, {5, 1, 0}}, PropSource::LvUp);
   EXPECT_EQ(skipped(), std::vector<std::string>{"第1个道具长度不符合规范"});
   props().AddProp("|5", 0);
