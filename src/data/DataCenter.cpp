@@ -11,6 +11,7 @@
 #include "data/ConfigTables.h"
 #include "data/GameSaveManager.h"
 #include "data/PlayerDataSupport.h"
+#include "data/UtilSpritePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -30,10 +31,6 @@
 #include "progression/ShopSave.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
-#include "ui/UI.h"
-#include "ui/UIEarnRewardsWindow.h"
-#include "ui/UIFlyRewardsWindow.h"
-#include "ui/UtilSpritePath.h"
 
 namespace tv {
 namespace {
@@ -68,9 +65,10 @@ const ConfigProp* PropRow(int32_t id) {
   return tables ? tables->propList.GetProp(id).get() : nullptr;
 }
 
-// The window of that class name, loaded when needed; null without a window manager or a template.
+// The window of that class name, loaded when needed; null without the UI layer's fetcher, a window
+// manager or a template.
 UIWindow* FetchWindow(std::string_view name) {
-  return UI::instance ? UI::instance->GetWindow(name) : nullptr;
+  return DataCenter::windowFetcher ? DataCenter::windowFetcher(name) : nullptr;
 }
 
 // The new-crew reveal first when the list holds crew, then `next` once it closes; `next` at once
@@ -87,13 +85,13 @@ void AfterNewRoleReveal(const DataCenterRole* roster, const DataCenter::RewardLi
 }
 
 void ShowFlyRewards(const DataCenter::RewardList& rewards, engine::Vector2 screenPoint) {
-  UIWindow* window = FetchWindow(UIFlyRewardsWindow::kClassName.name);
+  UIWindow* window = FetchWindow(DataCenter::kFlyRewardsWindowName);
   if (window && DataCenter::flyRewardsOpener) DataCenter::flyRewardsOpener(*window, rewards, 0, screenPoint);
 }
 
 void ShowEarnRewards(const DataCenter::RewardList& rewards, PropSource source,
                      DataCenter::CloseCallback call) {
-  UIWindow* window = FetchWindow(UIEarnRewardsWindow::kClassName.name);
+  UIWindow* window = FetchWindow(DataCenter::kEarnRewardsWindowName);
   if (window && DataCenter::earnRewardsOpener) {
     DataCenter::earnRewardsOpener(*window, rewards, source, std::move(call));
     return;
@@ -329,23 +327,6 @@ void DataCenter::AddRewardsAndShow(const IntRows& rewards, PropSource source, in
   AfterNewRoleReveal(m_dataCenterRole.get(), shown, [shown, source, call = std::move(call)]() mutable {
     ShowEarnRewards(shown, source, std::move(call));
   });
-}
-
-DataCenter::FlyRewardsOpener DataCenter::DefaultFlyRewardsOpener() {
-  return [](UIWindow& window, const RewardList& rewards, int32_t propTime, engine::Vector2 screenPoint) {
-    if (auto* fly = dynamic_cast<UIFlyRewardsWindow*>(&window))
-      fly->ShowWindow(rewards, propTime, screenPoint);
-  };
-}
-
-DataCenter::EarnRewardsOpener DataCenter::DefaultEarnRewardsOpener() {
-  return [](UIWindow& window, const RewardList& rewards, PropSource source, CloseCallback call) {
-    if (auto* earn = dynamic_cast<UIEarnRewardsWindow*>(&window)) {
-      earn->ShowWindow(rewards, source, std::move(call));
-      return;
-    }
-    if (call) call();
-  };
 }
 
 // ---------------------------------------------------------------- ids

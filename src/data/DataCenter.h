@@ -135,17 +135,23 @@ class DataCenter : public SingletonGameObject<DataCenter> {
   // The crew or item row's quality; 3 without the row.
   static int32_t GetRewardQuality(int32_t id);
 
-  // How the two reward pop-ups open once their window was fetched by class name (UI.GetWindow):
-  // the defaults call the shipped classes' ShowWindow. A world that registers another class under one
-  // of those names installs the matching opener.
+  // --- windows. The data centre opens no window of its own: the UI layer installs these hooks when it
+  // registers its classes (ui::RegisterTypes). Until then nothing is shown, and every continuation
+  // still runs.
+  // The window of that class name, loaded when needed (UI.GetWindow); null when it cannot be had.
+  using WindowFetcher = std::function<UIWindow*(std::string_view className)>;
+  // How the two reward pop-ups open once their window was fetched by class name: the UI layer's
+  // defaults call the shipped classes' ShowWindow. A world that registers another class under one of
+  // those names installs the matching opener.
   using FlyRewardsOpener = std::function<void(UIWindow& window, const RewardList& rewards, int32_t propTime,
                                               engine::Vector2 screenPoint)>;
   using EarnRewardsOpener =
       std::function<void(UIWindow& window, const RewardList& rewards, PropSource source, CloseCallback call)>;
-  static FlyRewardsOpener DefaultFlyRewardsOpener();
-  static EarnRewardsOpener DefaultEarnRewardsOpener();
-  static inline FlyRewardsOpener flyRewardsOpener = DefaultFlyRewardsOpener();
-  static inline EarnRewardsOpener earnRewardsOpener = DefaultEarnRewardsOpener();
+  static constexpr std::string_view kFlyRewardsWindowName = "UIFlyRewardsWindow";
+  static constexpr std::string_view kEarnRewardsWindowName = "UIEarnRewardsWindow";
+  static inline WindowFetcher windowFetcher;
+  static inline FlyRewardsOpener flyRewardsOpener;
+  static inline EarnRewardsOpener earnRewardsOpener;
 
   // --- fields, in the game's order
   std::shared_ptr<DataCenterUser> m_dataCenterUser = std::make_shared<DataCenterUser>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
+#include "ui/DataCenterWindowHooks.h"
 #include "ui/LockWindow.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterCrewWidgetTypes.h"
@@ -52,6 +53,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterRewardWidgetTypes(registry);
   // The item popup's template attaches CustomButton, so the buttons come first.
   RegisterItemDetailsTypes(registry);
+  // The data centre reaches its reward pop-ups through these.
+  InstallDataCenterWindowHooks();
 }
 
 }  // namespace tv::ui

@@ -4,7 +4,8 @@
 // red-dot tree) with the template fields of each. Needs engine::RegisterEngineTypes first (the label
 // takes over the engine text's fields). Call once at start-up, before templates are read; registering
 // again is harmless. A window class of a later folder registers with UIWindow among its bases, so it
-// takes UIWindow's template fields unless it declares (and Extends) its own.
+// takes UIWindow's template fields unless it declares (and Extends) its own. It also installs the data
+// centre's window hooks (DataCenterWindowHooks.h).
 #include "engine/core/TypeRegistry.h"
 
 namespace tv::ui {

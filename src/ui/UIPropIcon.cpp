@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "data/UtilSpritePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "framework/UtilityText.h"
 #include "ui/UI.h"
-#include "ui/UtilSpritePath.h"
 
 namespace tv {
 

@@ -25,6 +25,7 @@
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "framework/ClassName.h"
+#include "ui/DataCenterWindowHooks.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
 #include "ui/UIWindow.h"
@@ -81,8 +82,7 @@ class RewardWindowsRecorder {
     };
   }
   ~RewardWindowsRecorder() {
-    tv::DataCenter::flyRewardsOpener = tv::DataCenter::DefaultFlyRewardsOpener();
-    tv::DataCenter::earnRewardsOpener = tv::DataCenter::DefaultEarnRewardsOpener();
+    tv::ui::InstallDataCenterWindowHooks();
     tv::UIOldNewRoleWindow::showWindowHook = {};
   }
   RewardWindowsRecorder(const RewardWindowsRecorder&) = delete;

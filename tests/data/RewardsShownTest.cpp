@@ -6,6 +6,7 @@
 #include "RewardRoutingFixture.h"
 #include "RewardWindowsSupport.h"
 #include "data/DataCenter.h"
+#include "ui/DataCenterWindowHooks.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ TEST_F(RewardsShownTest, ShowingWithGrantingShowsTheConvertedList) {
 }
 
 TEST_F(RewardsShownTest, TheShippedOpenersLeaveWindowsOfOtherClassesAloneButStillRunTheCall) {
-  tv::DataCenter::flyRewardsOpener = tv::DataCenter::DefaultFlyRewardsOpener();
-  tv::DataCenter::earnRewardsOpener = tv::DataCenter::DefaultEarnRewardsOpener();
+  tv::DataCenter::flyRewardsOpener = tv::ui::DefaultFlyRewardsOpener();
+  tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
   Fly(Rows({E({5, 1})}));
   Show(Rows({E({5, 1})}), true);
   EXPECT_EQ(windows_.Take(), (Lines{"Callback", "Call"}));

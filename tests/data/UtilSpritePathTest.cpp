@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/ConfigTables.h"
+#include "data/UtilSpritePath.h"
 #include "support/EngineFixture.h"
-#include "ui/UtilSpritePath.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/UtilSpritePath.h"
+#include "data/UtilSpritePath.h"
 
 #include "data/ConfigTables.h"
 
