@@ -15,6 +15,13 @@ constexpr double kAllowance = 1e-6;
 // against long frames come near it, and the cap keeps them from stalling the frame.
 constexpr int kMaxStepsPerUpdate = 100000;
 
+// What is left of an update after some of it was used. A sliver within the allowance is rounding
+// (ten frames of 0.1 s against a 1 s mark), not time to move on: it counts as none.
+double Leftover(double remaining, double used) {
+  const double left = remaining - used;
+  return left > kAllowance ? left : 0.0;
+}
+
 }  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data, std::string ownerName)
@@ -145,7 +152,7 @@ void AnimationState::UpdateTrack(int32_t index, double seconds) {
         entry->delay_ -= remaining;
         return;
       }
-      remaining = std::max(0.0, remaining - entry->delay_);
+      remaining = Leftover(remaining, entry->delay_);
       entry->delay_ = 0;
     }
     if (!entry->started_) {
@@ -159,7 +166,7 @@ void AnimationState::UpdateTrack(int32_t index, double seconds) {
     double consumed = 0;
     bool passEnded = false;
     if (!AdvanceEntry(index, entry, budget, consumed, passEnded)) return;
-    remaining = std::max(0.0, remaining - consumed);
+    remaining = Leftover(remaining, consumed);
 
     // Handlers may have changed the queue: only the front that was armed before the move counts it.
     TrackEntry* front = ArmedFront(index);

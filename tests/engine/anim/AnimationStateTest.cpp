@@ -69,6 +69,37 @@ TEST_F(AnimationStateTest, LoopCompletesEveryPassAndOneLongUpdateEqualsManyShort
   EXPECT_EQ(longEntry->CompletedPasses(), 2);
 }
 
+// A leftover within the time allowance is no movement, so how a stretch of time is cut into frames
+// does not decide in which update the next pass's event at 0 fires (after a pass end or a start delay).
+TEST(AnimationStateLeftoverTest, ASliverOfLeftoverTimeDoesNotStartTheNextPass) {
+  const auto data = SkeletonData::Parse(
+      R"({"kind": "skeleton", "animations": [{"name": "beat", "duration": 0.5,
+                                             "events": [{"name": "tick", "time": 0}]}]})",
+      "drum");
+  ASSERT_TRUE(data);
+  struct Case {
+    double delay;
+    int frames;
+    double seconds;
+    Calls expected;
+  };
+  const Calls started{"start beat"};
+  const Calls onePass{"start beat", "event beat tick", "complete beat"};
+  for (const Case& c : {Case{0, 5, 0.1, onePass}, Case{0, 1, 0.5, onePass}, Case{0.3, 3, 0.1, started},
+                        Case{0.3, 1, 0.3, started}}) {
+    SCOPED_TRACE(std::to_string(c.delay) + " then " + std::to_string(c.frames) + " x " +
+                 std::to_string(c.seconds));
+    auto state = std::make_shared<AnimationState>(data, "drum");
+    StateRecorder recorder;
+    recorder.Attach(*state);
+    state->Set(0, "beat", true)->SetDelay(c.delay);
+    for (int i = 0; i < c.frames; ++i) state->Update(c.seconds);
+    EXPECT_EQ(recorder.Take(), c.expected);
+    state->Update(0.1);
+    EXPECT_EQ(recorder.Take(), Calls{"event beat tick"});
+  }
+}
+
 TEST_F(AnimationStateTest, StartDelayPostponesStartAndCompletion) {
   auto entry = state_->Set(0, "attack", false);
   entry->SetDelay(1.5);
