@@ -73,6 +73,8 @@ std::vector<PointerHit> WorldHitTester::HitsUnder(Vector2 screenPosition) const 
     hit.category = 2;
     hit.sortingLayer = renderer ? candidate.key.groupLayer : kNoRenderer;
     hit.sortingOrder = renderer ? candidate.key.groupOrder : kNoRenderer;
+    hit.layerInGroup = renderer ? candidate.key.layer : kNoRenderer;
+    hit.orderInGroup = renderer ? candidate.key.order : kNoRenderer;
     found.push_back(std::move(candidate));
   }
   std::stable_sort(found.begin(), found.end(), Before);

@@ -13,6 +13,8 @@ bool Before(const PointerHit& a, const PointerHit& b) {
   if (a.category != b.category) return a.category < b.category;
   if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  if (a.layerInGroup != b.layerInGroup) return a.layerInGroup > b.layerInGroup;
+  if (a.orderInGroup != b.orderInGroup) return a.orderInGroup > b.orderInGroup;
   if (a.category < 2) {
     if (a.group != b.group) return a.group > b.group;
     if (a.depth != b.depth) return a.depth > b.depth;

@@ -42,8 +42,10 @@ class EventSystem {
 
   // Everything under the pointer, front to back: overlay canvases, then camera and world canvases,
   // then other hit testers (PointerHit::category). Within each, by sorting layer, then order, highest
-  // first. Inside one canvas tree the later drawn (later in hierarchy order) comes first, and canvas
-  // trees that sort alike are taken newest first; other hits that sort alike go nearer first.
+  // first; world hits of one sorting group then by their renderer's own layer and order inside it, as
+  // WorldHitTester::HitsUnder has them. Inside one canvas tree the later drawn (later in hierarchy order)
+  // comes first, and canvas trees that sort alike are taken newest first; other hits that sort alike go
+  // nearer first.
   std::vector<PointerHit> HitsUnder(const PointerEvent& pointer) const;
   std::vector<PointerHit> HitsUnder(Vector2 screenPosition) const;
   // Whether the finger is down over an interface element (the front hit under it is a canvas's).

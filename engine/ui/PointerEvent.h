@@ -21,6 +21,10 @@ struct PointerHit {
   int32_t category = 0;  // 0 overlay canvases, 1 camera and world canvases, 2 other hit testers
   int32_t sortingLayer = 0;
   int32_t sortingOrder = 0;
+  // A world hit's renderer's own layer and order inside its sorting group (without a group, the same
+  // as sortingLayer and sortingOrder); 0 on canvas hits.
+  int32_t layerInGroup = 0;
+  int32_t orderInGroup = 0;
   int64_t group = 0;  // the root canvas's object id: depth only orders hits of one canvas tree
   int32_t depth = 0;  // drawing order inside its canvas tree; later drawn (higher) is nearer
 

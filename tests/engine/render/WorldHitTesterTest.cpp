@@ -16,6 +16,7 @@
 #include "engine/render/Grid.h"
 #include "engine/render/PolygonCollider.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileMap.h"
 #include "engine/render/WorldHitTester.h"
@@ -120,6 +121,26 @@ TEST_F(WorldHitTesterTest, TapsReachPointerHandlersOnWorldObjects) {
   EXPECT_EQ(building->calls, (std::vector<std::string>{"building down", "building click"}));
   runtime().DestroyNow(Child("mapCamera"));
   EXPECT_TRUE(runtime().Service<EventSystem>().HitsUnder(Vector2{160, 160}).empty());
+}
+
+TEST_F(WorldHitTesterTest, InsideASortingGroupTheRendererDrawnOnTopTakesTheTap) {
+  ASSERT_NE(map_, nullptr);
+  // Both renderers sort as the group; inside it the farther boat (order 5) is drawn over the building.
+  map_->AddComponent<SortingGroup>();
+  auto* boatRenderer = Child("boat")->GetComponent<WorldSkeleton>();
+  boatRenderer->SetSortingLayerName("Map");
+  boatRenderer->SetSortingOrder(5);
+  Child("building")->GetComponent<SpriteRenderer>()->SetSortingOrder(1);
+  auto* boat = Child("boat")->AddComponent<TapRecorder>();
+  auto* building = Child("building")->AddComponent<TapRecorder>();
+
+  const std::vector<std::string> topFirst{"boat", "building"};
+  EXPECT_EQ(Names(Tester()->HitsUnder({160, 160})), topFirst);
+  EXPECT_EQ(Names(runtime().Service<EventSystem>().HitsUnder(Vector2{160, 160})), topFirst);
+  runtime().Service<InputInjector>().Tap({160, 160});
+  Frames(3);
+  EXPECT_EQ(boat->calls, (std::vector<std::string>{"boat down", "boat click"}));
+  EXPECT_TRUE(building->calls.empty());
 }
 
 }  // namespace
