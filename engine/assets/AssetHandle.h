@@ -2,11 +2,11 @@
 // Handles of asset loads. A handle is a cheap value; copies and As<U> views share one load and one lease
 // on the store's cache entry. Everything here is main-loop only.
 //
-// A load started with AssetStore::LoadAsync completes at the start of the next frame (input phase), or at
-// once when a handle of it is waited on. Completion callbacks run on the main loop, in the order they
-// were added; one added to a finished handle runs at once. Release gives the lease back: the handle and
-// its copies read empty afterwards, and once every lease of a cache entry is back the store forgets it
-// (the next load reads the key again).
+// A load started with AssetStore::LoadAsync completes at the start of the next frame (input phase; a load
+// started during an input phase waits for the next one), or at once when a handle of it is waited on.
+// Completion callbacks run on the main loop, in the order they were added; one added to a finished handle
+// runs at once. Release gives the lease back: the handle and its copies read empty afterwards, and once every
+// lease of a cache entry is back the store forgets it (the next load reads the key again).
 #include <functional>
 #include <memory>
 #include <string>

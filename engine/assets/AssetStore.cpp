@@ -212,7 +212,7 @@ std::shared_ptr<detail::AssetLease> AssetStore::Start(std::string_view key, cons
   }
   const bool known = cache_.count(CacheKey(std::string(key), type.type)) != 0;
   std::shared_ptr<detail::AssetLoadOp> op = Entry(key, type);
-  if (!known) pending_.push_back(op);
+  if (!known) pending_.push_back({op, runtime_.FrameCount() + 1});
   ++op->leases;
   if (op->quiet) {
     op->quiet = false;
@@ -277,10 +277,16 @@ void AssetStore::DropLease(detail::AssetLoadOp& op) {
 
 void AssetStore::CompletePending() {
   if (pending_.empty()) return;
-  auto batch = std::move(pending_);
-  pending_.clear();
-  for (const auto& op : batch)
-    if (op->store == this && !op->IsDone()) Complete(*op);
+  // Stamped by frame, as a load started earlier in this input phase (by a message handler, say) is
+  // due in the next one.
+  const int64_t frame = runtime_.FrameCount();
+  std::vector<PendingLoad> due;
+  std::vector<PendingLoad> waiting;
+  for (PendingLoad& load : pending_) (load.dueFrame <= frame ? due : waiting).push_back(std::move(load));
+  pending_ = std::move(waiting);
+  // Loads the callbacks below start are due in a later frame and queue up behind these.
+  for (const PendingLoad& load : due)
+    if (load.op->store == this && !load.op->IsDone()) Complete(*load.op);
 }
 
 void AssetStore::LogFailure(detail::AssetLoadOp& op) {

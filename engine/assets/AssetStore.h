@@ -9,7 +9,9 @@
 // refused. "<root>/project.json" names object layers and sorting layers; "<root>/shaders.json" is the
 // shader catalogue.
 //
-// Main loop only. Loads started with LoadAsync finish in the next frame's input phase; see AssetHandle.h.
+// Main loop only. A load started with LoadAsync during frame N (or before N+1 begins) finishes in frame
+// N+1's input phase, whatever order the input-phase services were made in; see AssetHandle.h.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -106,7 +108,11 @@ class AssetStore {
   ListenerId inputHandler_ = 0;
   std::filesystem::path root_ = "assets";
   std::map<CacheKey, std::shared_ptr<detail::AssetLoadOp>> cache_;
-  std::vector<std::shared_ptr<detail::AssetLoadOp>> pending_;  // in request order
+  struct PendingLoad {
+    std::shared_ptr<detail::AssetLoadOp> op;
+    int64_t dueFrame;  // the frame after the one it was started in
+  };
+  std::vector<PendingLoad> pending_;  // in request order
   bool projectRead_ = false;
   std::vector<std::string> sortingLayers_{"Default"};
   std::optional<std::map<std::string, std::shared_ptr<const Shader>, std::less<>>> shaders_;

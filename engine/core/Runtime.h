@@ -4,7 +4,10 @@
 //
 // Step phases, in order: input and queued deliveries; pending Starts; Update; routines, then delayed
 // calls; tweens; animations; LateUpdate; canvas and layout rebuild; end-of-frame routines; deferred
-// destroys. Behaviours and routines added during a phase take part from the next frame.
+// destroys. Behaviours and routines added during a phase take part from the next frame. What a frame
+// posts, loads, schedules or opens for "the next frame" arrives in the next frame's input phase, never
+// in its own, whatever order the services that deliver it were made in.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,7 +77,8 @@ class Runtime {
   size_t ObjectCount() const { return objects_.size(); }
 
   // --- time
-  int64_t FrameCount() const { return frameCount_; }
+  // Readable from any thread (posts from other threads stamp their delivery frame with it).
+  int64_t FrameCount() const { return frameCount_.load(std::memory_order_relaxed); }
   float DeltaTime() const { return deltaTime_; }
   float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
   double Time() const { return time_; }
@@ -221,7 +225,7 @@ class Runtime {
   Signal<> phaseHandlers_[4];
   Signal<> lowMemory_;
 
-  int64_t frameCount_ = 0;
+  std::atomic<int64_t> frameCount_ = 0;
   float deltaTime_ = 0;
   float unscaledDeltaTime_ = 0;
   double time_ = 0;

@@ -37,25 +37,28 @@ MessageQueue::~MessageQueue() {
 
 void MessageQueue::PostMessage(std::string objectName, std::string method, std::string text,
                                int32_t afterFrames) {
+  // Stamped with its frame, not counted down by deliveries: a post made in this frame's input phase
+  // before this queue's turn must not go out in the same phase.
+  const int64_t dueFrame = runtime_.FrameCount() + (afterFrames < 1 ? 1 : afterFrames);
   std::lock_guard lock(mutex_);
-  pending_.push_back(
-      {std::move(objectName), std::move(method), std::move(text), afterFrames < 1 ? 1 : afterFrames});
+  pending_.push_back({std::move(objectName), std::move(method), std::move(text), dueFrame});
 }
 
 void MessageQueue::DeliverDue() {
+  const int64_t frame = runtime_.FrameCount();
   std::vector<Message> due;
   {
     std::lock_guard lock(mutex_);
     std::vector<Message> waiting;
     for (Message& message : pending_) {
-      if (--message.framesLeft <= 0)
+      if (message.dueFrame <= frame)
         due.push_back(std::move(message));
       else
         waiting.push_back(std::move(message));
     }
     pending_ = std::move(waiting);
   }
-  // Posts made by the handlers below land in pending_ and wait for the next frame.
+  // Posts made by the handlers below are due in a later frame.
   for (const Message& message : due) Deliver(message);
 }
 

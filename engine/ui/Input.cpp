@@ -37,9 +37,9 @@ float Input::GetAxis(std::string_view name) const {
 }
 
 void Input::Schedule(int32_t framesAhead, InputAction action) {
-  const size_t slot = static_cast<size_t>(std::max<int32_t>(0, framesAhead));
-  if (schedule_.size() <= slot) schedule_.resize(slot + 1);
-  schedule_[slot].push_back(std::move(action));
+  // Stamped by frame: an action scheduled in this input phase before Input's turn waits for the next.
+  const int64_t frame = runtime_.FrameCount() + 1 + std::max<int32_t>(0, framesAhead);
+  schedule_[frame].push_back(std::move(action));
 }
 
 Touch* Input::FindTouch(int32_t fingerId) {
@@ -61,16 +61,22 @@ void Input::BeginFrame() {
   primaryDown_ = primaryUp_ = backKey_ = false;
   primaryDelta_ = Vector2::Zero();
 
-  if (!schedule_.empty()) {
-    std::vector<InputAction> now = std::move(schedule_.front());
-    schedule_.pop_front();
+  const int64_t frame = runtime_.FrameCount();
+  if (!schedule_.empty() && schedule_.begin()->first <= frame) {
+    // Normally one frame's list; more only when an input phase went by without this handler.
+    std::vector<InputAction> now;
+    while (!schedule_.empty() && schedule_.begin()->first <= frame) {
+      std::vector<InputAction>& due = schedule_.begin()->second;
+      now.insert(now.end(), std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
+      schedule_.erase(schedule_.begin());
+    }
     std::vector<InputAction> deferred;
     for (InputAction& action : now) Apply(action, deferred);
     // A finger cannot land and lift in one frame: what clashes waits for the next.
     if (!deferred.empty()) {
-      if (schedule_.empty()) schedule_.emplace_back();
-      schedule_.front().insert(schedule_.front().begin(), std::make_move_iterator(deferred.begin()),
-                               std::make_move_iterator(deferred.end()));
+      std::vector<InputAction>& next = schedule_[frame + 1];
+      next.insert(next.begin(), std::make_move_iterator(deferred.begin()),
+                  std::make_move_iterator(deferred.end()));
     }
   }
 

@@ -6,8 +6,8 @@
 // Phases: a finger is Began in the frame it lands, Moved or Stationary while held, and Ended or
 // Cancelled in the frame it lifts, after which it is gone.
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -62,8 +62,9 @@ class Input {
 
   bool BackKeyPressed() const { return backKey_; }
 
-  // Schedules an action `framesAhead` input phases from now (0: the next one). Actions of one frame
-  // apply in the order scheduled.
+  // Schedules an action for the input phase `framesAhead` frames after the next one (0: the next
+  // frame's, even when scheduled during this frame's input phase). Actions of one frame apply in the
+  // order scheduled.
   void Schedule(int32_t framesAhead, InputAction action);
 
  private:
@@ -73,7 +74,7 @@ class Input {
 
   Runtime& runtime_;
   ListenerId phaseId_ = 0;
-  std::deque<std::vector<InputAction>> schedule_;
+  std::map<int64_t, std::vector<InputAction>> schedule_;  // by the frame they apply in
   std::vector<Touch> touches_;
   bool primaryDown_ = false;
   bool primaryUp_ = false;

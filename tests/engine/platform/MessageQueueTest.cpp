@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "PlatformTestSupport.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/platform/MessageQueue.h"
+#include "engine/platform/PluginSimulation.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputInjector.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -16,6 +27,7 @@ using engine::Behaviour;
 using engine::LogLevel;
 using engine::MessageQueue;
 using engine::Object;
+using engine::TextAsset;
 
 // Records "who:method:text" into a shared list for every method it is told to listen to.
 class Listener : public Behaviour {
@@ -218,5 +230,89 @@ TEST_F(MessageQueueTest, PostsFromOtherThreadsArriveWholeAndInEachThreadsOrder) 
     EXPECT_EQ(std::stoi(text.substr(text.find('|') + 1)), next[t]++);
   }
 }
+
+// Posts a note from its Awake, as a behaviour of a new scene root may.
+class AwakeNote : public Behaviour {
+ protected:
+  void Awake() override { GetRuntime().Service<MessageQueue>().PostMessage("T", "Note", "from awake"); }
+};
+
+// Whatever order the services were made in, anything posted, started or scheduled during frame N
+// reaches its receiver in frame N+1's input phase (N+k when asked for k frames), never in N.
+enum class MadeFirst { MessageQueue, OtherServices };
+
+class MessageQueueNextFrameTest : public testing_support::EngineTest,
+                                  public testing::WithParamInterface<MadeFirst> {
+ protected:
+  MessageQueueNextFrameTest() {
+    if (GetParam() == MadeFirst::MessageQueue) runtime().Service<MessageQueue>();
+    runtime().Service<engine::SceneLoader>();  // after the asset store it makes
+    runtime().Service<engine::InputInjector>();
+    runtime().Service<MessageQueue>();
+    std::filesystem::create_directories(assets_.Path() / "Texts");
+    std::filesystem::create_directories(assets_.Path() / "Scenes");
+    std::ofstream(assets_.Path() / "Texts" / "a.txt") << "a";
+    std::ofstream(assets_.Path() / "Texts" / "b.txt") << "b";
+    std::ofstream(assets_.Path() / "Scenes" / "Probe.json")
+        << R"({"kind": "scene", "roots": [{"name": "Probe", "components": [{"type": "AwakeNote"}]}]})";
+    store().SetRoot(assets_.Path());
+    engine::TypeRegistry::Global().Register<AwakeNote, Behaviour, engine::Component>("AwakeNote");
+  }
+
+  MessageQueue& queue() { return runtime().Service<MessageQueue>(); }
+  engine::AssetStore& store() { return runtime().Service<engine::AssetStore>(); }
+  void Record(const std::string& what) {
+    seen_.push_back(std::to_string(runtime().FrameCount()) + " " + what);
+  }
+
+  platform_test::ScratchFolder assets_;
+  std::vector<std::string> seen_;
+};
+
+TEST_P(MessageQueueNextFrameTest, WhatFrameNStartsArrivesInFrameNPlusOne) {
+  auto& simulation = runtime().Service<engine::PluginSimulation>();
+  simulation.SetHandler("Probe", "Ask",
+                        [](const std::vector<engine::BridgeValue>&, engine::SimulatedReply& reply) {
+                          reply.SendAfterFrames(2, "T", "Note", "reply");
+                          return engine::BridgeValue();
+                        });
+  Object* target = runtime().CreateObject("T");
+  runtime().KeepAcrossScenes(target);
+  auto* receiver = target->AddComponent<Behaviour>();
+  receiver->OnMessage("Note", [this](const std::string& text) { Record("note " + text); });
+  engine::AssetHandle<TextAsset> second;
+  receiver->OnMessage("Begin", [&](const std::string&) {
+    Record("begin");
+    second = store().LoadAsync<TextAsset>("Texts/b.txt");
+    second.OnCompleted([this](const engine::AssetHandle<TextAsset>&) { Record("loaded b"); });
+    runtime().Service<engine::InputInjector>().BackKey();
+  });
+
+  // Everything below is started before frame 1.
+  engine::AssetHandle<TextAsset> first = store().LoadAsync<TextAsset>("Texts/a.txt");
+  first.OnCompleted([&](const engine::AssetHandle<TextAsset>&) {
+    Record("loaded a");
+    queue().PostMessage("T", "Note", "from load");
+    simulation.CallStatic("Probe", "Ask", {}, engine::CallThread::Calling);
+  });
+  queue().PostMessage("T", "Begin", "");
+  ASSERT_TRUE(runtime().Service<engine::SceneLoader>().OpenScene("Probe"));
+  for (int frame = 0; frame < 4; ++frame) {
+    Frames(1);
+    if (runtime().Service<engine::Input>().BackKeyPressed()) Record("back key");
+  }
+
+  // Within one frame the services' order is theirs to choose; across frames it is not.
+  std::sort(seen_.begin(), seen_.end());
+  EXPECT_EQ(seen_, (std::vector<std::string>{"1 begin", "1 loaded a", "2 back key", "2 loaded b",
+                                             "2 note from awake", "2 note from load", "3 note reply"}));
+  EXPECT_EQ(log().Count(LogLevel::Warning), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(CreationOrders, MessageQueueNextFrameTest,
+                         testing::Values(MadeFirst::MessageQueue, MadeFirst::OtherServices),
+                         [](const testing::TestParamInfo<MadeFirst>& info) {
+                           return info.param == MadeFirst::MessageQueue ? "QueueFirst" : "QueueLast";
+                         });
 
 }  // namespace
