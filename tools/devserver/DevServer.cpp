@@ -32,6 +32,7 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr size_t kWorkerThreads = 8;
 // Short, so that an idle kept-alive connection holds a worker (and Stop) for one second at most.
 constexpr time_t kKeepAliveSeconds = 1;
+constexpr int kListenBacklog = 128;
 constexpr auto kStartTimeout = std::chrono::seconds(5);
 constexpr size_t kCipherBytes = 16;
 constexpr const char* kAnswerType = "text/plain; charset=UTF-8";
@@ -39,6 +40,13 @@ constexpr const char* kFaultBody = "devserver fault";
 // Lines the HTTP library adds about the connection; the client never sent them.
 constexpr std::array<std::string_view, 4> kConnectionHeaders = {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR",
                                                                 "LOCAL_PORT"};
+
+// The library listens with a backlog of five, so a burst of clients overflows the accept queue and
+// loses connections; the bound socket is set to listen again with a deeper queue.
+class LoopbackServer final : public httplib::Server {
+ public:
+  bool DeepenBacklog(int backlog) { return ::listen(svr_sock_, backlog) == 0; }
+};
 
 std::span<const uint8_t> Bytes(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -141,7 +149,7 @@ struct DevServer::Impl {
   FaultPlan faults;
   ServerClock clock;
   MessageHandler handler;
-  httplib::Server server;
+  LoopbackServer server;
   std::thread listener;
   std::atomic<bool> listenEnded = false;
   int port = 0;
@@ -199,9 +207,12 @@ bool DevServer::Impl::ApplyFault(const FaultAction& fault, int32_t msgType, cons
     }
   }
   if (fault.reset) {
-    Log(message + (ResetConnection(request) ? " fault: connection reset"
-                                            : " fault: the connection to reset "
-                                              "was not found"));
+    // Logged first: the client may see the reset before this thread runs on.
+    Log(message + " fault: connection reset");
+    if (!ResetConnection(request)) {
+      Log(message + " fault: the connection to reset was not found; answering 500 instead");
+      response.status = 500;
+    }
     return false;
   }
   if (fault.httpStatus) {
@@ -242,7 +253,7 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
 
   auto impl = std::make_unique<Impl>(std::move(options), std::move(store));
   Impl* state = impl.get();
-  httplib::Server& server = state->server;
+  LoopbackServer& server = state->server;
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server.set_payload_max_length(state->options.maxBodyBytes);
   server.set_keep_alive_timeout(kKeepAliveSeconds);
@@ -259,6 +270,7 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
   state->port =
       wanted == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, wanted) ? wanted : -1);
   if (state->port <= 0) return fail("cannot listen on " + std::string(kHost) + ":" + std::to_string(wanted));
+  if (!server.DeepenBacklog(kListenBacklog)) return fail("cannot deepen the listen queue");
 
   state->listener = std::thread([state] {
     // Writing to a connection the client has closed must fail with EPIPE, not end the process; the
