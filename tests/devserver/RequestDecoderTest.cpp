@@ -1,44 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "DevServerFixture.h"
 #include "devserver/RequestDecoder.h"
 #include "framework/AesCbc.h"
 #include "framework/Base64.h"
+#include "support/NetCodecFixture.h"
 
 namespace tv::devserver {
 namespace {
 
 using testing::kTestCipher;
 
-// The guest login packed by the standard tools (gzip -n, base64 -w0, openssl enc; the command is
-// kept beside it), with the test key and IV.
-std::string ReadCodecFixture(const std::string& name) {
-  const char* source = std::getenv("TV_SOURCE_DIR");
-  const auto path =
-      std::filesystem::path(source && *source ? source : ".") / "tests" / "fixtures" / "net-codec" / name;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::EscapePlus;
+using testing_support::ReadNetCodecFixture;
 
 std::span<const uint8_t> Bytes(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-std::string EscapePlus(std::string text) {
-  for (size_t at; (at = text.find('+')) != std::string::npos;) text.replace(at, 1, "%2b");
-  return text;
-}
-
 TEST(RequestDecoder, ReadsAFormPackedByTheStandardTools) {
-  const std::string json = ReadCodecFixture("login_request.json");
-  const std::string data = ReadCodecFixture("login_request.b64");
+  const std::string json = ReadNetCodecFixture("login_request.json");
+  const std::string data = ReadNetCodecFixture("login_request.b64");
   ASSERT_NE(data.find('+'), std::string::npos) << "the fixture should show the escaped plus";
 
   const DecodedRequest request =

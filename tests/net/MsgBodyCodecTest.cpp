@@ -1,38 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "framework/AesCbc.h"
 #include "framework/Base64.h"
 #include "framework/FrameworkException.h"
 #include "net/MsgBodyCodec.h"
+#include "support/NetCodecFixture.h"
 
 namespace tv {
 namespace {
 
 const MsgCipherKey kCipher{"0123456789abcdef", "fedcba9876543210"};
 
-std::string ReadFixture(const std::string& name) {
-  const char* source = std::getenv("TV_SOURCE_DIR");
-  const auto path =
-      std::filesystem::path(source && *source ? source : ".") / "tests" / "fixtures" / "net-codec" / name;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string EscapePlus(std::string text) {
-  for (size_t at; (at = text.find('+')) != std::string::npos;) text.replace(at, 1, "%2b");
-  return text;
-}
+using testing_support::EscapePlus;
+using testing_support::ReadNetCodecFixture;
 
 TEST(MsgBodyCodec, ReadsARequestPackedByTheStandardTools) {
-  const std::string json = ReadFixture("login_request.json");
-  const std::string sealed = ReadFixture("login_request.b64");
+  const std::string json = ReadNetCodecFixture("login_request.json");
+  const std::string sealed = ReadNetCodecFixture("login_request.b64");
   ASSERT_NE(sealed.find('+'), std::string::npos) << "the fixture should show the escaped plus";
 
   const MsgBodyCodec::Decoded asRequest = MsgBodyCodec::DecodeRequestData(EscapePlus(sealed), kCipher);
