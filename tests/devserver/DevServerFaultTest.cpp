@@ -164,6 +164,12 @@ TEST_F(DevServerFault, RecordsEachDecodedRequestWithItsFormFieldsAndHeaders) {
   EXPECT_TRUE(contentType);
   server_->ClearRequests();
   EXPECT_TRUE(server_->Requests().empty());
+
+  DevServerOptions unrecorded = TestOptions();
+  unrecorded.recordRequests = false;
+  Restart(unrecorded);
+  ASSERT_EQ(Send(1, {}).Code(), 0);
+  EXPECT_TRUE(server_->Requests().empty());
 }
 
 TEST_F(DevServerFault, LogLinesNameIdsAndCodesButNoSecret) {

@@ -172,7 +172,7 @@ void DevServer::Impl::Serve(const httplib::Request& request, httplib::Response& 
     return;
   }
   const int32_t msgType = decoded.MsgType().value_or(0);
-  Record(decoded, request, msgType);
+  if (options.recordRequests) Record(decoded, request, msgType);
   if (const std::optional<FaultAction> fault = faults.Take(msgType))
     if (!ApplyFault(*fault, msgType, request, response)) return;
   const MessageHandler::Answer answer = handler.Handle(decoded);

@@ -39,6 +39,8 @@ struct DevServerOptions {
   DevSwitches switches;
   // Larger request bodies are refused with 413 before they are read.
   size_t maxBodyBytes = kDefaultMaxBodyBytes;
+  // Keeps every decoded request for Requests(); a long-running server that nobody reads switches it off.
+  bool recordRequests = true;
   // Where the server's log lines go (called from the worker threads, so it must be thread-safe); none:
   // nowhere. The server keeps out of the engine log so that tests capturing the client's lines see
   // only the client's.

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
   options.port = line->options.port;
   options.database = line->options.database;
   options.switches = line->options.switches;
+  options.recordRequests = false;
   options.log = [](std::string_view text) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   };
