@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -154,7 +155,7 @@ struct DevServer::Impl {
   std::atomic<bool> listenEnded = false;
   int port = 0;
 
-  mutable std::mutex stopMutex;
+  std::mutex stopMutex;
   std::condition_variable stopSignal;
   bool stopping = false;
 
@@ -183,11 +184,9 @@ void DevServer::Impl::Serve(const httplib::Request& request, httplib::Response& 
 void DevServer::Impl::Record(const DecodedRequest& decoded, const httplib::Request& request,
                              int32_t msgType) {
   RecordedRequest record{msgType, decoded.json, decoded.times, decoded.ts, {}};
-  for (const auto& [name, value] : request.headers) {
-    bool fromConnection = false;
-    for (const std::string_view added : kConnectionHeaders) fromConnection = fromConnection || name == added;
-    if (!fromConnection) record.headers.emplace_back(name, value);
-  }
+  for (const auto& [name, value] : request.headers)
+    if (std::find(kConnectionHeaders.begin(), kConnectionHeaders.end(), name) == kConnectionHeaders.end())
+      record.headers.emplace_back(name, value);
   {
     const std::lock_guard lock(recordMutex);
     requests.push_back(std::move(record));
