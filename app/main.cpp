@@ -15,6 +15,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
 #include "framework/RegisterTypes.h"
 #include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   tv::progression::RegisterTypes();
   engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::LinuxPlayer, "Boot"});
   runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());
+  engine::HttpClient::Install(runtime);
   if (!runtime.Service<engine::SceneLoader>().OpenScene(kStartScene)) {
     std::fprintf(stderr, "tessily: cannot open the start scene %s\n", kStartScene);
     return 1;

@@ -1,6 +1,8 @@
 #pragma once
 // The HTTP client the game talks to its server through: a per-runtime service, installed with
-// runtime.SetService<IHttpClient>(...) (HttpClient on the desktop, a fake in tests).
+// runtime.SetService<IHttpClient>(...) (HttpClient on the desktop, a fake in tests) and found with
+// runtime.FindService<IHttpClient>(), null while none is installed (Service<IHttpClient>() cannot make
+// one: the interface is abstract).
 //
 // Send starts a request and returns at once; the network work happens off the main loop. Every request
 // ends exactly once: its completion handler runs on the main loop, in the input phase of a frame after the
