@@ -1,0 +1,162 @@
+// The wire body codec against the bare primitives on the same bytes: a guest login request and a
+// 100 KB save upload (message 69's updateSave map), encoded and decoded the codec's way (gzip, Base64,
+// AES-128-CBC, Base64, "+" escaped) and as raw zlib + AES alone. The codec's aim: at most 1.3x the raw
+// pair; the difference is the two Base64 layers, the larger cipher input they make and the escaping.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/EGameSaveType.h"
+#include "net/MsgBodyCodec.h"
+
+namespace {
+
+const tv::MsgCipherKey kCipher{"0123456789abcdef", "fedcba9876543210"};
+
+std::string LoginRequest() {
+  return R"({"userId":0,"token":null,"msgType":4,"timestamp":1766800000000,"language":1,)"
+         R"("uuid2":"dev-uuid-7","loginType":1,"openId":"guest-Ωmega","openKey":"k+/=","deviceId":"dev-uuid-7"})";
+}
+
+// An upload of every save record, each value the packed envelope of a record of plausible rows, until
+// the request is about 100 KB.
+std::string SaveUpload() {
+  std::vector<std::string> values(std::size(tv::EnumNames<tv::EGameSaveType>::members));
+  size_t total = 0;
+  for (int row = 0; total < 100 * 1024; ++row) {
+    total = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+      std::string envelope = R"({"version":3,"time":1766800000,"rows":[)";
+      for (int r = 0; r <= row; ++r)
+        envelope += (r ? "," : "") + std::string(R"({"id":)") + std::to_string(10000 + r * 37 + i) +
+                    R"(,"lv":)" + std::to_string((r * 7 + i) % 60) + R"(,"exp":)" +
+                    std::to_string((r * 7919 + i * 104729) % 1000003) + R"(,"name":"船员)" +
+                    std::to_string(r % 97) + R"("})";
+      envelope += "]}";
+      values[i] = tv::MsgBodyCodec::Pack(envelope);
+      total += values[i].size();
+    }
+  }
+  std::string json = R"({"userId":1048577,"token":"a6f0c2d9e4b1","msgType":69,"timestamp":1766800000000,)"
+                     R"("language":1,"uuid2":"dev-uuid-7","updateSave":{)";
+  size_t i = 0;
+  for (const auto& member : tv::EnumNames<tv::EGameSaveType>::members) {
+    json += (i ? ",\"" : "\"") + std::string(member.name) + "\":\"" + values[i] + "\"";
+    ++i;
+  }
+  return json + "}}";
+}
+
+const std::string& Payload(int64_t which) {
+  static const std::string login = LoginRequest();
+  static const std::string save = SaveUpload();
+  return which == 0 ? login : save;
+}
+
+void Label(benchmark::State& state) {
+  const std::string& json = Payload(state.range(0));
+  state.SetLabel(state.range(0) == 0 ? "login request" : "100 KB updateSave");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+
+// ---- the bare primitives
+
+std::vector<uint8_t> RawGzip(const std::string& text) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("deflateInit2");
+  std::vector<uint8_t> out(deflateBound(&stream, text.size()) + 32);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate");
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+std::string RawGunzip(const std::vector<uint8_t>& bytes) {
+  z_stream stream{};
+  if (inflateInit2(&stream, 15 + 16) != Z_OK) throw std::runtime_error("inflateInit2");
+  std::string out(bytes.size() * 4 + 64, '\0');
+  stream.next_in = const_cast<Bytef*>(bytes.data());
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  int status = Z_OK;
+  while (status != Z_STREAM_END) {
+    if (stream.total_out == out.size()) out.resize(out.size() * 2);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data() + stream.total_out);
+    stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
+    status = inflate(&stream, Z_NO_FLUSH);
+    if (status != Z_OK && status != Z_STREAM_END) throw std::runtime_error("inflate");
+  }
+  out.resize(stream.total_out);
+  inflateEnd(&stream);
+  return out;
+}
+
+std::vector<uint8_t> RawAes(const std::vector<uint8_t>& input, bool encrypt) {
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                          &EVP_CIPHER_CTX_free);
+  EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
+                    reinterpret_cast<const unsigned char*>(kCipher.key.data()),
+                    reinterpret_cast<const unsigned char*>(kCipher.iv.data()), encrypt ? 1 : 0);
+  std::vector<uint8_t> out(input.size() + 16);
+  int written = 0, last = 0;
+  if (EVP_CipherUpdate(context.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) !=
+          1 ||
+      EVP_CipherFinal_ex(context.get(), out.data() + written, &last) != 1)
+    throw std::runtime_error("AES");
+  out.resize(static_cast<size_t>(written + last));
+  return out;
+}
+
+// ---- encode
+
+void BM_CodecEncodeRequest(benchmark::State& state) {
+  const std::string& json = Payload(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(tv::MsgBodyCodec::EncodeRequestData(json, kCipher));
+  Label(state);
+}
+BENCHMARK(BM_CodecEncodeRequest)->Arg(0)->Arg(1);
+
+void BM_RawZlibAesEncode(benchmark::State& state) {
+  const std::string& json = Payload(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(RawAes(RawGzip(json), true));
+  Label(state);
+}
+BENCHMARK(BM_RawZlibAesEncode)->Arg(0)->Arg(1);
+
+// ---- decode
+
+void BM_CodecDecodeRequest(benchmark::State& state) {
+  const std::string data = tv::MsgBodyCodec::EncodeRequestData(Payload(state.range(0)), kCipher);
+  for (auto _ : state) benchmark::DoNotOptimize(tv::MsgBodyCodec::DecodeRequestData(data, kCipher));
+  Label(state);
+}
+BENCHMARK(BM_CodecDecodeRequest)->Arg(0)->Arg(1);
+
+void BM_CodecDecodeAnswer(benchmark::State& state) {
+  const std::string body = tv::MsgBodyCodec::EncodeAnswer(Payload(state.range(0)), kCipher);
+  for (auto _ : state) benchmark::DoNotOptimize(tv::MsgBodyCodec::DecodeAnswer(body, kCipher));
+  Label(state);
+}
+BENCHMARK(BM_CodecDecodeAnswer)->Arg(0)->Arg(1);
+
+void BM_RawZlibAesDecode(benchmark::State& state) {
+  const std::string& json = Payload(state.range(0));
+  const std::vector<uint8_t> sealed = RawAes(RawGzip(json), true);
+  for (auto _ : state) benchmark::DoNotOptimize(RawGunzip(RawAes(sealed, false)));
+  Label(state);
+}
+BENCHMARK(BM_RawZlibAesDecode)->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
