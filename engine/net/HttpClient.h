@@ -21,7 +21,8 @@
 // Threads: Send and Abort on the main loop only. The worker queues each completion under a lock; the
 // queue is drained in the runtime's input phase, so a handler runs in a frame after its request ended and
 // never inside Send or Abort. A completion queued while the drain runs waits for the next one. A handler
-// that throws is logged and the drain goes on.
+// that throws is logged and the drain goes on. Abort wins over a completion queued but not yet delivered:
+// the request then ends as Aborted.
 //
 // Destruction aborts every request still running, joins the worker and calls no handler.
 #include <cstddef>

@@ -142,6 +142,10 @@ LoopbackServer::LoopbackServer(Handler handler, std::string host, Tls tls) : imp
   port_ = impl_->server->bind_to_any_port(impl_->host);
   if (port_ <= 0) return;
   impl_->thread = std::thread([impl] { impl->server->listen_after_bind(); });
+  // stop() does nothing until the accept loop runs, so a server stopped sooner would never end.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!impl_->server->is_running() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
