@@ -51,6 +51,15 @@ LoopbackServer::Handler Answer(Reply reply) {
   return [reply](const ReceivedRequest&) { return reply; };
 }
 
+// Answers only once the gate opens, so the request stays in flight until then.
+LoopbackServer::Handler HeldAt(Gate& gate) {
+  return [&gate](const ReceivedRequest&) {
+    gate.Arrive();
+    gate.Wait(kDeadline);
+    return Text(200, "late");
+  };
+}
+
 class HttpClientTest : public testing_support::EngineTest {
  protected:
   HttpClientTest() { HttpClient::Install(runtime()); }
@@ -289,11 +298,7 @@ TEST_F(HttpClientTest, TimeOutsAreToldApartByWhetherAConnectionWasMade) {
 
 TEST_F(HttpClientTest, AbortEndsTheRequestAsAbortedOnceInALaterFrame) {
   Gate gate;
-  LoopbackServer server([&gate](const ReceivedRequest&) {
-    gate.Arrive();
-    gate.Wait(kDeadline);
-    return Text(200, "late");
-  });
+  LoopbackServer server(HeldAt(gate));
   ASSERT_TRUE(server.IsListening());
   HttpRequest request = Post(server.Url());
   auto tag = std::make_shared<int>(1);
@@ -346,11 +351,7 @@ TEST_F(HttpClientTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
 
 TEST_F(HttpClientTest, DestructionAbortsRequestsInFlightWithoutCallingThem) {
   Gate gate;
-  LoopbackServer server([&gate](const ReceivedRequest&) {
-    gate.Arrive();
-    gate.Wait(kDeadline);
-    return Text(200, "late");
-  });
+  LoopbackServer server(HeldAt(gate));
   ASSERT_TRUE(server.IsListening());
   auto local = std::make_unique<HttpClient>(runtime());
   auto tag = std::make_shared<int>(3);
