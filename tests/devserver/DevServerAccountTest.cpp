@@ -127,6 +127,24 @@ TEST_F(DevServerAccount, SavesComeBackThroughUserInformation) {
   EXPECT_EQ(switched.Text("keyTester"), "");
 }
 
+TEST_F(DevServerAccount, TakesASaveUploadOfAHundredKilobytes) {
+  const Session player = LoginGuest();
+  std::string value;
+  // Digits of a simple generator: they pack poorly, so the form stays over 100 KB.
+  for (uint32_t x = 1; value.size() < 160'000;) {
+    x = x * 1'103'515'245u + 12'345u;
+    value += std::to_string(x >> 8) + ",";
+  }
+  const std::string save = PackedSave(1, "{\"list\":[" + value + "0]}");
+  ASSERT_GT(Form(RequestJson(69, player, "\"updateSave\":{\"Sailing\":" + Quoted(save) + "}")).size(),
+            100'000u);
+  ASSERT_EQ(Send(69, player, "\"updateSave\":{\"Sailing\":" + Quoted(save) + "}").Code(), 0);
+  const Reply info = Send(5, player);
+  const std::optional<JsonValue> saves = info.Member("gameSave");
+  ASSERT_TRUE(saves && saves->IsObject());
+  EXPECT_TRUE(saves->Find("Sailing")->String() == save) << "the upload comes back whole";
+}
+
 TEST_F(DevServerAccount, RefusesBadSaveUploadsWhole) {
   const Session player = LoginGuest();
   const std::string good = Quoted(PackedSave(1, "{}"));

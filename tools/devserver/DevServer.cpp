@@ -136,7 +136,7 @@ struct DevServer::Impl {
     if (options.log) options.log(line);
   }
 
-  void Serve(const httplib::Request& request, httplib::Response& response);
+  void Serve(const httplib::Request& request, std::string_view body, httplib::Response& response);
   void Record(const DecodedRequest& decoded, const httplib::Request& request, int32_t msgType);
   // True when the normal answer follows the fault.
   bool ApplyFault(const FaultAction& fault, int32_t msgType, const httplib::Request& request,
@@ -164,8 +164,9 @@ struct DevServer::Impl {
   std::vector<RecordedRequest> requests;
 };
 
-void DevServer::Impl::Serve(const httplib::Request& request, httplib::Response& response) {
-  const DecodedRequest decoded = RequestDecoder::Decode(request.body, options.cipher);
+void DevServer::Impl::Serve(const httplib::Request& request, std::string_view body,
+                            httplib::Response& response) {
+  const DecodedRequest decoded = RequestDecoder::Decode(body, options.cipher);
   if (decoded.status != RequestStatus::Ok) {
     Log("devserver: undecodable request refused with 400");
     response.status = 400;
@@ -256,8 +257,26 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server.set_payload_max_length(state->options.maxBodyBytes);
   server.set_keep_alive_timeout(kKeepAliveSeconds);
-  server.Post(std::string(kPath), [state](const httplib::Request& request, httplib::Response& response) {
-    state->Serve(request, response);
+  // The body is read raw: the library's own form reading refuses url-encoded bodies far smaller than
+  // a save upload.
+  server.Post(std::string(kPath), [state](const httplib::Request& request, httplib::Response& response,
+                                          const httplib::ContentReader& content) {
+    const auto refuse = [&] {
+      state->Log("devserver: an oversized request refused with 413");
+      response.status = 413;
+    };
+    const std::string declared = request.get_header_value("Content-Length");
+    if (!declared.empty() && std::strtoull(declared.c_str(), nullptr, 10) > state->options.maxBodyBytes)
+      return refuse();
+    std::string body;
+    bool fits = true;
+    content([&](const char* data, size_t length) {
+      fits = body.size() + length <= state->options.maxBodyBytes;
+      if (fits) body.append(data, length);
+      return fits;
+    });
+    if (!fits) return refuse();
+    state->Serve(request, body, response);
   });
   server.set_exception_handler(
       [state](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
