@@ -47,12 +47,25 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
-  std::vector<uint8_t> out;
-  out.reserve(text.size() / 4 * 3);
+  std::vector<uint8_t> out(text.size() / 4 * 3);
+  // Whole groups of four alphabet characters, the usual text, go in one step; the first white space,
+  // padding or bad character hands the rest to the character walk below.
+  size_t read = 0;
+  size_t written = 0;
+  for (; read + 4 <= text.size(); read += 4) {
+    const auto sextet = [&](size_t at) { return kTable[static_cast<uint8_t>(text[read + at])]; };
+    const int8_t a = sextet(0), b = sextet(1), c = sextet(2), d = sextet(3);
+    if ((a | b | c | d) < 0) break;
+    const uint32_t v = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+    out[written++] = static_cast<uint8_t>(v >> 16);
+    out[written++] = static_cast<uint8_t>(v >> 8);
+    out[written++] = static_cast<uint8_t>(v);
+  }
+  out.resize(written);
   uint32_t quad = 0;
   int filled = 0;   // sextets in the current group
   int padding = 0;  // "=" seen; only white space and more "=" may follow
-  for (const char ch : text) {
+  for (const char ch : text.substr(read)) {
     const uint8_t c = static_cast<uint8_t>(ch);
     if (kTable[c] == kSkip) continue;
     if (c == '=') {
