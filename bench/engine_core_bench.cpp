@@ -1,9 +1,13 @@
 // Frame-step and lookup costs of the engine core.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -25,6 +29,13 @@ class Ticker : public Behaviour {
   Routine Wait() {
     while (true) co_await WaitSeconds{5.0};
   }
+};
+
+// A behaviour whose member is bound to a signal.
+class Counter : public Behaviour {
+ public:
+  int64_t total = 0;
+  void Add(int value) { total += value; }
 };
 
 template <int N>
@@ -92,6 +103,22 @@ void BM_ChildOnDepthSixPath(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(root->GetTransform().Child("a/b/c/d/e/f"));
 }
 BENCHMARK(BM_ChildOnDepthSixPath);
+
+// One dispatch to 100 member bindings whose owners are behaviours (per dispatch, not per listener).
+void BM_SignalOfHundredMemberBindings(benchmark::State& state) {
+  Runtime runtime(Options());
+  Signal<int> signal;
+  std::vector<Counter*> counters;
+  for (int i = 0; i < 100; ++i) {
+    Counter* counter = runtime.CreateObject("o")->AddComponent<Counter>();
+    counters.push_back(counter);
+    signal.Add(Bind<&Counter::Add>(counter));
+  }
+  for (auto _ : state) signal.Invoke(1);
+  benchmark::DoNotOptimize(counters.front()->total);
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_SignalOfHundredMemberBindings);
 
 }  // namespace
 
