@@ -32,6 +32,13 @@ std::string ClassNameOf(const std::type_info& type) {
   return out;
 }
 
+namespace {
+void AddMissingBases(std::vector<std::type_index>& bases, const std::vector<std::type_index>& more) {
+  for (const auto& base : more)
+    if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
+}
+}  // namespace
+
 bool TypeInfo::IsA(std::type_index base) const {
   return std::find(bases.begin(), bases.end(), base) != bases.end();
 }
@@ -51,16 +58,16 @@ const TypeInfo& TypeRegistry::Add(TypeInfo info) {
     auto found = byName_.find(*key);
     if (found != byName_.end()) throw EngineError("type name already registered: " + *key);
   }
-  // Bases of registered bases count too, so an is-a test needs no walk.
-  std::vector<std::type_index> bases = info.bases;
-  for (const auto& base : info.bases)
-    if (const TypeInfo* baseInfo = Find(base))
-      for (const auto& inherited : baseInfo->bases)
-        if (std::find(bases.begin(), bases.end(), inherited) == bases.end()) bases.push_back(inherited);
-  info.bases = std::move(bases);
+  // Bases of registered bases count too, so an is-a test needs no walk; and classes registered before
+  // this one that name it as a base take its bases on now, whatever the order of registration.
+  const std::vector<std::type_index> declared = info.bases;
+  for (const auto& base : declared)
+    if (const TypeInfo* baseInfo = Find(base)) AddMissingBases(info.bases, baseInfo->bases);
 
   types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
   const TypeInfo* stored = types_.back().get();
+  for (const auto& other : types_)
+    if (other.get() != stored && other->IsA(stored->type)) AddMissingBases(other->bases, stored->bases);
   byName_.emplace(stored->name, stored);
   byName_.emplace(stored->fullName, stored);
   byType_.emplace(stored->type, stored);

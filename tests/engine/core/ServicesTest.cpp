@@ -1,7 +1,11 @@
 // Registry, log, signals and delegates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -64,6 +68,36 @@ TEST(TypeRegistryTest, EveryRegisteredNameCreatesItsClass) {
     ASSERT_NE(made, nullptr) << info->name;
     EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
   }
+}
+
+// Hull <- Boat <- Ferry <- NightFerry, registered in every order.
+struct Hull : Reflected {};
+struct Boat : Hull {};
+struct Ferry : Boat {};
+struct NightFerry : Ferry {};
+
+TEST(TypeRegistryTest, IsAHoldsWhateverOrderBasesAreRegisteredIn) {
+  const std::vector<std::function<void(TypeRegistry&)>> registrations = {
+      [](TypeRegistry& r) { r.Register<Hull>("Hull"); },
+      [](TypeRegistry& r) { r.Register<Boat, Hull>("Boat"); },
+      [](TypeRegistry& r) { r.Register<Ferry, Boat>("Ferry"); },
+      [](TypeRegistry& r) { r.Register<NightFerry, Ferry>("NightFerry"); },
+  };
+  std::vector<size_t> order = {0, 1, 2, 3};
+  do {
+    std::string trace;
+    for (size_t index : order) trace += std::to_string(index);
+    SCOPED_TRACE("registration order " + trace);
+    TypeRegistry r;
+    for (size_t index : order) registrations[index](r);
+    EXPECT_TRUE(r.Find("NightFerry")->IsA(typeid(Hull)));
+    EXPECT_TRUE(r.Find("NightFerry")->IsA(typeid(Boat)));
+    EXPECT_TRUE(r.Find("Ferry")->IsA(typeid(Hull)));
+    EXPECT_FALSE(r.Find("Boat")->IsA(typeid(Ferry)));
+    EXPECT_NE(r.CreateAs<Hull>("NightFerry"), nullptr);
+    EXPECT_NE(r.CreateAs<Boat>("Ferry"), nullptr);
+    EXPECT_THROW((void)r.CreateAs<Ferry>("Boat"), TypeError);
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(TypeRegistryTest, DuplicateNamesAreRefused) {
