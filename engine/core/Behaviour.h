@@ -4,8 +4,9 @@
 // Hook order: Awake once when the object is first active in the hierarchy (at once, inside AddComponent,
 // instantiation or SetActive), directly followed by OnEnable when enabled; Start once in the next frame's
 // start phase before the first Update (a behaviour disabled then gets it when first enabled); OnEnable and
-// OnDisable on every change of "enabled and active in the hierarchy"; OnDestroy at destruction, only
-// when Awake ran.
+// OnDisable on every change of "enabled and active in the hierarchy"; OnDestroy once at destruction, only
+// when Awake ran. A destroy hook may destroy an ancestor (or switch scenes): the objects whose destruction
+// is already under way are left to it, run no hook twice and are freed once their hooks are done.
 //
 // Routines: member coroutines returning engine::Routine. A coroutine's frame copies its parameters but
 // keeps references as references, and a lambda coroutine keeps only a pointer to the lambda object:
@@ -68,6 +69,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;
+  bool destroyNotified_ = false;
   size_t runtimeIndex_ = 0;
   size_t routineCount_ = 0;
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> messageHandlers_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@ namespace {
 
 // Waits count as over when within a microsecond, so 0.1 s frames meet a 0.3 s wait on the third frame.
 constexpr double kTimeAllowance = 1e-6;
+// The list index of a behaviour taken off the frame's list.
+constexpr size_t kUnlisted = SIZE_MAX;
 
 Runtime* currentRuntime = nullptr;
 
@@ -193,12 +196,13 @@ void Runtime::DestroyComponentNow(Component* component, bool objectGoing) {
       behaviour->enableNotified_ = false;
       CallHook(behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
     }
-    if (ref && behaviour->awoken_) CallHook(behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
+    // Once only, even when the hook destroys this behaviour's object or an ancestor.
+    if (ref && behaviour->awoken_ && !behaviour->destroyNotified_) {
+      behaviour->destroyNotified_ = true;
+      CallHook(behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
+    }
     if (!ref) return;
-    StopRoutinesOf(behaviour);
-    CancelInvokesOf(behaviour, nullptr);
-    behaviours_[behaviour->runtimeIndex_] = nullptr;
-    behavioursHaveHoles_ = true;
+    UnlistBehaviour(behaviour);
   }
   if (objectGoing) return;  // the object frees its components itself
   auto& list = component->GetObject().components_;
@@ -206,9 +210,28 @@ void Runtime::DestroyComponentNow(Component* component, bool objectGoing) {
   if (found != list.end()) list.erase(found);
 }
 
+// The pre-order list of objects one destruction takes. An object whose destruction is already under way
+// (a destroy hook reached up to an ancestor) is left, with everything below it, to that destruction.
+void Runtime::CollectForDestruction(Object* root, std::vector<Ref<Object>>& going,
+                                    std::vector<Ref<Object>>& underWay) {
+  going.emplace_back(root);
+  for (Object* child : root->children_) {
+    if (child->destroying_)
+      underWay.emplace_back(child);
+    else
+      CollectForDestruction(child, going, underWay);
+  }
+}
+
 void Runtime::DestroyObjectTree(Object* object) {
+  const Ref<Object> rootRef(object);
+  if (object->destroying_) {  // a scene teardown reached an object already going: leave it to that
+    DetachFromParent(object);
+    return;
+  }
   std::vector<Ref<Object>> subtree;
-  CollectSubtree(object, subtree);
+  std::vector<Ref<Object>> underWay;
+  CollectForDestruction(object, subtree, underWay);
   for (const auto& o : subtree) {
     o->destroying_ = true;
     o->destroyPending_ = true;
@@ -228,10 +251,23 @@ void Runtime::DestroyObjectTree(Object* object) {
     for (const auto& b : BehavioursOf(*o))
       if (b) DestroyComponentNow(b.Get(), true);
   }
-  Object* root = object;
-  if (!Ref<Object>(root)) return;
-  DetachFromParent(root);
-  FreeObject(root);
+  // The destructions under way free their own objects once their hooks are done.
+  for (const auto& o : underWay)
+    if (o) DetachFromParent(o.Get());
+  if (!rootRef) return;
+  DetachFromParent(object);
+  FreeObject(object);
+}
+
+// Ends the behaviour's routines and delayed calls and takes it off the frame's list. Its index reads
+// unlisted from then on, so a compaction in between (a hook switching scenes) cannot make it stale.
+void Runtime::UnlistBehaviour(Behaviour* behaviour) {
+  StopRoutinesOf(behaviour);
+  CancelInvokesOf(behaviour, nullptr);
+  if (behaviour->runtimeIndex_ == kUnlisted) return;
+  behaviours_[behaviour->runtimeIndex_] = nullptr;
+  behaviour->runtimeIndex_ = kUnlisted;
+  behavioursHaveHoles_ = true;
 }
 
 void Runtime::DetachFromParent(Object* object) {
@@ -257,12 +293,7 @@ void Runtime::FreeObject(Object* object) {
   }
   object->children_.clear();
   for (const auto& c : object->components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && behaviours_[b->runtimeIndex_] == b) {
-      StopRoutinesOf(b);
-      CancelInvokesOf(b, nullptr);
-      behaviours_[b->runtimeIndex_] = nullptr;
-      behavioursHaveHoles_ = true;
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->runtimeIndex_ != kUnlisted) UnlistBehaviour(b);
   const size_t index = object->runtimeIndex_;
   std::unique_ptr<Object> owned = std::move(objects_[index]);
   if (index + 1 != objects_.size()) {

@@ -173,8 +173,11 @@ class Runtime {
   void OnComponentAttached(Component* component);
   void RefreshSubtree(Object* root);
   void RefreshBehaviour(Behaviour* behaviour);
+  static void CollectForDestruction(Object* root, std::vector<Ref<Object>>& going,
+                                    std::vector<Ref<Object>>& underWay);
   void DestroyObjectTree(Object* object);
   void DestroyComponentNow(Component* component, bool objectGoing);
+  void UnlistBehaviour(Behaviour* behaviour);
   void DetachFromParent(Object* object);
   void FreeObject(Object* object);
   void FlushDestroys();

@@ -37,9 +37,13 @@ class Recorder : public Behaviour {
   }
   void LateUpdate() override { Add("LateUpdate"); }
   void OnDisable() override { Add("OnDisable"); }
+  // The action runs once, from a copy, so it may free this recorder.
   void OnDestroy() override {
     Add("OnDestroy");
-    if (onDestroy) onDestroy(*this);
+    if (!onDestroy) return;
+    const auto action = std::move(onDestroy);
+    onDestroy = nullptr;
+    action(*this);
   }
   void OnPause(bool paused) override { Add(paused ? "OnPause(true)" : "OnPause(false)"); }
   void OnQuit() override { Add("OnQuit"); }
@@ -169,6 +173,100 @@ TEST_F(LifecycleTest, DestroyNowInsideUpdateLeavesNothingDangling) {
   Frames(2);
   EXPECT_EQ(rec.calls, (Calls{"a.Update", "b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
   EXPECT_EQ(runtime().ObjectCount(), 0u);
+}
+
+// r > p > (c, s), each with a recorder of its name. c's OnDestroy destroys or tears down again, then makes
+// a root "n" with a recorder: every hook runs once, the destruction under way absorbs the second request,
+// and n survives with its own hooks.
+TEST_F(LifecycleTest, DestroyFromADestroyHookRunsEachHookOnce) {
+  struct Tree {
+    Object* r;
+    Object* p;
+    Object* c;
+    Object* s;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Runtime&, const Tree&)> start;
+    std::function<void(Runtime&, const Tree&)> fromHook;
+    Calls expected;
+    std::vector<std::string> roots;  // alive afterwards
+    size_t objects;
+  };
+  const Calls updates = {"r.Update",     "p.Update",     "c.Update",     "s.Update",
+                         "r.LateUpdate", "p.LateUpdate", "c.LateUpdate", "s.LateUpdate"};
+  auto after = [](Calls first, const Calls& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+  };
+  const std::vector<Case> cases = {
+      {"child now, its hook destroys the parent",
+       [](Runtime& rt, const Tree& t) { rt.DestroyNow(t.c); },
+       [](Runtime& rt, const Tree& t) { rt.DestroyNow(t.p); },
+       {"c.OnDisable", "c.OnDestroy", "p.OnDisable", "s.OnDisable", "p.OnDestroy", "s.OnDestroy", "n.Awake",
+        "n.OnEnable"},
+       {"r", "n"},
+       2},
+      {"child at the flush, its hook destroys the root",
+       [this](Runtime& rt, const Tree& t) {
+         rt.Destroy(t.c);
+         Frames(1);
+       },
+       [](Runtime& rt, const Tree& t) { rt.DestroyNow(t.r); },
+       after(updates, {"c.OnDisable", "c.OnDestroy", "r.OnDisable", "p.OnDisable", "s.OnDisable",
+                       "r.OnDestroy", "p.OnDestroy", "s.OnDestroy", "n.Awake", "n.OnEnable"}),
+       {"n"},
+       1},
+      {"parent now, the child's hook destroys it again",
+       [](Runtime& rt, const Tree& t) { rt.DestroyNow(t.p); },
+       [](Runtime& rt, const Tree& t) { rt.DestroyNow(t.p); },
+       {"p.OnDisable", "c.OnDisable", "s.OnDisable", "p.OnDestroy", "c.OnDestroy", "n.Awake", "n.OnEnable",
+        "s.OnDestroy"},
+       {"r", "n"},
+       2},
+      {"root now, the child's hook switches the scene",
+       [](Runtime& rt, const Tree& t) { rt.DestroyNow(t.r); },
+       [](Runtime& rt, const Tree&) { rt.SwitchActiveScene("Next"); },
+       {"r.OnDisable", "p.OnDisable", "c.OnDisable", "s.OnDisable", "r.OnDestroy", "p.OnDestroy",
+        "c.OnDestroy", "n.Awake", "n.OnEnable", "s.OnDestroy"},
+       {"n"},
+       1},
+      {"the child's behaviour now, its hook destroys its object",
+       [](Runtime& rt, const Tree& t) { rt.DestroyNow(t.c->GetComponent<Recorder>()); },
+       [](Runtime& rt, const Tree& t) { rt.DestroyNow(t.c); },
+       {"c.OnDisable", "c.OnDestroy", "n.Awake", "n.OnEnable"},
+       {"r", "n"},
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    runtime().SwitchActiveScene("Test");
+    Tree t;
+    t.r = runtime().CreateObject("r");
+    t.p = runtime().CreateObject("p", t.r);
+    t.c = runtime().CreateObject("c", t.p);
+    t.s = runtime().CreateObject("s", t.p);
+    for (Object* o : {t.r, t.p, t.c, t.s}) Make(o, o->Name());
+    t.c->GetComponent<Recorder>()->onDestroy = [this, &c, t](Recorder& self) {
+      Runtime& rt = self.GetRuntime();
+      c.fromHook(rt, t);
+      Make(rt.CreateObject("n"), "n");
+    };
+    Frames(1);
+    rec.Clear();
+
+    c.start(runtime(), t);
+    EXPECT_EQ(rec.calls, c.expected);
+    std::vector<std::string> roots;
+    for (Object* root : runtime().ActiveScene().Roots()) roots.push_back(root->Name());
+    EXPECT_EQ(roots, c.roots);
+    EXPECT_EQ(runtime().ObjectCount(), c.objects);
+
+    rec.Clear();
+    Frames(1);
+    EXPECT_NE(std::find(rec.calls.begin(), rec.calls.end(), "n.Start"), rec.calls.end());
+    EXPECT_NE(std::find(rec.calls.begin(), rec.calls.end(), "n.Update"), rec.calls.end());
+  }
 }
 
 TEST_F(LifecycleTest, DestroyOfNeverAwokenObjectCallsNoOnDestroy) {
