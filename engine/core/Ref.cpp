@@ -2,12 +2,6 @@
 
 namespace engine::detail {
 
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-  // Slot 0 is never handed out, so a default handle resolves to nothing.
-  static std::vector<Slot> slots(1);
-  return slots;
-}
-
 std::vector<uint32_t>& HandleTable::FreeSlots() {
   static std::vector<uint32_t> free;
   return free;

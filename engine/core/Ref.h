@@ -33,9 +33,19 @@ class HandleTable {
     const Slot& s = slots[handle.slot];
     return s.generation == handle.generation ? s.target : nullptr;
   }
+  // The handle's target has not been released; a default handle never is live.
+  static bool IsLive(Handle handle) {
+    auto& slots = Slots();
+    return handle.slot < slots.size() && slots[handle.slot].generation == handle.generation;
+  }
 
  private:
-  static std::vector<Slot>& Slots();
+  // Inline, so that resolving a handle (every Ref access, every call of an owned member binding) makes no
+  // call. Slot 0 is never handed out, so a default handle resolves to nothing.
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);
+    return slots;
+  }
   static std::vector<uint32_t>& FreeSlots();
 };
 

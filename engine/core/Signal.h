@@ -1,6 +1,8 @@
 #pragma once
 // A list of listeners called in the order they were added. Invoke works on a snapshot, so listeners
 // may add or remove listeners (themselves included) while it runs; removals take effect next time.
+// Member bindings whose scene-object or component owner has been destroyed are skipped, and dropped
+// from the list by the Invoke that meets them.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -54,7 +56,11 @@ class Signal {
   void Invoke(Args... args) const {
     if (entries_.empty()) return;
     std::vector<Entry> snapshot = entries_;
-    for (const auto& entry : snapshot) entry.listener(args...);
+    bool metDestroyedOwner = false;
+    for (const auto& entry : snapshot)
+      if (!entry.listener.TryCall(args...)) metDestroyedOwner = true;
+    if (metDestroyedOwner)
+      std::erase_if(entries_, [](const Entry& e) { return e.listener.IsOwnerDestroyed(); });
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -81,7 +87,8 @@ class Signal {
     return true;
   }
 
-  std::vector<Entry> entries_;
+  // Mutable so that a const Invoke can drop the bindings of destroyed owners.
+  mutable std::vector<Entry> entries_;
 };
 
 }  // namespace engine

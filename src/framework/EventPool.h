@@ -14,6 +14,10 @@
 // the whole drain, handler calls included. A Fire from another thread during a drain waits and goes out
 // at the next drain. Everything else (handlers, FireNow, the default handler) belongs to the main loop.
 //
+// A member binding whose behaviour (window, widget, any scene object or component) has been destroyed is
+// not called; the delivery that meets it unsubscribes it as if it had unsubscribed itself. A dead default
+// handler stays set and does nothing.
+//
 // Handler errors are not caught: the drain stops, the lock is released, the failing event is not
 // retried and the events still queued go out at the next drain. A drain has no limit: events fired by
 // its handlers go out in the same drain, after those queued before them.
@@ -116,10 +120,7 @@ class EventPool {
 
   void Unsubscribe(int32_t id, const Handler& handler) {
     RequireHandler(handler);
-    // Before the removal, so that no delivery is left remembering the node about to be recycled.
-    for (Cursor* cursor : m_CachedNodes)
-      if (cursor->next && cursor->next->Value() == handler) cursor->next = cursor->next->Next();
-    if (!m_EventHandlers.Remove(id, handler))
+    if (!RemoveHandler(id, handler))
       throw FrameworkException("Event '" + std::to_string(id) + "' not exists specified handler.");
   }
 
@@ -198,6 +199,13 @@ class EventPool {
     if (!handler) throw FrameworkException("Event handler is invalid.");
   }
 
+  bool RemoveHandler(int32_t id, const Handler& handler) {
+    // Before the removal, so that no delivery is left remembering the node about to be recycled.
+    for (Cursor* cursor : m_CachedNodes)
+      if (cursor->next && cursor->next->Value() == handler) cursor->next = cursor->next->Next();
+    return m_EventHandlers.Remove(id, handler);
+  }
+
   void HandleEvent(const std::any& sender, const std::shared_ptr<T>& e) {
     const int32_t id = e->Id();
     typename FrameworkMultiDictionary<int32_t, Handler>::Range range;
@@ -212,7 +220,7 @@ class EventPool {
         cursor.next = next == terminal ? nullptr : next;
         // A copy: the handler may unsubscribe itself, which resets the node's value while it runs.
         const Handler handler = current->Value();
-        handler(sender, e);
+        if (!handler.TryCall(sender, e)) RemoveHandler(id, handler);
         current = cursor.next;
       }
       return;

@@ -8,7 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "framework/EventPool.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameEventArgs.h"
@@ -60,6 +63,18 @@ struct Recorder {
   std::string name;
   Calls* log;
   std::function<void()> action;
+};
+
+// A behaviour subscribed by its member, which never unsubscribes.
+class BehaviourRecorder : public engine::Behaviour {
+ public:
+  void OnEvent(const std::any& /*sender*/, const std::shared_ptr<GameEventArgs>& e) {
+    log->push_back(name + ":" + std::to_string(std::static_pointer_cast<TestEventArgs>(e)->tag));
+  }
+  Handler Event() { return engine::Bind<&BehaviourRecorder::OnEvent>(this); }
+
+  std::string name;
+  Calls* log = nullptr;
 };
 
 std::string MessageOf(const std::function<void()>& call) {
@@ -268,6 +283,40 @@ TEST_F(EventPoolTest, ANestedDeliveryKeepsItsOwnRememberedNode) {
     EXPECT_EQ(calls, c.expected);
     h1.action = h2.action = nullptr;
   }
+}
+
+// A destroyed behaviour's handler is not called; the delivery that meets it unsubscribes it.
+TEST_F(EventPoolTest, HandlersOfDestroyedBehavioursAreSkippedAndDropped) {
+  engine::RuntimeOptions options;
+  options.clocks = engine::Clocks::Manual();
+  engine::Runtime runtime(options);
+  auto make = [&](const std::string& name) {
+    auto* recorder = runtime.CreateObject(name)->AddComponent<BehaviourRecorder>();
+    recorder->name = name;
+    recorder->log = &calls;
+    return recorder;
+  };
+  auto subscribeAround = [this](BehaviourRecorder* middle) {
+    pool.Shutdown();
+    pool.Subscribe(kId, h1.Event());
+    pool.Subscribe(kId, middle->Event());
+    pool.Subscribe(kId, h2.Event());
+  };
+
+  BehaviourRecorder* deferred = make("A");
+  subscribeAround(deferred);
+  runtime.Destroy(&deferred->GetObject());
+  EXPECT_EQ(Deliver(1), (Calls{"H1:1", "A:1", "H2:1"})) << "alive until the flush";
+  runtime.Step(0.1);
+  EXPECT_EQ(Deliver(2), (Calls{"H1:2", "H2:2"}));
+  EXPECT_EQ(pool.Count(kId), 2);
+
+  BehaviourRecorder* now = make("B");
+  subscribeAround(now);
+  h1.action = [&runtime, object = &now->GetObject()] { runtime.DestroyNow(object); };
+  EXPECT_EQ(Deliver(3), (Calls{"H1:3", "H2:3"})) << "destroyed by an earlier handler of the delivery";
+  EXPECT_EQ(pool.Count(kId), 2);
+  EXPECT_EQ(Deliver(4), (Calls{"H1:4", "H2:4"}));
 }
 
 TEST_F(EventPoolTest, ADrainDeliversInFiringOrderIncludingWhatItsHandlersFire) {
