@@ -16,7 +16,9 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/SimulatedPlugin.h"
 #include "framework/RegisterTypes.h"
+#include "platform/RegisterTypes.h"
 #include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
 #include "sailing/RegisterTypes.h"
@@ -74,9 +76,12 @@ int main(int argc, char** argv) {
   tv::adventure::RegisterTypes();
   tv::port::RegisterTypes();
   tv::progression::RegisterTypes();
-  engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::LinuxPlayer, "Boot"});
+  tv::platform::RegisterTypes();
+  // Runs as Android, so the game's plug-in calls reach the desktop simulation of the plug-in.
+  engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::Android, "Boot"});
   runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());
   engine::HttpClient::Install(runtime);
+  engine::SimulatedPlugin::Install(runtime);
   if (!runtime.Service<engine::SceneLoader>().OpenScene(kStartScene)) {
     std::fprintf(stderr, "tessily: cannot open the start scene %s\n", kStartScene);
     return 1;

@@ -30,17 +30,28 @@ bool SplitSign(std::string_view& text, bool& negative) {
 }  // namespace
 
 std::optional<int32_t> LenientNumber::ParseInt32(std::string_view text) {
+  const std::optional<int64_t> wide = ParseInt64(text);
+  if (!wide || *wide < std::numeric_limits<int32_t>::min() || *wide > std::numeric_limits<int32_t>::max())
+    return std::nullopt;
+  return static_cast<int32_t>(*wide);
+}
+
+std::optional<int64_t> LenientNumber::ParseInt64(std::string_view text) {
   bool negative = false;
   if (!SplitSign(text, negative)) return std::nullopt;
-  int64_t magnitude = 0;
+  // The magnitude may reach 2^63, the size of the most negative value.
+  constexpr uint64_t kLimit = uint64_t{1} << 63;
+  uint64_t magnitude = 0;
   for (const char c : text) {
     if (!IsDigit(c)) return std::nullopt;
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return std::nullopt;
+    const auto digit = static_cast<uint64_t>(c - '0');
+    if (magnitude > (kLimit - digit) / 10) return std::nullopt;
+    magnitude = magnitude * 10 + digit;
   }
-  const int64_t value = negative ? -magnitude : magnitude;
-  if (value > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return static_cast<int32_t>(value);
+  if (negative)
+    return magnitude == kLimit ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(magnitude);
+  if (magnitude == kLimit) return std::nullopt;
+  return static_cast<int64_t>(magnitude);
 }
 
 std::optional<float> LenientNumber::ParseFloat(std::string_view text) {

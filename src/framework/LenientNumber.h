@@ -13,6 +13,8 @@ class LenientNumber {
   // Optional white space, an optional "+" or "-", decimal digits, optional white space; the value must fit
   // 32 bits. Anything else (empty text, "1.5", "0x10", "1,000", overflow) gives nothing.
   [[nodiscard]] static std::optional<int32_t> ParseInt32(std::string_view text);
+  // The same for 64 bits.
+  [[nodiscard]] static std::optional<int64_t> ParseInt64(std::string_view text);
 
   // Optional white space and sign, digits with an optional "." part (".5" and "5." count), an optional
   // exponent, optional white space. Values beyond the float range give nothing; ones too small for it

@@ -11,9 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/BridgeValue.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/AndroidNative.h"
 #include "framework/Log.h"
 #include "ui/UIAssets.h"
 
@@ -31,13 +32,11 @@ int32_t Truncate(float value) {
   return static_cast<int32_t>(value);
 }
 
-// The display cutout as the maker's plug-in reports it ("AN_GetCutout" on its common manager), or none.
-// Stands in for AndroidNative.GetCutout until the platform helpers carry it.
-std::optional<std::vector<int32_t>> GetCutout(engine::Runtime& runtime) {
+// The display cutout, or none when the plug-in cannot tell: its result path is unguarded, so the screen
+// fit keeps its own guard.
+std::optional<std::vector<int32_t>> GetCutout() {
   try {
-    const engine::BridgeValue answer =
-        runtime.Service<engine::AndroidBridge>().CallStatic(UI::kCommonManagerClass, "AN_GetCutout");
-    if (answer.Kind() == engine::BridgeValueKind::IntArray) return answer.AsIntArray();
+    return AndroidNative::GetCutout();
   } catch (const engine::BridgeError& error) {
     engine::Log::Warning(std::string("AN_GetCutout: ") + error.what());
   }
@@ -376,7 +375,7 @@ const std::vector<int32_t>& UI::GetNotchHeight() {
     mNotchHeightArr = {Truncate(fromSafeArea), 0};
     return mNotchHeightArr;
   }
-  std::optional<std::vector<int32_t>> cutout = GetCutout(runtime);
+  std::optional<std::vector<int32_t>> cutout = GetCutout();
   if (cutout && cutout->size() >= 2)
     mNotchHeightArr.assign(cutout->begin(), cutout->begin() + 2);
   else

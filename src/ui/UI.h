@@ -57,8 +57,6 @@ class UI : public SingletonGameObject<UI> {
 
   // The back key does nothing in this scene.
   static constexpr std::string_view kLoginScene = "Login";
-  // The Android class whose "AN_GetCutout" answers the display cutout.
-  static constexpr const char* kCommonManagerClass = "com.android.sorvelta.common.CommonManager";
 
   // The name the generic operations use for T: its registered class name.
   template <class T>

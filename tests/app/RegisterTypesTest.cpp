@@ -10,6 +10,7 @@
 #include "battle/RegisterTypes.h"
 #include "crew/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
+#include "platform/RegisterTypes.h"
 #include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
 #include "sailing/RegisterTypes.h"
@@ -24,6 +25,7 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   tv::adventure::RegisterTypes(registry);
   tv::port::RegisterTypes(registry);
   tv::progression::RegisterTypes(registry);
+  tv::platform::RegisterTypes(registry);
   std::set<std::string> names;
   for (const engine::TypeInfo* info : registry.All()) {
     names.insert(info->name);
@@ -33,7 +35,9 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   }
   for (const char* name :
        {"RoleCollectManager", "UIRoleCollectWindow", "UIOldNewRoleWindow", "RoleLoaderManager", "RoleModel",
-        "SailingManager", "TrialsManager", "PortManager", "GiftManager", "MainStageManager"})
+        "SailingManager", "TrialsManager", "PortManager", "GiftManager", "MainStageManager",
+        "KRV_CommonAndroidClient", "KRV_FacebookAndroidLogin", "KRV_GoogleSignInClient",
+        "KRV_PurchaseAndroidClient", "AndroidPictureChoose"})
     EXPECT_EQ(names.count(name), 1u) << name;
 }
 

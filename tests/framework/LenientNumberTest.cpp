@@ -34,6 +34,21 @@ TEST(LenientNumberTest, Int32) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(LenientNumber::ParseInt32(text), expected) << text;
 }
 
+TEST(LenientNumberTest, Int64) {
+  const std::pair<std::string_view, std::optional<int64_t>> cases[] = {
+      {"1700000000123", 1700000000123},
+      {" -42 ", -42},
+      {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"9223372036854775808", std::nullopt},
+      {"-9223372036854775809", std::nullopt},
+      {"18446744073709551626", std::nullopt},  // wraps to 10 in 64 unsigned bits
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(LenientNumber::ParseInt64(text), expected) << text;
+}
+
 TEST(LenientNumberTest, Float) {
   const std::pair<std::string_view, std::optional<float>> cases[] = {
       {"1.5", 1.5f},         {" -2.25 ", -2.25f},    {".5", 0.5f},

@@ -2,6 +2,7 @@
 // wide, once per window; and the insets it takes off at the top.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PluginSimulation.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/AndroidNative.h"
 
 namespace ui_window_tests {
 namespace {
@@ -117,15 +119,22 @@ TEST_F(ScreenFitTest, TheTopInsetComesFromTheCutoutOnADeviceAndIsWorkedOutOnce) 
     auto& plugIn = runtime().Service<engine::PluginSimulation>();
     plugIn.ClearCalls();
     if (c.plugIn)
-      plugIn.SetHandler(tv::UI::kCommonManagerClass, "AN_GetCutout",
+      plugIn.SetHandler(tv::AndroidNative::CLASS_NAME, "AN_GetCutout",
                         [answer = c.answer](const std::vector<engine::BridgeValue>&,
                                             engine::SimulatedReply&) { return answer; });
     Boot({1080, 1920}, 1840.5f);
     log().Clear();
     EXPECT_EQ(ui().GetNotchHeight(), c.insets);
     EXPECT_EQ(ui().GetNotchHeight(), c.insets);
-    const size_t expectedCalls = c.platform == engine::PlatformKind::WindowsEditor ? 0 : 1;
-    EXPECT_EQ(plugIn.Calls().size(), expectedCalls) << "asked once at most";
+    // Without the class the plug-in object cannot be made, so the method is never reached.
+    const size_t expectedCalls = c.platform == engine::PlatformKind::WindowsEditor || !c.plugIn ? 0 : 1;
+    const std::vector<engine::SimulatedCall> calls = plugIn.Calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const engine::SimulatedCall& call) {
+                              return call.kind == engine::SimulatedCall::Kind::CallStatic;
+                            }),
+              expectedCalls)
+        << "asked once at most";
     EXPECT_EQ(log().Count(engine::LogLevel::Warning), c.plugIn ? 0u : 1u);
     runtime().DestroyNow(&ui().GetObject());
   }

@@ -1,0 +1,23 @@
+#include "platform/RegisterTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "framework/ClassName.h"
+#include "platform/AndroidPictureChoose.h"
+#include "platform/KRV_CommonAndroidClient.h"
+#include "platform/KRV_FacebookAndroidLogin.h"
+#include "platform/KRV_GoogleSignInClient.h"
+#include "platform/KRV_PurchaseAndroidClient.h"
+
+namespace tv::platform {
+
+void RegisterTypes(engine::TypeRegistry& registry) {
+  using engine::Behaviour;
+  using engine::Component;
+  RegisterClass<KRV_CommonAndroidClient, Behaviour, Component>(registry);
+  RegisterClass<KRV_FacebookAndroidLogin, Behaviour, Component>(registry);
+  RegisterClass<KRV_GoogleSignInClient, Behaviour, Component>(registry);
+  RegisterClass<KRV_PurchaseAndroidClient, Behaviour, Component>(registry);
+  RegisterClass<AndroidPictureChoose, Behaviour, Component>(registry);
+}
+
+}  // namespace tv::platform

@@ -1,0 +1,10 @@
+#pragma once
+// The classes of src/platform that data names (the plug-in clients and the image picker), by class name.
+// Call once at start-up after tv::ui::RegisterTypes; registering again is harmless.
+#include "engine/core/TypeRegistry.h"
+
+namespace tv::platform {
+
+void RegisterTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
+
+}  // namespace tv::platform
