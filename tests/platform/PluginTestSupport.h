@@ -1,0 +1,58 @@
+#pragma once
+// A world that runs as Android with the plug-in's UI thread in manual mode, a scratch user data folder,
+// and helpers to send the plug-in's callback texts and to run its pending calls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/MessageQueue.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/platform/PluginSimulation.h"
+#include "support/EngineFixture.h"
+
+namespace plugin_tests {
+
+class PluginTest : public testing_support::EngineTest {
+ protected:
+  PluginTest() {
+    env_.Set("TESSILY_DATA_DIR", scratch_.Path().c_str());
+    runtime().SetPlatform(engine::PlatformKind::Android);
+    bridge().SetUiThreadMode(engine::UiThreadMode::Manual);
+  }
+
+  engine::AndroidBridge& bridge() { return runtime().Service<engine::AndroidBridge>(); }
+  engine::PluginSimulation& simulation() { return runtime().Service<engine::PluginSimulation>(); }
+
+  // Posts the text as the plug-in does and runs the frame that delivers it.
+  void Receive(const std::string& object, const std::string& method, const std::string& text) {
+    runtime().Service<engine::MessageQueue>().PostMessage(object, method, text);
+    Frames(1);
+  }
+  // Runs the plug-in's waiting calls, then the frame that delivers their answers.
+  void RunPlugIn() {
+    bridge().RunPendingUiTasks();
+    Frames(1);
+  }
+
+  // The static calls made so far, with their arguments.
+  std::vector<engine::SimulatedCall> StaticCalls() {
+    std::vector<engine::SimulatedCall> calls = simulation().Calls();
+    std::erase_if(calls,
+                  [](const auto& call) { return call.kind != engine::SimulatedCall::Kind::CallStatic; });
+    return calls;
+  }
+
+  // No log line contains the text (ids and tokens must never be logged).
+  void ExpectNotLogged(const std::string& secret) {
+    for (const engine::LogEntry& entry : log().Entries())
+      EXPECT_EQ(entry.text.find(secret), std::string::npos) << entry.text;
+  }
+
+  platform_test::ScratchFolder scratch_;
+  platform_test::ScopedEnv env_;
+};
+
+}  // namespace plugin_tests
