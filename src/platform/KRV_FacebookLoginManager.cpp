@@ -7,25 +7,18 @@
 namespace tv {
 namespace {
 
-struct FacebookLoginManagerState {
-  engine::Signal<const FacebookLoginResult&> actionLoginFinished;
-  engine::Ref<KRV_FacebookAndroidLogin> client;
-};
+using State = ForwardingPluginManager<KRV_FacebookAndroidLogin, FacebookLoginResult,
+                                      &KRV_FacebookAndroidLogin::ActionLoginFinished>;
 
 }  // namespace
 
 engine::Signal<const FacebookLoginResult&>& KRV_FacebookLoginManager::ActionLoginFinished(
     engine::Runtime& runtime) {
-  return runtime.Service<FacebookLoginManagerState>().actionLoginFinished;
+  return runtime.Service<State>().event;
 }
 
 KRV_FacebookLogin& KRV_FacebookLoginManager::Client(engine::Runtime& runtime) {
-  FacebookLoginManagerState& state = runtime.Service<FacebookLoginManagerState>();
-  return FindOrCreatePluginClient(
-      runtime, state.client, kObjectName, [&state](KRV_FacebookAndroidLogin& client) {
-        client.ActionLoginFinished().Add(
-            [&state](const FacebookLoginResult& result) { state.actionLoginFinished.Invoke(result); });
-      });
+  return runtime.Service<State>().GetClient(runtime, kObjectName);
 }
 
 }  // namespace tv

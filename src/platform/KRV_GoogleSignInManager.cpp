@@ -7,25 +7,18 @@
 namespace tv {
 namespace {
 
-struct GoogleSignInManagerState {
-  engine::Signal<const GoogleSignResult&> actionSignInFinished;
-  engine::Ref<KRV_GoogleSignInClient> client;
-};
+using State = ForwardingPluginManager<KRV_GoogleSignInClient, GoogleSignResult,
+                                      &KRV_GoogleSignInClient::ActionSignInFinished>;
 
 }  // namespace
 
 engine::Signal<const GoogleSignResult&>& KRV_GoogleSignInManager::ActionSignInFinished(
     engine::Runtime& runtime) {
-  return runtime.Service<GoogleSignInManagerState>().actionSignInFinished;
+  return runtime.Service<State>().event;
 }
 
 KRV_SignInClient& KRV_GoogleSignInManager::Client(engine::Runtime& runtime) {
-  GoogleSignInManagerState& state = runtime.Service<GoogleSignInManagerState>();
-  return FindOrCreatePluginClient(
-      runtime, state.client, kObjectName, [&state](KRV_GoogleSignInClient& client) {
-        client.ActionSignInFinished().Add(
-            [&state](const GoogleSignResult& result) { state.actionSignInFinished.Invoke(result); });
-      });
+  return runtime.Service<State>().GetClient(runtime, kObjectName);
 }
 
 }  // namespace tv

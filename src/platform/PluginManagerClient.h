@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Signal.h"
 
 namespace tv {
 
@@ -23,5 +24,19 @@ Client& FindOrCreatePluginClient(engine::Runtime& runtime, engine::Ref<Client>& 
   std::forward<OnCreate>(onCreate)(*made);
   return *made;
 }
+
+// The state of a manager with one event that re-raises every result of its client's event (ClientEvent,
+// the client's accessor of it). A per-runtime service of the manager.
+template <class Client, class Result, auto ClientEvent>
+struct ForwardingPluginManager {
+  engine::Signal<const Result&> event;
+  engine::Ref<Client> client;
+
+  Client& GetClient(engine::Runtime& runtime, const std::string& objectName) {
+    return FindOrCreatePluginClient(runtime, client, objectName, [this](Client& made) {
+      (made.*ClientEvent)().Add([this](const Result& result) { event.Invoke(result); });
+    });
+  }
+};
 
 }  // namespace tv

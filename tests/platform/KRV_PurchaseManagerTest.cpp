@@ -28,32 +28,6 @@ constexpr const char* kReceiver = "KRV_PurchaseManager";
 constexpr const char* kGem1 =
     "gem1|com.tessily.vale|order-1|GPA.1|1|tok-1|sig|1700000000123|{\"orderId\":\"GPA.1\"}";
 
-// Which manager events fired, in order, with their code and message and the purchase's store id.
-class Recorder {
- public:
-  explicit Recorder(engine::Runtime& runtime) {
-    Listen(KRV_PurchaseManager::ActionPurchaseFailed(runtime), "failed");
-    Listen(KRV_PurchaseManager::ActionProductPurchased(runtime), "purchased");
-    Listen(KRV_PurchaseManager::ActionProductConsumed(runtime), "consumed");
-    Listen(KRV_PurchaseManager::ActionBillingSetupFinished(runtime), "setup");
-    Listen(KRV_PurchaseManager::ActionQueryPurchasesFinished(runtime), "queried");
-    KRV_PurchaseManager::ActionQueryProductDetailsFinished(runtime).Add(
-        KRV_PurchaseManager::NoticeEvent::Handler::FromFunction([this] { events.push_back("details"); }));
-  }
-  std::vector<std::string> events;
-  std::optional<BillingResult> last;
-
- private:
-  void Listen(KRV_PurchaseManager::ResultEvent& event, std::string name) {
-    event.Add(
-        KRV_PurchaseManager::ResultEvent::Handler::FromFunction([this, name](const BillingResult& result) {
-          events.push_back(name + " " + std::to_string(result.Response) + " " + result.Message + " " +
-                           (result.Purchase() ? result.Purchase()->SKU : std::string("-")));
-          last = result;
-        }));
-  }
-};
-
 class KRV_PurchaseManagerTest : public PluginTest {
  protected:
   tv::KRV_PurchaseClient& client() { return KRV_PurchaseManager::Client(runtime()); }
@@ -73,7 +47,7 @@ TEST_F(KRV_PurchaseManagerTest, TheClientIsMadeOnceOnItsObjectAndOutlivesSceneCh
 }
 
 TEST_F(KRV_PurchaseManagerTest, SetUpAnswersSetTheFlagsAndReachTheManager) {
-  Recorder recorder(runtime());
+  BillingEventRecorder recorder(runtime());
   client().Connect("gem1", "", "gem1", "");
   Send("OnBillingSetupFinishedCallback", "3|Billing unavailable");
   EXPECT_FALSE(client().IsConnected());
@@ -82,13 +56,16 @@ TEST_F(KRV_PurchaseManagerTest, SetUpAnswersSetTheFlagsAndReachTheManager) {
   EXPECT_TRUE(client().IsConnected());
   Send("OnBillingSetupFinishedCallback", "nonsense");
   EXPECT_TRUE(client().IsConnected()) << "never cleared";
+  log().Clear();
+  Send("OnBillingSetupFinished", "0|ok");
+  EXPECT_EQ(log().Count(LogLevel::Warning), 1u) << "a method nobody receives";
   EXPECT_EQ(recorder.events,
             (std::vector<std::string>{"setup 3 Billing unavailable -", "setup 0 Billing setup finished -",
                                       "setup -1002 bad response -"}));
 }
 
 TEST_F(KRV_PurchaseManagerTest, APurchaseIsHeldUntilConsumedAndAFailureNamesTheLastPurchaseStarted) {
-  Recorder recorder(runtime());
+  BillingEventRecorder recorder(runtime());
   client().Purchase("gem1", "order-1");
   Send("OnProductPurchasedCallback", std::string("0|ok|") + kGem1);
   ASSERT_NE(client().Inventory().GetPurchaseDetails("gem1"), nullptr);
@@ -110,7 +87,7 @@ TEST_F(KRV_PurchaseManagerTest, APurchaseIsHeldUntilConsumedAndAFailureNamesTheL
 TEST_F(KRV_PurchaseManagerTest, APurchasedAnswerWithoutAPurchaseEndsThePurchaseAsAFailure) {
   // Raised as purchased, it would reach the purchase flow without a purchase to submit, and the purchase
   // would stay running.
-  Recorder recorder(runtime());
+  BillingEventRecorder recorder(runtime());
   client().Purchase("gem1", "order-1");
   log().Clear();
   Send("OnProductPurchasedCallback", std::string("6|Error|") + kGem1);
@@ -124,7 +101,7 @@ TEST_F(KRV_PurchaseManagerTest, APurchasedAnswerWithoutAPurchaseEndsThePurchaseA
 }
 
 TEST_F(KRV_PurchaseManagerTest, QueriedPurchasesFillTheInventoryThenFinishAlsoWhenThereAreNone) {
-  Recorder recorder(runtime());
+  BillingEventRecorder recorder(runtime());
   client().QueryPurchases();
   Send("OnPurchasesReceive", "");
   EXPECT_TRUE(log().Contains(LogLevel::Info, "InAppPurchaseManager, no purchases avaiable"));
@@ -139,7 +116,7 @@ TEST_F(KRV_PurchaseManagerTest, QueriedPurchasesFillTheInventoryThenFinishAlsoWh
 }
 
 TEST_F(KRV_PurchaseManagerTest, ProductDetailsUpdateTheTemplatesAndUndescribedIdsKeepTheDefaults) {
-  Recorder recorder(runtime());
+  BillingEventRecorder recorder(runtime());
   client().AddProduct("gem3");
   Send("OnProductDetailsReceive", "");
   EXPECT_TRUE(recorder.events.empty()) << "an empty text does nothing";

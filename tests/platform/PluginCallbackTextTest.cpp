@@ -100,7 +100,11 @@ TEST(GoogleSignResultTest, TheCredentialTakesFieldsThreeFourAndSixOnlyWithCodeZe
   EXPECT_EQ(*result.GetCredential(),
             (tv::GoogleSignInCredential{
                 .ID = "g-1", .GoogleIdToken = "idtok", .ProfilePictureUri = "https://pic"}));
-  EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"Google GoogleSignResult =0 msg=ok"});
+  const tv::GoogleSignResult extra =
+      tv::GoogleSignResult::FromCallbackText("0|ok|g-1|idtok||https://pic|more");
+  EXPECT_EQ(extra.GetCredential(), result.GetCredential()) << "further fields are ignored";
+  EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"Google GoogleSignResult =0 msg=ok",
+                                                                  "Google GoogleSignResult =0 msg=ok"}));
 
   struct Case {
     const char* text;
@@ -132,6 +136,7 @@ TEST(AndroidImagePickResultTest, CodeAndPathWithRequestIdZero) {
       {"-1|/pictures/a.png", true, Codes::RESULT_OK, "/pictures/a.png", 0},
       {"0|", false, Codes::RESULT_CANCELED, "", 0},
       {"1|x", false, Codes::RESULT_FIRST_USER, "x", 0},
+      {"-1|a.png|more", true, Codes::RESULT_OK, "a.png", 0},
       {"-1", false, Codes::RESULT_CANCELED, "", 1},
       {"ok|/pictures/a.png", false, Codes::RESULT_CANCELED, "/pictures/a.png", 1},
   };

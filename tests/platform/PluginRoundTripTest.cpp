@@ -29,23 +29,6 @@ class PluginRoundTripTest : public PluginTest {
     plugin_ = engine::SimulatedPlugin::Install(runtime());
   }
 
-  // Records the manager's billing events as "name code".
-  void RecordBilling(engine::Runtime& world, std::vector<std::string>& events) {
-    const auto listen = [&events](KRV_PurchaseManager::ResultEvent& event, std::string name) {
-      event.Add(KRV_PurchaseManager::ResultEvent::Handler::FromFunction(
-          [&events, name](const BillingResult& result) {
-            events.push_back(name + " " + std::to_string(result.Response));
-          }));
-    };
-    listen(KRV_PurchaseManager::ActionBillingSetupFinished(world), "setup");
-    listen(KRV_PurchaseManager::ActionProductPurchased(world), "purchased");
-    listen(KRV_PurchaseManager::ActionPurchaseFailed(world), "failed");
-    listen(KRV_PurchaseManager::ActionProductConsumed(world), "consumed");
-    listen(KRV_PurchaseManager::ActionQueryPurchasesFinished(world), "queried");
-    KRV_PurchaseManager::ActionQueryProductDetailsFinished(world).Add(
-        KRV_PurchaseManager::NoticeEvent::Handler::FromFunction([&events] { events.push_back("details"); }));
-  }
-
   engine::SimulatedPlugin plugin_;
 };
 
@@ -86,8 +69,7 @@ TEST_F(PluginRoundTripTest, SignInsHandTheirIdsToTheManagersAndNoneReachesTheLog
 }
 
 TEST_F(PluginRoundTripTest, ConnectPurchaseAndConsume) {
-  std::vector<std::string> events;
-  RecordBilling(runtime(), events);
+  BillingEventRecorder recorder(runtime());
   plugin_.billing->SetProduct("gem1", {"US$4.99", "Gems", "A bag", 4990000, "USD"});
   tv::KRV_PurchaseClient& billing = KRV_PurchaseManager::Client(runtime());
   billing.Connect("gem1,gem2", "", "gem1,gem2", "");
@@ -107,8 +89,10 @@ TEST_F(PluginRoundTripTest, ConnectPurchaseAndConsume) {
   billing.Consume("gem1");
   RunPlugIn();
   EXPECT_EQ(billing.Inventory().GetPurchaseDetails("gem1"), nullptr);
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"setup 0", "details", "purchased 0", "failed 7", "consumed 0"}));
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::string>{
+                "setup 0 Billing setup finished -", "details", "purchased 0 Purchase successful gem1",
+                "failed 7 Item already owned gem1", "consumed 0 Consume successful gem1"}));
   ExpectNotLogged(held.Token);
 }
 
@@ -121,14 +105,13 @@ TEST_F(PluginRoundTripTest, APurchaseLeftUnconsumedComesBackInTheNextRun) {
   restarted.SetPlatform(engine::PlatformKind::Android);
   restarted.Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
   engine::SimulatedPlugin::Install(restarted, store);
-  std::vector<std::string> events;
-  RecordBilling(restarted, events);
+  BillingEventRecorder recorder(restarted);
   tv::KRV_PurchaseClient& billing = KRV_PurchaseManager::Client(restarted);
   EXPECT_TRUE(billing.Inventory().Purchases().empty());
   billing.QueryPurchases();
   restarted.Service<engine::AndroidBridge>().RunPendingUiTasks();
   restarted.Step(0.1);
-  EXPECT_EQ(events, std::vector<std::string>{"queried 0"});
+  EXPECT_EQ(recorder.events, std::vector<std::string>{"queried 0  -"});
   ASSERT_TRUE(billing.Inventory().IsProductPurchased("gem1"));
   EXPECT_EQ(billing.Inventory().GetPurchaseDetails("gem1")->DeveloperPayload, "order-1");
 }

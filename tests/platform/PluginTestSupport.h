@@ -11,9 +11,35 @@
 #include "engine/platform/MessageQueue.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/PluginSimulation.h"
+#include "platform/KRV_PurchaseManager.h"
 #include "support/EngineFixture.h"
 
 namespace plugin_tests {
+
+// Which billing manager events fired, in order, as "name code message store-id" ("-" without a purchase).
+class BillingEventRecorder {
+ public:
+  explicit BillingEventRecorder(engine::Runtime& runtime) {
+    using tv::KRV_PurchaseManager;
+    Listen(KRV_PurchaseManager::ActionPurchaseFailed(runtime), "failed");
+    Listen(KRV_PurchaseManager::ActionProductPurchased(runtime), "purchased");
+    Listen(KRV_PurchaseManager::ActionProductConsumed(runtime), "consumed");
+    Listen(KRV_PurchaseManager::ActionBillingSetupFinished(runtime), "setup");
+    Listen(KRV_PurchaseManager::ActionQueryPurchasesFinished(runtime), "queried");
+    KRV_PurchaseManager::ActionQueryProductDetailsFinished(runtime).Add(
+        KRV_PurchaseManager::NoticeEvent::Handler::FromFunction([this] { events.push_back("details"); }));
+  }
+  std::vector<std::string> events;
+
+ private:
+  void Listen(tv::KRV_PurchaseManager::ResultEvent& event, std::string name) {
+    event.Add(tv::KRV_PurchaseManager::ResultEvent::Handler::FromFunction(
+        [this, name](const tv::BillingResult& result) {
+          events.push_back(name + " " + std::to_string(result.Response) + " " + result.Message + " " +
+                           (result.Purchase() ? result.Purchase()->SKU : std::string("-")));
+        }));
+  }
+};
 
 class PluginTest : public testing_support::EngineTest {
  protected:
