@@ -1,58 +1,54 @@
 #include "engine/ui/Utf16.h"
 
+#include <cstdint>
+
 namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one code point at `i`, advancing past it; malformed input yields U+FFFD for one byte.
-char32_t DecodeOne(std::string_view s, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  int length = 0;
+size_t Utf16Units(char32_t codePoint) {
+  return codePoint >= 0x10000 ? 2 : 1;
+}
+
+}  // namespace
+
+Utf8CodePoint DecodeUtf8(std::string_view utf8, size_t& pos) {
+  const auto byte = [&](size_t i) { return static_cast<uint8_t>(utf8[i]); };
+  const uint8_t lead = byte(pos++);
+  if (lead < 0x80) return {lead, true};
+  int needed = 0;
   char32_t cp = 0;
-  char32_t min = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
+  uint8_t low = 0x80;  // the allowed range of the second byte
+  uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 1;
     cp = lead & 0x1F;
-    min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 2;
     cp = lead & 0x0F;
-    min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    needed = 3;
     cp = lead & 0x07;
-    min = 0x10000;
+    if (lead == 0xF0) low = 0x90;   // no overlong forms
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
   } else {
-    ++i;
-    return kReplacement;
+    return {kReplacement, false};  // a continuation byte, or a lead no valid sequence starts with
   }
-  if (i + static_cast<size_t>(length) > s.size()) {
-    ++i;
-    return kReplacement;
-  }
-  for (int k = 1; k < length; ++k) {
-    const unsigned char next = byte(i + static_cast<size_t>(k));
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return kReplacement;
-    }
+  for (int i = 0; i < needed; ++i) {
+    if (pos >= utf8.size()) return {kReplacement, false};
+    const uint8_t next = byte(pos);
+    if (next < (i == 0 ? low : 0x80) || next > (i == 0 ? high : 0xBF)) return {kReplacement, false};
     cp = (cp << 6) | (next & 0x3F);
+    ++pos;
   }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kReplacement;
-  }
-  i += static_cast<size_t>(length);
-  return cp;
+  return {cp, true};
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
+  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -70,13 +66,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace
-
 std::u16string ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
-    const char32_t cp = DecodeOne(utf8, i);
+    const char32_t cp = DecodeUtf8(utf8, i).value;
     if (cp >= 0x10000) {
       out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
       out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
@@ -98,17 +92,15 @@ std::string ToUtf8(std::u16string_view utf16) {
       cp = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
            (static_cast<char32_t>(utf16[i + 1]) - 0xDC00);
       ++i;
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      cp = kReplacement;
     }
-    AppendUtf8(out, cp);
+    AppendUtf8(out, cp);  // a lone surrogate becomes U+FFFD there
   }
   return out;
 }
 
 size_t Utf16Length(std::string_view utf8) {
   size_t units = 0;
-  for (size_t i = 0; i < utf8.size();) units += DecodeOne(utf8, i) >= 0x10000 ? 2 : 1;
+  for (size_t i = 0; i < utf8.size();) units += Utf16Units(DecodeUtf8(utf8, i).value);
   return units;
 }
 
@@ -117,7 +109,7 @@ std::string TruncateUtf16(std::string_view utf8, size_t units) {
   size_t i = 0;
   while (i < utf8.size()) {
     size_t next = i;
-    const size_t width = DecodeOne(utf8, next) >= 0x10000 ? 2 : 1;
+    const size_t width = Utf16Units(DecodeUtf8(utf8, next).value);
     if (taken + width > units) break;
     taken += width;
     i = next;

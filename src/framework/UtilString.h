@@ -73,7 +73,8 @@ class UtilString {
 
   // --- gzip + Base64 envelope. Empty text comes back unchanged. Failures write the engine error
   // "压缩字符串失败，str = " or "解压字符串失败，str = " followed by the input's byte length (the input
-  // itself may carry the login token) and raise FrameworkException.
+  // itself may carry the login token) and raise FrameworkException. Uncompressed bytes that are not
+  // valid UTF-8 come back as replacement characters (U+FFFD), as Utf16::Sanitize writes them.
   static std::string GZipCompress(std::string_view text);
   static std::string GZipUncompress(std::string_view text);
 

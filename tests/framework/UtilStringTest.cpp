@@ -101,6 +101,8 @@ TEST(UtilStringTest, GzipEnvelopeRoundTripsAndNeverLogsTheInput) {
   EXPECT_EQ(UtilString::GZipUncompress(packed), text);
   EXPECT_EQ(UtilString::GZipCompress(""), "");
   EXPECT_EQ(UtilString::GZipUncompress(""), "");
+  EXPECT_EQ(UtilString::GZipUncompress(UtilString::GZipCompress("a\xE2\x82x\xFF")), "a\uFFFDx\uFFFD")
+      << "bytes that are not UTF-8 come back as replacement characters";
 
   engine::LogCapture log;
   const std::string secret = "token=s3cr3t!";

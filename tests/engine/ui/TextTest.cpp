@@ -119,7 +119,8 @@ TEST_F(TextTest, EveryDisplayUnitMakesOneQuad) {
       {"a<b", true, 3},  // no closing bracket
       {"\xFF"
        "a",
-       true, 2},  // a malformed byte reads as one replacement character
+       true, 2},               // a malformed byte reads as one replacement character
+      {"\xE2\x82x", true, 2},  // a cut-short sequence reads as one replacement character
       {"", true, 0},
   };
   for (const Case& c : cases) {
