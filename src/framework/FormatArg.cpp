@@ -167,8 +167,9 @@ void AppendFormatted(std::string& out, std::string_view format, std::span<const 
       if (index <= args.size()) index = index * 10 + static_cast<size_t>(format[at] - '0');
       ++at;
     }
+    if (at == digitsStart && at < size) throw FormatException("Format item is invalid.");
+    while (at < size && format[at] == ' ') ++at;  // spaces may follow the index ("{0 }", "{1 :D2}")
     if (at == size) throw FormatException("Format has a '{' without its '}'.");
-    if (at == digitsStart) throw FormatException("Format item is invalid.");
     std::string_view specifier;
     if (format[at] == ':') {
       const size_t close = format.find('}', at + 1);

@@ -3,9 +3,10 @@
 // DefaultTextHelper (so both give identical text).
 //
 // Format items: "{n}" writes argument n; "{n:Dk}" (also "d", k = 0..99, k may be left out) writes an
-// integer with at least k digits, the minus before the zeros; "{{" and "}}" write one brace. Anything
-// else (an alignment, another specifier, an unclosed or stray brace, an index beyond the arguments)
-// raises FormatException. "D" on a float raises as well; on a text, flag or "none" it is ignored.
+// integer with at least k digits, the minus before the zeros; "{{" and "}}" write one brace. Spaces may
+// follow the index ("{0 }", "{1 :D2}"), as in the platform's composite formatting. Anything else (an
+// alignment, another specifier, an unclosed or stray brace, an index beyond the arguments) raises
+// FormatException. "D" on a float raises as well; on a text, flag or "none" it is ignored.
 //
 // Values: integers in decimal; bool as True/False; float with up to 7 and double with up to 15
 // significant digits, no trailing zeros, exponent form ("1E+07", "1E-05") outside 1e-4 <= |v| < 1e7

@@ -80,6 +80,7 @@ const std::vector<FormatCase>& FormatCases() {
       {"text kinds", "{0}{1}{2}", {letterA, std::string_view("b"), "c"}, "abc"},
       {"ToText overload point", "{0}", {tv_format_test::Coin{3}}, "3 coins"},
       {"empty specifier formats as usual", "{0:}", {12}, "12"},
+      {"spaces after the index", "{0 }|{1  :D2}|{0 :}", {7, 5}, "7|05|7"},
       {"no items at all", "plain text", {1}, "plain text"},
   };
   return cases;
@@ -115,7 +116,9 @@ TEST_F(TextFormatTest, MalformedFormatsRaiseFormatException) {
       {"{}", 1},
       {"{a}", 1},
       {"{ 0}", 1},
-      {"{0 }", 1},
+      {"{0 ,5}", 1},
+      {"{0 x}", 1},
+      {"{0 ", 1},
       {"{0:D2", 1},
       {"{0:N2}", 1},
       {"{99999999999999999999}", 2},
