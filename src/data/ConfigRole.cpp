@@ -152,6 +152,7 @@ std::vector<ConfigRoleList::RowPtr> ConfigRoleList::GetRolesByQuality(int32_t qu
 
 void ConfigRoleList::RebuildMaps() {
   mFirstById.clear();
+  mFirstById.reserve(mValues.size());
   for (const auto& row : mValues) mFirstById.try_emplace(row->roleId, row);
 }
 

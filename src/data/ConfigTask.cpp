@@ -98,7 +98,7 @@ ConfigFieldList<ConfigBeginnerGuide> ConfigBeginnerGuide::Fields() {
 
 bool ConfigBeginnerGuide::CustomSetField(const CSV& csv, int32_t line, std::string_view column) {
   if (column != "click") return false;
-  const std::string& raw = csv.GetRowValue(line, "click");
+  const std::string_view raw = csv.GetRowValue(line, "click");
   if (raw.empty()) {
     click.reset();
     return true;

@@ -29,12 +29,12 @@ void MulLoader::ParseMulText(std::string_view path) {
   }
   const CSV csv(text->Text(), '\t');
   for (int32_t row = 0; row < csv.GetRowNum(); ++row) {
-    const std::string& key = csv.GetRowValue(row, "key");
+    const std::string key(csv.GetRowValue(row, "key"));
     if (mulDic.contains(key)) {
       Log::Error("有重读的key");
       continue;
     }
-    mulDic.try_emplace(key, csv.GetRowValue(row, "value"));
+    mulDic.try_emplace(key, std::string(csv.GetRowValue(row, "value")));
   }
 }
 

@@ -44,6 +44,7 @@ class TConfigList : public IConfigList {
   // Adds the rows of the text behind the present ones.
   void AppendContent(std::string_view text, const engine::Runtime& runtime) {
     const CSV csv(text, '\t');
+    mValues.reserve(mValues.size() + static_cast<size_t>(csv.GetRowNum()));
     for (int32_t line = 0; line < csv.GetRowNum(); ++line)
       if (std::shared_ptr<T> row = detail::ReadConfigRow<T>(csv, line, runtime, mPath))
         mValues.push_back(std::move(row));

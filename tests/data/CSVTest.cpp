@@ -60,6 +60,29 @@ TEST(CSVTest, NameIndexIsExactAndFirst) {
   EXPECT_EQ(csv.GetNameIndex("c"), -1);
 }
 
+// Getters remember each row's lookups to skip header searches on the next row; any order of names, a
+// repeated name and a repeated column must still find the first column of that name.
+TEST(CSVTest, ColumnsAreFoundWhateverOrderTheRowsAreReadIn) {
+  const CSV csv("a\tb\ta\n1\t2\t3\n4\t5\t6\n", '\t');
+  const auto read = [&](int32_t row, std::string_view name) {
+    return std::string(csv.GetRowValue(row, name));
+  };
+  EXPECT_EQ(read(0, "a"), "1");
+  EXPECT_EQ(read(0, "b"), "2");
+  EXPECT_EQ(read(0, "c"), "");
+  EXPECT_EQ(read(1, "b"), "5") << "the names of the previous row in another order";
+  EXPECT_EQ(read(1, "a"), "4");
+  EXPECT_EQ(read(1, "a"), "4");
+  EXPECT_EQ(read(0, "c"), "");
+  EXPECT_EQ(read(0, "b"), "2");
+  std::string name = "a";
+  EXPECT_EQ(read(1, name), "4");
+  name = "b";  // the same text object holding another name
+  EXPECT_EQ(read(0, name), "2");
+  name = "a";
+  EXPECT_EQ(read(1, name), "4");
+}
+
 TEST(CSVTest, ConvertedTextReplacesBackslashNThenQuotesThenCarriageReturns) {
   const struct {
     const char* raw;
@@ -243,7 +266,7 @@ TEST(CSVTest, WriterRefusesWrongWidthAndSavesTabsAndLineFeeds) {
   csv.PushData({"2"});
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CSV PushData not equal"));
   ASSERT_EQ(csv.GetRowNum(), 1);
-  EXPECT_EQ(csv.Rows()[0].ToString(), "[line]1,小明,");
+  EXPECT_EQ(csv.GetRow(0).ToString(), "[line]1,小明,");
 
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("csv_writer_" + std::to_string(::getpid()) + ".txt");
