@@ -1,10 +1,18 @@
 #pragma once
-// The battle's shared switches. Only the test-battle statics are here; the battle's own work fills in
-// the rest. A test battle sets them so that its fresh crew members judge their skill conditions against
-// their own side; tests reset them. Main loop only.
+// The battle's shared switches and arithmetic. A test battle sets the test-battle statics so that its
+// fresh crew members judge their skill conditions against their own side; tests reset them.
+//
+// Arithmetic: every product and sum of 32-bit battle values is formed in 64 bits or double and every
+// narrowing to a 32-bit field saturates at the int32 limits (Util::DoubleToInt for rounded values), so a
+// result equals the plain 32-bit one wherever that one does not overflow. Main loop only.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "battle/Fighter.h"
+#include "data/ConfigEnums.h"
+#include "framework/Util.h"
 
 namespace tv {
 
@@ -12,9 +20,33 @@ class BattleUtil {
  public:
   BattleUtil() = delete;
 
+  // Half-rounds of a battle at most.
+  static constexpr int32_t LIMIT_ROUND = 50;
+
   static inline bool is_Test = false;
   static inline std::shared_ptr<Fighter> test_fighter_left;
   static inline std::shared_ptr<Fighter> test_fighter_right;
+
+  // Vertigo, Poison, Bleed and No-heal.
+  static bool IsDeBuff(ESkillEffect effect) {
+    return effect == ESkillEffect::Vertigo || effect == ESkillEffect::Poison ||
+           effect == ESkillEffect::Bleed || effect == ESkillEffect::NotHeal;
+  }
+
+  // The 64-bit value held to the int32 range.
+  static int32_t Saturate(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  }
+  static int32_t Add(int64_t a, int64_t b) { return Saturate(a + b); }
+  // round(value × percent / 100): the product exact in 64 bits, division and rounding in double.
+  static int32_t PercentOf(int32_t value, int32_t percent) {
+    return Util::DoubleToInt(static_cast<double>(int64_t{value} * percent) / 100.0);
+  }
+  // The same as a loss, rounded as a negative number (a loss of 2.5 is −3).
+  static int32_t LossOf(int32_t value, int32_t percent) {
+    return Util::DoubleToInt(static_cast<double>(-(int64_t{value} * percent)) / 100.0);
+  }
 };
 
 }  // namespace tv

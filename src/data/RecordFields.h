@@ -13,7 +13,8 @@
 // Kinds by C++ type, as JSON: bool (true/false); int32_t and int64_t (integers; anything else, a fraction
 // or a number beyond the type is a wrong type); float (the shortest text that reads back the same);
 // std::string (a text; null reads as ""); std::optional<std::string> (a text, or null for none); an
-// enumeration (its integer); std::vector<V> (an array; null reads as empty); OrderedMap<int32_t, V> (an
+// enumeration (its integer); std::vector<V> (an array; null reads as empty); std::optional<std::vector<V>>
+// such as IntArray and IntRows (an array, or null for none); OrderedMap<int32_t, V> (an
 // object whose member names are the decimal keys: "1" and "01" are one key, and a repeated key keeps its
 // first value); OrderedMap<std::string, V> (member names as they are, first value kept); and any class
 // with its own Fields() (an object). Every field is written, zeros and empty collections included.
@@ -259,6 +260,26 @@ struct RecordCodec<std::vector<V>> {
         throw error.Within(std::to_string(i));
       }
     }
+  }
+};
+
+// An array that may be absent (IntArray, IntRows): null for none, so none and empty stay distinct.
+template <class V>
+struct RecordCodec<std::optional<std::vector<V>>> {
+  static void Write(const std::optional<std::vector<V>>& values, JsonWriter& out) {
+    if (values)
+      RecordCodec<std::vector<V>>::Write(*values, out);
+    else
+      out.Null();
+  }
+  static void Read(const JsonValue& in, std::optional<std::vector<V>>& values) {
+    if (in.IsNull()) {
+      values.reset();
+      return;
+    }
+    std::vector<V> read;
+    RecordCodec<std::vector<V>>::Read(in, read);
+    values = std::move(read);
   }
 };
 

@@ -80,10 +80,11 @@ class UtilTime {
   // GetRemainTimeStr (stamp, 1) for a stamp not yet passed; otherwise the bare number of whole days,
   // else hours, else minutes (at least 1) since the stamp by the device's local clock.
   static std::string GetCountDownTime(int32_t stamp, engine::Runtime& runtime = engine::Runtime::Current());
+  // The device clock's wall-clock time in the device's zone (kind Local).
+  static DateTime DeviceLocalNow(engine::Runtime& runtime);
 
  private:
   static int64_t MonotonicMilliseconds(engine::Runtime& runtime);
-  static DateTime DeviceLocalNow(engine::Runtime& runtime);
 };
 
 }  // namespace tv

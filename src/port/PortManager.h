@@ -1,7 +1,9 @@
 #pragma once
-// The home port module. Only the buildings by type that other subsystems read are here (the collection
-// shop reads the museum's level); the port's own work fills them in at Init and adds the rest.
+// The home port module. Only what other subsystems read is here: the buildings by type (the collection
+// shop reads the museum's level) and the buildings' battle additions (the player's battle side); the
+// port's own work fills them in at Init and adds the rest.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/ClassName.h"
@@ -18,8 +20,15 @@ class PortManager final : public FrameworkModule {
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
 
+  // The buildings' bonuses for the player's battle side: effect number (ESkillEffect) to value, from
+  // battleAdditionHook; empty without one.
+  OrderedMap<int32_t, int32_t> GetBattleAddition() const {
+    return battleAdditionHook ? battleAdditionHook() : OrderedMap<int32_t, int32_t>{};
+  }
+
   // One building per EPortBuilding type (as an integer), in the order of the level table.
   OrderedMap<int32_t, std::shared_ptr<PortBuilding>> m_buildingDic;
+  std::function<OrderedMap<int32_t, int32_t>()> battleAdditionHook;
 };
 
 }  // namespace tv
