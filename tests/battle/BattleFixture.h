@@ -110,9 +110,9 @@ class BattleTest : public crew_test::CrewTest {
 
   // Plays the two sides with the scripted draws, which must all be used: a value out of every range
   // follows them, so one draw too many throws and one too few leaves a value over.
-  tv::DataBattle Play(tv::Fighter& left, tv::Fighter& right, std::initializer_list<double> draws,
+  tv::DataBattle Play(tv::Fighter& left, tv::Fighter& right, const std::vector<double>& draws,
                       const tv::DataBattleParam& param = {}) {
-    random_.Force(draws);
+    for (const double draw : draws) random_.Force({draw});
     random_.Force({kEndOfScript});
     tv::DataBattle record = tv::Battle(random_, runtime()).StartBattle(left, right, param);
     EXPECT_EQ(random_.ForcedCount(), 1u) << "the draws were not used up exactly";
