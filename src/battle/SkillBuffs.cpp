@@ -26,36 +26,29 @@ EAddBuffResult ExtendingBuff::OnSameBuff(BaseSkillBuff& existing) const {
   return EAddBuffResult::ExtendTime;
 }
 
-void Buff_Poison::Init(const std::vector<int32_t>& parameters) {
+void LastingDamageBuff::Init(const std::vector<int32_t>& parameters) {
   BaseSkillBuff::Init(parameters);
   attack_percent = parameters[0];
   round_damage = parameters[1];
   duration = parameters[2];
+}
+
+DataBuffTake LastingDamageBuff::Lose(Fighter& owner, int32_t base) const {
+  DataBuffTake record = Record();
+  record.addAttr = 2;
+  record.addValue = BattleUtil::LossOf(base, round_damage);
+  owner.AddHP(record.addValue);
+  return record;
 }
 
 std::optional<DataBuffTake> Buff_Poison::TakeEffect(Fighter& owner, Fighter& enemy, ESkillTakeStep step) {
   if (step != takeStep) return std::nullopt;
-  DataBuffTake record = Record();
-  record.addAttr = 2;
-  record.addValue = BattleUtil::LossOf(enemy.GetAttack(), round_damage);
-  owner.AddHP(record.addValue);
-  return record;
-}
-
-void Buff_Bleed::Init(const std::vector<int32_t>& parameters) {
-  BaseSkillBuff::Init(parameters);
-  attack_percent = parameters[0];
-  round_damage = parameters[1];
-  duration = parameters[2];
+  return Lose(owner, enemy.GetAttack());
 }
 
 std::optional<DataBuffTake> Buff_Bleed::TakeEffect(Fighter& owner, Fighter& /*enemy*/, ESkillTakeStep step) {
   if (step != takeStep) return std::nullopt;
-  DataBuffTake record = Record();
-  record.addAttr = 2;
-  record.addValue = BattleUtil::LossOf(owner.GetHP(), round_damage);
-  owner.AddHP(record.addValue);
-  return record;
+  return Lose(owner, owner.GetHP());
 }
 
 void Buff_Recover::Init(const std::vector<int32_t>& parameters) {

@@ -26,19 +26,28 @@ class ExtendingBuff : public BaseSkillBuff {
   EAddBuffResult OnSameBuff(BaseSkillBuff& existing) const override;
 };
 
-// The owner loses round(enemy's current attack × round_damage / 100) at the start of its half-round.
-class Buff_Poison final : public ExtendingBuff {
+// Poison and Bleed: a loss of round_damage percent per action. [percent, round_damage, duration]
+class LastingDamageBuff : public ExtendingBuff {
  public:
-  Buff_Poison() : ExtendingBuff(ESkillEffect::Poison, ESkillTakeStep::BeforeRound) {}
-  void Init(const std::vector<int32_t>& parameters) override;  // [percent, round_damage, duration]
+  using ExtendingBuff::ExtendingBuff;
+  void Init(const std::vector<int32_t>& parameters) override;
+
+ protected:
+  // The owner loses round(base × round_damage / 100), recorded as a signed HP change.
+  DataBuffTake Lose(Fighter& owner, int32_t base) const;
+};
+
+// The owner loses round(enemy's current attack × round_damage / 100) at the start of its half-round.
+class Buff_Poison final : public LastingDamageBuff {
+ public:
+  Buff_Poison() : LastingDamageBuff(ESkillEffect::Poison, ESkillTakeStep::BeforeRound) {}
   std::optional<DataBuffTake> TakeEffect(Fighter& owner, Fighter& enemy, ESkillTakeStep step) override;
 };
 
 // The owner loses round(its own current HP × round_damage / 100) after its attack.
-class Buff_Bleed final : public ExtendingBuff {
+class Buff_Bleed final : public LastingDamageBuff {
  public:
-  Buff_Bleed() : ExtendingBuff(ESkillEffect::Bleed, ESkillTakeStep::AfterAttack) {}
-  void Init(const std::vector<int32_t>& parameters) override;  // [percent, round_damage, duration]
+  Buff_Bleed() : LastingDamageBuff(ESkillEffect::Bleed, ESkillTakeStep::AfterAttack) {}
   std::optional<DataBuffTake> TakeEffect(Fighter& owner, Fighter& enemy, ESkillTakeStep step) override;
 };
 

@@ -78,43 +78,29 @@ void SkillEffect_Rebound::Init(const std::vector<int32_t>& parameters) {
   attack_percent = parameters[0];
 }
 
-void SkillEffect_Poison::Init(const std::vector<int32_t>& parameters) {
+template <class Buff>
+void LastingDamageEffect<Buff>::Init(const std::vector<int32_t>& parameters) {
   BaseSkillBuff::Init(parameters);
   attack_percent = parameters[0];
   round_damage = parameters[1];
   duration = parameters[2];
 }
 
-std::optional<DataBuffTake> SkillEffect_Poison::TakeAttackEffect(Fighter& /*owner*/, Fighter& enemy,
-                                                                 ESkillTakeStep step,
-                                                                 const DataAttack& /*attack*/,
-                                                                 engine::Random& /*random*/) {
+template <class Buff>
+std::optional<DataBuffTake> LastingDamageEffect<Buff>::TakeAttackEffect(Fighter& /*owner*/, Fighter& enemy,
+                                                                        ESkillTakeStep step,
+                                                                        const DataAttack& /*attack*/,
+                                                                        engine::Random& /*random*/) {
   if (step != takeStep) return std::nullopt;
   if (enemy.GetDicPassiveEff(ESkillEffect::Immune) > 0)
     return Record(0, static_cast<int32_t>(ESkillEffect::Immune));
   DataBuffTake record = Record();
-  PlaceBuff<Buff_Poison>(*this, enemy, record);
+  PlaceBuff<Buff>(*this, enemy, record);
   return record;
 }
 
-void SkillEffect_Bleed::Init(const std::vector<int32_t>& parameters) {
-  BaseSkillBuff::Init(parameters);
-  attack_percent = parameters[0];
-  round_damage = parameters[1];
-  duration = parameters[2];
-}
-
-std::optional<DataBuffTake> SkillEffect_Bleed::TakeAttackEffect(Fighter& /*owner*/, Fighter& enemy,
-                                                                ESkillTakeStep step,
-                                                                const DataAttack& /*attack*/,
-                                                                engine::Random& /*random*/) {
-  if (step != takeStep) return std::nullopt;
-  if (enemy.GetDicPassiveEff(ESkillEffect::Immune) > 0)
-    return Record(0, static_cast<int32_t>(ESkillEffect::Immune));
-  DataBuffTake record = Record();
-  PlaceBuff<Buff_Bleed>(*this, enemy, record);
-  return record;
-}
+template class LastingDamageEffect<Buff_Poison>;
+template class LastingDamageEffect<Buff_Bleed>;
 
 void SkillEffect_Purify::Init(const std::vector<int32_t>& parameters) {
   BaseSkillBuff::Init(parameters);

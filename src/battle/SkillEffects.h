@@ -2,6 +2,7 @@
 // The nine skill effects of active and strike-back skills (see BaseSkillBuff). Each acts at one step of
 // the attack of its skill; those that last place a new buff (SkillBuffs.h).
 #include "battle/BaseSkillBuff.h"
+#include "battle/SkillBuffs.h"
 
 namespace tv {
 
@@ -39,22 +40,25 @@ class SkillEffect_Rebound final : public BaseSkillBuff {
   void Init(const std::vector<int32_t>& parameters) override;
 };
 
-// Hit: poisons (or, with Bleed, makes bleed) the enemy without a roll unless the enemy has Immune
-// (reason 17). [percent, damage percent, duration]
-class SkillEffect_Poison final : public BaseSkillBuff {
+// Hit: places the effect's buff on the enemy without a roll unless the enemy has Immune (reason 17).
+// [percent, damage percent, duration]
+template <class Buff>
+class LastingDamageEffect : public BaseSkillBuff {
  public:
-  SkillEffect_Poison() : BaseSkillBuff(ESkillEffect::Poison, ESkillTakeStep::Hit) {}
+  explicit LastingDamageEffect(ESkillEffect effect) : BaseSkillBuff(effect, ESkillTakeStep::Hit) {}
   void Init(const std::vector<int32_t>& parameters) override;
   std::optional<DataBuffTake> TakeAttackEffect(Fighter& owner, Fighter& enemy, ESkillTakeStep step,
                                                const DataAttack& attack, engine::Random& random) override;
 };
 
-class SkillEffect_Bleed final : public BaseSkillBuff {
+class SkillEffect_Poison final : public LastingDamageEffect<Buff_Poison> {
  public:
-  SkillEffect_Bleed() : BaseSkillBuff(ESkillEffect::Bleed, ESkillTakeStep::Hit) {}
-  void Init(const std::vector<int32_t>& parameters) override;
-  std::optional<DataBuffTake> TakeAttackEffect(Fighter& owner, Fighter& enemy, ESkillTakeStep step,
-                                               const DataAttack& attack, engine::Random& random) override;
+  SkillEffect_Poison() : LastingDamageEffect(ESkillEffect::Poison) {}
+};
+
+class SkillEffect_Bleed final : public LastingDamageEffect<Buff_Bleed> {
+ public:
+  SkillEffect_Bleed() : LastingDamageEffect(ESkillEffect::Bleed) {}
 };
 
 // When the skill fires: removes the owner's harmful buffs, keeping the order of the rest. [percent]
