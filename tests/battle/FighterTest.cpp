@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "battle/BaseSkillBuff.h"
+#include "battle/BattleUtil.h"
 #include "battle/DataSkillEffect.h"
 #include "battle/Fighter.h"
 #include "battle/SkillBuffs.h"
+#include "crew/BaseRole.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace battle_test {
@@ -54,6 +56,20 @@ TEST_F(BattleTest, UnbuildableMembersAreSkippedAndTheRestFight) {
   EXPECT_EQ(monsters.GetMaxHP(), 100);
   EXPECT_EQ(log().Texts(engine::LogLevel::Error),
             (std::vector<std::string>{"错误 跳过成员 50009：怪物配置不存在"}));
+}
+
+TEST_F(BattleTest, TestBattleBuildsFreshCrewOfItsSide) {
+  tv::BattleUtil::is_Test = true;
+  tv::DataFigherParam param = Side({10001, 10002});
+  param.isLeft = true;
+  Fighter side(param);
+  ASSERT_EQ(side.GetListRoleId(), (std::vector<int32_t>{10001, 10002}));
+  const auto* role = dynamic_cast<const tv::BaseRole*>(side.listFighter[0].get());
+  ASSERT_NE(role, nullptr);
+  EXPECT_TRUE(role->isLeft);
+  EXPECT_EQ(role->roleLevel, 1);
+  EXPECT_FALSE(roster().HaveRole(10001));
+  EXPECT_EQ(side.GetMaxHP(), role->GetHPValue() + side.listFighter[1]->GetHPValue());
 }
 
 TEST_F(BattleTest, OwnedMemberWithoutCrewRowStaysWithZeroStats) {
