@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "battle/BaseSkillBuff.h"
@@ -90,7 +91,8 @@ TEST_F(BattleTest, CritAndDodgeChancesAreHeldBetweenFiveAndTheirCaps) {
       {{{3, 200}}, {95, 99}, 0, 0},
       {{{6, 200}}, {99, 50}, 0, 0},
       {{{6, 200}}, {99, 49, 99, 50}, 0, 1},
-      {{{3, -2'000'000'000}, {4, 2'000'000'000}}, {4, 99}, 1, 0},
+      // a − b used to wrap to a large chance
+      {{{3, -2'000'000'000}, {4, 2'000'000'000}}, {5, 99}, 0, 0},
   };
   Monsters({{50001, 10, 1, {}}});
   for (const Case& c : cases) {
@@ -101,6 +103,18 @@ TEST_F(BattleTest, CritAndDodgeChancesAreHeldBetweenFiveAndTheirCaps) {
     EXPECT_EQ(record.listRound[0].attack_fire.isCrit, c.crit) << c.draws[0];
     EXPECT_EQ(record.listRound[0].isDodge, c.dodge) << c.draws[1];
   }
+}
+
+// 150 + CritDamage used to wrap to a negative multiplier.
+TEST_F(BattleTest, CriticalMultiplierSaturates) {
+  PortAddition({{7, std::numeric_limits<int32_t>::max()}});
+  Monsters({{50001, 10, 1, {}}});
+  Fighter left(Side({50001}, EFighterType::Player));
+  Fighter right(Side({50001}, EFighterType::Player));
+  const DataBattle record = Play(left, right, {0, 99});
+  EXPECT_EQ(record.listRound[0].attack_fire.crit_addAttack, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(record.listRound[0].attack_fire.damage, 214'748'365);  // round(10 × 2147483647 / 100)
+  EXPECT_EQ(record.winner, 1);
 }
 
 TEST_F(BattleTest, TemporarySkillRateBonusScalesTheChance) {
