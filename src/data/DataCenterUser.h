@@ -18,13 +18,22 @@
 
 #include "data/DataStructBase.h"
 #include "data/ELanguageType.h"
+#include "data/RecordFields.h"
 #include "framework/GameEnums.h"
 #include "framework/OrderedMap.h"
 
 namespace tv {
 
-// The purchase record of one pay id.
+// The purchase record of one pay id (also an entry of the user-information answer's "infull").
 struct DataInfullDetail {
+  static const RecordFieldList<DataInfullDetail>& Fields() {
+    static const RecordFieldList<DataInfullDetail> fields{{"itemId", &DataInfullDetail::itemId},
+                                                          {"buyCount", &DataInfullDetail::buyCount},
+                                                          {"buyDate", &DataInfullDetail::buyDate},
+                                                          {"hasDouble", &DataInfullDetail::hasDouble}};
+    return fields;
+  }
+
   int32_t itemId = 0;
   int32_t buyCount = 0;
   // Server seconds of the last purchase.

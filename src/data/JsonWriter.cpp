@@ -28,6 +28,7 @@ struct JsonWriter::Impl {
   std::vector<Frame> frames;
   bool failed = false;
   std::string error;
+  InvalidUtf8 invalidUtf8 = InvalidUtf8::Fail;
 
   std::string Path() const {
     std::string path;
@@ -41,7 +42,9 @@ struct JsonWriter::Impl {
   }
 };
 
-JsonWriter::JsonWriter() : impl_(std::make_unique<Impl>()) {}
+JsonWriter::JsonWriter(InvalidUtf8 invalidUtf8) : impl_(std::make_unique<Impl>()) {
+  impl_->invalidUtf8 = invalidUtf8;
+}
 JsonWriter::~JsonWriter() = default;
 
 void JsonWriter::Fail(std::string_view what) {
@@ -81,12 +84,20 @@ void JsonWriter::EndArray() {
   impl_->frames.pop_back();
 }
 
+// Checked here first: RapidJSON's own check reads past the end of a text that stops inside a sequence.
+std::optional<std::string_view> JsonWriter::Checked(std::string_view text, std::string& storage) const {
+  if (Utf16::IsValidUtf8(text)) return text;
+  if (impl_->invalidUtf8 == InvalidUtf8::Fail) return std::nullopt;
+  storage = Utf16::Sanitize(text);
+  return std::string_view(storage);
+}
+
 void JsonWriter::Key(std::string_view name) {
   if (impl_->failed) return;
   if (!impl_->frames.empty()) impl_->frames.back().key = std::string(name);
-  // Checked here first: RapidJSON's own check reads past the end of a text that stops inside a sequence.
-  if (!Utf16::IsValidUtf8(name) ||
-      !impl_->writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size())))
+  std::string storage;
+  const std::optional<std::string_view> checked = Checked(name, storage);
+  if (!checked || !impl_->writer.Key(checked->data(), static_cast<rapidjson::SizeType>(checked->size())))
     Fail("invalid UTF-8 member name");
 }
 
@@ -121,8 +132,9 @@ void JsonWriter::Bool(bool value) {
 void JsonWriter::String(std::string_view text) {
   if (impl_->failed) return;
   Value();
-  if (!Utf16::IsValidUtf8(text) ||
-      !impl_->writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size())))
+  std::string storage;
+  const std::optional<std::string_view> checked = Checked(text, storage);
+  if (!checked || !impl_->writer.String(checked->data(), static_cast<rapidjson::SizeType>(checked->size())))
     Fail("invalid UTF-8 text");
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Builds one JSON text for the save records and their envelope (RapidJSON underneath, which no caller
-// sees). Member order is call order; texts must be valid UTF-8. The first failure (a text that is not
-// UTF-8, a float that is not finite) stops the writer: later calls do nothing, Take gives none and Error
-// says what failed and where ("invalid UTF-8 text at m_dicProps.5.propName").
+// sees). Member order is call order; texts must be valid UTF-8 unless the writer was made to replace
+// invalid sequences (with U+FFFD, as for texts from outside that must still go out). The first failure (a
+// text that is not UTF-8, a float that is not finite) stops the writer: later calls do nothing, Take
+// gives none and Error says what failed and where ("invalid UTF-8 text at m_dicProps.5.propName").
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,7 +14,9 @@ namespace tv {
 
 class JsonWriter {
  public:
-  JsonWriter();
+  enum class InvalidUtf8 { Fail, Replace };
+
+  explicit JsonWriter(InvalidUtf8 invalidUtf8 = InvalidUtf8::Fail);
   ~JsonWriter();
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
@@ -41,6 +44,8 @@ class JsonWriter {
  private:
   struct Impl;
   void Fail(std::string_view what);
+  // The text as it is when valid; else the replaced copy in *storage, or none when replacing is off.
+  std::optional<std::string_view> Checked(std::string_view text, std::string& storage) const;
   void Value();
   std::unique_ptr<Impl> impl_;
 };

@@ -10,8 +10,8 @@
 //     return fields;
 //   }
 //
-// Kinds by C++ type, as JSON: bool (true/false); int32_t and int64_t (integers; anything else, a fraction
-// or a number beyond the type is a wrong type); float (the shortest text that reads back the same);
+// Kinds by C++ type, as JSON: bool (true/false); uint8_t, int32_t and int64_t (integers; anything else, a
+// fraction or a number beyond the type is a wrong type); float (the shortest text that reads back the same);
 // std::string (a text; null reads as ""); std::optional<std::string> (a text, or null for none); an
 // enumeration (its integer); std::vector<V> (an array; null reads as empty); std::optional<std::vector<V>>
 // such as IntArray and IntRows (an array, or null for none); OrderedMap<int32_t, V> (an
@@ -19,7 +19,8 @@
 // first value); OrderedMap<std::string, V> (member names as they are, first value kept); and any class
 // with its own Fields() (an object). Every field is written, zeros and empty collections included.
 // Reading ignores unknown members and leaves absent ones as they are; a wrong type raises JsonReadError
-// naming where it is.
+// naming where it is. ReadEachField is the forgiving form for outside input that must not be refused
+// whole: a field whose value does not fit (null included) is set back to its default and reported.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -126,6 +127,30 @@ class RecordJson {
       }
     }
   }
+  // Reads the members of an object field by field: a member whose value does not fit leaves that field
+  // at the default of a fresh R (a null value silently, being "not set"); the names of the refused fields
+  // are returned in list order. A value that is no object fills nothing and gives "" as the only name.
+  template <class R>
+  static std::vector<std::string> ReadEachField(const JsonValue& object, R& record) {
+    std::vector<std::string> refused;
+    if (!object.IsObject()) {
+      refused.emplace_back();
+      return refused;
+    }
+    for (const RecordField<R>& field : R::Fields()) {
+      const std::optional<JsonValue> value = object.Find(field.Name());
+      if (!value) continue;
+      try {
+        field.Read(*value, record);
+      } catch (const JsonReadError&) {
+        R fresh{};
+        field.Move(fresh, record);
+        if (!value->IsNull()) refused.push_back(field.Name());
+      }
+    }
+    return refused;
+  }
+
   // Reads the text into the record (pass a fresh one: on failure it may be half filled). False, with the
   // reason in *error when given, for a text that is no JSON object or does not fit the record.
   template <class R>
@@ -161,6 +186,17 @@ struct RecordCodec<bool> {
     const std::optional<bool> read = in.Bool();
     if (!read) throw JsonReadError("expected true or false");
     value = *read;
+  }
+};
+
+template <>
+struct RecordCodec<uint8_t> {
+  static void Write(uint8_t value, JsonWriter& out) { out.Int(value); }
+  static void Read(const JsonValue& in, uint8_t& value) {
+    const std::optional<int32_t> read = in.Int32();
+    if (!read || *read < 0 || *read > std::numeric_limits<uint8_t>::max())
+      throw JsonReadError("expected an 8-bit unsigned integer");
+    value = static_cast<uint8_t>(*read);
   }
 };
 
