@@ -316,7 +316,7 @@ void DataCenter::AddRewardsAndFly(const IntRows& rewards, PropSource source, int
 
 void DataCenter::AddRewardsAndShow(const IntRows& rewards, PropSource source, int32_t propTime,
                                    bool isAddEntity, CloseCallback call) {
-  if (!rewards) return;
+  if (!rewards || rewards->empty()) return;
   RewardList shown;
   if (isAddEntity) {
     shown = ConvertEntityReward(rewards);

@@ -113,7 +113,7 @@ class DataCenter : public SingletonGameObject<DataCenter> {
                         CloseCallback newRoleCloseCallback, engine::Vector2 flyScreenPosition);
   // With isAddEntity converts and grants; without, shows the list as given (the caller granted it).
   // Then the reveal for crew, then the rewards-earned pop-up, which runs `call` when it closes. Absent
-  // rewards: nothing.
+  // rewards or an empty list: nothing (`call` does not run either; the caller goes on by itself).
   void AddRewardsAndShow(const IntRows& rewards, PropSource source, int32_t propTime, bool isAddEntity,
                          CloseCallback call);
 

@@ -35,17 +35,17 @@ class RewardsShownTest : public data_test::RewardRoutingTest {
   reward_windows_test::RewardWindowsRecorder windows_;
 };
 
-TEST_F(RewardsShownTest, AnAbsentListDoesNothingAndAnEmptyOneRunsThrough) {
+TEST_F(RewardsShownTest, AnAbsentListDoesNothingAnEmptyOneFliesThroughAndShowsNothing) {
   Fly(IntRows());
   Show(IntRows(), true);
   EXPECT_TRUE(windows_.Take().empty());
 
   Fly(Rows({}), {0, 0});
   EXPECT_EQ(windows_.Take(), (Lines{"Fly [] 0 (0,0)", "Callback"}));
-  Show(Rows({}), true);
-  EXPECT_EQ(windows_.Take(), (Lines{"Earn [] 29"}));
-  ASSERT_TRUE(windows_.CloseEarn());
-  EXPECT_EQ(windows_.Take(), (Lines{"Call"}));
+  for (const bool isAddEntity : {true, false}) {
+    Show(Rows({}), isAddEntity);
+    EXPECT_TRUE(windows_.Take().empty()) << "no empty pop-up waits to be closed, and the call is not run";
+  }
 }
 
 TEST_F(RewardsShownTest, FlyingRewardsWaitForTheRevealOfNewCrew) {

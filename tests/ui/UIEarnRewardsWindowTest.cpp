@@ -257,9 +257,13 @@ TEST_F(UIEarnRewardsWindowTest, TheDataCentreOpensThisPopupAndItsCloseRunsTheCal
   Frames(5);  // the closing animation
   EXPECT_FALSE(window_->IsVisible());
 
-  // An empty list goes the same way and closes at once, so the caller's action still runs once.
+  // The data centre shows no empty list (its callers go on by themselves)...
   dataCenter_->AddRewardsAndShow(tv::IntRows(std::vector<tv::IntArray>{}), tv::PropSource::SevenCheckin, 0,
                                  true, Counting(calls));
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(window_->IsVisible());
+  // ...and one handed to the popup itself closes at once, so that caller's action still runs once.
+  window_->ShowWindow({}, tv::PropSource::SevenCheckin, Counting(calls));
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(window_->IsVisible());
   Frames(40);
