@@ -244,12 +244,7 @@ void GlobalObject::OnGetAttributionData(const std::string& conversionData) {
   if (!HasLoggedInUser()) return;
   if (conversionData.empty()) return;
 
-  Log::Error("归因数据：" + conversionData);
-  std::optional<engine::TextProperties> data = engine::AttributionSdk::ParseConversionText(conversionData);
-  if (!data) return;
-  engine::Runtime& runtime = GetRuntime();
-  AttributionTools::SetProperty(*data, engine::AttributionSdk::InstallIdKey(), AttributionInstallId(runtime));
-  AnalyticsTools::SendAFData(runtime, *data);
+  AnalyticsTools::SendAttributionData(GetRuntime(), conversionData);
 }
 
 void GlobalObject::OnConversionDataSuccess(const std::string& conversionData) {

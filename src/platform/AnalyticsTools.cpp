@@ -3,10 +3,12 @@
 #include <exception>
 #include <string>
 
+#include "data/PlayerPrefsUtil.h"
 #include "engine/core/Runtime.h"
 #include "framework/EnumText.h"
 #include "framework/Log.h"
 #include "framework/UtilTime.h"
+#include "platform/AttributionTools.h"
 
 namespace tv {
 
@@ -73,6 +75,31 @@ void AnalyticsTools::SendAFData(engine::Runtime& runtime, const engine::TextProp
   engine::AnalyticsProperties properties;
   for (const auto& [name, text] : data) properties.Set(name, text);
   sdk->UserSetOnce(properties);
+}
+
+void AnalyticsTools::SendAttributionData(engine::Runtime& runtime, std::string_view conversionData) {
+  if (conversionData.empty()) return;
+  Log::Error("归因数据：" + std::string(conversionData));
+  std::optional<engine::TextProperties> data = engine::AttributionSdk::ParseConversionText(conversionData);
+  if (!data) return;
+  engine::AttributionSdk* sdk = engine::AttributionSdk::Find(runtime);
+  AttributionTools::SetProperty(*data, engine::AttributionSdk::InstallIdKey(), sdk ? sdk->InstallId() : "");
+  SendAFData(runtime, *data);
+}
+
+void AnalyticsTools::SendLogin(engine::Runtime& runtime, int32_t userId) {
+  engine::AnalyticsSdk* sdk = engine::AnalyticsSdk::Find(runtime);
+  if (!sdk) return;
+  sdk->Login(std::to_string(userId));
+  Track(runtime, AnalyticsEventName::Login, engine::AnalyticsProperties().Set("login_type", 1));
+  sdk->UserSetOnce(engine::AnalyticsProperties().Set("regist_time", UtilTime::GetServerTime(runtime)));
+  const std::optional<std::string> attribution = PlayerPrefsUtil::GetString(PlayerPrefsUtil::AttributionData);
+  if (attribution) SendAttributionData(runtime, *attribution);
+}
+
+void AnalyticsTools::SendBindAccount(engine::Runtime& runtime, BindAccountType bindType) {
+  Track(runtime, AnalyticsEventName::BindAccount,
+        engine::AnalyticsProperties().Set("bind_type", static_cast<int32_t>(bindType)));
 }
 
 }  // namespace tv

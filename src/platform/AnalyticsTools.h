@@ -1,7 +1,8 @@
 #pragma once
 // The game's reporter to the analytics service: the start, and the reports built so far (play time, the
-// return from the background, the install-attribution data). Each report goes synchronously to the
-// analytics SDK object of the runtime; while that object does not exist, nothing is sent. Main loop only.
+// return from the background, the install-attribution data, the login and the account binding). Each report
+// goes synchronously to the analytics SDK object of the runtime; while that object does not exist, nothing is
+// sent. Main loop only.
 #include <cstdint>
 #include <string_view>
 
@@ -70,6 +71,9 @@ struct EnumNames<AnalyticsEventName> {
                                               {"AppBack", E::AppBack}};
 };
 
+// The kind of account an analytics binding report names.
+enum class BindAccountType : int32_t { FACEBOOK = 1002, GOOGLE = 1003 };
+
 class AnalyticsTools {
  public:
   AnalyticsTools() = delete;
@@ -101,6 +105,16 @@ class AnalyticsTools {
   // Sets every (name, text) pair once as a player property, in order; a repeated name keeps its first
   // place and takes the later text.
   static void SendAFData(engine::Runtime& runtime, const engine::TextProperties& data);
+  // Raw install-attribution data: logged ("归因数据：" + the text), parsed with the attribution SDK's
+  // parser, the SDK's install id added under its key ("" without the SDK object) and sent with
+  // SendAFData. Empty or unparsable data sends nothing.
+  static void SendAttributionData(engine::Runtime& runtime, std::string_view conversionData);
+  // A successful login: the login id becomes the user id (decimal); Login {"login_type": 1}; the player
+  // property "regist_time" set once to the server time; then the stored install-attribution data (the
+  // shared preference entry), when there is any, through SendAttributionData.
+  static void SendLogin(engine::Runtime& runtime, int32_t userId);
+  // A successful account binding: BindAccount {"bind_type": 1002 Facebook or 1003 Google}.
+  static void SendBindAccount(engine::Runtime& runtime, BindAccountType bindType);
 
   // The application id and receiver endpoint; empty until the deployment settings provide them.
   static constexpr std::string_view kAppId{};

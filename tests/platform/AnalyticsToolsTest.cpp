@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "data/DeploymentSettings.h"
+#include "data/PlayerPrefsUtil.h"
 #include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/AttributionSdk.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "framework/RegisterTypes.h"
 #include "framework/UtilTime.h"
 #include "platform/AnalyticsTools.h"
 #include "support/EngineFixture.h"
@@ -69,6 +73,40 @@ TEST_F(AnalyticsToolsTest, WithoutTheSdkObjectNothingIsSentOrMade) {
   AnalyticsTools::Track(runtime(), AnalyticsEventName::Test);
   EXPECT_FALSE(engine::AnalyticsSdk::Exists(runtime()));
   EXPECT_TRUE(log().Entries().empty());
+}
+
+TEST_F(AnalyticsToolsTest, ALoginSetsTheLoginIdReportsTheLoginAndTheStoredAttributionData) {
+  tv::framework::RegisterTypes();
+  auto settings = std::make_shared<tv::DeploymentSettings>();
+  settings->PRIVATE_KEY = "0123456789abcdef";
+  settings->IV = "fedcba9876543210";
+  runtime().SetService(settings);
+  engine::AnalyticsSdk& sdk = Sdk();
+  AnalyticsTools::SendLogin(runtime(), 42);
+  const std::vector<SdkCall> withoutData = {
+      {"login", R"({"login_id":"42"})"},
+      {"track", R"({"name":"Login","properties":{"login_type":1,"new_user":0},"app_id":""})"},
+      LastGameTime(),
+      {"user_set_once", R"({"properties":{"regist_time":)" + std::to_string(kNow) + "}}"}};
+  EXPECT_EQ(sdk.Calls(), withoutData);
+
+  sdk.ClearCalls();
+  engine::AttributionSdk& attribution = engine::AttributionSdk::Create(runtime());
+  tv::PlayerPrefsUtil::SetString(tv::PlayerPrefsUtil::AttributionData, R"({"af_status":"Organic"})");
+  AnalyticsTools::SendLogin(runtime(), 42);
+  ASSERT_EQ(sdk.Calls().size(), 5u);
+  EXPECT_EQ(sdk.Calls()[4],
+            (SdkCall{"user_set_once", R"({"properties":{"af_status":"Organic","attribution_id":")" +
+                                          attribution.InstallId() + R"("}})"}));
+}
+
+TEST_F(AnalyticsToolsTest, ABindingReportsItsKind) {
+  engine::AnalyticsSdk& sdk = Sdk();
+  AnalyticsTools::SendBindAccount(runtime(), tv::BindAccountType::GOOGLE);
+  ASSERT_FALSE(sdk.Calls().empty());
+  EXPECT_EQ(sdk.Calls()[0],
+            (SdkCall{"track",
+                     R"({"name":"BindAccount","properties":{"bind_type":1003,"new_user":0},"app_id":""})"}));
 }
 
 }  // namespace
