@@ -18,6 +18,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/SimulatedPlugin.h"
 #include "framework/RegisterTypes.h"
+#include "net/RegisterTypes.h"
 #include "platform/RegisterTypes.h"
 #include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   const auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   engine::RegisterEngineTypes();
   tv::framework::RegisterTypes();
+  tv::net::RegisterTypes();
   tv::data::RegisterTypes();
   tv::ui::RegisterTypes();
   tv::crew::RegisterTypes();

@@ -15,12 +15,6 @@
 #include "framework/ProcedureComponent.h"
 #include "framework/ProcedureManager.h"
 #include "framework/SceneStarter.h"
-#include "net/ProcedureChangeScene.h"
-#include "net/ProcedureInitResources.h"
-#include "net/ProcedureLaunch.h"
-#include "net/ProcedureLobby.h"
-#include "net/ProcedurePreload.h"
-#include "net/ProcedureSplash.h"
 
 namespace tv::framework {
 
@@ -40,15 +34,6 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<EventComponent, engine::Behaviour, engine::Component>(registry);
   RegisterClass<FsmComponent, engine::Behaviour, engine::Component>(registry);
   RegisterClass<ProcedureComponent, engine::Behaviour, engine::Component>(registry);
-
-  // Subsystem 4's procedures, named by the start-up scene.
-  using ProcedureState = FsmState<IProcedureManager>;
-  RegisterClass<ProcedureLaunch, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedureSplash, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedureInitResources, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedurePreload, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedureLobby, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedureChangeScene, ProcedureBase, ProcedureState>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<GlobalObject>(GlobalObject::TemplateFields());

@@ -1,9 +1,8 @@
 #pragma once
 // The classes of src/framework that data names (the helpers, the boot object, the modules, the scene
 // entries of the event bus, state machines and procedures, and the procedure machine's owner interface),
-// the start-up procedures of src/net until that folder lists its own classes, and the template fields of
-// the scene behaviours. Call once at start-up, before anything is looked up by name; registering again
-// is harmless.
+// and the template fields of the scene behaviours (the start-up procedures are src/net's). Call once at
+// start-up, before anything is looked up by name; registering again is harmless.
 #include "engine/core/TypeRegistry.h"
 
 namespace tv::framework {

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "net/SocketStatusInfo.h"
+
 namespace tv {
 
-// The pending-request record shared with the message layer.
+// The pending-request record shared with the message layer (net/HttpMsgReq.h).
 class DicReqInfo;
 
 class IGameLogicCommand {
@@ -18,8 +20,8 @@ class IGameLogicCommand {
   // pending record.
   virtual void HandleNetMsg(int32_t msgType, const std::string& msg, int32_t length,
                             const std::shared_ptr<DicReqInfo>& reqInfo) = 0;
-  // One transport notice: its status name and detail.
-  virtual void HandleInsideMsg(const std::string& statusName, const std::string& detail) = 0;
+  // One transport notice: its status name and detail (null for a notice without one).
+  virtual void HandleInsideMsg(const std::string& statusName, const SocketDetailInfo* detail) = 0;
   // After every pump run.
   virtual void UpdateFiftyMs() = 0;
   virtual void Dispose() = 0;

@@ -1,6 +1,12 @@
 // The shipped start-up scene boots the framework the way `tessily` does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/DataGameParam.h"
+#include "data/IHttpMsgReq.h"
 #include "data/RegisterTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/AssetStore.h"
@@ -10,6 +16,9 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/GlobalObject.h"
 #include "framework/RegisterTypes.h"
+#include "net/HttpMediator.h"
+#include "net/RegisterTypes.h"
+#include "net/SimpleMsgDispatchCenter.h"
 #include "support/EngineFixture.h"
 #include "ui/RegisterTypes.h"
 
@@ -20,11 +29,16 @@ class LoginSceneTest : public testing_support::EngineTest {
   void SetUp() override {
     engine::RegisterEngineTypes();
     tv::framework::RegisterTypes();
+    tv::net::RegisterTypes();
     tv::data::RegisterTypes();
     tv::ui::RegisterTypes();
     runtime().Service<engine::AssetStore>().SetRoot("assets");
   }
-  void TearDown() override { tv::FrameworkEntry::Shutdown(); }
+  // The boot object's pump reads the process-wide endpoint.
+  void TearDown() override {
+    tv::FrameworkEntry::Shutdown();
+    tv::DataGameParam::s_sLobbyUrl.clear();
+  }
 };
 
 TEST_F(LoginSceneTest, OpensWithTheBootObjectAndTheAttributionSdk) {
@@ -39,6 +53,21 @@ TEST_F(LoginSceneTest, OpensWithTheBootObjectAndTheAttributionSdk) {
   EXPECT_TRUE(engine::AttributionSdk::Exists(runtime()));
   EXPECT_TRUE(engine::AnalyticsSdk::Exists(runtime()));
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(LoginSceneTest, TheBootObjectListsTheLoginModuleAndLinksThePumpToTheRouter) {
+  ASSERT_TRUE(runtime().Service<engine::SceneLoader>().OpenScene("Login"));
+  ASSERT_TRUE(Frames(1, 1.0 / 60));
+  tv::GlobalObject* boot = tv::GlobalObject::Get();
+  ASSERT_NE(boot, nullptr);
+  const std::vector<std::string>& modules = boot->m_ManagerTypeNames;
+  EXPECT_NE(std::find(modules.begin(), modules.end(), "LoginManager"), modules.end());
+  ASSERT_NE(tv::SimpleMsgDispatchCenter::instance, nullptr);
+  EXPECT_EQ(tv::SimpleMsgDispatchCenter::instance->GameLogicCommand(), tv::HttpMediator::instance);
+  ASSERT_NE(tv::SimpleMsgDispatchCenter::instance->GetHttpDispatcher(), nullptr);
+  EXPECT_EQ(tv::SimpleMsgDispatchCenter::instance->GetHttpDispatcher()->GetUrl(),
+            tv::DataGameParam::GetLobbyUrl(runtime()));
+  EXPECT_NE(runtime().FindService<tv::IHttpMsgReq>(), nullptr);
 }
 
 }  // namespace

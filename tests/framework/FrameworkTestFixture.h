@@ -12,6 +12,7 @@
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
 #include "framework/UtilityText.h"
+#include "net/RegisterTypes.h"
 
 namespace framework_test {
 
@@ -40,6 +41,7 @@ class FrameworkTest : public ::testing::Test {
   static void ResetFramework() {
     tv::Utility::Assembly::UseRegistry(nullptr);
     tv::framework::RegisterTypes();
+    tv::net::RegisterTypes();
     tv::FrameworkEntry::Shutdown();
     tv::Utility::Text::SetTextHelper(nullptr);
   }

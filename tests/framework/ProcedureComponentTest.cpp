@@ -23,6 +23,7 @@
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
 #include "net/ProcedureLaunch.h"
+#include "net/RegisterTypes.h"
 #include "support/EngineFixture.h"
 
 namespace fake {
@@ -74,6 +75,7 @@ class ProcedureComponentTest : public testing_support::EngineTest {
   static void Reset() {
     tv::Utility::Assembly::UseRegistry(nullptr);
     tv::framework::RegisterTypes();
+    tv::net::RegisterTypes();
     tv::FrameworkEntry::Shutdown();
   }
 

@@ -28,12 +28,10 @@ TEST(RegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
     ASSERT_NE(made, nullptr) << info->name;
     EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
   }
-  EXPECT_EQ(names,
-            (std::set<std::string>{"DefaultLogHelper", "DefaultTextHelper", "GlobalObject", "SceneStarter",
-                                   "EventManager", "FsmManager", "ProcedureManager", "IProcedureManager",
-                                   "EventComponent", "FsmComponent", "ProcedureComponent", "ProcedureLaunch",
-                                   "ProcedureSplash", "ProcedureInitResources", "ProcedurePreload",
-                                   "ProcedureLobby", "ProcedureChangeScene", "MonoTracker", "PrefabCache"}));
+  EXPECT_EQ(names, (std::set<std::string>{"DefaultLogHelper", "DefaultTextHelper", "GlobalObject",
+                                          "SceneStarter", "EventManager", "FsmManager", "ProcedureManager",
+                                          "IProcedureManager", "EventComponent", "FsmComponent",
+                                          "ProcedureComponent", "MonoTracker", "PrefabCache"}));
   // Listed only as the procedure machine's owner class.
   EXPECT_EQ(interfaces, (std::set<std::string>{"IProcedureManager"}));
 }

@@ -1,0 +1,487 @@
+// The answer router: the common rule, the two network alerts, and every handler with its follow-ups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NetTestSupport.h"
+#include "data/Config.h"
+#include "data/GameSaveManager.h"
+#include "data/PlayerPrefsUtil.h"
+#include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/Device.h"
+#include "framework/AesCbc.h"
+#include "framework/Base64.h"
+#include "framework/UtilTime.h"
+#include "net/HttpMediator.h"
+
+namespace net_test {
+namespace {
+
+using tv::PlayerPrefsUtil;
+using Calls = std::vector<std::string>;
+
+class HttpMediatorTest : public NetTest {
+ protected:
+  void SetUp() override {
+    BootLink();
+    tv::LoginManager::s_startLoginHandler = [this](tv::LoginManager& manager) {
+      ++manager.loginTryTimes;
+      calls.push_back("StartLogin");
+    };
+    tv::LoginManager::s_reloadLoginHandler = [this](tv::LoginManager&) { calls.push_back("ReloadLogin"); };
+    tv::LoginManager::s_bindFailedHandler = [this](tv::LoginManager&, int32_t id) {
+      calls.push_back("OnBindFailed " + std::to_string(id) + (Alert() ? " after the alert" : ""));
+    };
+    tv::PayManager::s_onPayFailedHandler = [this](std::string_view text) {
+      calls.push_back("OnPayFailed '" + std::string(text) + "'" + (Alert() ? " after the alert" : ""));
+    };
+    tv::PayManager::s_onTransportFailedHandler = [this](int32_t id) {
+      calls.push_back("OnTransportFailed " + std::to_string(id));
+    };
+  }
+
+  void Route(int32_t msgType, const std::string& json, std::shared_ptr<tv::DicReqInfo> reqInfo = nullptr) {
+    mediator->HandleNetMsg(msgType, json, static_cast<int32_t>(json.size()), reqInfo);
+    Frames(2);
+  }
+  Calls Take() {
+    Calls out = std::move(calls);
+    calls.clear();
+    return out;
+  }
+  std::shared_ptr<tv::GameSaveManager> saves() {
+    return tv::FrameworkEntry::GetModule<tv::GameSaveManager>();
+  }
+  // An upload of the profile in flight, so its end is visible.
+  void UploadInFlight() {
+    user().SetUserId(9);
+    saves()->SaveLocalData(tv::EGameSaveType::DataCenter_User, R"({"m_iLevel":3})");
+    saves()->SendGameSave();
+    ASSERT_FALSE(saves()->IsCanUpload());
+  }
+  std::optional<std::string> Stored(const tv::PrefText& entry) { return PlayerPrefsUtil::GetString(entry); }
+  int32_t StoredLoginType() { return PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType); }
+  void LoginAs(tv::ELoginType type, int32_t tries = 1) {
+    user().SetLoginType(static_cast<int32_t>(type));
+    login()->loginTryTimes = tries;
+  }
+
+  Calls calls;
+};
+
+// ---------------------------------------------------------------- the common rule
+
+TEST_F(HttpMediatorTest, AnAbortCodeEndsAnyAnswerButTheOrderPollWithTheServersText) {
+  for (const int32_t code : {94, 97, 98, 122, 123}) {
+    SCOPED_TRACE(code);
+    log().Clear();
+    Route(1, R"({"code":)" + std::to_string(code) + R"(,"serverTime":99,"errorMsg":"维护中 secret"})");
+    EXPECT_EQ(AlertText(), "维护中 secret");
+    EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Launch) << "the handler does not run";
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "异常,code=" + std::to_string(code) + " 协议1"));
+    EXPECT_EQ(AllLogText().find("secret"), std::string::npos) << "the server's text is not logged";
+    ClickAlert(true);
+  }
+  Route(1, R"({"code":99,"serverTime":99})");
+  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources) << "other codes reach the handler";
+
+  std::vector<int32_t> polls;
+  tv::PayManager::s_onCheckInfullSuccessHandler = [&](const tv::CheckInfullResDef& res) {
+    polls.push_back(res.code);
+  };
+  Route(40971, R"({"code":97,"iInfullState":1})");
+  EXPECT_EQ(polls, (std::vector<int32_t>{97}));
+  EXPECT_EQ(Alert(), nullptr);
+}
+
+TEST_F(HttpMediatorTest, AnAbortCodeFailsARunningPurchaseFirstAndTellsTheSaveAndBindingSendersAfterTheAlert) {
+  tv::PayManager::s_bPaying = true;
+  Route(40972, R"({"code":98,"errorMsg":"x"})");
+  EXPECT_EQ(Take(), (Calls{"OnPayFailed ''"})) << "before the alert, without a prompt";
+  ClickAlert(true);
+
+  UploadInFlight();
+  Route(69, R"({"code":98})");
+  EXPECT_TRUE(Take().empty()) << "a purchase is not ended by another message";
+  EXPECT_TRUE(saves()->IsCanUpload()) << "the upload is told it failed";
+  EXPECT_FALSE(saves()->SentSaves().empty()) << "and keeps what it sent";
+  ClickAlert(true);
+
+  Route(32, R"({"code":97})");
+  Route(35, R"({"code":123})");
+  EXPECT_EQ(Take(), (Calls{"OnBindFailed 32 after the alert", "OnBindFailed 35 after the alert"}));
+}
+
+// ---------------------------------------------------------------- transport notices
+
+TEST_F(HttpMediatorTest, ASocketErrorClearsTheTableShowsTheNetworkAlertAndTellsTheSender) {
+  struct Case {
+    int32_t msgType;
+    std::function<void()> send;
+    Calls told;
+  };
+  const std::vector<Case> cases = {
+      {32, [] { tv::HttpMsgReq::SendBindFBReq("u", "t"); }, {"OnBindFailed 32 after the alert"}},
+      {35, [] { tv::HttpMsgReq::SendBindGoogleReq("u", "t"); }, {"OnBindFailed 35 after the alert"}},
+      {40971, [] { tv::HttpMsgReq::SendCheckInfullReq("o"); }, {"OnTransportFailed 40971"}},
+      {40972,
+       [] { tv::HttpMsgReq::SendCreateTridOrderReq(1, "", {}, 51, 0, 0); },
+       {"OnTransportFailed 40972"}},
+      {40973,
+       [] { tv::HttpMsgReq::SendSubmitGPReceiptReq("r", "s", "o", false, false, 1); },
+       {"OnTransportFailed 40973"}},
+      {5, [] { tv::HttpMsgReq::SendUserInfoReq(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.msgType);
+    log().Clear();
+    c.send();
+    ASSERT_TRUE(http().Respond(http().Last().id, 502, "<html>body secret</html>", "Bad Gateway"));
+    Frames(2);
+    EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(c.msgType), nullptr);
+    EXPECT_FALSE(SpinnerShown());
+    EXPECT_EQ(AlertText(), "网络连接失败，请稍后再试");
+    EXPECT_EQ(Take(), c.told);
+    EXPECT_TRUE(Logged(engine::LogLevel::Error,
+                       "#ERR#网络连接错误 Request finished Successfully, but the server sent an error. "
+                       "Status Code: 502-Bad Gateway Message: (24 bytes)|" +
+                           std::to_string(c.msgType) + "|0"));
+    EXPECT_EQ(AllLogText().find("secret"), std::string::npos);
+    ClickAlert(true);
+    Frames(3);
+    EXPECT_EQ(http().Pending().size(), 0u) << "nothing is sent again";
+  }
+
+  UploadInFlight();
+  ASSERT_TRUE(http().Respond(http().Last().id, 200, "garbage"));
+  Frames(2);
+  EXPECT_TRUE(saves()->IsCanUpload()) << "an upload without an answer is told it failed";
+  EXPECT_FALSE(saves()->SentSaves().empty());
+}
+
+TEST_F(HttpMediatorTest, AnAnswerThatDeciphersButDoesNotUnpackLeavesTheIdFreeToSendAgain) {
+  tv::HttpMsgReq::SendUserInfoReq();
+  const std::string sealed = tv::Base64::Encode(tv::AesCbc::Encrypt(
+      {reinterpret_cast<const uint8_t*>(kKey), 16}, {reinterpret_cast<const uint8_t*>(kIv), 16},
+      {reinterpret_cast<const uint8_t*>("plain text"), 10}));
+  ASSERT_TRUE(http().Respond(http().Last().id, 200, sealed));
+  Frames(2);
+  EXPECT_EQ(AlertText(), "网络连接失败，请稍后再试");
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "#ERR#网络连接错误 Illegal data|5|0"));
+  tv::HttpMsgReq::SendUserInfoReq();
+  EXPECT_EQ(http().Count(), 2u) << "the id is not refused for good";
+}
+
+TEST_F(HttpMediatorTest, TheTimeOutAlertRetriesWithTheSpinnerOrCancelsAndTellsTheSenders) {
+  tv::HttpMsgReq::SendGetInitReq();
+  ASSERT_TRUE(http().Fail(http().Last().id, engine::HttpRequestState::TimedOut));
+  Frames(2);
+  EXPECT_FALSE(SpinnerShown());
+  EXPECT_EQ(AlertText(), "网络连接超时，请稍后再试");
+  EXPECT_TRUE(Alert()->btnCancel->GetObject().IsActiveSelf());
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "#ERR#网络连接超时 Connection Timed Out!TimedOut|1|0"));
+  EXPECT_NE(tv::HttpMsgReq::GetMsgReq(1), nullptr) << "the pending request is kept";
+  ClickAlert(true);
+  EXPECT_TRUE(SpinnerShown()) << "a locking request in the start-up scene";
+  ASSERT_EQ(http().Count(), 2u);
+  EXPECT_EQ(LastForm().fields["times"], "1");
+  AnswerLast(R"({"code":0,"serverTime":5})");
+  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources);
+
+  UploadInFlight();
+  ASSERT_TRUE(http().Fail(http().Last().id, engine::HttpRequestState::ConnectionTimedOut));
+  tv::HttpMsgReq::SendCheckInfullReq("o");
+  ASSERT_TRUE(http().Fail(http().Last().id, engine::HttpRequestState::TimedOut));
+  Frames(2);
+  ClickAlert(false);
+  EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(69), nullptr);
+  EXPECT_TRUE(saves()->IsCanUpload()) << "the dropped upload is told it failed";
+  EXPECT_EQ(Take(), (Calls{"OnTransportFailed 40971"}));
+  EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
+}
+
+// ---------------------------------------------------------------- start-up answers
+
+TEST_F(HttpMediatorTest, TheInitAnswerSetsTheServerClockTheVersionsAndTheNode) {
+  Route(1, R"({"code":0,"serverTime":1780000000123,"updateUrl":"V1.2.3.4","resVer":"r7"})");
+  EXPECT_EQ(tv::UtilTime::GetServerMSTime(runtime()) / 1000, 1'780'000'000);
+  EXPECT_EQ(dataCenter->m_sSystemVersion, "V1.2.3.4");
+  EXPECT_EQ(dataCenter->m_intMainVersion, 123);
+  EXPECT_EQ(dataCenter->m_sResVersion, "r7");
+  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources);
+}
+
+TEST_F(HttpMediatorTest, AForcedUpdateShowsAnEmptyAlertWhoseConfirmOpensTheLinkAndStopsStartUp) {
+  Route(1, R"({"code":0,"serverTime":5,"updateLevel":2,"updateUrl":"store.example/app"})");
+  EXPECT_EQ(AlertText(), "");
+  EXPECT_FALSE(Alert()->btnCancel->GetObject().IsActiveSelf());
+  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Launch);
+  EXPECT_TRUE(dataCenter->m_sSystemVersion.empty()) << "the link is no version text";
+  ClickAlert(true);
+  EXPECT_EQ(runtime().Service<engine::Device>().OpenedUrls(),
+            (std::vector<std::string>{"https://store.example/app"}));
+}
+
+TEST_F(HttpMediatorTest, ASuccessfulLoginStoresThePairOfItsTypeAndMovesOn) {
+  engine::AnalyticsSdk& sdk = engine::AnalyticsSdk::Create(runtime());
+  struct Case {
+    tv::ELoginType type;
+    tv::PrefText id;
+    tv::PrefText key;
+  };
+  const std::vector<Case> cases = {
+      {tv::ELoginType::Guest, PlayerPrefsUtil::GuestUserName, PlayerPrefsUtil::GuestPwd},
+      {tv::ELoginType::Facebook, PlayerPrefsUtil::FbOpenId, PlayerPrefsUtil::FbOpenKey},
+      {tv::ELoginType::Google, PlayerPrefsUtil::GoogleOpenId, PlayerPrefsUtil::GoogleOpenKey},
+      {tv::ELoginType::Apple, PlayerPrefsUtil::AppleOpenId, PlayerPrefsUtil::AppleOpenKey}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    LoginAs(c.type);
+    login()->SetLoginNode(tv::ELoginNode::InitResources);
+    Route(4, R"({"code":0,"userId":9,"userToken":"tok-secret","openId":"name-1","openKey":"pass-secret"})");
+    EXPECT_EQ(user().GetUserId(), 9);
+    EXPECT_EQ(user().GetUserToken(), "tok-secret");
+    EXPECT_EQ(user().GetOpenId(), "name-1");
+    EXPECT_EQ(Stored(c.id), "name-1");
+    EXPECT_EQ(Stored(c.key), "pass-secret");
+    EXPECT_EQ(StoredLoginType(), static_cast<int32_t>(c.type));
+    EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Preload);
+  }
+  EXPECT_TRUE(Logged(engine::LogLevel::Info, "玩家登录成功 UserID : 9"));
+  const std::string all = AllLogText();
+  EXPECT_EQ(all.find("tok-secret"), std::string::npos);
+  EXPECT_EQ(all.find("pass-secret"), std::string::npos);
+  ASSERT_FALSE(sdk.Calls().empty());
+  EXPECT_EQ(sdk.Calls()[0], (engine::SdkCall{"login", R"({"login_id":"9"})"}));
+}
+
+TEST_F(HttpMediatorTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerGuest) {
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestUserName, "g-name");
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestPwd, "g-pass");
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenId, "fb-name");
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::GoogleOpenId, "google-name");
+  int32_t fbResponse = 0;
+  int32_t googleResponse = 0;
+  tv::ThirdSDK::s_fbLoginHandler = [&](tv::ThirdSDK::FBLoginCallback callback) {
+    calls.push_back("FBLogin");
+    tv::FacebookLoginResult result(fbResponse, "");
+    if (fbResponse == 0) result.userId = "fb-new", result.accessToken = "fb-token";
+    callback(result);
+  };
+  tv::ThirdSDK::s_googleLoginHandler = [&](tv::ThirdSDK::GoogleLoginCallback callback) {
+    calls.push_back("GoogleLogin");
+    tv::GoogleSignResult result(googleResponse, "");
+    if (googleResponse == 0) result.credential = tv::GoogleSignInCredential{"google-new", "google-token", ""};
+    callback(result);
+  };
+  runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+
+  // A bound player whose server refuses: the type and the stored pair stay.
+  LoginAs(tv::ELoginType::Facebook);
+  PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, 3);
+  Route(4, R"({"code":99})");
+  EXPECT_EQ(Take(), (Calls{"StartLogin"}));
+  EXPECT_EQ(user().GetLoginType(), 3);
+  EXPECT_EQ(StoredLoginType(), 3);
+  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-name");
+
+  fbResponse = 5;
+  LoginAs(tv::ELoginType::Facebook);
+  Route(4, R"({"code":109})");
+  EXPECT_EQ(Take(), (Calls{"FBLogin", "StartLogin"}));
+  EXPECT_EQ(user().GetLoginType(), 3) << "a failed re-sign-in keeps the type";
+  EXPECT_EQ(StoredLoginType(), 3);
+  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-name");
+
+  fbResponse = 0;
+  LoginAs(tv::ELoginType::Facebook, 2);
+  Route(4, R"({"code":109})");
+  EXPECT_EQ(Take(), (Calls{"FBLogin", "StartLogin"}));
+  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-new");
+  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenKey), "fb-token");
+
+  googleResponse = 12501;
+  LoginAs(tv::ELoginType::Google);
+  Route(4, R"({"code":112})");
+  EXPECT_EQ(Take(), (Calls{"GoogleLogin", "StartLogin"}));
+  EXPECT_EQ(user().GetLoginType(), 7);
+  EXPECT_EQ(StoredLoginType(), 7);
+  EXPECT_EQ(Stored(PlayerPrefsUtil::GoogleOpenId), "google-name");
+  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "google failed"));
+
+  // A guest refused as new guest: its pair goes, so the next login makes a new one.
+  LoginAs(tv::ELoginType::Guest);
+  Route(4, R"({"code":120})");
+  EXPECT_EQ(Take(), (Calls{"StartLogin"}));
+  EXPECT_FALSE(Stored(PlayerPrefsUtil::GuestUserName));
+  EXPECT_FALSE(Stored(PlayerPrefsUtil::GuestPwd));
+  EXPECT_EQ(Alert(), nullptr);
+}
+
+TEST_F(HttpMediatorTest, AGoogleLoginAnswered112ThreeTimesEndsInTheFinalFailureWhichQuits) {
+  tv::ThirdSDK::s_googleLoginHandler = [](tv::ThirdSDK::GoogleLoginCallback callback) {
+    tv::GoogleSignResult result(0, "", tv::GoogleSignInCredential{"id", "token", ""});
+    callback(result);
+  };
+  runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+  LoginAs(tv::ELoginType::Google, 0);
+  login()->StartLogin();
+  for (int answer = 1; answer <= 3; ++answer) Route(4, R"({"code":112})");
+  EXPECT_EQ(Take(), (Calls{"StartLogin", "StartLogin", "StartLogin"})) << "three logins at most";
+  EXPECT_EQ(AlertText(), "登录失败");
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "登录失败"));
+  EXPECT_TRUE(Alert()->btnCancel->GetObject().IsActiveSelf());
+  ClickAlert(false);
+  EXPECT_TRUE(runtime().IsQuitRequested());
+}
+
+TEST_F(HttpMediatorTest, TheUserInformationTakesTheAccountMergesEveryServerSaveAndAlwaysReachesTheLobbyNode) {
+  int notifications = 0;
+  tv::NotificationManager::s_updateWhenReturnGameHook = [&] { ++notifications; };
+  const std::string profile = tv::MsgBodyCodec::Pack(R"({"dataVersion":4,"dataValue":"{\"m_iLevel\":12}"})");
+  Route(5, std::string(R"({"code":0,"userId":31,"regDate":1700000000,"keyTester":")") + kTesterCode +
+               R"(","enableAndroidLocalPush":1,"infull":[{"itemId":801,"buyCount":2}],"gameSave":{)"
+               R"("DataCenter_User":")" +
+               profile + R"(","NoSuchRecord":")" + profile + R"(","Sailing":"not packed"}})");
+  EXPECT_EQ(user().GetUserId(), 31);
+  EXPECT_EQ(user().GetIsTester(), 1);
+  EXPECT_EQ(user().GetRegDate(), 1'700'000'000);
+  EXPECT_TRUE(user().enableAndroidLocalPush);
+  ASSERT_NE(user().GetDataInfullDetail(801), nullptr);
+  EXPECT_EQ(user().GetDataInfullDetail(801)->buyCount, 2);
+  EXPECT_EQ(saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_User), 4)
+      << "stored under the id of this answer";
+  EXPECT_EQ(saves()->GetLocalData(tv::EGameSaveType::DataCenter_User), R"({"m_iLevel":12})");
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "云存档无法解析，name=NoSuchRecord"));
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "云存档无法解析，name=Sailing"));
+  EXPECT_EQ(notifications, 1);
+  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Lobby);
+
+  Route(5, R"({"code":0,"userId":31,"keyTester":"another code"})");
+  EXPECT_EQ(user().GetIsTester(), 0);
+  login()->SetLoginNode(tv::ELoginNode::Preload);
+  Route(5, R"({"code":103,"userId":40})");
+  EXPECT_EQ(user().GetUserId(), 31) << "a non-zero code changes nothing";
+  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Preload);
+  EXPECT_EQ(AllLogText().find(kTesterCode), std::string::npos);
+}
+
+// ---------------------------------------------------------------- account answers
+
+TEST_F(HttpMediatorTest, DeletingForgetsOnlyThisAccountThenChangesAccount) {
+  user().SetUserId(9);
+  LoginAs(tv::ELoginType::Facebook);
+  PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, 3);
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenId, "fb");
+  saves()->SaveLocalData(tv::EGameSaveType::DataCenter_User, "{}");
+  PlayerPrefsUtil::SaveEncryptData("DataCenter_User8", "{}");
+  Route(7, R"({"code":1})");
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(Stored(PlayerPrefsUtil::FbOpenId));
+
+  Route(7, R"({"code":0})");
+  EXPECT_EQ(Take(), (Calls{"ReloadLogin"}));
+  EXPECT_FALSE(Stored(PlayerPrefsUtil::FbOpenId));
+  EXPECT_EQ(saves()->GetLocalGameSaveData(tv::EGameSaveType::DataCenter_User), "");
+  EXPECT_TRUE(PlayerPrefsUtil::HasData("DataCenter_User8")) << "another account's save stays";
+}
+
+TEST_F(HttpMediatorTest, ABindingAnswerRewardsThenChangesAccountWhenTheRewardsClose) {
+  engine::AnalyticsSdk& sdk = engine::AnalyticsSdk::Create(runtime());
+  std::vector<std::string> shown;
+  tv::DataCenter::CloseCallback close;
+  tv::DataCenter::earnRewardsOpener = [&](tv::UIWindow&, const tv::DataCenter::RewardList& rewards,
+                                          tv::PropSource source, tv::DataCenter::CloseCallback call) {
+    shown.push_back(std::to_string(rewards.size()) + " " + std::to_string(static_cast<int>(source)));
+    close = std::move(call);
+  };
+  int refreshed = 0;
+  tv::UIUserDetailWindow::s_refreshShowHandler = [&](tv::UIUserDetailWindow&) { ++refreshed; };
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestUserName, "g");
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestPwd, "p");
+
+  Route(32, R"({"code":0})");
+  EXPECT_FALSE(Stored(PlayerPrefsUtil::GuestUserName));
+  EXPECT_FALSE(Stored(PlayerPrefsUtil::GuestPwd));
+  EXPECT_EQ(shown, (std::vector<std::string>{"1 32"})) << "2,30 with the source BindAccount";
+  EXPECT_TRUE(Take().empty()) << "no account change before the rewards close";
+  ASSERT_TRUE(close);
+  close();
+  EXPECT_EQ(Take(), (Calls{"ReloadLogin"}));
+  EXPECT_EQ(refreshed, 0) << "the account window is not loaded";
+  bool reported = false;
+  for (const engine::SdkCall& call : sdk.Calls())
+    reported |=
+        call.arguments.find(R"("name":"BindAccount","properties":{"bind_type":1002)") != std::string::npos;
+  EXPECT_TRUE(reported);
+
+  // Loaded as the window manager keeps it (the profile screens' template comes with them).
+  auto* detail = runtime().CreateObject("UIUserDetailWindow")->AddComponent<tv::UIUserDetailWindow>();
+  detail->windowName = "UIUserDetailWindow";
+  ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(detail);
+  Route(35, R"({"code":0})");
+  EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(HttpMediatorTest, ABindingAwardOfNoEntriesChangesAccountAtOnce) {
+  auto* config = runtime().CreateObject("Config")->AddComponent<tv::Config>();
+  config->wordParamDic.LoadContent(
+      "Key\tValue\tminVersion\tmaxVersion\tplatform\nbind_account_award\t|\t\t\t\n", runtime());
+  Route(35, R"({"code":0})");
+  EXPECT_EQ(Take(), (Calls{"ReloadLogin"}));
+}
+
+TEST_F(HttpMediatorTest, BindingRefusalsAlertAndGiveTheLoginTypeBackAndAnotherBoundAccountChangesAccount) {
+  Route(32, R"({"code":111})");
+  EXPECT_EQ(Take(), (Calls{"ReloadLogin"}));
+  EXPECT_TRUE(Logged(engine::LogLevel::Info, "重新绑定"));
+  EXPECT_EQ(Alert(), nullptr);
+
+  Route(32, R"({"code":103,"errorMsg":"bad token"})");
+  EXPECT_EQ(AlertText(), "Facebook登录失败：bad token");
+  EXPECT_EQ(Take(), (Calls{"OnBindFailed 32 after the alert"}));
+  ClickAlert(true);
+  Route(35, R"({"code":99,"errorMsg":"e"})");
+  EXPECT_EQ(AlertText(), "Google登录失败：e");
+  EXPECT_EQ(Take(), (Calls{"OnBindFailed 35 after the alert"}));
+}
+
+// ---------------------------------------------------------------- saves and purchases
+
+TEST_F(HttpMediatorTest, TheSaveAnswerEndsTheUploadEitherWay) {
+  UploadInFlight();
+  Route(69, R"({"code":0})");
+  EXPECT_TRUE(saves()->IsCanUpload());
+  EXPECT_TRUE(saves()->SentSaves().empty());
+
+  UploadInFlight();
+  saves()->SaveLocalData(tv::EGameSaveType::DataCenter_User, R"({"m_iLevel":4})");
+  Frames(1);
+  Route(69, R"({"code":103,"errorMsg":"quota secret"})");
+  EXPECT_TRUE(saves()->IsCanUpload());
+  EXPECT_FALSE(saves()->SentSaves().empty()) << "kept for the retry";
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "上报数据失败 code=103"));
+  EXPECT_EQ(AllLogText().find("quota secret"), std::string::npos);
+}
+
+TEST_F(HttpMediatorTest, PurchaseAnswersGoToThePurchaseFlowWithTheirRequests) {
+  std::vector<std::string> seen;
+  tv::PayManager::s_onReceiveOrderHandler = [&](const tv::CreateTridOrderResDef& res,
+                                                const tv::CreateTridOrderReqDef* req) {
+    seen.push_back("order " + res.centerOrderNo.value_or("") + " " + std::to_string(req ? req->IAPID : -1));
+  };
+  tv::PayManager::s_onDeductionHandler = [&](const tv::SubmitGPReceiptResDef& res,
+                                             const tv::SubmitGPReceiptReqDef* req) {
+    seen.push_back("deduction " + res.centerOrderNo.value_or("") + " " +
+                   (req ? req->CenterOrderNo.value_or("") : "-"));
+  };
+  tv::HttpMsgReq::SendCreateTridOrderReq(801, "shop", {}, 51, 0, 0);
+  AnswerLast(R"({"code":0,"centerOrderNo":"ORD1"})");
+  tv::HttpMsgReq::SendSubmitGPReceiptReq("r", "s", "ORD1", false, false, 801);
+  AnswerLast(R"({"code":0,"centerOrderNo":"ORD1"})");
+  EXPECT_EQ(seen, (std::vector<std::string>{"order ORD1 801", "deduction ORD1 ORD1"}));
+}
+
+}  // namespace
+}  // namespace net_test

@@ -1,0 +1,166 @@
+#pragma once
+// A world for the server-link tests: the shipped popups over the fixture UI root in the scene "Login",
+// test deployment settings (16-character key and IV, a 32-character tester code), the fake HTTP client
+// as the runtime's client, a data centre, and a boot object carrying the router and the pump (Init done,
+// unless the test boots with its own receiver). Every settable handler of the stand-ins and every
+// process-wide flag is reset before and after each test.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/DataCenter.h"
+#include "data/DataGameParam.h"
+#include "data/DeploymentSettings.h"
+#include "data/RegisterTypes.h"
+#include "engine/net/FakeHttpClient.h"
+#include "framework/FrameworkEntry.h"
+#include "net/HttpMediator.h"
+#include "net/HttpMsgReq.h"
+#include "net/LoginManager.h"
+#include "net/MsgBodyCodec.h"
+#include "net/RegisterTypes.h"
+#include "net/SimpleMsgDispatchCenter.h"
+#include "net/UIWaittingWindow.h"
+#include "platform/NotificationManager.h"
+#include "platform/PayManager.h"
+#include "platform/ThirdSDK.h"
+#include "platform/UIUserDetailWindow.h"
+#include "tests/ui/PopupTestSupport.h"
+#include "ui/UIAlertWindow.h"
+
+namespace net_test {
+
+inline constexpr const char* kKey = "0123456789abcdef";
+inline constexpr const char* kIv = "fedcba9876543210";
+inline constexpr const char* kTesterCode = "TesterAccessCode0123456789abcdef";
+inline const tv::MsgCipherKey kCipher{kKey, kIv};
+
+// The fields of a sent form ("v" deciphered and unpacked into "json").
+struct SentForm {
+  std::map<std::string, std::string> fields;
+  std::string json;
+};
+
+inline SentForm ReadForm(std::string_view form) {
+  SentForm out;
+  for (size_t start = 0; start <= form.size();) {
+    size_t end = form.find('&', start);
+    if (end == std::string_view::npos) end = form.size();
+    const std::string_view part = form.substr(start, end - start);
+    const size_t equals = part.find('=');
+    out.fields[std::string(part.substr(0, equals))] =
+        equals == std::string_view::npos ? "" : std::string(part.substr(equals + 1));
+    start = end + 1;
+  }
+  const tv::MsgBodyCodec::Decoded decoded = tv::MsgBodyCodec::DecodeRequestData(out.fields["v"], kCipher);
+  if (decoded.status == tv::MsgBodyCodec::DecodeStatus::Ok) out.json = decoded.text;
+  return out;
+}
+
+inline void ResetProcessState() {
+  tv::DataGameParam::s_sLobbyUrl.clear();
+  tv::DataGameParam::bQuit = false;
+  tv::LoginManager::isStartReload = false;
+  tv::LoginManager::s_startLoginHandler = nullptr;
+  tv::LoginManager::s_reloadLoginHandler = nullptr;
+  tv::LoginManager::s_bindFailedHandler = nullptr;
+  tv::PayManager::s_bPaying = false;
+  tv::PayManager::s_onPayFailedHandler = nullptr;
+  tv::PayManager::s_onReceiveOrderHandler = nullptr;
+  tv::PayManager::s_onDeductionHandler = nullptr;
+  tv::PayManager::s_onCheckInfullSuccessHandler = nullptr;
+  tv::PayManager::s_onTransportFailedHandler = nullptr;
+  tv::ThirdSDK::s_fbLoginHandler = nullptr;
+  tv::ThirdSDK::s_googleLoginHandler = nullptr;
+  tv::UIUserDetailWindow::s_refreshShowHandler = nullptr;
+  tv::NotificationManager::s_updateWhenReturnGameHook = nullptr;
+  tv::DataCenter::earnRewardsOpener = tv::DataCenter::DefaultEarnRewardsOpener();
+}
+
+class NetTest : public ui_window_tests::PopupTest {
+ protected:
+  NetTest() {
+    ResetProcessState();
+    tv::data::RegisterTypes();
+    tv::net::RegisterTypes();
+    tv::FrameworkEntry::Shutdown();
+    auto settings = std::make_shared<tv::DeploymentSettings>();
+    settings->PRIVATE_KEY = kKey;
+    settings->IV = kIv;
+    settings->KEY_TESTER = kTesterCode;
+    settings->LOBBYURL_USA = "https://game.example/data/handleMsg.do?";
+    settings->ANDROID_CLIENT_ID = "client-id-7";
+    runtime().SetService(settings);
+    http_ = &runtime().SetService<engine::IHttpClient>(std::make_shared<engine::FakeHttpClient>(runtime()));
+    runtime().SwitchActiveScene("Login");
+  }
+  ~NetTest() override {
+    tv::FrameworkEntry::Shutdown();
+    ResetProcessState();
+  }
+
+  // The UI, the data centre and the boot object with the router and the pump. With a receiver, the pump
+  // hands its messages to it instead of the router.
+  void BootLink(tv::IGameLogicCommand* receiver = nullptr) {
+    BootShipped();
+    dataCenter = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
+    engine::Object* boot = runtime().CreateObject("GlobalObject");
+    mediator = boot->AddComponent<tv::HttpMediator>();
+    pump = boot->AddComponent<tv::SimpleMsgDispatchCenter>();
+    pump->Init(receiver ? receiver : mediator);
+    dispatcher = pump->GetHttpDispatcher();
+    log().Clear();
+  }
+
+  engine::FakeHttpClient& http() { return static_cast<engine::FakeHttpClient&>(*http_); }
+  tv::DataCenterUser& user() { return *dataCenter->m_dataCenterUser; }
+  std::shared_ptr<tv::LoginManager> login() { return tv::FrameworkEntry::GetModule<tv::LoginManager>(); }
+
+  // The last request's form, read back.
+  SentForm LastForm() { return ReadForm(http().Last().request.body); }
+  // Answers the request with the JSON, as the server would, and lets the pump take it.
+  void Answer(engine::HttpRequestId id, std::string_view json) {
+    ASSERT_TRUE(http().Respond(id, 200, tv::MsgBodyCodec::EncodeAnswer(json, kCipher)));
+    Frames(1);
+  }
+  void AnswerLast(std::string_view json) { Answer(http().Last().id, json); }
+
+  bool SpinnerShown() {
+    auto* spinner = ui().FindWindow<tv::UIWaittingWindow>();
+    return spinner && spinner->IsVisible();
+  }
+  tv::UIAlertWindow* Alert() {
+    auto* alert = ui().FindWindow<tv::UIAlertWindow>();
+    return alert && alert->IsVisible() ? alert : nullptr;
+  }
+  std::string AlertText() {
+    tv::UIAlertWindow* alert = Alert();
+    return alert ? alert->txtMsg->GetText() : "<no alert>";
+  }
+  // Clicks the open alert's button and lets the closing finish (its action runs then).
+  void ClickAlert(bool confirm) {
+    tv::UIAlertWindow* alert = Alert();
+    ASSERT_NE(alert, nullptr);
+    Frames(4);
+    confirm ? alert->OnClickConfirm() : alert->OnClickCancel();
+    Frames(4);
+  }
+  // Every logged text, for the leak checks.
+  std::string AllLogText() {
+    std::string all;
+    for (const engine::LogEntry& entry : log().Entries()) all += entry.text + "\n";
+    return all;
+  }
+
+  engine::IHttpClient* http_ = nullptr;
+  tv::DataCenter* dataCenter = nullptr;
+  tv::HttpMediator* mediator = nullptr;
+  tv::SimpleMsgDispatchCenter* pump = nullptr;
+  tv::HttpClientDispatcher* dispatcher = nullptr;
+};
+
+}  // namespace net_test
