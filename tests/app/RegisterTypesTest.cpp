@@ -4,7 +4,6 @@
 
 #include <set>
 #include <string>
-#include <typeindex>
 
 #include "adventure/RegisterTypes.h"
 #include "battle/RegisterTypes.h"
@@ -14,6 +13,7 @@
 #include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
 #include "sailing/RegisterTypes.h"
+#include "support/RegistryTestSupport.h"
 
 namespace {
 
@@ -26,13 +26,7 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   tv::port::RegisterTypes(registry);
   tv::progression::RegisterTypes(registry);
   tv::platform::RegisterTypes(registry);
-  std::set<std::string> names;
-  for (const engine::TypeInfo* info : registry.All()) {
-    names.insert(info->name);
-    auto made = registry.Create(info->name);
-    ASSERT_NE(made, nullptr) << info->name;
-    EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
-  }
+  const std::set<std::string> names = testing_support::ExpectEachNameCreatesItsClass(registry);
   for (const char* name :
        {"RoleCollectManager", "UIRoleCollectWindow", "UIOldNewRoleWindow", "RoleLoaderManager", "RoleModel",
         "SailingManager", "TrialsManager", "PortManager", "GiftManager", "MainStageManager",

@@ -8,19 +8,14 @@
 #include "data/RegisterTypes.h"
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/TypeRegistry.h"
+#include "support/RegistryTestSupport.h"
 
 namespace {
 
 TEST(DataRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   engine::TypeRegistry registry;
   tv::data::RegisterTypes(registry);
-  std::set<std::string> names;
-  for (const engine::TypeInfo* info : registry.All()) {
-    names.insert(info->name);
-    auto made = registry.Create(info->name);
-    ASSERT_NE(made, nullptr) << info->name;
-    EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
-  }
+  const std::set<std::string> names = testing_support::ExpectEachNameCreatesItsClass(registry);
   for (const char* name : {"Config", "DataCenter", "MulLoader", "MulLanguageText", "GameSaveManager"})
     EXPECT_TRUE(names.contains(name)) << name;
   const auto label = engine::ComponentKinds::Global().Find(typeid(tv::MulLanguageText));

@@ -2,14 +2,11 @@
 // The pump hands what the transport queues to a recording receiver.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/NetCodecFixture.h"
 #include "NetTestSupport.h"
 #include "framework/AesCbc.h"
 #include "framework/Base64.h"
@@ -21,6 +18,7 @@ namespace net_test {
 namespace {
 
 using engine::HttpRequestState;
+using testing_support::ReadNetCodecFixture;
 
 // Records what the pump hands on: "answer <id> <json>" and "<status> <content>|<id>|<http status>".
 class Receiver : public tv::IGameLogicCommand {
@@ -48,16 +46,6 @@ class Receiver : public tv::IGameLogicCommand {
   std::vector<std::string> calls;
   std::vector<std::shared_ptr<tv::DicReqInfo>> records;
 };
-
-std::string ReadFixture(const std::string& name) {
-  const char* source = std::getenv("TV_SOURCE_DIR");
-  const auto path =
-      std::filesystem::path(source && *source ? source : ".") / "tests" / "fixtures" / "net-codec" / name;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class HttpClientDispatcherTest : public NetTest {
  protected:
@@ -114,9 +102,9 @@ TEST_F(HttpClientDispatcherTest, AGetPutsTheFormAfterTheUrl) {
 
 TEST_F(HttpClientDispatcherTest, ABodyPackedByTheStandardToolsIsReadAsTheAnswer) {
   const auto id = SendInfo();
-  ASSERT_TRUE(http().Respond(id, 200, ReadFixture("login_request.b64") + "\n"));
+  ASSERT_TRUE(http().Respond(id, 200, ReadNetCodecFixture("login_request.b64") + "\n"));
   Frames(1);
-  const std::string json = ReadFixture("login_request.json");
+  const std::string json = ReadNetCodecFixture("login_request.json");
   EXPECT_EQ(receiver.Take(),
             (std::vector<std::string>{"answer 5 " + json + " " + std::to_string(tv::Utf16::Length(json))}));
   ASSERT_EQ(receiver.records.size(), 1u);

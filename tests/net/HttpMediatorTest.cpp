@@ -93,6 +93,13 @@ TEST_F(HttpMediatorTest, AnAbortCodeEndsAnyAnswerButTheOrderPollWithTheServersTe
   Route(40971, R"({"code":97,"iInfullState":1})");
   EXPECT_EQ(polls, (std::vector<int32_t>{97}));
   EXPECT_EQ(Alert(), nullptr);
+
+  log().Clear();
+  Route(4660, R"({"code":0})");
+  Route(16, R"({"code":0})");
+  EXPECT_EQ(Alert(), nullptr) << "unknown ids and the heartbeat are read and dropped";
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(HttpMediatorTest, AnAbortCodeFailsARunningPurchaseFirstAndTellsTheSaveAndBindingSendersAfterTheAlert) {

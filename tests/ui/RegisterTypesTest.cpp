@@ -8,6 +8,7 @@
 
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/TypeRegistry.h"
+#include "support/RegistryTestSupport.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIWindow.h"
 #include "ui/WindowAnimationFade.h"
@@ -17,13 +18,7 @@ namespace {
 TEST(UiRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   engine::TypeRegistry registry;
   tv::ui::RegisterTypes(registry);
-  std::set<std::string> names;
-  for (const engine::TypeInfo* info : registry.All()) {
-    names.insert(info->name);
-    auto made = registry.Create(info->name);
-    ASSERT_NE(made, nullptr) << info->name;
-    EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
-  }
+  const std::set<std::string> names = testing_support::ExpectEachNameCreatesItsClass(registry);
   for (const char* name : {"UI",
                            "UIWindow",
                            "LockWindow",
