@@ -254,12 +254,20 @@ TEST_F(HttpClientDispatcherTest, WhileQuittingResultsAreDroppedAndDestructionAbo
   EXPECT_FALSE(http().Respond(second, 200, "")) << "it was aborted";
 }
 
-TEST_F(HttpClientDispatcherTest, WithoutAnHttpClientAnAttemptEndsAsAnErrorAndIsParked) {
-  runtime().SetService<engine::IHttpClient>(nullptr);
+class WithoutHttpClientTest : public NetTest {
+ protected:
+  WithoutHttpClientTest() : NetTest(HttpClientKind::None) {}
+  void SetUp() override { BootLink(&receiver); }
+
+  Receiver receiver;
+};
+
+TEST_F(WithoutHttpClientTest, AnAttemptEndsAsAnErrorAndIsParked) {
   tv::HttpMsgReq::SendUserInfoReq();
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "0x5: not sent, no HTTP client"));
   Frames(1);
   EXPECT_EQ(receiver.Take(), (std::vector<std::string>{"socketTimeOut Connection Timed Out!TimedOut|5|0"}));
+  EXPECT_EQ(dispatcher->TimeOutCount(), 1u);
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ inline void ResetProcessState() {
 
 class NetTest : public ui_window_tests::PopupTest {
  protected:
-  NetTest() {
+  enum class HttpClientKind { Fake, None };
+
+  explicit NetTest(HttpClientKind client = HttpClientKind::Fake) {
     ResetProcessState();
     tv::data::RegisterTypes();
     tv::net::RegisterTypes();
@@ -95,7 +97,8 @@ class NetTest : public ui_window_tests::PopupTest {
     settings->LOBBYURL_USA = "https://game.example/data/handleMsg.do?";
     settings->ANDROID_CLIENT_ID = "client-id-7";
     runtime().SetService(settings);
-    http_ = &runtime().SetService<engine::IHttpClient>(std::make_shared<engine::FakeHttpClient>(runtime()));
+    if (client == HttpClientKind::Fake)
+      http_ = &runtime().SetService<engine::IHttpClient>(std::make_shared<engine::FakeHttpClient>(runtime()));
     runtime().SwitchActiveScene("Login");
   }
   ~NetTest() override {
