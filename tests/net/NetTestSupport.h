@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/DataCenter.h"
+#include "ui/DataCenterWindowHooks.h"
 #include "data/DataGameParam.h"
 #include "data/DeploymentSettings.h"
 #include "data/RegisterTypes.h"
@@ -78,7 +79,7 @@ inline void ResetProcessState() {
   tv::ThirdSDK::s_googleLoginHandler = nullptr;
   tv::UIUserDetailWindow::s_refreshShowHandler = nullptr;
   tv::NotificationManager::s_updateWhenReturnGameHook = nullptr;
-  tv::DataCenter::earnRewardsOpener = tv::DataCenter::DefaultEarnRewardsOpener();
+  tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
 }
 
 class NetTest : public ui_window_tests::PopupTest {
