@@ -12,8 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "data/DataGameParam.h"
 #include "data/EGameSaveType.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/FakeHttpClient.h"
+#include "net/HttpClientDispatcher.h"
+#include "net/HttpMsgDefs.h"
+#include "net/HttpMsgReq.h"
+#include "net/IGameLogicCommand.h"
 #include "net/MsgBodyCodec.h"
+#include "net/SimpleMsgDispatchCenter.h"
 
 namespace {
 
@@ -156,6 +166,51 @@ void BM_RawZlibAesDecode(benchmark::State& state) {
   Label(state);
 }
 BENCHMARK(BM_RawZlibAesDecode)->Arg(0)->Arg(1);
+
+// The pump's drain of 100 answers already decoded and queued: what one pump run costs after a burst.
+class CountingReceiver final : public tv::IGameLogicCommand {
+ public:
+  void HandleNetMsg(int32_t, const std::string& msg, int32_t,
+                    const std::shared_ptr<tv::DicReqInfo>&) override {
+    bytes += msg.size();
+  }
+  void HandleInsideMsg(const std::string&, const tv::SocketDetailInfo*) override { ++notices; }
+  void UpdateFiftyMs() override {}
+  void Dispose() override {}
+  size_t bytes = 0;
+  size_t notices = 0;
+};
+
+void BM_PumpDrainsHundredQueuedAnswers(benchmark::State& state) {
+  engine::Runtime runtime;
+  runtime.Service<engine::AssetStore>().SetRoot(TV_BENCH_ASSET_ROOT);
+  auto& http = static_cast<engine::FakeHttpClient&>(
+      runtime.SetService<engine::IHttpClient>(std::make_shared<engine::FakeHttpClient>(runtime)));
+  CountingReceiver receiver;
+  auto* pump = runtime.CreateObject("GlobalObject")->AddComponent<tv::SimpleMsgDispatchCenter>();
+  pump->Init(&receiver);
+  // The pump's own timer stands still, so only the measured drain takes the answers.
+  runtime.SetTimeScale(0);
+  const tv::MsgCipherKey cipher{tv::DataGameParam::PRIVATE_KEY(runtime), tv::DataGameParam::IV(runtime)};
+  const std::string answer = tv::MsgBodyCodec::EncodeAnswer(
+      R"({"code":0,"iInfullState":1,"iTotalInfullNum":3,"itemId":2001,"itemExtend":"{}"})", cipher);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 100; ++i) {
+      auto reqInfo = std::make_shared<tv::DicReqInfo>();
+      reqInfo->m_reqMsg = std::make_shared<tv::CheckInfullReqDef>();
+      pump->SendMsg(reqInfo, 40971, tv::ConnectionType::POST);
+      http.Respond(http.Last().id, 200, answer);
+    }
+    runtime.Step(1.0f / 60);
+    state.ResumeTiming();
+    pump->RefreshNetMsg();
+  }
+  if (receiver.notices != 0) state.SkipWithError("an answer did not decode");
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+// A fixed count: each round also sends, answers and steps a frame outside the timing.
+BENCHMARK(BM_PumpDrainsHundredQueuedAnswers)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
 
