@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The text with every invalid UTF-8 sequence replaced by U+FFFD.
+// The text with every ill-formed UTF-8 subpart replaced by U+FFFD (the engine's one decoding rule).
 std::string ValidUtf8(std::string_view text);
 
 // A JSON string literal of the text (invalid UTF-8 replaced as above).
