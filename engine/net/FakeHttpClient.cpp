@@ -48,7 +48,8 @@ bool FakeHttpClient::End(HttpRequestId id, HttpRequestState state, std::optional
     if (!entry.sent.pending) return false;
     entry.sent.pending = false;
     HttpCompletion completion{id, state, std::move(response), std::move(error), entry.sent.request.tag};
-    due_.push_back({std::move(entry.handler), std::move(completion), afterFrames < 1 ? 1 : afterFrames});
+    due_.push_back({std::move(entry.handler), std::move(completion),
+                    runtime_.FrameCount() + (afterFrames < 1 ? 1 : afterFrames)});
     entry.handler = nullptr;
     return true;
   }
@@ -59,9 +60,10 @@ void FakeHttpClient::DeliverDue() {
   std::vector<Due> ready;
   {
     std::lock_guard lock(mutex_);
+    const int64_t frame = runtime_.FrameCount();
     std::vector<Due> waiting;
     for (Due& due : due_) {
-      if (--due.framesLeft <= 0)
+      if (due.dueFrame <= frame)
         ready.push_back(std::move(due));
       else
         waiting.push_back(std::move(due));

@@ -64,7 +64,8 @@ class FakeHttpClient final : public IHttpClient {
   struct Due {
     HttpCompletionHandler handler;
     HttpCompletion completion;
-    int32_t framesLeft;
+    // The frame whose input phase delivers it.
+    int64_t dueFrame;
   };
 
   bool End(HttpRequestId id, HttpRequestState state, std::optional<HttpResponse> response, std::string error,
