@@ -10,24 +10,17 @@
 #include "framework/ProcedureComponent.h"
 #include "framework/RegisterTypes.h"
 #include "framework/SceneStarter.h"
+#include "support/RegistryTestSupport.h"
 
 namespace {
 
 TEST(RegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   engine::TypeRegistry registry;
   tv::framework::RegisterTypes(registry);
-  std::set<std::string> names;
+  const std::set<std::string> names = testing_support::ExpectEachNameCreatesItsClass(registry);
   std::set<std::string> interfaces;
-  for (const engine::TypeInfo* info : registry.All()) {
-    names.insert(info->name);
-    if (!info->factory) {
-      interfaces.insert(info->name);
-      continue;
-    }
-    auto made = registry.Create(info->name);
-    ASSERT_NE(made, nullptr) << info->name;
-    EXPECT_EQ(std::type_index(typeid(*made)), info->type) << info->name;
-  }
+  for (const engine::TypeInfo* info : registry.All())
+    if (!info->factory) interfaces.insert(info->name);
   EXPECT_EQ(names, (std::set<std::string>{"DefaultLogHelper", "DefaultTextHelper", "GlobalObject",
                                           "SceneStarter", "EventManager", "FsmManager", "ProcedureManager",
                                           "IProcedureManager", "EventComponent", "FsmComponent",
