@@ -70,4 +70,11 @@ TEST_F(LoginSceneTest, TheBootObjectListsTheLoginModuleAndLinksThePumpToTheRoute
   EXPECT_NE(runtime().FindService<tv::IHttpMsgReq>(), nullptr);
 }
 
+// The layers the interface code asks for by name come from the shipped project settings.
+TEST_F(LoginSceneTest, TheProjectSettingsNameTheInterfaceLayers) {
+  EXPECT_EQ(runtime().NameToLayer("UI"), 5);
+  EXPECT_EQ(runtime().NameToLayer("UIRole"), 8);
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
+}
+
 }  // namespace
