@@ -71,27 +71,6 @@ std::string DetailLine(const SocketDetailInfo& detail) {
          detail.reqHttpStatus;
 }
 
-// The credential pair stored for a login type; none for a type without one.
-std::optional<std::pair<PrefText, PrefText>> CredentialPair(int32_t loginType) {
-  switch (static_cast<ELoginType>(loginType)) {
-    case ELoginType::Facebook:
-      return std::pair{PlayerPrefsUtil::FbOpenId, PlayerPrefsUtil::FbOpenKey};
-    case ELoginType::Guest:
-      return std::pair{PlayerPrefsUtil::GuestUserName, PlayerPrefsUtil::GuestPwd};
-    case ELoginType::Google:
-      return std::pair{PlayerPrefsUtil::GoogleOpenId, PlayerPrefsUtil::GoogleOpenKey};
-    case ELoginType::Apple:
-      return std::pair{PlayerPrefsUtil::AppleOpenId, PlayerPrefsUtil::AppleOpenKey};
-    default:
-      return std::nullopt;
-  }
-}
-
-void SetLoginType(ELoginType loginType) {
-  if (DataCenterUser* user = User()) user->SetLoginType(static_cast<int32_t>(loginType));
-  PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, static_cast<int32_t>(loginType));
-}
-
 void EmptyGuestPair() {
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestUserName, "");
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestPwd, "");
@@ -255,7 +234,7 @@ void HttpMediator::HandleLoginRes(const std::string& msg) {
     user->SetUserToken(res.userToken.value_or(""));
   }
   Log::Info("玩家登录成功 UserID : {0}  ", res.userId);
-  if (const auto pair = CredentialPair(loginType)) {
+  if (const auto pair = LoginManager::CredentialPair(static_cast<ELoginType>(loginType))) {
     PlayerPrefsUtil::SetString(pair->first, res.openId);
     PlayerPrefsUtil::SetString(pair->second, res.openKey);
   }
@@ -282,7 +261,7 @@ void HttpMediator::RetryLogin(int32_t code) {
         PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenId, result.userId);
         PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenKey, result.accessToken);
       }
-      SetLoginType(ELoginType::Facebook);
+      LoginManager::SetLoginType(ELoginType::Facebook);
       Login()->StartLogin();
     });
     return;
@@ -295,7 +274,7 @@ void HttpMediator::RetryLogin(int32_t code) {
       } else {
         Log::Warning("google failed");
       }
-      SetLoginType(ELoginType::Google);
+      LoginManager::SetLoginType(ELoginType::Google);
       Login()->StartLogin();
     });
     return;

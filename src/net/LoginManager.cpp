@@ -1,17 +1,170 @@
 #include "net/LoginManager.h"
 
-namespace tv {
+#include <string>
 
-void LoginManager::StartLogin() {
-  if (s_startLoginHandler) s_startLoginHandler(*this);
+#include "data/DataCenter.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/AudioManager.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/GlobalObject.h"
+#include "framework/Log.h"
+#include "framework/UtilTime.h"
+#include "net/HttpMsgReq.h"
+#include "platform/ThirdSDK.h"
+#include "ui/LockWindow.h"
+#include "ui/RedDotComponent.h"
+#include "ui/UI.h"
+#include "ui/UIAlertWindow.h"
+
+namespace tv {
+namespace {
+
+constexpr const char* kStartWindowName = "UIStartWindow";
+
+DataCenterUser* User() {
+  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
 }
 
+std::string Stored(const PrefText& entry) {
+  return PlayerPrefsUtil::GetString(entry).value_or("");
+}
+
+void ShowAlert(const std::string& message) {
+  if (!UI::instance) return;
+  if (UIAlertWindow* alert = UI::instance->GetWindow<UIAlertWindow>()) alert->ShowWindow(message, {}, {});
+}
+
+}  // namespace
+
+std::optional<std::pair<PrefText, PrefText>> LoginManager::CredentialPair(ELoginType loginType) {
+  switch (loginType) {
+    case ELoginType::Facebook:
+      return std::pair{PlayerPrefsUtil::FbOpenId, PlayerPrefsUtil::FbOpenKey};
+    case ELoginType::Guest:
+      return std::pair{PlayerPrefsUtil::GuestUserName, PlayerPrefsUtil::GuestPwd};
+    case ELoginType::Google:
+      return std::pair{PlayerPrefsUtil::GoogleOpenId, PlayerPrefsUtil::GoogleOpenKey};
+    case ELoginType::Apple:
+      return std::pair{PlayerPrefsUtil::AppleOpenId, PlayerPrefsUtil::AppleOpenKey};
+    default:
+      return std::nullopt;
+  }
+}
+
+void LoginManager::SetLoginType(ELoginType loginType) {
+  if (DataCenterUser* user = User()) user->SetLoginType(static_cast<int32_t>(loginType));
+  PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, static_cast<int32_t>(loginType));
+}
+
+ELoginType LoginManager::CurrentLoginType() {
+  const DataCenterUser* user = User();
+  return user ? static_cast<ELoginType>(user->GetLoginType()) : ELoginType::Guest;
+}
+
+// ---------------------------------------------------------------- login
+
+void LoginManager::StartLogin() {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  const int32_t loginType = PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType);
+  if (DataCenterUser* user = User()) user->SetLoginType(loginType);
+
+  std::string accountName;
+  std::string password;
+  const auto type = static_cast<ELoginType>(loginType);
+  if (type == ELoginType::Apple || type == ELoginType::Google || type == ELoginType::Facebook) {
+    const auto pair = CredentialPair(type);
+    accountName = Stored(pair->first);
+    password = Stored(pair->second);
+  }
+  if (accountName.empty() || password.empty()) {
+    accountName = Stored(PlayerPrefsUtil::GuestUserName);
+    password = Stored(PlayerPrefsUtil::GuestPwd);
+  }
+  if (accountName.empty() || password.empty()) {
+    const std::string time = std::to_string(UtilTime::GetLocalMSTime(runtime));
+    engine::Random& random = runtime.GetRandom();
+    accountName = "g" + time + std::to_string(random.Range(kGuestRandomMin, kGuestRandomMaxExclusive));
+    password = "p" + time + std::to_string(random.Range(kGuestRandomMin, kGuestRandomMaxExclusive));
+  }
+  HttpMsgReq::SendLoginReq(accountName, password, runtime);
+  ++loginTryTimes;
+}
+
+// ---------------------------------------------------------------- account change
+
 void LoginManager::ReloadLogin() {
-  if (s_reloadLoginHandler) s_reloadLoginHandler(*this);
+  engine::Runtime& runtime = engine::Runtime::Current();
+  runtime.Service<engine::AudioManager>().StopAll();
+  if (DataCenter::instance) DataCenter::instance->ResetDataCenter();
+  // Before the windows go: while it is set every Hide finishes at once.
+  isStartReload = true;
+  if (UI::instance) UI::instance->HideAllExceptWindow({kStartWindowName}, true);
+  if (LockWindow::instance) LockWindow::instance->Clear();
+  GlobalObject* boot = GlobalObject::instance;
+  if (boot) boot->ReInitManager();
+  // After the modules: the re-created ones register their checks anew at the next lobby entry.
+  if (RedDotComponent::instance) RedDotComponent::instance->ClearAll();
+  if (boot) boot->isSendGameTime = false;
+}
+
+// ---------------------------------------------------------------- binding
+
+void LoginManager::BindFacebook() {
+  BindFacebook(CurrentLoginType());
+}
+
+void LoginManager::BindFacebook(ELoginType restoreType) {
+  if (!ThirdSDK::instance) {
+    Log::Error("LoginManager.BindFacebook: no ThirdSDK");
+    return;
+  }
+  // The result comes frames later, perhaps to another instance of this module: it is looked up then.
+  ThirdSDK::instance->FBLogin([restoreType](const FacebookLoginResult& result) {
+    if (result.Response != 0) {
+      ShowAlert(kFacebookFailedText);
+      SetLoginType(restoreType);
+      return;
+    }
+    SetLoginType(ELoginType::Facebook);
+    PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenId, result.userId);
+    PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenKey, result.accessToken);
+    Log::Info("Facebook登录成功");
+    FrameworkEntry::GetModule<LoginManager>()->m_bindRestoreType = restoreType;
+    HttpMsgReq::SendBindFBReq(result.userId, result.accessToken);
+  });
+}
+
+void LoginManager::BindGoogle() {
+  BindGoogle(CurrentLoginType());
+}
+
+void LoginManager::BindGoogle(ELoginType restoreType) {
+  if (!ThirdSDK::instance) {
+    Log::Error("LoginManager.BindGoogle: no ThirdSDK");
+    return;
+  }
+  ThirdSDK::instance->GoogleLogin([restoreType](const GoogleSignResult& result) {
+    const std::optional<GoogleSignInCredential>& credential = result.GetCredential();
+    if (result.Response != 0 || !credential) {
+      ShowAlert(kGoogleFailedText);
+      SetLoginType(restoreType);
+      return;
+    }
+    SetLoginType(ELoginType::Google);
+    PlayerPrefsUtil::SetString(PlayerPrefsUtil::GoogleOpenId, credential->ID);
+    PlayerPrefsUtil::SetString(PlayerPrefsUtil::GoogleOpenKey, credential->GoogleIdToken);
+    Log::Info("Google登录成功");
+    FrameworkEntry::GetModule<LoginManager>()->m_bindRestoreType = restoreType;
+    HttpMsgReq::SendBindGoogleReq(credential->ID, credential->GoogleIdToken);
+  });
 }
 
 void LoginManager::OnBindFailed(int32_t msgType) {
-  if (s_bindFailedHandler) s_bindFailedHandler(*this, msgType);
+  if (!m_bindRestoreType) return;
+  Log::Warning("绑定失败 协议" + std::to_string(msgType) + "，登录类型恢复为" +
+               std::to_string(static_cast<int32_t>(*m_bindRestoreType)));
+  SetLoginType(*m_bindRestoreType);
+  m_bindRestoreType.reset();
 }
 
 }  // namespace tv

@@ -25,14 +25,6 @@ class HttpMediatorTest : public NetTest {
  protected:
   void SetUp() override {
     BootLink();
-    tv::LoginManager::s_startLoginHandler = [this](tv::LoginManager& manager) {
-      ++manager.loginTryTimes;
-      calls.push_back("StartLogin");
-    };
-    tv::LoginManager::s_reloadLoginHandler = [this](tv::LoginManager&) { calls.push_back("ReloadLogin"); };
-    tv::LoginManager::s_bindFailedHandler = [this](tv::LoginManager&, int32_t id) {
-      calls.push_back("OnBindFailed " + std::to_string(id) + (Alert() ? " after the alert" : ""));
-    };
     tv::PayManager::s_onPayFailedHandler = [this](std::string_view text) {
       calls.push_back("OnPayFailed '" + std::string(text) + "'" + (Alert() ? " after the alert" : ""));
     };
@@ -45,11 +37,46 @@ class HttpMediatorTest : public NetTest {
     mediator->HandleNetMsg(msgType, json, static_cast<int32_t>(json.size()), reqInfo);
     Frames(2);
   }
+  // The recorded calls, then what the login module did since the last take: a login message sent
+  // ("StartLogin" each), a binding that gave its login type back ("OnBindFailed <id>", from its warning)
+  // and an account change begun ("ReloadLogin"; the flag is cleared for the next).
   Calls Take() {
     Calls out = std::move(calls);
     calls.clear();
+    const std::vector<engine::FakeHttpClient::Sent> sent = http().Requests();
+    for (; loginsSeen_ < sent.size(); ++loginsSeen_)
+      if (ReadForm(sent[loginsSeen_].request.body).json.find(R"("msgType":4,)") != std::string::npos)
+        out.push_back("StartLogin");
+    const std::vector<engine::LogEntry>& entries = log().Entries();
+    if (logSeen_ > entries.size()) logSeen_ = 0;
+    for (; logSeen_ < entries.size(); ++logSeen_) {
+      const std::string& text = entries[logSeen_].text;
+      const std::string prefix = "绑定失败 协议";
+      if (text.starts_with(prefix)) out.push_back("OnBindFailed " + text.substr(prefix.size(), 2));
+    }
+    if (tv::LoginManager::isStartReload) out.push_back("ReloadLogin");
+    tv::LoginManager::isStartReload = false;
     return out;
   }
+  // A binding begun by a guest whose sign-in succeeded: its message (32 Facebook, 35 Google) is under
+  // way with the social type set, and a failure gives the guest type back.
+  void BindingUnderWay(int32_t msgType) {
+    tv::ThirdSDK::s_fbLoginHandler = [](tv::ThirdSDK::FBLoginCallback callback) {
+      tv::FacebookLoginResult result(0, "");
+      result.userId = "fb-user";
+      result.accessToken = "fb-token";
+      callback(result);
+    };
+    tv::ThirdSDK::s_googleLoginHandler = [](tv::ThirdSDK::GoogleLoginCallback callback) {
+      callback(tv::GoogleSignResult(0, "", tv::GoogleSignInCredential{"google-user", "google-token", ""}));
+    };
+    if (!tv::ThirdSDK::instance) runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+    LoginAs(tv::ELoginType::Guest);
+    msgType == 32 ? login()->BindFacebook() : login()->BindGoogle();
+    ASSERT_EQ(user().GetLoginType(), msgType == 32 ? 3 : 7);
+    (void)Take();
+  }
+  bool GuestAgain() { return user().GetLoginType() == 5 && StoredLoginType() == 5; }
   std::shared_ptr<tv::GameSaveManager> saves() {
     return tv::FrameworkEntry::GetModule<tv::GameSaveManager>();
   }
@@ -68,6 +95,8 @@ class HttpMediatorTest : public NetTest {
   }
 
   Calls calls;
+  size_t loginsSeen_ = 0;
+  size_t logSeen_ = 0;
 };
 
 // ---------------------------------------------------------------- the common rule
@@ -115,9 +144,16 @@ TEST_F(HttpMediatorTest, AnAbortCodeFailsARunningPurchaseFirstAndTellsTheSaveAnd
   EXPECT_FALSE(saves()->SentSaves().empty()) << "and keeps what it sent";
   ClickAlert(true);
 
+  BindingUnderWay(32);
   Route(32, R"({"code":97})");
+  EXPECT_TRUE(Alert());
+  EXPECT_EQ(Take(), (Calls{"OnBindFailed 32"}));
+  EXPECT_TRUE(GuestAgain());
+  ClickAlert(true);
+  BindingUnderWay(35);
   Route(35, R"({"code":123})");
-  EXPECT_EQ(Take(), (Calls{"OnBindFailed 32 after the alert", "OnBindFailed 35 after the alert"}));
+  EXPECT_EQ(Take(), (Calls{"OnBindFailed 35"}));
+  EXPECT_TRUE(GuestAgain());
 }
 
 // ---------------------------------------------------------------- transport notices
@@ -129,8 +165,8 @@ TEST_F(HttpMediatorTest, ASocketErrorClearsTheTableShowsTheNetworkAlertAndTellsT
     Calls told;
   };
   const std::vector<Case> cases = {
-      {32, [] { tv::HttpMsgReq::SendBindFBReq("u", "t"); }, {"OnBindFailed 32 after the alert"}},
-      {35, [] { tv::HttpMsgReq::SendBindGoogleReq("u", "t"); }, {"OnBindFailed 35 after the alert"}},
+      {32, [this] { BindingUnderWay(32); }, {"OnBindFailed 32"}},
+      {35, [this] { BindingUnderWay(35); }, {"OnBindFailed 35"}},
       {40971, [] { tv::HttpMsgReq::SendCheckInfullReq("o"); }, {"OnTransportFailed 40971"}},
       {40972,
        [] { tv::HttpMsgReq::SendCreateTridOrderReq(1, "", {}, 51, 0, 0); },
@@ -390,7 +426,7 @@ TEST_F(HttpMediatorTest, DeletingForgetsOnlyThisAccountThenChangesAccount) {
   Route(7, R"({"code":0})");
   EXPECT_EQ(Take(), (Calls{"ReloadLogin"}));
   EXPECT_FALSE(Stored(PlayerPrefsUtil::FbOpenId));
-  EXPECT_EQ(saves()->GetLocalGameSaveData(tv::EGameSaveType::DataCenter_User), "");
+  EXPECT_FALSE(PlayerPrefsUtil::HasData("DataCenter_User9"));
   EXPECT_TRUE(PlayerPrefsUtil::HasData("DataCenter_User8")) << "another account's save stays";
 }
 
@@ -445,13 +481,18 @@ TEST_F(HttpMediatorTest, BindingRefusalsAlertAndGiveTheLoginTypeBackAndAnotherBo
   EXPECT_TRUE(Logged(engine::LogLevel::Info, "重新绑定"));
   EXPECT_EQ(Alert(), nullptr);
 
+  BindingUnderWay(32);
   Route(32, R"({"code":103,"errorMsg":"bad token"})");
   EXPECT_EQ(AlertText(), "Facebook登录失败：bad token");
-  EXPECT_EQ(Take(), (Calls{"OnBindFailed 32 after the alert"}));
+  EXPECT_EQ(Take(), (Calls{"OnBindFailed 32"}));
+  EXPECT_TRUE(GuestAgain());
+  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-user") << "the social pair may stay";
   ClickAlert(true);
+  BindingUnderWay(35);
   Route(35, R"({"code":99,"errorMsg":"e"})");
   EXPECT_EQ(AlertText(), "Google登录失败：e");
-  EXPECT_EQ(Take(), (Calls{"OnBindFailed 35 after the alert"}));
+  EXPECT_EQ(Take(), (Calls{"OnBindFailed 35"}));
+  EXPECT_TRUE(GuestAgain());
 }
 
 // ---------------------------------------------------------------- saves and purchases

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "data/DataCenter.h"
-#include "ui/DataCenterWindowHooks.h"
 #include "data/DataGameParam.h"
 #include "data/DeploymentSettings.h"
 #include "data/RegisterTypes.h"
@@ -31,6 +30,7 @@
 #include "platform/ThirdSDK.h"
 #include "platform/UIUserDetailWindow.h"
 #include "tests/ui/PopupTestSupport.h"
+#include "ui/DataCenterWindowHooks.h"
 #include "ui/UIAlertWindow.h"
 
 namespace net_test {
@@ -66,9 +66,6 @@ inline void ResetProcessState() {
   tv::DataGameParam::s_sLobbyUrl.clear();
   tv::DataGameParam::bQuit = false;
   tv::LoginManager::isStartReload = false;
-  tv::LoginManager::s_startLoginHandler = nullptr;
-  tv::LoginManager::s_reloadLoginHandler = nullptr;
-  tv::LoginManager::s_bindFailedHandler = nullptr;
   tv::PayManager::s_bPaying = false;
   tv::PayManager::s_onPayFailedHandler = nullptr;
   tv::PayManager::s_onReceiveOrderHandler = nullptr;

@@ -1,0 +1,167 @@
+// The login module's silent login from the stored credentials and its account bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "NetTestSupport.h"
+#include "data/PlayerPrefsUtil.h"
+#include "framework/UtilTime.h"
+#include "net/HttpMsgDefs.h"
+
+namespace net_test {
+namespace {
+
+using tv::ELoginType;
+using tv::PlayerPrefsUtil;
+
+class LoginManagerTest : public NetTest {
+ protected:
+  void SetUp() override { BootLink(); }
+
+  // The login message last sent, read back.
+  tv::LoginReqDef SentLogin() {
+    const SentForm form = LastForm();
+    return tv::MsgRecordJson::Read<tv::LoginReqDef>(form.json, tv::HttpMsgId::HANDLE_LOGIN);
+  }
+  std::string Stored(const tv::PrefText& entry) { return PlayerPrefsUtil::GetString(entry).value_or(""); }
+  int32_t StoredLoginType() { return PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType); }
+  void StorePair(const tv::PrefText& name, const tv::PrefText& key, std::string_view prefix) {
+    PlayerPrefsUtil::SetString(name, std::string(prefix) + "-name");
+    PlayerPrefsUtil::SetString(key, std::string(prefix) + "-key");
+  }
+  void SignInsAnswer(int32_t response) {
+    tv::ThirdSDK::s_fbLoginHandler = [response](tv::ThirdSDK::FBLoginCallback callback) {
+      tv::FacebookLoginResult result(response, "");
+      if (response == 0) result.userId = "fb-user", result.accessToken = "fb-secret-token";
+      callback(result);
+    };
+    tv::ThirdSDK::s_googleLoginHandler = [response](tv::ThirdSDK::GoogleLoginCallback callback) {
+      tv::GoogleSignResult result(response, "");
+      if (response == 0)
+        result.credential =
+            tv::GoogleSignInCredential{"google-user", "google-secret-token", "", "", "", "", ""};
+      callback(result);
+    };
+    if (!tv::ThirdSDK::instance) runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+  }
+};
+
+TEST_F(LoginManagerTest, TheStoredTypePicksItsPairOrFallsBackToTheGuestPairKeepingTheType) {
+  StorePair(PlayerPrefsUtil::GuestUserName, PlayerPrefsUtil::GuestPwd, "guest");
+  StorePair(PlayerPrefsUtil::FbOpenId, PlayerPrefsUtil::FbOpenKey, "fb");
+  StorePair(PlayerPrefsUtil::GoogleOpenId, PlayerPrefsUtil::GoogleOpenKey, "google");
+  StorePair(PlayerPrefsUtil::AppleOpenId, PlayerPrefsUtil::AppleOpenKey, "apple");
+  struct Case {
+    int32_t storedType;
+    std::string openId, googleUserID, appleUserID;
+  };
+  const Case cases[] = {
+      {3, "fb-name", "", ""},    {7, "", "google-name", ""}, {9, "", "", "apple-name"},
+      {5, "guest-name", "", ""}, {4, "guest-name", "", ""},  {12, "guest-name", "", ""},
+  };
+  int32_t tries = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedType);
+    PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, c.storedType);
+    login()->StartLogin();
+    EXPECT_EQ(login()->loginTryTimes, ++tries);
+    EXPECT_EQ(user().GetLoginType(), c.storedType);
+    const tv::LoginReqDef sent = SentLogin();
+    EXPECT_EQ(sent.loginChannel, c.storedType);
+    EXPECT_EQ(sent.openId.value_or(""), c.openId);
+    EXPECT_EQ(sent.googleUserID.value_or(""), c.googleUserID);
+    EXPECT_EQ(sent.appleUserID.value_or(""), c.appleUserID);
+    tv::HttpMsgReq::ClearReqMsg();
+  }
+
+  // A bound type whose pair is half empty logs in with the guest pair under its own type.
+  PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenKey, "");
+  PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, 3);
+  login()->StartLogin();
+  EXPECT_EQ(SentLogin().openId, "guest-name");
+  EXPECT_EQ(SentLogin().openKey, "guest-key");
+  EXPECT_EQ(SentLogin().loginChannel, 3);
+  EXPECT_EQ(StoredLoginType(), 3) << "the type stays as read";
+}
+
+TEST_F(LoginManagerTest, WithoutAnyPairANewGuestIdentitySharesOneClockReadingBetweenNameAndPassword) {
+  runtime().GetRandom().Force({12345678, 99999998, 10000000, 10000001});
+  const std::string millis = std::to_string(tv::UtilTime::GetLocalMSTime(runtime()));
+  login()->StartLogin();
+  EXPECT_EQ(SentLogin().openId, "g" + millis + "12345678");
+  EXPECT_EQ(SentLogin().openKey, "p" + millis + "99999998");
+  EXPECT_EQ(SentLogin().loginChannel, 5);
+  tv::HttpMsgReq::ClearReqMsg();
+  login()->StartLogin();
+  EXPECT_EQ(SentLogin().openId, "g" + millis + "10000000") << "same millisecond, other random parts";
+  EXPECT_EQ(SentLogin().openKey, "p" + millis + "10000001");
+  EXPECT_FALSE(PlayerPrefsUtil::GetString(PlayerPrefsUtil::GuestUserName)) << "kept only once answered";
+}
+
+TEST_F(LoginManagerTest, ASignInForBindingStoresThePairAndSendsTheBindingWithoutLoggingTheToken) {
+  SignInsAnswer(0);
+  login()->BindFacebook();
+  EXPECT_EQ(user().GetLoginType(), 3);
+  EXPECT_EQ(StoredLoginType(), 3);
+  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-user");
+  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenKey), "fb-secret-token");
+  const auto fb = tv::MsgRecordJson::Read<tv::BindFBReqDef>(LastForm().json, 32);
+  EXPECT_EQ(fb.msgType, 32);
+  EXPECT_EQ(fb.openId, "fb-user");
+  EXPECT_EQ(fb.openKey, "fb-secret-token");
+  EXPECT_TRUE(Logged(engine::LogLevel::Info, "Facebook登录成功"));
+
+  login()->BindGoogle();
+  EXPECT_EQ(user().GetLoginType(), 7);
+  EXPECT_EQ(StoredLoginType(), 7);
+  EXPECT_EQ(Stored(PlayerPrefsUtil::GoogleOpenId), "google-user");
+  EXPECT_EQ(Stored(PlayerPrefsUtil::GoogleOpenKey), "google-secret-token");
+  const auto google = tv::MsgRecordJson::Read<tv::BindGoogleReqDef>(LastForm().json, 35);
+  EXPECT_EQ(google.msgType, 35);
+  EXPECT_EQ(google.googleUserID, "google-user");
+  EXPECT_EQ(google.googleIdToken, "google-secret-token");
+  EXPECT_TRUE(Logged(engine::LogLevel::Info, "Google登录成功"));
+  EXPECT_EQ(AllLogText().find("secret-token"), std::string::npos);
+}
+
+// The login panel signs out first (guest) and passes the type it had before; other callers restore the
+// current type. A refused binding must not leave the player marked as bound.
+TEST_F(LoginManagerTest, AFailedBindingPutsTheCallersTypeBack) {
+  SignInsAnswer(0);
+  tv::LoginManager::SetLoginType(ELoginType::Guest);
+  login()->BindFacebook(ELoginType::Google);
+  Frames(1);
+  mediator->HandleNetMsg(32, R"({"code":103})", 12, nullptr);
+  EXPECT_EQ(user().GetLoginType(), 7);
+  EXPECT_EQ(StoredLoginType(), 7);
+  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-user") << "the social pair may stay";
+
+  tv::LoginManager::SetLoginType(ELoginType::Guest);
+  login()->BindGoogle();
+  ASSERT_TRUE(http().Respond(http().Last().id, 502, "", "Bad Gateway"));
+  Frames(2);
+  EXPECT_EQ(user().GetLoginType(), 5) << "a transport failure gives the current type back";
+  EXPECT_EQ(StoredLoginType(), 5);
+
+  login()->OnBindFailed(35);
+  EXPECT_EQ(user().GetLoginType(), 5) << "nothing to give back once done";
+}
+
+TEST_F(LoginManagerTest, AFailedSignInAlertsAndPutsTheCallersTypeBack) {
+  SignInsAnswer(2);
+  tv::LoginManager::SetLoginType(ELoginType::Guest);
+  login()->BindFacebook(ELoginType::Facebook);
+  EXPECT_EQ(AlertText(), "Facebook登录失败");
+  EXPECT_EQ(user().GetLoginType(), 3);
+  EXPECT_EQ(StoredLoginType(), 3);
+  EXPECT_EQ(http().Count(), 0u) << "no binding message";
+  ClickAlert(true);
+
+  tv::LoginManager::SetLoginType(ELoginType::Guest);
+  login()->BindGoogle(ELoginType::Google);
+  EXPECT_EQ(AlertText(), "Google登录失败");
+  EXPECT_EQ(StoredLoginType(), 7);
+}
+
+}  // namespace
+}  // namespace net_test
