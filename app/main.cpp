@@ -23,6 +23,7 @@
 #include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
 #include "sailing/RegisterTypes.h"
+#include "ship/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 
 namespace {
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   tv::port::RegisterTypes();
   tv::progression::RegisterTypes();
   tv::platform::RegisterTypes();
+  tv::ship::RegisterTypes();
   // Runs as Android, so the game's plug-in calls reach the desktop simulation of the plug-in.
   engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::Android, "Boot"});
   runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());

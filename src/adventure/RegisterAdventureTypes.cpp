@@ -1,6 +1,9 @@
 #include "adventure/RegisterAdventureTypes.h"
 
+#include "adventure/DungeonManager.h"
+#include "adventure/GameCaseManager.h"
 #include "adventure/TrialsManager.h"
+#include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
 
@@ -8,6 +11,8 @@ namespace tv::adventure {
 
 void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<TrialsManager, FrameworkModule>(registry);
+  RegisterClass<DungeonManager, FrameworkModule>(registry);
+  RegisterClass<GameCaseManager, engine::Behaviour, engine::Component>(registry);
 }
 
 }  // namespace tv::adventure

@@ -15,6 +15,9 @@ class TrialsManager final : public FrameworkModule {
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
 
+  // Set-up at the lobby login step, after the records have loaded; the module's own work fills it in.
+  void Init() {}
+
   // Trial challenges allowed per day.
   int32_t mDailyLimit = 0;
 };

@@ -298,9 +298,13 @@ void DataCenterRole::AddOneRole(int32_t roleId, PropSource source) {
 }
 
 void DataCenterRole::AddDicRoleLabel(const BaseRole& role) {
+  CountRoleLabels(dicRoleLabelCount, role);
+}
+
+void DataCenterRole::CountRoleLabels(OrderedMap<int32_t, int32_t>& counts, const BaseRole& role) {
   if (!role.configRole) return;
   for (const int32_t tagId : role.configRole->listLabel) {
-    auto [entry, added] = dicRoleLabelCount.try_emplace(tagId, 1);
+    auto [entry, added] = counts.try_emplace(tagId, 1);
     if (!added) entry->second = player_data::ClampedSum(entry->second, 1);
   }
 }

@@ -97,6 +97,8 @@ class DataCenterRole final : public DataStructAuto<DataCenterRole> {
   void AddOneRole(int32_t roleId, PropSource source);
   // Adds 1 per tag of the member's crew row.
   void AddDicRoleLabel(const BaseRole& role);
+  // Adds 1 to counts per tag of the member's crew row (capped at the 32-bit range); nothing without a row.
+  static void CountRoleLabels(OrderedMap<int32_t, int32_t>& counts, const BaseRole& role);
 
   // --- level-up. The cap is the smaller of the captain level's crew cap and the level table's top
   // level: levels without a price row are never given away.

@@ -7,6 +7,8 @@
 #include "platform/KRV_FacebookAndroidLogin.h"
 #include "platform/KRV_GoogleSignInClient.h"
 #include "platform/KRV_PurchaseAndroidClient.h"
+#include "platform/UIUserLevelUpWindow.h"
+#include "ui/UIWindow.h"
 
 namespace tv::platform {
 
@@ -18,6 +20,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<KRV_GoogleSignInClient, Behaviour, Component>(registry);
   RegisterClass<KRV_PurchaseAndroidClient, Behaviour, Component>(registry);
   RegisterClass<AndroidPictureChoose, Behaviour, Component>(registry);
+  RegisterClass<UIUserLevelUpWindow, UIWindow, Behaviour, Component>(registry);
 }
 
 }  // namespace tv::platform

@@ -20,6 +20,9 @@ class PortManager final : public FrameworkModule {
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
 
+  // Set-up at the lobby login step, after the records have loaded; the module's own work fills it in.
+  void Init() {}
+
   // The buildings' bonuses for the player's battle side: effect number (ESkillEffect) to value, from
   // battleAdditionHook; empty without one.
   OrderedMap<int32_t, int32_t> GetBattleAddition() const {

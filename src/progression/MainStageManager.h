@@ -21,6 +21,9 @@ class MainStageManager final : public FrameworkModule {
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
 
+  // Set-up at the lobby login step, after the records have loaded; the module's own work fills it in.
+  void Init() {}
+
   const std::vector<std::shared_ptr<MainStage>>& GetAllMainStages() const { return mMainStages; }
   // Recomputes every stage's state from the saved progress: runs updateAllStateHook (empty: nothing).
   void UpdateAllState() {

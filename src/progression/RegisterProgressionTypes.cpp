@@ -1,13 +1,27 @@
 #include "progression/RegisterProgressionTypes.h"
 
+#include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
+#include "progression/BattlePassManager.h"
 #include "progression/MainStageManager.h"
+#include "progression/RegularTaskManager.h"
+#include "progression/SevenTaskManager.h"
+#include "progression/ShopManager.h"
+#include "progression/TaskManager.h"
+#include "progression/UIMainStageDetailsWindow.h"
+#include "ui/UIWindow.h"
 
 namespace tv::progression {
 
 void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   RegisterClass<MainStageManager, FrameworkModule>(registry);
+  RegisterClass<TaskManager, FrameworkModule>(registry);
+  RegisterClass<RegularTaskManager, FrameworkModule>(registry);
+  RegisterClass<SevenTaskManager, FrameworkModule>(registry);
+  RegisterClass<ShopManager, FrameworkModule>(registry);
+  RegisterClass<BattlePassManager, FrameworkModule>(registry);
+  RegisterClass<UIMainStageDetailsWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
 }
 
 }  // namespace tv::progression

@@ -1,5 +1,6 @@
 #pragma once
-// The progression modules made by name (MainStageManager). Call once at start-up; registering again is
+// The progression modules made by name (main stages, tasks, shop, battle pass) and the
+// main-stage details window. Call once at start-up; registering again is
 // harmless.
 #include "engine/core/TypeRegistry.h"
 

@@ -1,7 +1,9 @@
 #pragma once
-// The ship scene's manager. Only the account-change teardown exists so far, forwarding to a hook that
-// the ship scene's own work fills in (empty: nothing happens). Main loop only.
+// The ship scene's manager, made from kTemplatePath. Only the lobby set-up and the account-change teardown
+// exist so far, each forwarding to a hook that the ship scene's own work fills in (empty: nothing
+// happens). Main loop only.
 #include <functional>
+#include <string_view>
 
 #include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
@@ -12,11 +14,19 @@ class BoatManager : public SingletonGameObject<BoatManager> {
  public:
   TV_CLASS_NAME(BoatManager);
 
+  static constexpr std::string_view kTemplatePath = "Boat/BoatManager.prefab";
+
+  // Prepares the ship scene at the lobby login.
+  void InitBoatManager() {
+    if (initBoatManagerHook) initBoatManagerHook();
+  }
+
   // Stops the ship scene's animations and destroys the ship's scene object.
   void DestroyBoat() {
     if (destroyBoatHook) destroyBoatHook();
   }
 
+  std::function<void()> initBoatManagerHook;
   std::function<void()> destroyBoatHook;
 };
 

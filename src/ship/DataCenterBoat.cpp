@@ -26,6 +26,15 @@ bool DataCenterBoat::IsRoleInBoat(int32_t roleId) const {
   return std::ranges::find(roleIds, roleId) != roleIds.end();
 }
 
+void DataCenterBoat::AddRole(BaseRole& role, ESeatFormation formation) {
+  if (IsRoleInBoat(role)) return;
+  if (static_cast<int64_t>(roleIds.size()) >= GetMaxRoleCount()) return;
+  roleIds.push_back(role.Id);
+  DataCenterRole::CountRoleLabels(dicRoleLabelCount, role);
+  if (formation == ESeatFormation::Inside) role.ChangeRoleState(ERoleState::formation);
+  Save();
+}
+
 bool DataCenterBoat::IsRoleInBoat(const BaseRole& role) const {
   return IsRoleInBoat(role.Id);
 }

@@ -14,6 +14,10 @@ namespace tv {
 
 class BaseRole;
 
+// Whether a member seated by DataCenterBoat::AddRole also joins the formation (its state becomes
+// formation) or only takes the seat.
+enum class ESeatFormation : int32_t { Outside = 0, Inside = 1 };
+
 class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
  public:
   // m_iBoatLevel, dicRoleLabelCount.
@@ -28,6 +32,10 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
   // The seats of all rooms, answered by the rooms' hook; 0 without one.
   int32_t GetMaxRoleCount() const { return getMaxRoleCount ? getMaxRoleCount() : 0; }
   bool IsRoleInBoat(int32_t roleId) const;
+  // Seats the member in the first free seat (appended to roleIds while fewer than GetMaxRoleCount sit),
+  // counts its crew row's tags and saves; Inside also changes its state to formation. Nothing when it is
+  // already aboard or every seat is taken.
+  void AddRole(BaseRole& role, ESeatFormation formation);
   bool IsRoleInBoat(const BaseRole& role) const;
   // The seated owned crew's power (the roster's GetFormationTotalPower) becomes m_iTotalPower; fires
   // PowerChangeEventArgs (old, new) even when it did not change.

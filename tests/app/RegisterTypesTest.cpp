@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "adventure/RegisterTypes.h"
 #include "battle/RegisterTypes.h"
@@ -13,6 +14,7 @@
 #include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
 #include "sailing/RegisterTypes.h"
+#include "ship/RegisterTypes.h"
 #include "support/RegistryTestSupport.h"
 
 namespace {
@@ -26,13 +28,36 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   tv::port::RegisterTypes(registry);
   tv::progression::RegisterTypes(registry);
   tv::platform::RegisterTypes(registry);
+  tv::ship::RegisterTypes(registry);
   const std::set<std::string> names = testing_support::ExpectEachNameCreatesItsClass(registry);
-  for (const char* name :
-       {"RoleCollectManager", "UIRoleCollectWindow", "UIOldNewRoleWindow", "RoleLoaderManager", "RoleModel",
-        "SailingManager", "TrialsManager", "PortManager", "GiftManager", "MainStageManager",
-        "KRV_CommonAndroidClient", "KRV_FacebookAndroidLogin", "KRV_GoogleSignInClient",
-        "KRV_PurchaseAndroidClient", "AndroidPictureChoose"})
-    EXPECT_EQ(names.count(name), 1u) << name;
+  const std::vector<std::string> named{"RoleCollectManager",
+                                       "UIRoleCollectWindow",
+                                       "UIOldNewRoleWindow",
+                                       "RoleLoaderManager",
+                                       "RoleModel",
+                                       "SailingManager",
+                                       "TrialsManager",
+                                       "PortManager",
+                                       "GiftManager",
+                                       "MainStageManager",
+                                       "KRV_CommonAndroidClient",
+                                       "KRV_FacebookAndroidLogin",
+                                       "KRV_GoogleSignInClient",
+                                       "KRV_PurchaseAndroidClient",
+                                       "AndroidPictureChoose",
+                                       "TaskManager",
+                                       "RegularTaskManager",
+                                       "SevenTaskManager",
+                                       "ShopManager",
+                                       "BattlePassManager",
+                                       "UIMainStageDetailsWindow",
+                                       "DungeonManager",
+                                       "GameCaseManager",
+                                       "TradingManager",
+                                       "FormationManager",
+                                       "BoatManager",
+                                       "UIUserLevelUpWindow"};
+  for (const std::string& name : named) EXPECT_EQ(names.count(name), 1u) << name;
 }
 
 }  // namespace

@@ -28,6 +28,28 @@ TEST_F(DataCenterBoatTest, SeatedIdsAnswerTheCrewQueries) {
   EXPECT_EQ(ship.GetMaxRoleCount(), 7);
 }
 
+TEST_F(DataCenterBoatTest, AddRoleTakesTheNextFreeSeatOnceAndCountsTheTags) {
+  tv::BaseRole& first = Own(10001);   // tags 5 and 6
+  tv::BaseRole& second = Own(10002);  // tag 5
+  tv::BaseRole& third = Own(10003);
+  first.roleState.SetRoleState(tv::ERoleState::free);
+  boat().AddRole(first, tv::ESeatFormation::Outside);
+  EXPECT_TRUE(boat().GetAllRoleIds().empty()) << "no seat exists before the rooms do";
+
+  boat().getMaxRoleCount = [] { return 2; };
+  boat().AddRole(first, tv::ESeatFormation::Outside);
+  boat().AddRole(first, tv::ESeatFormation::Outside);
+  boat().AddRole(second, tv::ESeatFormation::Inside);
+  boat().AddRole(third, tv::ESeatFormation::Outside);
+  EXPECT_THAT(boat().GetAllRoleIds(), ElementsAre(10001, 10002)) << "aboard once; the third finds no seat";
+  EXPECT_THAT(crew_test::Entries(boat().dicRoleLabelCount), ElementsAre(std::pair{5, 2}, std::pair{6, 1}));
+  EXPECT_EQ(first.roleState.roleState, static_cast<int32_t>(tv::ERoleState::free))
+      << "outside any formation the state stays";
+  EXPECT_TRUE(second.roleState.IsInState(tv::ERoleState::formation));
+  EXPECT_EQ(StoredRecord(tv::EGameSaveType::DataCenter_Boat),
+            R"({"m_iBoatLevel":1,"dicRoleLabelCount":{"5":2,"6":1}})");
+}
+
 TEST_F(DataCenterBoatTest, TotalPowerCountsSeatedOwnedCrewAndAlwaysAnnounces) {
   const int32_t power = Own(10001).GetPower();
   Seat({10001, 10002});  // 10002 is not owned

@@ -1,0 +1,20 @@
+#pragma once
+// The trading post module (created on first request; the lobby login only fetches it). Only its set-up
+// exists yet; the trading post's own work fills in the goods and purchases.
+#include "framework/ClassName.h"
+#include "framework/FrameworkModule.h"
+
+namespace tv {
+
+class TradingManager final : public FrameworkModule {
+ public:
+  TV_CLASS_NAME(TradingManager);
+
+  void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
+  void Shutdown() override {}
+
+  // The module's set-up; the lobby login fetches the module without calling it.
+  void Init() {}
+};
+
+}  // namespace tv

@@ -1,0 +1,29 @@
+#pragma once
+// The daily and weekly task module (created on first request). Only its lobby set-up and the question the
+// task centre's badge asks exist yet; the tasks' own work fills in the rest and installs the answer.
+#include <functional>
+
+#include "framework/ClassName.h"
+#include "framework/FrameworkModule.h"
+
+namespace tv {
+
+class RegularTaskManager final : public FrameworkModule {
+ public:
+  TV_CLASS_NAME(RegularTaskManager);
+
+  void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
+  void Shutdown() override {}
+
+  // Set-up at the lobby login step, after the records have loaded.
+  void Init() {}
+  // The task centre has a claimable task, or (withPointRewards) a claimable point reward; answered by
+  // haveClaimableRewardHook, false without one.
+  bool HaveClaimableReward(bool withPointRewards) const {
+    return haveClaimableRewardHook && haveClaimableRewardHook(withPointRewards);
+  }
+
+  std::function<bool(bool withPointRewards)> haveClaimableRewardHook;
+};
+
+}  // namespace tv

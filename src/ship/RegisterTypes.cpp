@@ -1,0 +1,16 @@
+#include "ship/RegisterTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "framework/ClassName.h"
+#include "framework/FrameworkModule.h"
+#include "ship/BoatManager.h"
+#include "ship/FormationManager.h"
+
+namespace tv::ship {
+
+void RegisterTypes(engine::TypeRegistry& registry) {
+  RegisterClass<FormationManager, FrameworkModule>(registry);
+  RegisterClass<BoatManager, engine::Behaviour, engine::Component>(registry);
+}
+
+}  // namespace tv::ship
