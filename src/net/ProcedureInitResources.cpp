@@ -1,5 +1,13 @@
 #include "net/ProcedureInitResources.h"
 
+#include "adventure/GameCaseManager.h"
+#include "data/Config.h"
+#include "data/MulLoader.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/Log.h"
+#include "net/LoginManager.h"
+#include "net/ProcedurePreload.h"
+
 namespace tv {
 
 void ProcedureInitResources::OnInit(IFsm<IProcedureManager>* procedureOwner) {
@@ -8,11 +16,35 @@ void ProcedureInitResources::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedureInitResources::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
+  loginMgr = FrameworkEntry::GetModule<LoginManager>();
+  if (MulLoader::instance)
+    MulLoader::instance->Load();
+  else
+    Log::Error("ProcedureInitResources: no MulLoader in the scene");
+  if (isConfigLoad) {
+    OnConfigLoaded();
+    return;
+  }
+  if (!Config::instance) {
+    Log::Error("ProcedureInitResources: no Config in the scene");
+    return;
+  }
+  Config::instance->Load([this] { OnConfigLoaded(); });
+}
+
+void ProcedureInitResources::OnConfigLoaded() {
+  if (GameCaseManager::instance)
+    GameCaseManager::instance->Init();
+  else
+    Log::Error("ProcedureInitResources: no GameCaseManager in the scene");
+  loginMgr->StartLogin();
+  isConfigLoad = true;
 }
 
 void ProcedureInitResources::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
                                       float realElapseSeconds) {
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+  if (loginMgr->GetLoginNode() == ELoginNode::Preload) ChangeState<ProcedurePreload>(procedureOwner);
 }
 
 void ProcedureInitResources::OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) {

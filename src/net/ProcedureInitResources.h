@@ -1,6 +1,9 @@
 #pragma once
-// The start-up step that loads the texts and the configuration tables and starts the login. Its steps come
-// with the start-up subsystem; until then each hook runs only the base hook.
+// The start-up step that loads the texts (every entry) and the configuration tables (once per run), then
+// initialises the game cases, billing, Google and Facebook sign-in and starts the login. Moves on to
+// ProcedurePreload when a login answer has set the node Preload.
+#include <memory>
+
 #include "framework/ClassName.h"
 #include "framework/IFsm.h"
 #include "framework/IProcedureManager.h"
@@ -8,9 +11,15 @@
 
 namespace tv {
 
+class LoginManager;
+
 class ProcedureInitResources : public ProcedureBase {
  public:
   TV_CLASS_NAME(ProcedureInitResources);
+
+  std::shared_ptr<LoginManager> loginMgr;
+  // Set once the configuration tables have loaded; never cleared, so an account change keeps them.
+  bool isConfigLoad = false;
 
  protected:
   void OnInit(IFsm<IProcedureManager>* procedureOwner) override;
@@ -19,6 +28,10 @@ class ProcedureInitResources : public ProcedureBase {
                 float realElapseSeconds) override;
   void OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) override;
   void OnDestroy(IFsm<IProcedureManager>* procedureOwner) override;
+
+ private:
+  // After the tables: the platform and game-case set-up, then the login.
+  void OnConfigLoaded();
 };
 
 }  // namespace tv

@@ -1,6 +1,43 @@
 #include "net/ProcedureLaunch.h"
 
+#include "data/Config.h"
+#include "data/ConfigNeighbours.h"
+#include "data/DataCenter.h"
+#include "data/PlayerPrefsUtil.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/AudioManager.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/Log.h"
+#include "net/LoginManager.h"
+#include "net/ProcedureSplash.h"
+#include "ui/UI.h"
+
 namespace tv {
+namespace {
+
+constexpr const char* kStartWindowName = "UIStartWindow";
+
+// The tables' questions about the player, answered from the data centre at call time.
+void InstallConfigNeighbours(engine::Runtime& runtime) {
+  ConfigNeighbours& neighbours = runtime.Service<ConfigNeighbours>();
+  neighbours.userLevel = [] {
+    return DataCenter::instance ? DataCenter::instance->m_dataCenterUser->m_iLevel : 1;
+  };
+  neighbours.mainStageCompleteIndex = [] {
+    return DataCenter::instance ? DataCenter::instance->m_dataCenterMainStage->GetCompleteIndex() : -1;
+  };
+}
+
+}  // namespace
+
+void ProcedureLaunch::ApplySoundSettings(SoundSettings mode) {
+  engine::AudioManager& audio = engine::Runtime::Current().Service<engine::AudioManager>();
+  audio.SetGlobalVolume(PlayerPrefsUtil::GetFloat(PlayerPrefsUtil::VolumeValue));
+  if (!PlayerPrefsUtil::GetBool(PlayerPrefsUtil::VolumeOpen))
+    audio.DisableAll();
+  else if (mode == SoundSettings::EnableWhenOn)
+    audio.EnableAll();
+}
 
 void ProcedureLaunch::OnInit(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnInit(procedureOwner);
@@ -8,11 +45,28 @@ void ProcedureLaunch::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedureLaunch::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
+  engine::Runtime& runtime = engine::Runtime::Current();
+  InstallConfigNeighbours(runtime);
+  isResourceConfigLoad = false;
+  isGetDeviceInfo = false;
+  if (UI::instance) UI::instance->ShowWindow(kStartWindowName);
+
+  const std::shared_ptr<LoginManager> login = FrameworkEntry::GetModule<LoginManager>();
+  login->loginTryTimes = 0;
+  login->SetLoginNode(ELoginNode::Launch);
+
+  // Before any login the data centre's user id is that of no one (0): the lobby applies them again.
+  ApplySoundSettings(SoundSettings::DisableWhenOff);
+  if (Config::instance)
+    Config::instance->LoadResourcesConfig([this] { isResourceConfigLoad = true; });
+  else
+    Log::Error("ProcedureLaunch: no Config in the scene");
 }
 
 void ProcedureLaunch::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
                                float realElapseSeconds) {
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+  if (isResourceConfigLoad && isGetDeviceInfo) ChangeState<ProcedureSplash>(procedureOwner);
 }
 
 void ProcedureLaunch::OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) {

@@ -1,5 +1,11 @@
 #include "net/ProcedurePreload.h"
 
+#include "framework/FrameworkEntry.h"
+#include "framework/ResLoader.h"
+#include "net/HttpMsgReq.h"
+#include "net/LoginManager.h"
+#include "net/ProcedureLobby.h"
+
 namespace tv {
 
 void ProcedurePreload::OnInit(IFsm<IProcedureManager>* procedureOwner) {
@@ -8,11 +14,16 @@ void ProcedurePreload::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedurePreload::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
+  loginMgr = FrameworkEntry::GetModule<LoginManager>();
+  HttpMsgReq::SendUserInfoReq();
+  asyncOp = ResLoader::LoadSceneAsync(kLobbyScene);
 }
 
 void ProcedurePreload::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
                                 float realElapseSeconds) {
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+  if (asyncOp && asyncOp->IsDone() && loginMgr->GetLoginNode() == ELoginNode::Lobby)
+    ChangeState<ProcedureLobby>(procedureOwner);
 }
 
 void ProcedurePreload::OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) {

@@ -1,6 +1,9 @@
 #pragma once
-// The start-up step that preloads what the lobby needs. Its steps come with the start-up
-// subsystem; until then each hook runs only the base hook.
+// The start-up step that fetches the user information and loads the lobby scene (every pass). Moves on to
+// ProcedureLobby once the scene has loaded and the answer has set the node Lobby, in either order.
+#include <memory>
+
+#include "engine/assets/SceneLoader.h"
 #include "framework/ClassName.h"
 #include "framework/IFsm.h"
 #include "framework/IProcedureManager.h"
@@ -8,9 +11,16 @@
 
 namespace tv {
 
+class LoginManager;
+
 class ProcedurePreload : public ProcedureBase {
  public:
   TV_CLASS_NAME(ProcedurePreload);
+
+  static constexpr const char* kLobbyScene = "Lobby";
+
+  std::shared_ptr<LoginManager> loginMgr;
+  std::shared_ptr<engine::SceneOperation> asyncOp;
 
  protected:
   void OnInit(IFsm<IProcedureManager>* procedureOwner) override;

@@ -1,5 +1,10 @@
 #include "net/ProcedureSplash.h"
 
+#include "framework/FrameworkEntry.h"
+#include "net/HttpMsgReq.h"
+#include "net/LoginManager.h"
+#include "net/ProcedureInitResources.h"
+
 namespace tv {
 
 void ProcedureSplash::OnInit(IFsm<IProcedureManager>* procedureOwner) {
@@ -8,11 +13,16 @@ void ProcedureSplash::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedureSplash::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
+  loginMgr = FrameworkEntry::GetModule<LoginManager>();
+  loginMgr->SetLoginNode(ELoginNode::Splash);
+  HttpMsgReq::SendGetInitReq();
 }
 
 void ProcedureSplash::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
                                float realElapseSeconds) {
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+  if (loginMgr->GetLoginNode() == ELoginNode::InitResources)
+    ChangeState<ProcedureInitResources>(procedureOwner);
 }
 
 void ProcedureSplash::OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) {

@@ -1,6 +1,8 @@
 #pragma once
-// The splash step of the start-up chain. Its steps come with the start-up
-// subsystem; until then each hook runs only the base hook.
+// The splash step of the start-up chain. Entered: sets the node Splash and sends the init message. Moves on
+// to ProcedureInitResources when the init answer has set the node InitResources.
+#include <memory>
+
 #include "framework/ClassName.h"
 #include "framework/IFsm.h"
 #include "framework/IProcedureManager.h"
@@ -8,9 +10,13 @@
 
 namespace tv {
 
+class LoginManager;
+
 class ProcedureSplash : public ProcedureBase {
  public:
   TV_CLASS_NAME(ProcedureSplash);
+
+  std::shared_ptr<LoginManager> loginMgr;
 
  protected:
   void OnInit(IFsm<IProcedureManager>* procedureOwner) override;

@@ -5,33 +5,36 @@
 #include <string>
 #include <vector>
 
+#include "adventure/GameCaseManager.h"
+#include "app/GameTypes.h"
+#include "data/Config.h"
+#include "data/DataCenter.h"
 #include "data/DataGameParam.h"
 #include "data/IHttpMsgReq.h"
-#include "data/RegisterTypes.h"
-#include "engine/RegisterEngineTypes.h"
+#include "data/MulLoader.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
+#include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/FsmComponent.h"
 #include "framework/GlobalObject.h"
-#include "framework/RegisterTypes.h"
+#include "framework/ProcedureComponent.h"
 #include "net/HttpMediator.h"
-#include "net/RegisterTypes.h"
+#include "net/ProcedureLaunch.h"
 #include "net/SimpleMsgDispatchCenter.h"
 #include "support/EngineFixture.h"
-#include "ui/RegisterTypes.h"
+#include "ui/LockWindow.h"
+#include "ui/RedDotComponent.h"
+#include "ui/UI.h"
 
 namespace {
 
 class LoginSceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    engine::RegisterEngineTypes();
-    tv::framework::RegisterTypes();
-    tv::net::RegisterTypes();
-    tv::data::RegisterTypes();
-    tv::ui::RegisterTypes();
+    tv::app::RegisterGameTypes();
     runtime().Service<engine::AssetStore>().SetRoot("assets");
   }
   // The boot object's pump reads the process-wide endpoint.
@@ -68,6 +71,40 @@ TEST_F(LoginSceneTest, TheBootObjectListsTheLoginModuleAndLinksThePumpToTheRoute
   EXPECT_EQ(tv::SimpleMsgDispatchCenter::instance->GetHttpDispatcher()->GetUrl(),
             tv::DataGameParam::GetLobbyUrl(runtime()));
   EXPECT_NE(runtime().FindService<tv::IHttpMsgReq>(), nullptr);
+}
+
+// The shipped start-up scene: the three modules in list order, the scene entries, and the start-up chain
+// entered at the end of the first frame.
+TEST_F(LoginSceneTest, EntersTheLaunchProcedureAtTheEndOfItsFirstFrame) {
+  ASSERT_TRUE(runtime().Service<engine::SceneLoader>().OpenScene("Login"));
+  // The scene opens in the input phase of the next frame, which is then its first frame.
+  ASSERT_TRUE(Frames(1, 1.0 / 60));
+  ASSERT_NE(tv::EventComponent::instance, nullptr);
+  ASSERT_NE(tv::FsmComponent::instance, nullptr);
+  tv::ProcedureComponent* procedures = tv::ProcedureComponent::instance;
+  ASSERT_NE(procedures, nullptr);
+  EXPECT_EQ(procedures->m_EntranceProcedureTypeName, "ProcedureLaunch");
+  EXPECT_EQ(procedures->m_AvailableProcedureTypeNames.size(), 6u);
+
+  EXPECT_NE(std::dynamic_pointer_cast<tv::ProcedureLaunch>(procedures->CurrentProcedure()), nullptr);
+  EXPECT_EQ(procedures->CurrentProcedureTime(), 0.0f);
+  ASSERT_TRUE(Frames(1, 0.5));
+  EXPECT_EQ(procedures->CurrentProcedureTime(), 0.5f) << "updated by the state-machine module";
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+
+  // Every scene-level service survives the next scene.
+  runtime().SwitchActiveScene("Lobby");
+  EXPECT_NE(tv::EventComponent::instance, nullptr);
+  EXPECT_NE(tv::FsmComponent::instance, nullptr);
+  EXPECT_EQ(tv::ProcedureComponent::instance, procedures);
+  EXPECT_NE(tv::UI::instance, nullptr);
+  EXPECT_NE(tv::RedDotComponent::instance, nullptr);
+  EXPECT_NE(tv::LockWindow::instance, nullptr);
+  EXPECT_NE(tv::DataCenter::instance, nullptr);
+  EXPECT_NE(tv::Config::instance, nullptr);
+  EXPECT_NE(tv::MulLoader::instance, nullptr);
+  EXPECT_NE(tv::GameCaseManager::instance, nullptr);
+  EXPECT_TRUE(engine::AttributionSdk::Exists(runtime()));
 }
 
 // The layers the interface code asks for by name come from the shipped project settings.

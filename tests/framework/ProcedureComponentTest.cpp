@@ -3,26 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/RegisterEngineTypes.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/SceneLoader.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "framework/DefaultLogHelper.h"
-#include "framework/EventComponent.h"
 #include "framework/EventManager.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkException.h"
 #include "framework/FrameworkLog.h"
-#include "framework/FsmComponent.h"
 #include "framework/FsmManager.h"
 #include "framework/ProcedureComponent.h"
 #include "framework/ProcedureManager.h"
 #include "framework/ProcedureTestFixture.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
-#include "net/ProcedureLaunch.h"
 #include "net/RegisterTypes.h"
 #include "support/EngineFixture.h"
 
@@ -170,35 +164,6 @@ TEST_F(ProcedureComponentTest, WithoutAProcedureModuleCreationIsFatal) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Procedure manager is invalid."), std::string::npos);
   EXPECT_THROW(component->CurrentProcedure(), tv::FrameworkException);
-}
-
-// The shipped start-up scene: the three modules in list order, the scene entries, and the start-up chain
-// entered at the end of the first frame.
-TEST_F(ProcedureComponentTest, TheLoginSceneEntersTheLaunchProcedureAtTheEndOfItsFirstFrame) {
-  engine::RegisterEngineTypes();
-  runtime().Service<engine::AssetStore>().SetRoot("assets");
-  ASSERT_TRUE(runtime().Service<engine::SceneLoader>().OpenScene("Login"));
-  // The scene opens in the input phase of the next frame, which is then its first frame.
-  ASSERT_TRUE(Frames(1, 1.0 / 60));
-  ASSERT_NE(tv::EventComponent::instance, nullptr);
-  ASSERT_NE(tv::FsmComponent::instance, nullptr);
-  tv::ProcedureComponent* procedures = tv::ProcedureComponent::instance;
-  ASSERT_NE(procedures, nullptr);
-  EXPECT_EQ(procedures->m_EntranceProcedureTypeName, "ProcedureLaunch");
-  EXPECT_EQ(procedures->m_AvailableProcedureTypeNames.size(), 6u);
-
-  EXPECT_NE(std::dynamic_pointer_cast<tv::ProcedureLaunch>(procedures->CurrentProcedure()), nullptr);
-  EXPECT_EQ(procedures->CurrentProcedureTime(), 0.0f);
-  ASSERT_TRUE(Frames(1, 0.5));
-  EXPECT_EQ(procedures->CurrentProcedureTime(), 0.5f) << "updated by the state-machine module";
-  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
-  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
-
-  // Every scene entry survives the next scene.
-  runtime().SwitchActiveScene("Lobby");
-  EXPECT_NE(tv::EventComponent::instance, nullptr);
-  EXPECT_NE(tv::FsmComponent::instance, nullptr);
-  EXPECT_EQ(tv::ProcedureComponent::instance, procedures);
 }
 
 }  // namespace

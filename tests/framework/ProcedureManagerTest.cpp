@@ -112,10 +112,8 @@ TEST_F(ProcedureManagerTest, TheStartUpProceduresAreRegisteredByName) {
     ASSERT_NE(made.back(), nullptr) << name;
   }
   procedures->Initialize(fsmManager, made);
-  procedures->StartProcedure(TypeOf("ProcedureLaunch"));
-  EXPECT_NE(std::dynamic_pointer_cast<tv::ProcedureLaunch>(procedures->CurrentProcedure()), nullptr);
-  EXPECT_NO_THROW(tv::FrameworkEntry::Update(0.1f, 0.1f));
-  EXPECT_EQ(procedures->CurrentProcedure(), made.front()) << "it moves nothing on yet";
+  EXPECT_TRUE(procedures->HasProcedure<tv::ProcedureLaunch>());
+  EXPECT_EQ(procedures->GetProcedure(TypeOf("ProcedureLaunch")), made.front());
 }
 
 }  // namespace

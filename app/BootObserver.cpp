@@ -1,0 +1,83 @@
+#include "app/BootObserver.h"
+
+#include "data/DataCenter.h"
+#include "data/PlayerPrefsUtil.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/GlobalObject.h"
+#include "framework/ProcedureComponent.h"
+#include "ui/UI.h"
+
+namespace tv::app {
+namespace {
+
+constexpr ELoginType kLoginTypes[] = {ELoginType::Facebook, ELoginType::Guest, ELoginType::Google,
+                                      ELoginType::Apple};
+
+bool HasStoredPair(ELoginType type) {
+  const auto pair = LoginManager::CredentialPair(type);
+  return pair && PlayerPrefsUtil::GetString(pair->first) && PlayerPrefsUtil::GetString(pair->second);
+}
+
+}  // namespace
+
+void BootObserver::NoteStoredAccounts() {
+  for (const ELoginType type : kLoginTypes)
+    if (HasStoredPair(type)) storedAccounts_.insert(type);
+}
+
+std::string BootObserver::CurrentProcedureName() {
+  const ProcedureComponent* procedures = ProcedureComponent::instance;
+  if (!procedures) return "none";
+  const std::shared_ptr<ProcedureBase> current = procedures->CurrentProcedure();
+  return current ? engine::ClassNameOf(typeid(*current)) : "none";
+}
+
+ELoginNode BootObserver::CurrentNode() {
+  // The boot object makes the login module; before it (or after the shutdown) nothing is asked for.
+  if (!GlobalObject::instance) return ELoginNode::Launch;
+  return FrameworkEntry::GetModule<LoginManager>()->GetLoginNode();
+}
+
+bool BootObserver::AfterFrame() {
+  const std::string name = CurrentProcedureName();
+  if (name != current_) {
+    current_ = name;
+    if (name != "none")
+      std::fprintf(out_, "tessily: %s (node %d)\n", name.c_str(), static_cast<int>(CurrentNode()));
+  }
+  return current_ == kLobbyProcedure;
+}
+
+std::vector<std::string> BootObserver::VisibleWindows() {
+  std::vector<std::string> names;
+  if (!UI::instance) return names;
+  for (int32_t layer = static_cast<int32_t>(EUIWindowLayer::Count) - 1; layer >= 0; --layer) {
+    const UI::WindowList& windows = UI::instance->GetWindowList(static_cast<EUIWindowLayer>(layer));
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+      if (const UIWindow* window = it->Get(); window && window->IsVisible())
+        names.push_back(window->windowName);
+  }
+  return names;
+}
+
+void BootObserver::PrintLobbyReport() const {
+  const DataCenterUser* user = DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
+  const int32_t userId = user ? user->GetUserId() : 0;
+  const int32_t loginType = user ? user->GetLoginType() : 0;
+  const bool same = storedAccounts_.contains(static_cast<ELoginType>(loginType));
+  std::fprintf(out_, "tessily: lobby reached: user %d, login type %d, %s\n", userId, loginType,
+               same ? "same account" : "new account");
+  std::string line = "tessily: visible windows:";
+  const std::vector<std::string> windows = VisibleWindows();
+  for (size_t i = 0; i < windows.size(); ++i) line += (i ? ", " : " ") + windows[i];
+  if (windows.empty()) line += " none";
+  std::fprintf(out_, "%s\n", line.c_str());
+}
+
+void BootObserver::PrintStopped() const {
+  std::fprintf(out_, "tessily: stopped in %s (node %d)\n", CurrentProcedureName().c_str(),
+               static_cast<int>(CurrentNode()));
+}
+
+}  // namespace tv::app

@@ -1,0 +1,69 @@
+#include "app/LocalGameServer.h"
+
+#include <charconv>
+#include <filesystem>
+#include <utility>
+
+#include "data/DataGameParam.h"
+#include "data/DeploymentSettings.h"
+#include "devserver/DevServer.h"
+#include "engine/platform/DataFolder.h"
+
+namespace tv::app {
+
+std::optional<int> LocalGameServer::LoopbackHttpPort(std::string_view url) {
+  constexpr std::string_view kScheme = "http://";
+  if (!url.starts_with(kScheme)) return std::nullopt;
+  url.remove_prefix(kScheme.size());
+  const std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+  const size_t colon = authority.rfind(':');
+  const std::string_view host = authority.substr(0, colon);
+  if (host != "127.0.0.1" && host != "localhost") return std::nullopt;
+  if (colon == std::string_view::npos) return 80;
+  const std::string_view digits = authority.substr(colon + 1);
+  int port = -1;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || port < 0 ||
+      port > 65535)
+    return std::nullopt;
+  return port;
+}
+
+LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime) {
+  Started started;
+  const std::optional<int> port = LoopbackHttpPort(DataGameParam::GetLobbyUrl(runtime));
+  if (!port) return started;
+
+  const std::filesystem::path folder = engine::UserDataFolder();
+  if (folder.empty() || !engine::EnsureUserDataFolder(folder)) {
+    started.error = "no user data folder for " + std::string(kDatabaseName);
+    return started;
+  }
+  devserver::DevServerOptions options =
+      devserver::DevServerOptions::FromSettings(runtime.Service<DeploymentSettings>());
+  options.port = *port;
+  options.database = (folder / kDatabaseName).string();
+  options.recordRequests = false;
+  std::unique_ptr<devserver::DevServer> server =
+      devserver::DevServer::Start(std::move(options), &started.error);
+  if (!server) return started;
+  DataGameParam::s_sLobbyUrl = server->Url();
+  started.server.reset(new LocalGameServer(std::move(server)));
+  return started;
+}
+
+LocalGameServer::LocalGameServer(std::unique_ptr<devserver::DevServer> server) : server_(std::move(server)) {}
+
+LocalGameServer::~LocalGameServer() {
+  Stop();
+}
+
+std::string LocalGameServer::Url() const {
+  return server_->Url();
+}
+
+void LocalGameServer::Stop() {
+  server_->Stop();
+}
+
+}  // namespace tv::app

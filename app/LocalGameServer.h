@@ -1,0 +1,48 @@
+#pragma once
+// The local game server embedded in `tessily`: started in-process when the endpoint in use
+// (DataGameParam::GetLobbyUrl) is http on the loopback host. Port 0 takes a free port, and the endpoint in
+// use (DataGameParam::s_sLobbyUrl) is rewritten to the server's own; its accounts and saves are kept in
+// "devserver.db" in the user data folder. Other endpoints are used as they are. The server stops when
+// this object goes.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Runtime.h"
+
+namespace tv::devserver {
+class DevServer;
+}
+
+namespace tv::app {
+
+class LocalGameServer {
+ public:
+  static constexpr std::string_view kDatabaseName = "devserver.db";
+
+  struct Started {
+    // None when the endpoint is not loopback http, or on failure (then error says why).
+    std::unique_ptr<LocalGameServer> server;
+    std::string error;
+  };
+  static Started StartFor(engine::Runtime& runtime);
+
+  ~LocalGameServer();
+  LocalGameServer(const LocalGameServer&) = delete;
+  LocalGameServer& operator=(const LocalGameServer&) = delete;
+
+  // "http://127.0.0.1:<port>/data/handleMsg.do?".
+  std::string Url() const;
+  // Idempotent.
+  void Stop();
+
+  // The port of an http URL on the loopback host (80 when none is written), else none.
+  static std::optional<int> LoopbackHttpPort(std::string_view url);
+
+ private:
+  explicit LocalGameServer(std::unique_ptr<devserver::DevServer> server);
+  std::unique_ptr<devserver::DevServer> server_;
+};
+
+}  // namespace tv::app
