@@ -7,8 +7,11 @@
 #include <string_view>
 
 #include "net/HttpMsgDefs.h"
+#include "platform/GooglePurchaseTemplate.h"
 
 namespace tv {
+
+class ConfigInfull;
 
 class PayManager {
  public:
@@ -16,10 +19,21 @@ class PayManager {
 
   // A purchase is running.
   static inline bool s_bPaying = false;
+  // Pay id of the running purchase.
+  static inline int32_t s_curItemId = 0;
 
   // Ends the running purchase as failed, with the prompt text (empty: none).
   static void OnPayFailed(std::string_view prompt) {
     if (s_onPayFailedHandler) s_onPayFailedHandler(prompt);
+  }
+  // Ends the running purchase as failed without a prompt (the player cancelled in the store).
+  static void HandleFailResult() {
+    if (s_handleFailResultHandler) s_handleFailResultHandler();
+  }
+  // A store purchase still held from an earlier run or pass (paid, with an order number, and a product
+  // row), to be settled with the server as a new receipt.
+  static void ResumeStorePurchase(const GooglePurchaseTemplate& purchase, const ConfigInfull& row) {
+    if (s_resumeStorePurchaseHandler) s_resumeStorePurchaseHandler(purchase, row);
   }
   // The answer to the create-order message and its request.
   static void OnReceiveOrder(const CreateTridOrderResDef& answer, const CreateTridOrderReqDef* request) {
@@ -40,6 +54,9 @@ class PayManager {
   }
 
   static inline std::function<void(std::string_view)> s_onPayFailedHandler;
+  static inline std::function<void()> s_handleFailResultHandler;
+  static inline std::function<void(const GooglePurchaseTemplate&, const ConfigInfull&)>
+      s_resumeStorePurchaseHandler;
   static inline std::function<void(const CreateTridOrderResDef&, const CreateTridOrderReqDef*)>
       s_onReceiveOrderHandler;
   static inline std::function<void(const SubmitGPReceiptResDef&, const SubmitGPReceiptReqDef*)>

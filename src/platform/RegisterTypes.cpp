@@ -7,6 +7,7 @@
 #include "platform/KRV_FacebookAndroidLogin.h"
 #include "platform/KRV_GoogleSignInClient.h"
 #include "platform/KRV_PurchaseAndroidClient.h"
+#include "platform/ThirdSDK.h"
 #include "platform/UIUserLevelUpWindow.h"
 #include "ui/UIWindow.h"
 
@@ -21,6 +22,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<KRV_PurchaseAndroidClient, Behaviour, Component>(registry);
   RegisterClass<AndroidPictureChoose, Behaviour, Component>(registry);
   RegisterClass<UIUserLevelUpWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<ThirdSDK, Behaviour, Component>(registry);
 }
 
 }  // namespace tv::platform

@@ -18,6 +18,7 @@
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
 #include "net/RegisterTypes.h"
+#include "platform/RegisterTypes.h"
 #include "support/EngineFixture.h"
 
 namespace fake {
@@ -70,6 +71,7 @@ class ProcedureComponentTest : public testing_support::EngineTest {
     tv::Utility::Assembly::UseRegistry(nullptr);
     tv::framework::RegisterTypes();
     tv::net::RegisterTypes();
+    tv::platform::RegisterTypes();
     tv::FrameworkEntry::Shutdown();
   }
 

@@ -9,7 +9,13 @@
 #include "data/GameSaveManager.h"
 #include "data/PlayerPrefsUtil.h"
 #include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/platform/PluginSimulation.h"
+#include "engine/platform/SimulatedFacebookLogin.h"
+#include "engine/platform/SimulatedGoogleSignIn.h"
+#include "engine/platform/SimulatedPlugin.h"
 #include "framework/AesCbc.h"
 #include "framework/Base64.h"
 #include "framework/UtilTime.h"
@@ -299,26 +305,46 @@ TEST_F(HttpMediatorTest, ASuccessfulLoginStoresThePairOfItsTypeAndMovesOn) {
   EXPECT_EQ(sdk.Calls()[0], (engine::SdkCall{"login", R"({"login_id":"9"})"}));
 }
 
-TEST_F(HttpMediatorTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerGuest) {
+// The re-sign-ins go through the platform services to the simulated plug-in, on Android.
+class HttpMediatorSignInTest : public HttpMediatorTest {
+ protected:
+  void SetUp() override {
+    HttpMediatorTest::SetUp();
+    env_.Set("TESSILY_DATA_DIR", scratch_.Path().c_str());
+    runtime().SetPlatform(engine::PlatformKind::Android);
+    runtime().Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
+    engine::SimulatedPlugin::Install(runtime());
+    sdk = runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+    sdk->InitGoogle();
+    sdk->InitFB();
+    RunPlugIn();
+  }
+  // Runs the plug-in's waiting calls, then the frames that deliver their answers.
+  void RunPlugIn() {
+    runtime().Service<engine::AndroidBridge>().RunPendingUiTasks();
+    Frames(2);
+  }
+  // The plug-in methods called since the last look.
+  Calls PlugInCalls() {
+    Calls methods;
+    for (const engine::SimulatedCall& call : simulation().Calls())
+      if (call.kind == engine::SimulatedCall::Kind::CallStatic) methods.push_back(call.method);
+    simulation().ClearCalls();
+    return methods;
+  }
+  engine::PluginSimulation& simulation() { return runtime().Service<engine::PluginSimulation>(); }
+
+  platform_test::ScratchFolder scratch_;
+  platform_test::ScopedEnv env_;
+  tv::ThirdSDK* sdk = nullptr;
+};
+
+TEST_F(HttpMediatorSignInTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerGuest) {
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestUserName, "g-name");
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestPwd, "g-pass");
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenId, "fb-name");
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GoogleOpenId, "google-name");
-  int32_t fbResponse = 0;
-  int32_t googleResponse = 0;
-  tv::ThirdSDK::s_fbLoginHandler = [&](tv::ThirdSDK::FBLoginCallback callback) {
-    calls.push_back("FBLogin");
-    tv::FacebookLoginResult result(fbResponse, "");
-    if (fbResponse == 0) result.userId = "fb-new", result.accessToken = "fb-token";
-    callback(result);
-  };
-  tv::ThirdSDK::s_googleLoginHandler = [&](tv::ThirdSDK::GoogleLoginCallback callback) {
-    calls.push_back("GoogleLogin");
-    tv::GoogleSignResult result(googleResponse, "");
-    if (googleResponse == 0) result.credential = tv::GoogleSignInCredential{"google-new", "google-token", ""};
-    callback(result);
-  };
-  runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+  PlugInCalls();
 
   // A bound player whose server refuses: the type and the stored pair stay.
   LoginAs(tv::ELoginType::Facebook);
@@ -329,25 +355,33 @@ TEST_F(HttpMediatorTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerGuest) {
   EXPECT_EQ(StoredLoginType(), 3);
   EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-name");
 
-  fbResponse = 5;
+  simulation().SetOutcome(engine::SimulatedFacebookLogin::kLoginOutcome, "error");
   LoginAs(tv::ELoginType::Facebook);
   Route(4, R"({"code":109})");
-  EXPECT_EQ(Take(), (Calls{"FBLogin", "StartLogin"}));
+  EXPECT_EQ(Take(), Calls{}) << "the login waits for the sign-in";
+  RunPlugIn();
+  EXPECT_EQ(PlugInCalls(), (Calls{"AN_Logout", "AN_Login"}));
+  EXPECT_EQ(Take(), (Calls{"StartLogin"}));
   EXPECT_EQ(user().GetLoginType(), 3) << "a failed re-sign-in keeps the type";
   EXPECT_EQ(StoredLoginType(), 3);
   EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-name");
 
-  fbResponse = 0;
+  simulation().SetOutcome(engine::SimulatedFacebookLogin::kLoginOutcome, "success");
   LoginAs(tv::ELoginType::Facebook, 2);
   Route(4, R"({"code":109})");
-  EXPECT_EQ(Take(), (Calls{"FBLogin", "StartLogin"}));
-  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-new");
-  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenKey), "fb-token");
+  RunPlugIn();
+  EXPECT_EQ(Take(), (Calls{"StartLogin"}));
+  const std::optional<std::string> fbId = Stored(PlayerPrefsUtil::FbOpenId);
+  const std::optional<std::string> fbKey = Stored(PlayerPrefsUtil::FbOpenKey);
+  ASSERT_TRUE(fbId && fbKey);
+  EXPECT_NE(*fbId, "fb-name") << "the new sign-in's id is stored";
+  EXPECT_FALSE(fbKey->empty());
 
-  googleResponse = 12501;
+  simulation().SetOutcome(engine::SimulatedGoogleSignIn::kSignInOutcome, "error");
   LoginAs(tv::ELoginType::Google);
   Route(4, R"({"code":112})");
-  EXPECT_EQ(Take(), (Calls{"GoogleLogin", "StartLogin"}));
+  RunPlugIn();
+  EXPECT_EQ(Take(), (Calls{"StartLogin"}));
   EXPECT_EQ(user().GetLoginType(), 7);
   EXPECT_EQ(StoredLoginType(), 7);
   EXPECT_EQ(Stored(PlayerPrefsUtil::GoogleOpenId), "google-name");
@@ -360,17 +394,18 @@ TEST_F(HttpMediatorTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerGuest) {
   EXPECT_FALSE(Stored(PlayerPrefsUtil::GuestUserName));
   EXPECT_FALSE(Stored(PlayerPrefsUtil::GuestPwd));
   EXPECT_EQ(Alert(), nullptr);
+  const std::string all = AllLogText();
+  EXPECT_EQ(all.find(*fbId), std::string::npos);
+  EXPECT_EQ(all.find(*fbKey), std::string::npos);
 }
 
-TEST_F(HttpMediatorTest, AGoogleLoginAnswered112ThreeTimesEndsInTheFinalFailureWhichQuits) {
-  tv::ThirdSDK::s_googleLoginHandler = [](tv::ThirdSDK::GoogleLoginCallback callback) {
-    tv::GoogleSignResult result(0, "", tv::GoogleSignInCredential{"id", "token", ""});
-    callback(result);
-  };
-  runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+TEST_F(HttpMediatorSignInTest, AGoogleLoginAnswered112ThreeTimesEndsInTheFinalFailureWhichQuits) {
   LoginAs(tv::ELoginType::Google, 0);
   login()->StartLogin();
-  for (int answer = 1; answer <= 3; ++answer) Route(4, R"({"code":112})");
+  for (int answer = 1; answer <= 3; ++answer) {
+    Route(4, R"({"code":112})");
+    RunPlugIn();
+  }
   EXPECT_EQ(Take(), (Calls{"StartLogin", "StartLogin", "StartLogin"})) << "three logins at most";
   EXPECT_EQ(AlertText(), "登录失败");
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "登录失败"));

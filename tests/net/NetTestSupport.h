@@ -72,8 +72,9 @@ inline void ResetProcessState() {
   tv::PayManager::s_onDeductionHandler = nullptr;
   tv::PayManager::s_onCheckInfullSuccessHandler = nullptr;
   tv::PayManager::s_onTransportFailedHandler = nullptr;
-  tv::ThirdSDK::s_fbLoginHandler = nullptr;
-  tv::ThirdSDK::s_googleLoginHandler = nullptr;
+  tv::PayManager::s_curItemId = 0;
+  tv::PayManager::s_handleFailResultHandler = nullptr;
+  tv::PayManager::s_resumeStorePurchaseHandler = nullptr;
   tv::UIUserDetailWindow::s_refreshShowHandler = nullptr;
   tv::NotificationManager::s_updateWhenReturnGameHook = nullptr;
   tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
