@@ -29,21 +29,6 @@ class LoginManagerTest : public NetTest {
     PlayerPrefsUtil::SetString(name, std::string(prefix) + "-name");
     PlayerPrefsUtil::SetString(key, std::string(prefix) + "-key");
   }
-  void SignInsAnswer(int32_t response) {
-    tv::ThirdSDK::s_fbLoginHandler = [response](tv::ThirdSDK::FBLoginCallback callback) {
-      tv::FacebookLoginResult result(response, "");
-      if (response == 0) result.userId = "fb-user", result.accessToken = "fb-secret-token";
-      callback(result);
-    };
-    tv::ThirdSDK::s_googleLoginHandler = [response](tv::ThirdSDK::GoogleLoginCallback callback) {
-      tv::GoogleSignResult result(response, "");
-      if (response == 0)
-        result.credential =
-            tv::GoogleSignInCredential{"google-user", "google-secret-token", "", "", "", "", ""};
-      callback(result);
-    };
-    if (!tv::ThirdSDK::instance) runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
-  }
 };
 
 TEST_F(LoginManagerTest, TheStoredTypePicksItsPairOrFallsBackToTheGuestPairKeepingTheType) {
@@ -99,45 +84,54 @@ TEST_F(LoginManagerTest, WithoutAnyPairANewGuestIdentitySharesOneClockReadingBet
 }
 
 TEST_F(LoginManagerTest, ASignInForBindingStoresThePairAndSendsTheBindingWithoutLoggingTheToken) {
-  SignInsAnswer(0);
+  SignInsAnswer("success");
   login()->BindFacebook();
+  RunPlugIn();
   EXPECT_EQ(user().GetLoginType(), 3);
   EXPECT_EQ(StoredLoginType(), 3);
-  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-user");
-  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenKey), "fb-secret-token");
+  const std::string fbId = Stored(PlayerPrefsUtil::FbOpenId);
+  const std::string fbToken = Stored(PlayerPrefsUtil::FbOpenKey);
+  ASSERT_FALSE(fbId.empty());
+  ASSERT_FALSE(fbToken.empty());
   const auto fb = tv::MsgRecordJson::Read<tv::BindFBReqDef>(LastForm().json, 32);
   EXPECT_EQ(fb.msgType, 32);
-  EXPECT_EQ(fb.openId, "fb-user");
-  EXPECT_EQ(fb.openKey, "fb-secret-token");
+  EXPECT_EQ(fb.openId, fbId);
+  EXPECT_EQ(fb.openKey, fbToken);
   EXPECT_TRUE(Logged(engine::LogLevel::Info, "Facebook登录成功"));
 
   login()->BindGoogle();
+  RunPlugIn();
   EXPECT_EQ(user().GetLoginType(), 7);
   EXPECT_EQ(StoredLoginType(), 7);
-  EXPECT_EQ(Stored(PlayerPrefsUtil::GoogleOpenId), "google-user");
-  EXPECT_EQ(Stored(PlayerPrefsUtil::GoogleOpenKey), "google-secret-token");
+  const std::string googleId = Stored(PlayerPrefsUtil::GoogleOpenId);
+  const std::string googleToken = Stored(PlayerPrefsUtil::GoogleOpenKey);
+  ASSERT_FALSE(googleId.empty());
+  ASSERT_FALSE(googleToken.empty());
   const auto google = tv::MsgRecordJson::Read<tv::BindGoogleReqDef>(LastForm().json, 35);
   EXPECT_EQ(google.msgType, 35);
-  EXPECT_EQ(google.googleUserID, "google-user");
-  EXPECT_EQ(google.googleIdToken, "google-secret-token");
+  EXPECT_EQ(google.googleUserID, googleId);
+  EXPECT_EQ(google.googleIdToken, googleToken);
   EXPECT_TRUE(Logged(engine::LogLevel::Info, "Google登录成功"));
-  EXPECT_EQ(AllLogText().find("secret-token"), std::string::npos);
+  const std::string all = AllLogText();
+  EXPECT_EQ(all.find(fbToken), std::string::npos);
+  EXPECT_EQ(all.find(googleToken), std::string::npos);
 }
 
 // The login panel signs out first (guest) and passes the type it had before; other callers restore the
 // current type. A refused binding must not leave the player marked as bound.
 TEST_F(LoginManagerTest, AFailedBindingPutsTheCallersTypeBack) {
-  SignInsAnswer(0);
+  SignInsAnswer("success");
   tv::LoginManager::SetLoginType(ELoginType::Guest);
   login()->BindFacebook(ELoginType::Google);
-  Frames(1);
+  RunPlugIn();
   mediator->HandleNetMsg(32, R"({"code":103})", 12, nullptr);
   EXPECT_EQ(user().GetLoginType(), 7);
   EXPECT_EQ(StoredLoginType(), 7);
-  EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-user") << "the social pair may stay";
+  EXPECT_FALSE(Stored(PlayerPrefsUtil::FbOpenId).empty()) << "the social pair may stay";
 
   tv::LoginManager::SetLoginType(ELoginType::Guest);
   login()->BindGoogle();
+  RunPlugIn();
   ASSERT_TRUE(http().Respond(http().Last().id, 502, "", "Bad Gateway"));
   Frames(2);
   EXPECT_EQ(user().GetLoginType(), 5) << "a transport failure gives the current type back";
@@ -148,9 +142,10 @@ TEST_F(LoginManagerTest, AFailedBindingPutsTheCallersTypeBack) {
 }
 
 TEST_F(LoginManagerTest, AFailedSignInAlertsAndPutsTheCallersTypeBack) {
-  SignInsAnswer(2);
+  SignInsAnswer("error");
   tv::LoginManager::SetLoginType(ELoginType::Guest);
   login()->BindFacebook(ELoginType::Facebook);
+  RunPlugIn();
   EXPECT_EQ(AlertText(), "Facebook登录失败");
   EXPECT_EQ(user().GetLoginType(), 3);
   EXPECT_EQ(StoredLoginType(), 3);
@@ -159,6 +154,7 @@ TEST_F(LoginManagerTest, AFailedSignInAlertsAndPutsTheCallersTypeBack) {
 
   tv::LoginManager::SetLoginType(ELoginType::Guest);
   login()->BindGoogle(ELoginType::Google);
+  RunPlugIn();
   EXPECT_EQ(AlertText(), "Google登录失败");
   EXPECT_EQ(StoredLoginType(), 7);
 }

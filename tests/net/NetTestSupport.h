@@ -17,6 +17,12 @@
 #include "data/DeploymentSettings.h"
 #include "data/RegisterTypes.h"
 #include "engine/net/FakeHttpClient.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/platform/PluginSimulation.h"
+#include "engine/platform/SimulatedFacebookLogin.h"
+#include "engine/platform/SimulatedGoogleSignIn.h"
+#include "engine/platform/SimulatedPlugin.h"
 #include "framework/FrameworkEntry.h"
 #include "net/HttpMediator.h"
 #include "net/HttpMsgReq.h"
@@ -118,6 +124,34 @@ class NetTest : public ui_window_tests::PopupTest {
     log().Clear();
   }
 
+  // Runs on Android with the simulated plug-in, so the sign-ins answer through the platform services
+  // frames later (see RunPlugIn). Once per test; later calls keep the first set-up.
+  void UseSimulatedSignIns() {
+    if (signInData_) return;
+    signInData_ = std::make_unique<platform_test::ScratchFolder>();
+    signInEnv_.Set("TESSILY_DATA_DIR", signInData_->Path().c_str());
+    runtime().SetPlatform(engine::PlatformKind::Android);
+    runtime().Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
+    engine::SimulatedPlugin::Install(runtime());
+    tv::ThirdSDK* sdk = tv::ThirdSDK::instance;
+    if (!sdk) sdk = runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+    sdk->InitGoogle();
+    sdk->InitFB();
+    RunPlugIn();
+  }
+  // Sets how the simulated Facebook login and Google sign-in answer: "success", "cancel" or "error".
+  void SignInsAnswer(const std::string& outcome) {
+    UseSimulatedSignIns();
+    simulation().SetOutcome(engine::SimulatedFacebookLogin::kLoginOutcome, outcome);
+    simulation().SetOutcome(engine::SimulatedGoogleSignIn::kSignInOutcome, outcome);
+  }
+  // Runs the plug-in's waiting calls, then the frames that deliver their answers.
+  void RunPlugIn() {
+    runtime().Service<engine::AndroidBridge>().RunPendingUiTasks();
+    Frames(2);
+  }
+  engine::PluginSimulation& simulation() { return runtime().Service<engine::PluginSimulation>(); }
+
   engine::FakeHttpClient& http() { return static_cast<engine::FakeHttpClient&>(*http_); }
   tv::DataCenterUser& user() { return *dataCenter->m_dataCenterUser; }
   std::shared_ptr<tv::LoginManager> login() { return tv::FrameworkEntry::GetModule<tv::LoginManager>(); }
@@ -163,6 +197,8 @@ class NetTest : public ui_window_tests::PopupTest {
   tv::HttpMediator* mediator = nullptr;
   tv::SimpleMsgDispatchCenter* pump = nullptr;
   tv::HttpClientDispatcher* dispatcher = nullptr;
+  std::unique_ptr<platform_test::ScratchFolder> signInData_;
+  platform_test::ScopedEnv signInEnv_;
 };
 
 }  // namespace net_test

@@ -56,7 +56,6 @@ class ThirdSDKTest : public net_test::NetTest {
       calls.push_back("Resume " + purchase.SKU + " " + std::to_string(row.payId) + " " +
                       purchase.DeveloperPayload);
     };
-    tv::LoginManager::s_reloadLoginHandler = [this](tv::LoginManager&) { calls.push_back("ReloadLogin"); };
   }
 
   // Runs the plug-in's waiting calls, then the frames that deliver their answers.
@@ -81,6 +80,8 @@ class ThirdSDKTest : public net_test::NetTest {
     return out;
   }
   Calls Take() {
+    if (tv::LoginManager::isStartReload) calls.push_back("ReloadLogin");
+    tv::LoginManager::isStartReload = false;
     Calls out = std::move(calls);
     calls.clear();
     return out;
@@ -343,7 +344,8 @@ TEST_F(ThirdSDKTest, SigningOutLeavesAGuestAndWithReloadStartsTheLoginOver) {
     c.facebook ? sdk->FBLoginOut(c.isReload) : sdk->GoogleLoginOut(c.isReload);
     RunPlugIn();
     EXPECT_EQ(Methods(), (Calls{c.method}));
-    EXPECT_EQ(user().GetLoginType(), 5);
+    // The account change replaces the user record, so only the stored type tells after a reload.
+    if (!c.isReload) EXPECT_EQ(user().GetLoginType(), 5);
     EXPECT_EQ(PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType), 5);
     EXPECT_EQ(Take(), c.expected);
   }
