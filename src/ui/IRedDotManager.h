@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ClassName.h"
 #include "ui/RedDotCheckBase.h"
@@ -29,6 +30,8 @@ class IRedDotManager {
   virtual void RemoveListen(const std::string& path, const RedDotCallback& callback) = 0;
   // The node registered under exactly that path; null for paths only passed through.
   virtual std::shared_ptr<RedDotNode> GetNode(const std::string& path) const = 0;
+  // Every registered path, in registration order.
+  virtual std::vector<std::string> RegisteredPaths() const = 0;
   // Sets the path's count (registering the path when new) and passes a change to every ancestor.
   virtual void SetRedDotValue(const std::string& path, int32_t count) = 0;
   // Adds each provider's positive count to its node and all ancestors, in registration order. Counts

@@ -47,6 +47,10 @@ std::shared_ptr<RedDotNode> RedDotComponent::GetNode(const std::string& path) co
   return Manager().GetNode(path);
 }
 
+std::vector<std::string> RedDotComponent::RegisteredPaths() const {
+  return Manager().RegisteredPaths();
+}
+
 void RedDotComponent::SetRedDotValue(const std::string& path, int32_t count) {
   Manager().SetRedDotValue(path, count);
 }

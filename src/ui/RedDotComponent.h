@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
@@ -21,6 +22,7 @@ class RedDotComponent : public SingletonGameObject<RedDotComponent> {
   void RemoveListen(const std::string& path);
   void RemoveListen(const std::string& path, const RedDotCallback& callback);
   std::shared_ptr<RedDotNode> GetNode(const std::string& path) const;
+  std::vector<std::string> RegisteredPaths() const;
   void SetRedDotValue(const std::string& path, int32_t count);
   void CheckAll();
   // After an account change: fetches the module again and empties its tree, so the providers that

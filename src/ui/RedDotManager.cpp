@@ -39,6 +39,13 @@ std::shared_ptr<RedDotNode> RedDotManager::GetNode(const std::string& path) cons
   return found == mAllNodes.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> RedDotManager::RegisteredPaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(mAllNodes.size());
+  for (const auto& entry : mAllNodes) paths.push_back(entry.first);
+  return paths;
+}
+
 void RedDotManager::SetRedDotValue(const std::string& path, int32_t count) {
   AddListen(path)->SetValue(count);
 }

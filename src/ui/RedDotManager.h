@@ -29,6 +29,7 @@ class RedDotManager final : public FrameworkModule, public IRedDotManager {
   void RemoveListen(const std::string& path) override;
   void RemoveListen(const std::string& path, const RedDotCallback& callback) override;
   std::shared_ptr<RedDotNode> GetNode(const std::string& path) const override;
+  std::vector<std::string> RegisteredPaths() const override;
   void SetRedDotValue(const std::string& path, int32_t count) override;
   void CheckAll() override;
   // Keeps the split cache: paths repeat across logins.

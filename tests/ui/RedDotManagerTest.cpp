@@ -113,6 +113,11 @@ TEST_F(RedDotManagerTest, PathsWalkEverySegmentAndRegisterOnlyWhatWasPassed) {
   EXPECT_EQ(a->mNodes.at("").lock(), empty);
   EXPECT_EQ(manager.AddListen("a/")->mParentNode, a);
   EXPECT_EQ(manager.AddListen("a//b"), b) << "the cached split reaches the same node";
+  EXPECT_EQ(
+      manager.RegisteredPaths(),
+      (std::vector<std::string>{std::string(tv::RedDotDefine::CrewCollectItem) + "501",
+                                tv::RedDotDefine::CrewCollect, tv::RedDotDefine::RegularTask, "a//b", "a/"}))
+      << "registration order, passed-through nodes left out";
 }
 
 TEST_F(RedDotManagerTest, ListenersAreRemovedByEqualityOrAllTogether) {
@@ -180,6 +185,7 @@ TEST_F(RedDotManagerTest, ClearAllForgetsTheTreeWhileHeldNodesUpdateTheirDetache
 
   manager.ClearAll();
   EXPECT_EQ(manager.GetNode("Sailing/QuickGetBox"), nullptr);
+  EXPECT_TRUE(manager.RegisteredPaths().empty());
   manager.CheckAll();
   EXPECT_TRUE(calls.empty()) << "the provider is forgotten";
 
