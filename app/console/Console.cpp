@@ -1,0 +1,373 @@
+#include "app/console/Console.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "app/console/ScreenReader.h"
+#include "app/console/StatusReader.h"
+#include "app/console/TargetFinder.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/InputInjector.h"
+#include "net/HttpMsgReq.h"
+#include "ui/LockWindow.h"
+#include "ui/UI.h"
+
+namespace tessily {
+namespace {
+
+struct CommandInfo {
+  const char* name;
+  const char* usage;
+  const char* summary;
+};
+
+constexpr CommandInfo kCommands[] = {
+    {"screen", "screen", "the visible windows, top first, with their labels and controls"},
+    {"tap", "tap TARGET", "taps the centre of TARGET: a path (Window/child/...) or a button's label"},
+    {"back", "back", "presses the back key"},
+    {"type", "type TARGET TEXT", "enters TEXT into the input field TARGET (quote it to keep blanks)"},
+    {"drag", "drag TARGET DX DY", "drags from TARGET's centre by DX, DY screen pixels (y up)"},
+    {"hold", "hold TARGET SECONDS", "presses TARGET and lets go after SECONDS"},
+    {"wait", "wait SECONDS | wait --until-idle [SECONDS]",
+     "runs the game for SECONDS, or until it is idle (at most 10 s unless given)"},
+    {"frames", "frames N", "runs N frames"},
+    {"status", "status", "the player: user, captain, level, currencies, bag, crew, stage, procedure"},
+    {"log", "log [N]", "the last N log lines (20 unless given)"},
+    {"help", "help", "this list"},
+    {"quit", "quit", "quits the game, which saves its records"},
+};
+
+const CommandInfo* FindCommand(std::string_view name) {
+  for (const CommandInfo& command : kCommands)
+    if (name == command.name) return &command;
+  return nullptr;
+}
+
+CommandResult Ok(std::string line) {
+  return {true, false, std::move(line) + "\n"};
+}
+
+CommandResult Fail(std::string line) {
+  return {false, false, std::move(line) + "\n"};
+}
+
+CommandResult Usage(std::string_view name) {
+  return Fail(std::string("usage: ") + FindCommand(name)->usage);
+}
+
+// A finite decimal number, the whole token.
+bool ParseNumber(const std::string& text, double& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end && std::isfinite(value);
+}
+
+bool ParseCount(const std::string& text, int64_t& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
+
+CommandResult BadNumber(std::string_view what, const std::string& text, std::string_view expected) {
+  return Fail(std::string(what) + " must be " + std::string(expected) + ", not " + ScreenReader::Quote(text));
+}
+
+std::string FramesText(int64_t frames) {
+  return std::to_string(frames) + (frames == 1 ? " frame" : " frames");
+}
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g s", seconds);
+  return text;
+}
+
+}  // namespace
+
+Console::Console(engine::Runtime& runtime, ConsoleOptions options, std::shared_ptr<const LogRing> log)
+    : runtime_(runtime),
+      fps_(options.framesPerSecond > 0 ? options.framesPerSecond : 60),
+      options_(options),
+      log_(std::move(log)) {}
+
+std::string Console::Help() {
+  size_t width = 0;
+  for (const CommandInfo& command : kCommands)
+    width = std::max(width, std::string_view(command.usage).size());
+  std::string out;
+  for (const CommandInfo& command : kCommands) {
+    std::string usage = command.usage;
+    usage.resize(width, ' ');
+    out += usage + "  " + command.summary + "\n";
+  }
+  return out;
+}
+
+bool Console::Tokenize(std::string_view line, Args& tokens, std::string& error) {
+  size_t i = 0;
+  while (true) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) return true;
+    Token token{"", i, line[i] == '"'};
+    if (!token.quoted) {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') token.text += line[i++];
+      tokens.push_back(std::move(token));
+      continue;
+    }
+    ++i;
+    bool closed = false;
+    while (i < line.size()) {
+      const char c = line[i++];
+      if (c == '"') {
+        closed = true;
+        break;
+      }
+      if (c == '\\' && i < line.size()) {
+        const char next = line[i++];
+        token.text += next == 'n' ? '\n' : next;
+      } else {
+        token.text += c;
+      }
+    }
+    if (!closed) {
+      error = "a quote opened at column " + std::to_string(token.begin + 1) + " is not closed";
+      return false;
+    }
+    tokens.push_back(std::move(token));
+  }
+}
+
+CommandResult Console::Execute(std::string_view line) {
+  if (ended_) return {false, true, "the game has quit\n"};
+  Args tokens;
+  std::string error;
+  if (!Tokenize(line, tokens, error)) return Fail(error);
+  if (tokens.empty()) return {};
+  const std::string name = tokens.front().text;
+  const Args args(tokens.begin() + 1, tokens.end());
+  if (tokens.front().quoted || !FindCommand(name))
+    return Fail("unknown command " + ScreenReader::Quote(name) + " (help lists the commands)");
+  if (name == "screen") return Screen(args);
+  if (name == "tap") return Finish(Tap(args));
+  if (name == "back") return Finish(Back(args));
+  if (name == "type") return Finish(Type(args, line));
+  if (name == "drag") return Finish(Drag(args));
+  if (name == "hold") return Finish(Hold(args));
+  if (name == "wait") return Finish(Wait(args));
+  if (name == "frames") return Finish(Frames(args));
+  if (name == "status") return Status(args);
+  if (name == "log") return Log(args);
+  if (name == "quit") return Quit(args);
+  if (!args.empty()) return Usage("help");
+  return {true, false, Help()};
+}
+
+CommandResult Console::Finish(CommandResult result) const {
+  if (ended_) {
+    result.ended = true;
+    result.output += "the game has quit\n";
+  }
+  return result;
+}
+
+// ------------------------------------------------------------------------------------- frames
+
+bool Console::AwaitingServer() const {
+  return !tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.empty();
+}
+
+bool Console::IsIdle() const {
+  if (engine::TweenManager::Of(runtime_).ActiveCount() > 0) return false;
+  if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty()) return false;
+  return !AwaitingServer();
+}
+
+std::string Console::Busy() const {
+  std::vector<std::string> reasons;
+  if (const size_t tweens = engine::TweenManager::Of(runtime_).ActiveCount())
+    reasons.push_back(std::to_string(tweens) + (tweens == 1 ? " tween runs" : " tweens run"));
+  if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty())
+    reasons.push_back("the input lock is held");
+  if (const size_t pending = tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.size())
+    reasons.push_back(std::to_string(pending) + (pending == 1 ? " server answer is" : " server answers are") +
+                      " awaited");
+  std::string out;
+  for (size_t i = 0; i < reasons.size(); ++i) out += (i ? ", " : "") + reasons[i];
+  return out;
+}
+
+int64_t Console::RunFrames(int64_t count) {
+  const double frame = 1.0 / fps_;
+  const auto frameLength =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame));
+  int64_t ran = 0;
+  while (ran < count && !ended_) {
+    if (options_.paceWhileAwaitingServer && AwaitingServer())
+      std::this_thread::sleep_until(lastFrame_ + frameLength);
+    lastFrame_ = std::chrono::steady_clock::now();
+    ++ran;
+    if (!runtime_.Step(frame)) ended_ = true;
+  }
+  return ran;
+}
+
+int64_t Console::RunUntilIdle(double maxSeconds) {
+  const int64_t limit = SecondsToFrames(maxSeconds);
+  int64_t ran = 0;
+  while (ran < limit && !ended_ && !IsIdle()) ran += RunFrames(1);
+  return ran;
+}
+
+int64_t Console::SecondsToFrames(double seconds) const {
+  return static_cast<int64_t>(std::llround(seconds * fps_));
+}
+
+// ------------------------------------------------------------------------------------- commands
+
+CommandResult Console::Screen(const Args& args) {
+  if (!args.empty()) return Usage("screen");
+  return {true, false, ScreenReader::Describe()};
+}
+
+CommandResult Console::Tap(const Args& args) {
+  if (args.size() != 1) return Usage("tap");
+  const TargetFinder::Aim aim = TargetFinder::Take(runtime_, args[0].text);
+  if (!aim.error.empty()) return Fail(aim.error);
+  engine::InputInjector(runtime_).Tap(aim.point);
+  const int64_t frames = RunFrames(2) + Settle();
+  if (!aim.coveredBy.empty())
+    return Fail("the tap on " + aim.path + " hit " + aim.coveredBy + " instead (" + FramesText(frames) + ")");
+  return Ok("tapped " + aim.path + " (" + FramesText(frames) + ")");
+}
+
+CommandResult Console::Back(const Args& args) {
+  if (!args.empty()) return Usage("back");
+  if (runtime_.ActiveScene().Name() == tv::UI::kLoginScene)
+    return Ok("the back key does nothing in the " + std::string(tv::UI::kLoginScene) + " scene");
+  engine::InputInjector(runtime_).BackKey();
+  const int64_t frames = RunFrames(1) + Settle();
+  return Ok("pressed the back key (" + FramesText(frames) + ")");
+}
+
+CommandResult Console::Type(const Args& args, std::string_view line) {
+  if (args.size() < 2) return Usage("type");
+  // The text is the rest of the line as written, or one quoted token.
+  std::string text =
+      args.size() == 2 && args[1].quoted ? args[1].text : std::string(line.substr(args[1].begin));
+  if (!args[1].quoted || args.size() > 2) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  }
+  const TargetFinder::Aim aim = TargetFinder::Take(runtime_, args[0].text);
+  if (!aim.error.empty()) return Fail(aim.error);
+  engine::InputField* field = aim.object->GetComponent<engine::InputField>();
+  if (!field) field = aim.object->FindComponentBelow<engine::InputField>();
+  if (!field || !field->IsActiveAndEnabled()) return Fail(aim.path + " is no input field");
+  if (!aim.coveredBy.empty())
+    return Fail(aim.path + " is covered by " + aim.coveredBy + ", so nothing was typed");
+  const engine::Ref<engine::InputField> kept(field);
+  engine::InputInjector(runtime_).EnterText(*field, text);
+  const int64_t frames = RunFrames(1) + Settle();
+  const std::string reads = kept ? ", which now reads " + ScreenReader::Quote(kept->GetText()) : "";
+  return Ok("typed into " + aim.path + reads + " (" + FramesText(frames) + ")");
+}
+
+CommandResult Console::Drag(const Args& args) {
+  if (args.size() != 3) return Usage("drag");
+  double dx = 0;
+  double dy = 0;
+  if (!ParseNumber(args[1].text, dx)) return BadNumber("DX", args[1].text, "a number of pixels");
+  if (!ParseNumber(args[2].text, dy)) return BadNumber("DY", args[2].text, "a number of pixels");
+  const TargetFinder::Aim aim = TargetFinder::Take(runtime_, args[0].text);
+  if (!aim.error.empty()) return Fail(aim.error);
+  const engine::Vector2 to{aim.point.x + static_cast<float>(dx), aim.point.y + static_cast<float>(dy)};
+  engine::InputInjector(runtime_).Drag(aim.point, to, kDragFrames);
+  const int64_t frames = RunFrames(kDragFrames + 2) + Settle();
+  if (!aim.coveredBy.empty())
+    return Fail("the drag from " + aim.path + " started on " + aim.coveredBy + " instead (" +
+                FramesText(frames) + ")");
+  return Ok("dragged " + aim.path + " by (" + args[1].text + ", " + args[2].text + ") (" +
+            FramesText(frames) + ")");
+}
+
+CommandResult Console::Hold(const Args& args) {
+  if (args.size() != 2) return Usage("hold");
+  double seconds = 0;
+  if (!ParseNumber(args[1].text, seconds) || seconds <= 0 || seconds > kMaxHoldSeconds)
+    return BadNumber("SECONDS", args[1].text, "above 0 and at most " + SecondsText(kMaxHoldSeconds));
+  const TargetFinder::Aim aim = TargetFinder::Take(runtime_, args[0].text);
+  if (!aim.error.empty()) return Fail(aim.error);
+  engine::InputInjector injector(runtime_);
+  injector.Press(0, aim.point);
+  int64_t frames = RunFrames(std::max<int64_t>(1, SecondsToFrames(seconds)));
+  injector.Release(0);
+  frames += RunFrames(1) + Settle();
+  if (!aim.coveredBy.empty())
+    return Fail("the hold on " + aim.path + " pressed " + aim.coveredBy + " instead (" + FramesText(frames) +
+                ")");
+  return Ok("held " + aim.path + " for " + SecondsText(seconds) + " (" + FramesText(frames) + ")");
+}
+
+CommandResult Console::Wait(const Args& args) {
+  bool untilIdle = false;
+  const Token* number = nullptr;
+  for (const Token& arg : args) {
+    if (arg.text == "--until-idle" && !untilIdle) {
+      untilIdle = true;
+    } else if (!number) {
+      number = &arg;
+    } else {
+      return Usage("wait");
+    }
+  }
+  if (!untilIdle && !number) return Usage("wait");
+  double seconds = kIdleWaitSeconds;
+  if (number && (!ParseNumber(number->text, seconds) || seconds < 0 || seconds > kMaxWaitSeconds))
+    return BadNumber("SECONDS", number->text, "from 0 to " + SecondsText(kMaxWaitSeconds));
+  if (!untilIdle)
+    return Ok("waited " + SecondsText(seconds) + " (" + FramesText(RunFrames(SecondsToFrames(seconds))) +
+              ")");
+  const int64_t frames = RunUntilIdle(seconds);
+  if (ended_ || IsIdle()) return Ok("idle after " + FramesText(frames));
+  return Ok("not idle after " + SecondsText(seconds) + " (" + FramesText(frames) + "): " + Busy());
+}
+
+CommandResult Console::Frames(const Args& args) {
+  if (args.size() != 1) return Usage("frames");
+  int64_t count = 0;
+  if (!ParseCount(args[0].text, count) || count < 0 || count > kMaxFrames)
+    return BadNumber("N", args[0].text, "a whole number from 0 to " + std::to_string(kMaxFrames));
+  return Ok("ran " + FramesText(RunFrames(count)));
+}
+
+CommandResult Console::Status(const Args& args) {
+  if (!args.empty()) return Usage("status");
+  return {true, false, StatusReader::Describe()};
+}
+
+CommandResult Console::Log(const Args& args) {
+  if (args.size() > 1) return Usage("log");
+  int64_t count = static_cast<int64_t>(kDefaultLogLines);
+  if (!args.empty() && (!ParseCount(args[0].text, count) || count < 1))
+    return BadNumber("N", args[0].text, "a whole number above 0");
+  if (!log_) return Fail("no log is kept in this session");
+  std::string out;
+  for (const engine::LogEntry& entry : log_->Last(static_cast<size_t>(count)))
+    out += std::string("[") + engine::LogLevelName(entry.level) + "] " + entry.text + "\n";
+  if (out.empty()) out = "the log is empty\n";
+  return {true, false, out};
+}
+
+CommandResult Console::Quit(const Args& args) {
+  if (!args.empty()) return Usage("quit");
+  runtime_.RequestQuit();
+  // The quit completes in the next frame; a few more cover a game that asks for one.
+  RunFrames(10);
+  if (!ended_) return Fail("the game did not quit");
+  return {true, true, "quit\n"};
+}
+
+}  // namespace tessily

@@ -1,0 +1,110 @@
+#pragma once
+// The console: plays the running game by text. `screen` reads what the phone would show; the action
+// commands touch it by name through the engine's input injector, so every touch takes the path a finger
+// would (TargetFinder aims, the event system delivers). The world is turn-based at the prompt: frames
+// run only inside a command, each 1 / frames-per-second long.
+//
+// An action (tap, back, type, drag, hold) runs the frames its input needs (the injector acts from the
+// next frame on; a tap presses and releases on two frames) and then goes on until the game is idle, at
+// most kSettleSeconds of game time, so a screen read next shows the settled result. Idle: no tween runs,
+// the input lock is free and no server answer is awaited. While an answer is awaited the frames keep to
+// the wall clock, since the answer takes real time; otherwise they run back to back.
+//
+// A command that cannot be carried out (unknown, malformed, naming nothing, or a touch that something
+// else took) fails with one line; only the last kind has touched anything.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/console/LogRing.h"
+#include "engine/core/Runtime.h"
+
+namespace tessily {
+
+struct ConsoleOptions {
+  int32_t framesPerSecond = 60;
+  // Off in tests, whose server answers come from the test itself.
+  bool paceWhileAwaitingServer = true;
+};
+
+struct CommandResult {
+  bool ok = true;
+  // The game has quit: the session is over.
+  bool ended = false;
+  // Lines, each ending in a line break.
+  std::string output;
+};
+
+class Console {
+ public:
+  static constexpr double kSettleSeconds = 3.0;
+  // The default limit of `wait --until-idle`.
+  static constexpr double kIdleWaitSeconds = 10.0;
+  static constexpr double kMaxWaitSeconds = 3600.0;
+  static constexpr double kMaxHoldSeconds = 60.0;
+  static constexpr int64_t kMaxFrames = 1'000'000;
+  static constexpr int32_t kDragFrames = 10;
+  static constexpr size_t kDefaultLogLines = 20;
+
+  // The log may be null: `log` then says that none is kept.
+  Console(engine::Runtime& runtime, ConsoleOptions options = {},
+          std::shared_ptr<const LogRing> log = nullptr);
+
+  // Runs one command line. An empty line does nothing.
+  CommandResult Execute(std::string_view line);
+  // The command list, one line each.
+  static std::string Help();
+
+  bool IsIdle() const;
+  // Runs frames until the game is idle, at most `maxSeconds` of game time; returns the frames run.
+  int64_t RunUntilIdle(double maxSeconds);
+  // Runs up to `count` frames; fewer once the game has quit. Returns the frames run.
+  int64_t RunFrames(int64_t count);
+  bool HasEnded() const { return ended_; }
+  int32_t FramesPerSecond() const { return fps_; }
+
+ private:
+  struct Token {
+    std::string text;
+    size_t begin;
+    bool quoted;
+  };
+  using Args = std::vector<Token>;
+
+  // Splits at blanks; a token opened by a double quote runs to the next unescaped one and reads the
+  // escapes \" (quote), \n (line break) and backslash-backslash inside. False, with the reason, for a
+  // quote left open.
+  static bool Tokenize(std::string_view line, Args& tokens, std::string& error);
+
+  CommandResult Screen(const Args& args);
+  CommandResult Tap(const Args& args);
+  CommandResult Back(const Args& args);
+  CommandResult Type(const Args& args, std::string_view line);
+  CommandResult Drag(const Args& args);
+  CommandResult Hold(const Args& args);
+  CommandResult Wait(const Args& args);
+  CommandResult Frames(const Args& args);
+  CommandResult Status(const Args& args);
+  CommandResult Log(const Args& args);
+  CommandResult Quit(const Args& args);
+
+  // The frames after an action's input: to idle, at most kSettleSeconds.
+  int64_t Settle() { return RunUntilIdle(kSettleSeconds); }
+  bool AwaitingServer() const;
+  // What keeps the game from being idle, for `wait --until-idle`.
+  std::string Busy() const;
+  int64_t SecondsToFrames(double seconds) const;
+  CommandResult Finish(CommandResult result) const;
+
+  engine::Runtime& runtime_;
+  const int32_t fps_;
+  const ConsoleOptions options_;
+  const std::shared_ptr<const LogRing> log_;
+  bool ended_ = false;
+  std::chrono::steady_clock::time_point lastFrame_{};
+};
+
+}  // namespace tessily

@@ -1,0 +1,131 @@
+// The console's own commands: time (frames, wait, idle), log, help, quit, and lines it cannot read.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ConsoleTestSupport.h"
+#include "engine/core/Log.h"
+
+namespace console_test {
+namespace {
+
+TEST_F(ConsoleTest, FramesAndWaitAdvanceTheGameAtTheFrameRate) {
+  const int64_t start = runtime().FrameCount();
+  const double time = runtime().UnscaledTime();
+  EXPECT_EQ(console.Execute("frames 5").output, "ran 5 frames\n");
+  EXPECT_EQ(runtime().FrameCount(), start + 5);
+  EXPECT_EQ(console.Execute("wait 0.5").output, "waited 0.5 s (30 frames)\n");
+  EXPECT_EQ(runtime().FrameCount(), start + 35);
+  EXPECT_NEAR(runtime().UnscaledTime() - time, 35.0 / 60, 1e-6);
+  EXPECT_EQ(console.Execute("frames 0").output, "ran 0 frames\n");
+}
+
+TEST_F(ConsoleTest, WaitUntilIdleEndsOnceTheOpeningHasFinished) {
+  EXPECT_EQ(console.Execute("wait --until-idle").output, "idle after 0 frames\n");
+  ui().ShowWindow("ConsolePopupWindow");
+  ASSERT_FALSE(console.IsIdle()) << "the opening runs under the lock";
+  const int64_t start = runtime().FrameCount();
+  const tessily::CommandResult result = console.Execute("wait --until-idle");
+  EXPECT_TRUE(console.IsIdle());
+  const int64_t ran = runtime().FrameCount() - start;
+  EXPECT_GT(ran, 1);
+  EXPECT_LT(ran, 60 * 10);
+  EXPECT_EQ(result.output, "idle after " + std::to_string(ran) + " frames\n");
+
+  // A limit shorter than the opening: not idle yet, and why.
+  ui().HideWindow("ConsolePopupWindow");
+  console.RunUntilIdle(5);
+  ui().ShowWindow("ConsolePopupWindow");
+  EXPECT_EQ(console.Execute("wait 0.05 --until-idle").output,
+            "not idle after 0.05 s (3 frames): 1 tween runs, the input lock is held\n");
+}
+
+TEST_F(ConsoleTest, MalformedLinesGiveOneLineAndRunNothing) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"dance", "unknown command \"dance\" (help lists the commands)"},
+      {"\"screen\"", "unknown command \"screen\" (help lists the commands)"},
+      {"tap \"Play", "a quote opened at column 5 is not closed"},
+      {"frames x", "N must be a whole number from 0 to 1000000, not \"x\""},
+      {"frames -1", "N must be a whole number from 0 to 1000000, not \"-1\""},
+      {"frames 1.5", "N must be a whole number from 0 to 1000000, not \"1.5\""},
+      {"frames 1000001", "N must be a whole number from 0 to 1000000, not \"1000001\""},
+      {"frames", "usage: frames N"},
+      {"wait", "usage: wait SECONDS | wait --until-idle [SECONDS]"},
+      {"wait 1 2", "usage: wait SECONDS | wait --until-idle [SECONDS]"},
+      {"wait soon", "SECONDS must be from 0 to 3600 s, not \"soon\""},
+      {"wait -1", "SECONDS must be from 0 to 3600 s, not \"-1\""},
+      {"wait nan", "SECONDS must be from 0 to 3600 s, not \"nan\""},
+      {"wait 1e9", "SECONDS must be from 0 to 3600 s, not \"1e9\""},
+      {"wait --until-idle x", "SECONDS must be from 0 to 3600 s, not \"x\""},
+      {"log 0", "N must be a whole number above 0, not \"0\""},
+      {"log many", "N must be a whole number above 0, not \"many\""},
+      {"screen now", "usage: screen"},
+      {"quit now", "usage: quit"},
+  };
+  for (const auto& c : cases) ExpectRefused(c.line, c.message);
+  EXPECT_FALSE(runtime().IsQuitRequested());
+  const tessily::CommandResult empty = console.Execute("   ");
+  EXPECT_TRUE(empty.ok);
+  EXPECT_EQ(empty.output, "");
+}
+
+TEST_F(ConsoleTest, LogShowsTheLastLinesWithTheirLevels) {
+  EXPECT_EQ(console.Execute("log").output, "the log is empty\n");
+  for (int i = 1; i <= 25; ++i) ring->Write(engine::LogLevel::Info, "line " + std::to_string(i));
+  ring->Write(engine::LogLevel::Warning, "low tide");
+  ring->Write(engine::LogLevel::Error, "no ship");
+  EXPECT_EQ(console.Execute("log 3").output, "[info] line 25\n[warning] low tide\n[error] no ship\n");
+  const std::string twenty = console.Execute("log").output;
+  EXPECT_TRUE(twenty.starts_with("[info] line 8\n")) << twenty;
+  EXPECT_EQ(console.Execute("log 5000").output.rfind("[info] line 1\n", 0), 0u) << "all there is";
+
+  tessily::Console withoutLog(runtime(), {60, false}, nullptr);
+  EXPECT_EQ(withoutLog.Execute("log").output, "no log is kept in this session\n");
+}
+
+TEST_F(ConsoleTest, HelpListsEveryCommand) {
+  const std::string help = "\n" + console.Execute("help").output;
+  for (const char* command :
+       {"screen", "tap TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY", "hold TARGET SECONDS",
+        "wait SECONDS", "frames N", "status", "log [N]", "help", "quit"})
+    EXPECT_NE(help.find(std::string("\n") + command), std::string::npos) << command;
+}
+
+TEST_F(ConsoleTest, QuitGoesThroughTheRuntimesQuitAndEndsTheSession) {
+  const tessily::CommandResult result = console.Execute("quit");
+  EXPECT_TRUE(result.ok);
+  EXPECT_TRUE(result.ended);
+  EXPECT_TRUE(runtime().HasQuit());
+  const tessily::CommandResult after = console.Execute("screen");
+  EXPECT_TRUE(after.ended);
+  EXPECT_EQ(after.output, "the game has quit\n");
+}
+
+TEST(LogRingTest, KeepsTheLastLinesItIsGivenAsTheLogsSink) {
+  auto ring = std::make_shared<tessily::LogRing>();
+  const auto previous = engine::Log::SetSink(ring);
+  for (int i = 0; i < 1005; ++i) engine::Log::Info("line " + std::to_string(i));
+  engine::Log::Error("last");
+  engine::Log::SetSink(previous);
+  engine::Log::Info("after");
+  ASSERT_EQ(ring->Size(), 1000u);
+  const auto lines = ring->Last(1000);
+  EXPECT_EQ(lines.front(), (engine::LogEntry{engine::LogLevel::Info, "line 6"}));
+  EXPECT_EQ(lines.back(), (engine::LogEntry{engine::LogLevel::Error, "last"}));
+}
+
+TEST(LogRingTest, PassesLinesOnToTheNextSink) {
+  auto next = std::make_shared<tessily::LogRing>(2);
+  tessily::LogRing ring(1, next);
+  ring.Write(engine::LogLevel::Info, "a");
+  ring.Write(engine::LogLevel::Warning, "b");
+  EXPECT_EQ(ring.Last(5), (std::vector<engine::LogEntry>{{engine::LogLevel::Warning, "b"}}));
+  EXPECT_EQ(next->Last(5),
+            (std::vector<engine::LogEntry>{{engine::LogLevel::Info, "a"}, {engine::LogLevel::Warning, "b"}}));
+}
+
+}  // namespace
+}  // namespace console_test

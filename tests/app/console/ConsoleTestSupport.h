@@ -1,0 +1,72 @@
+#pragma once
+// The console's world: the fixture UI root (camera canvases as shipped, the input lock, red dots) and
+// two windows of tests/app/console/fixtures: ConsoleMenuWindow (Normal layer: a title, buttons with and
+// without labels, a disabled one, an input field of at most 12 characters, a toggle, a scroll list of two
+// shown items labelled "Take" and a hidden third, an inactive label and a button under an invisible canvas
+// group) and ConsolePopupWindow (Top layer: a full-screen mask and a panel with "OK", opened by a scale
+// animation under the lock, closed by the back key).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/console/Console.h"
+#include "app/console/LogRing.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/FrameworkEntry.h"
+#include "ui/WindowTestSupport.h"
+
+namespace console_test {
+
+class ConsoleMenuWindow : public tv::UIWindow {};
+class ConsolePopupWindow : public tv::UIWindow {};
+
+class ConsoleTest : public ui_window_tests::WindowTest {
+ protected:
+  ConsoleTest() {
+    auto& registry = engine::TypeRegistry::Global();
+    registry.Register<ConsoleMenuWindow, tv::UIWindow, engine::Behaviour, engine::Component>(
+        "ConsoleMenuWindow");
+    registry.Register<ConsolePopupWindow, tv::UIWindow, engine::Behaviour, engine::Component>(
+        "ConsolePopupWindow");
+    runtime().Service<engine::AssetStore>().SetRoot(ui_window_tests::SourceRoot() / "tests" / "app" /
+                                                    "console" / "fixtures");
+    Boot();
+  }
+  ~ConsoleTest() override { tv::FrameworkEntry::Shutdown(); }
+
+  // Shows the window and lets it finish opening.
+  tv::UIWindow* Open(const char* name) {
+    tv::UIWindow* window = ui().ShowWindow(name);
+    EXPECT_NE(window, nullptr) << name;
+    console.RunUntilIdle(5);
+    return window;
+  }
+  engine::Object& Menu(const char* path) {
+    engine::Transform* found = ui().FindWindow("ConsoleMenuWindow")->GetTransform().Child(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found->GetObject();
+  }
+  template <class C>
+  C& MenuPart(const char* path) {
+    C* component = Menu(path).GetComponent<C>();
+    EXPECT_NE(component, nullptr) << path;
+    return *component;
+  }
+  // Runs the line, which must fail with one line and leave the world as it was.
+  void ExpectRefused(const std::string& line, const std::string& message) {
+    SCOPED_TRACE(line);
+    const int64_t frame = runtime().FrameCount();
+    const tessily::CommandResult result = console.Execute(line);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.ended);
+    EXPECT_EQ(result.output, message + "\n");
+    EXPECT_EQ(runtime().FrameCount(), frame) << "no frame ran";
+  }
+
+  std::shared_ptr<tessily::LogRing> ring = std::make_shared<tessily::LogRing>();
+  tessily::Console console{runtime(), {60, false}, ring};
+};
+
+}  // namespace console_test
