@@ -267,6 +267,10 @@ HttpClient::~HttpClient() {
   if (multi_) curl_multi_cleanup(multi_);
 }
 
+std::string HttpClient::Refusal(const std::string& url) {
+  return CheckUrl(url).refusal;
+}
+
 HttpClient& HttpClient::Install(Runtime& runtime) {
   auto client = std::make_shared<HttpClient>(runtime);
   HttpClient& installed = *client;

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,9 @@ class HttpClient final : public IHttpClient {
 
   // Makes a client for the runtime and installs it as the runtime's IHttpClient (replacing any other).
   static HttpClient& Install(Runtime& runtime);
+  // Why a request to the URL would end as Error without any traffic (malformed, a refused scheme, plain
+  // http to another host); empty when the policy lets it through.
+  static std::string Refusal(const std::string& url);
 
   HttpRequestId Send(HttpRequest request, HttpCompletionHandler onCompleted) override;
   void Abort(HttpRequestId id) override;

@@ -242,6 +242,18 @@ TEST_F(HttpClientTest, PlainHttpToAnyOtherHostEndsAsErrorWithoutTraffic) {
   EXPECT_TRUE(server.Received().empty());
 }
 
+TEST(HttpClientPolicyTest, RefusalNamesWhyAUrlWouldNotBeFetched) {
+  for (const char* url :
+       {"https://game.example/api", "http://127.0.0.1:8080/", "http://[::1]:9/x", "http://LOCALHOST/"})
+    EXPECT_EQ(HttpClient::Refusal(url), "") << url;
+  const std::pair<const char*, const char*> refused[] = {
+      {"http://127.0.0.2/", "plain http to host '127.0.0.2' refused: only 127.0.0.1, ::1 and localhost"},
+      {"ftp://127.0.0.1/", "scheme 'ftp' refused: only https (and http to loopback)"},
+      {"http://", "malformed URL: "},
+  };
+  for (const auto& [url, reason] : refused) EXPECT_TRUE(HttpClient::Refusal(url).starts_with(reason)) << url;
+}
+
 TEST_F(HttpClientTest, PlainHttpReachesTheLoopbackNames) {
   LoopbackServer v4(Answer(Text(200, "v4")));
   LoopbackServer v6(Answer(Text(200, "v6")), "::1");
