@@ -94,6 +94,13 @@ Console::Console(engine::Runtime& runtime, ConsoleOptions options, std::shared_p
       options_(options),
       log_(std::move(log)) {}
 
+engine::Clocks Console::StartClocks() {
+  engine::Clocks clocks;
+  clocks.monotonic = std::make_shared<engine::ManualMonotonicClock>(0.0);
+  clocks.utc = std::make_shared<engine::ManualUtcClock>(engine::SystemUtcClock().UnixMicroseconds());
+  return clocks;
+}
+
 std::string Console::Help() {
   size_t width = 0;
   for (const CommandInfo& command : kCommands)

@@ -49,6 +49,11 @@ class Console {
   static constexpr int32_t kDragFrames = 10;
   static constexpr size_t kDefaultLogLines = 20;
 
+  // The clocks of a console's runtime: manual monotonic and UTC clocks started from the system time,
+  // which each frame advances by its length (so `wait 60` runs back to back while frame time and
+  // server time stay in step), and the system's time zone.
+  static engine::Clocks StartClocks();
+
   // The log may be null: `log` then says that none is kept.
   Console(engine::Runtime& runtime, ConsoleOptions options = {},
           std::shared_ptr<const LogRing> log = nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ConsoleTestSupport.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace console_test {
@@ -102,6 +103,24 @@ TEST_F(ConsoleTest, QuitGoesThroughTheRuntimesQuitAndEndsTheSession) {
   const tessily::CommandResult after = console.Execute("screen");
   EXPECT_TRUE(after.ended);
   EXPECT_EQ(after.output, "the game has quit\n");
+}
+
+TEST(ConsoleClocksTest, StartAtTheSystemTimeAndMoveOnlyWithTheFrames) {
+  const int64_t before = engine::SystemUtcClock().UnixMicroseconds();
+  engine::RuntimeOptions options;
+  options.clocks = tessily::Console::StartClocks();
+  engine::Runtime runtime(options);
+  const engine::Clocks& clocks = runtime.GetClocks();
+  const int64_t start = clocks.utc->UnixMicroseconds();
+  EXPECT_GE(start, before);
+  EXPECT_LT(start - before, 60'000'000);
+  const double monotonic = clocks.monotonic->Seconds();
+
+  tessily::Console console(runtime, {60, false}, nullptr);
+  EXPECT_EQ(console.Execute("wait 60").output, "waited 60 s (3600 frames)\n");
+  EXPECT_NEAR(clocks.monotonic->Seconds() - monotonic, 60.0, 1e-6);
+  // Whole microseconds per frame: a third of one each.
+  EXPECT_NEAR(static_cast<double>(clocks.utc->UnixMicroseconds() - start), 60e6, 3600 / 3 + 1);
 }
 
 TEST(LogRingTest, KeepsTheLastLinesItIsGivenAsTheLogsSink) {

@@ -1,0 +1,122 @@
+#include "app/console/RunOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "app/console/Console.h"
+#include "engine/net/HttpClient.h"
+
+namespace tessily {
+namespace {
+
+constexpr int64_t kMaxFramesPerSecond = 1000;
+
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && stop == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string RunOptions::Usage() {
+  return "usage: tessily [run] [--script FILE] [--server URL] [--frames N] [--frames-per-second N] [--seed "
+         "N] "
+         "[--data-dir DIR] | tessily --help";
+}
+
+std::string RunOptions::HelpText() {
+  return Usage() +
+         "\n\n"
+         "commands:\n"
+         "  run    boots the game to the lobby and plays it at the console (the default)\n"
+         "  help   this text (also --help)\n"
+         "\n"
+         "options of run:\n"
+         "  --script FILE            runs the console commands in FILE, echoing each; exits 1 at the first "
+         "failure\n"
+         "  --server URL             the game server to use instead of the embedded local one\n"
+         "  --frames N               frames run in the lobby before its windows are printed (60)\n"
+         "  --frames-per-second N    the console's frame rate (60)\n"
+         "  --seed N                 the random seed, for runs that repeat\n"
+         "  --data-dir DIR           the user data folder (TESSILY_DATA_DIR)\n"
+         "\n"
+         "On a terminal run opens the console; elsewhere it prints the lobby and exits.\n"
+         "\n"
+         "console commands:\n" +
+         Console::Help();
+}
+
+bool RunOptions::Parse(int argc, const char* const* argv, RunOptions& options, std::string& reason) {
+  int i = 0;
+  if (i < argc) {
+    const std::string_view first = argv[i];
+    if (first == "run") {
+      ++i;
+    } else if (first == "help" || first == "--help" || first == "-h") {
+      options.command = Command::Help;
+      if (argc > 1) {
+        reason = "help takes no arguments";
+        return false;
+      }
+      return true;
+    } else if (!first.starts_with("-")) {
+      reason = "unknown command \"" + std::string(first) + "\"";
+      return false;
+    }
+  }
+  for (; i < argc; ++i) {
+    const std::string_view name = argv[i];
+    if (name == "--help" || name == "-h") {
+      options.command = Command::Help;
+      continue;
+    }
+    const bool known = name == "--script" || name == "--server" || name == "--frames" ||
+                       name == "--frames-per-second" || name == "--seed" || name == "--data-dir";
+    if (!known) {
+      reason = "unknown option \"" + std::string(name) + "\"";
+      return false;
+    }
+    if (i + 1 >= argc) {
+      reason = std::string(name) + " needs a value";
+      return false;
+    }
+    const std::string value = argv[++i];
+    if (name == "--script") {
+      options.script = value;
+    } else if (name == "--server") {
+      if (const std::string refusal = engine::HttpClient::Refusal(value); !refusal.empty()) {
+        reason = "--server " + value + ": " + refusal;
+        return false;
+      }
+      options.server = value;
+    } else if (name == "--frames") {
+      if (!ParseWhole(value, options.frames) || options.frames < 0) {
+        reason = "--frames needs a whole number of 0 or more, not \"" + value + "\"";
+        return false;
+      }
+    } else if (name == "--frames-per-second") {
+      if (!ParseWhole(value, options.framesPerSecond) || options.framesPerSecond < 1 ||
+          options.framesPerSecond > kMaxFramesPerSecond) {
+        reason = "--frames-per-second needs a whole number from 1 to " + std::to_string(kMaxFramesPerSecond) +
+                 ", not \"" + value + "\"";
+        return false;
+      }
+    } else if (name == "--seed") {
+      uint64_t seed = 0;
+      if (!ParseWhole(value, seed)) {
+        reason = "--seed needs a whole number of 0 or more, not \"" + value + "\"";
+        return false;
+      }
+      options.seed = seed;
+    } else if (value.empty()) {
+      reason = "--data-dir needs a folder";
+      return false;
+    } else {
+      options.dataDir = value;
+    }
+  }
+  return true;
+}
+
+}  // namespace tessily

@@ -1,0 +1,35 @@
+#pragma once
+// The `tessily` command line: a command (run, the default, or help) and the options of run.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tessily {
+
+struct RunOptions {
+  enum class Command { Run, Help };
+
+  Command command = Command::Run;
+  // Console commands to run instead of the prompt.
+  std::optional<std::string> script;
+  // The game server to use instead of the embedded local one.
+  std::optional<std::string> server;
+  // Frames run once the lobby is reached, before its windows are printed.
+  int64_t frames = 60;
+  int32_t framesPerSecond = 60;
+  // The runtime's random seed; the system time when unset.
+  std::optional<uint64_t> seed;
+  // The user data folder of the run (TESSILY_DATA_DIR).
+  std::optional<std::string> dataDir;
+
+  // Reads the arguments after the program name. False, with a one-line reason, for anything it does not
+  // take: an unknown command or option, a missing or malformed value, a server URL the HTTP client
+  // would refuse.
+  static bool Parse(int argc, const char* const* argv, RunOptions& options, std::string& reason);
+  // The usage line.
+  static std::string Usage();
+  // What `tessily --help` prints: the usage, the commands and options, and the console's commands.
+  static std::string HelpText();
+};
+
+}  // namespace tessily

@@ -1,0 +1,86 @@
+// The `tessily` command line: run by default, its options, help, and one-line reasons for the rest.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/console/RunOptions.h"
+
+namespace {
+
+using tessily::RunOptions;
+
+bool Parse(std::vector<const char*> args, RunOptions& options, std::string& reason) {
+  return RunOptions::Parse(static_cast<int>(args.size()), args.data(), options, reason);
+}
+
+TEST(RunOptionsTest, RunIsTheDefaultAndTakesItsOptions) {
+  RunOptions options;
+  std::string reason;
+  ASSERT_TRUE(Parse({}, options, reason));
+  EXPECT_EQ(options.command, RunOptions::Command::Run);
+  EXPECT_EQ(options.frames, 60);
+  EXPECT_EQ(options.framesPerSecond, 60);
+  EXPECT_FALSE(options.script || options.server || options.seed || options.dataDir);
+
+  ASSERT_TRUE(Parse({"run", "--script", "play.txt", "--server", "https://game.example/api", "--frames", "0",
+                     "--frames-per-second", "30", "--seed", "18446744073709551615", "--data-dir", "/tmp/d"},
+                    options, reason))
+      << reason;
+  EXPECT_EQ(options.command, RunOptions::Command::Run);
+  EXPECT_EQ(options.script, "play.txt");
+  EXPECT_EQ(options.server, "https://game.example/api");
+  EXPECT_EQ(options.frames, 0);
+  EXPECT_EQ(options.framesPerSecond, 30);
+  EXPECT_EQ(options.seed, 18446744073709551615u);
+  EXPECT_EQ(options.dataDir, "/tmp/d");
+
+  RunOptions withoutCommand;
+  ASSERT_TRUE(Parse({"--server", "http://127.0.0.1:9000/"}, withoutCommand, reason));
+  EXPECT_EQ(withoutCommand.server, "http://127.0.0.1:9000/");
+}
+
+TEST(RunOptionsTest, HelpListsTheCommandsOptionsAndConsoleCommands) {
+  for (const std::vector<const char*>& args :
+       {std::vector<const char*>{"--help"}, {"help"}, {"run", "--help"}}) {
+    RunOptions options;
+    std::string reason;
+    ASSERT_TRUE(Parse(args, options, reason)) << args.front();
+    EXPECT_EQ(options.command, RunOptions::Command::Help) << args.front();
+  }
+  const std::string help = RunOptions::HelpText();
+  for (const char* part : {"  run ", "--script FILE", "--server URL", "--frames-per-second N", "--seed N",
+                           "--data-dir DIR", "console commands:\nscreen", "tap TARGET"})
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
+TEST(RunOptionsTest, BadArgumentsGiveOneLineReasons) {
+  const struct {
+    std::vector<const char*> args;
+    const char* reason;
+  } cases[] = {
+      {{"play"}, "unknown command \"play\""},
+      {{"run", "--fast"}, "unknown option \"--fast\""},
+      {{"run", "extra"}, "unknown option \"extra\""},
+      {{"--script"}, "--script needs a value"},
+      {{"--frames", "-1"}, "--frames needs a whole number of 0 or more, not \"-1\""},
+      {{"--frames", "ten"}, "--frames needs a whole number of 0 or more, not \"ten\""},
+      {{"--frames-per-second", "0"}, "--frames-per-second needs a whole number from 1 to 1000, not \"0\""},
+      {{"--frames-per-second", "60.5"},
+       "--frames-per-second needs a whole number from 1 to 1000, not \"60.5\""},
+      {{"--seed", "-3"}, "--seed needs a whole number of 0 or more, not \"-3\""},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--server", "http://game.example/"},
+       "--server http://game.example/: plain http to host 'game.example' refused: only 127.0.0.1, ::1 and "
+       "localhost"},
+      {{"help", "run"}, "help takes no arguments"},
+  };
+  for (const auto& c : cases) {
+    RunOptions options;
+    std::string reason;
+    EXPECT_FALSE(Parse(c.args, options, reason)) << c.reason;
+    EXPECT_EQ(reason, c.reason);
+  }
+}
+
+}  // namespace
