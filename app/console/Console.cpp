@@ -273,6 +273,7 @@ CommandResult Console::Type(const Args& args, std::string_view line) {
   engine::InputField* field = aim.object->GetComponent<engine::InputField>();
   if (!field) field = aim.object->FindComponentBelow<engine::InputField>();
   if (!field || !field->IsActiveAndEnabled()) return Fail(aim.path + " is no input field");
+  if (!field->IsInteractable()) return Fail(aim.path + " is not interactable, so nothing was typed");
   if (!aim.coveredBy.empty())
     return Fail(aim.path + " is covered by " + aim.coveredBy + ", so nothing was typed");
   const engine::Ref<engine::InputField> kept(field);

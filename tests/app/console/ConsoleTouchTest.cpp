@@ -152,6 +152,11 @@ TEST_F(ConsoleTouchTest, TypeReplacesTheFieldsTextAndEndsTheEdit) {
   EXPECT_TRUE(console.Execute("type ConsoleMenuWindow/NameField \"\"").ok);
   EXPECT_EQ(ended, (std::vector<std::string>{"Old  Salt", " Captain Hoo", ""}));
   EXPECT_FALSE(field.IsFocused());
+
+  field.SetInteractable(false);
+  ExpectRefused("type ConsoleMenuWindow/NameField Bo",
+                "ConsoleMenuWindow/Panel/NameField is not interactable, so nothing was typed");
+  EXPECT_EQ(field.GetText(), "");
 }
 
 TEST_F(ConsoleTouchTest, DragMovesTheScrollListByScreenPixels) {
