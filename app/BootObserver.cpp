@@ -1,12 +1,12 @@
 #include "app/BootObserver.h"
 
+#include "app/console/ScreenReader.h"
+#include "app/console/StatusReader.h"
 #include "data/DataCenter.h"
 #include "data/PlayerPrefsUtil.h"
-#include "engine/core/TypeRegistry.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/GlobalObject.h"
-#include "framework/ProcedureComponent.h"
-#include "ui/UI.h"
+#include "ui/UIWindow.h"
 
 namespace tv::app {
 namespace {
@@ -27,10 +27,7 @@ void BootObserver::NoteStoredAccounts() {
 }
 
 std::string BootObserver::CurrentProcedureName() {
-  const ProcedureComponent* procedures = ProcedureComponent::instance;
-  if (!procedures) return "none";
-  const std::shared_ptr<ProcedureBase> current = procedures->CurrentProcedure();
-  return current ? engine::ClassNameOf(typeid(*current)) : "none";
+  return StatusReader::CurrentProcedure();
 }
 
 ELoginNode BootObserver::CurrentNode() {
@@ -51,13 +48,8 @@ bool BootObserver::AfterFrame() {
 
 std::vector<std::string> BootObserver::VisibleWindows() {
   std::vector<std::string> names;
-  if (!UI::instance) return names;
-  for (int32_t layer = static_cast<int32_t>(EUIWindowLayer::Count) - 1; layer >= 0; --layer) {
-    const UI::WindowList& windows = UI::instance->GetWindowList(static_cast<EUIWindowLayer>(layer));
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-      if (const UIWindow* window = it->Get(); window && window->IsVisible())
-        names.push_back(window->windowName);
-  }
+  for (const ScreenReader::Window& window : ScreenReader::VisibleWindows())
+    names.push_back(window.window->windowName);
   return names;
 }
 

@@ -1,21 +1,32 @@
-// The tessily executable: boots the game headless against the embedded local game server (or the
-// configured one), runs frames paced at the target frame rate until the lobby, then --frames N more, and
-// prints each procedure, the account and the lobby's windows.
+// The tessily executable: boots the game headless against the embedded local game server (or the one
+// --server names), runs frames paced at the target frame rate until the lobby, then --frames N more, and
+// then plays: on a terminal the console takes commands, --script runs them from a file, and anywhere
+// else the lobby's screen is printed and the run ends.
+#include <unistd.h>
+
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "app/BootObserver.h"
-#include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "app/LocalGameServer.h"
+#include "app/console/Console.h"
+#include "app/console/LogRing.h"
+#include "app/console/RunOptions.h"
+#include "app/console/ScreenReader.h"
+#include "app/console/Session.h"
+#include "data/DataGameParam.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/SimulatedPlugin.h"
@@ -23,6 +34,7 @@
 namespace {
 
 constexpr const char* kStartScene = "Login";
+constexpr const char* kPrompt = "tessily> ";
 // Wall time the start-up may take before the run gives up.
 constexpr std::chrono::seconds kLobbyTimeLimit{60};
 
@@ -37,6 +49,16 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void OnSignal(int) {
   stopRequested = 1;
+}
+
+// Without restarting interrupted reads, so an interrupt at the prompt ends the input and the game quits
+// as it does at the end of input.
+void CatchStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 
 // Steps frames at the target frame rate. Each step is followed by afterFrame; the loop ends when it
@@ -63,28 +85,56 @@ bool RunPaced(engine::Runtime& runtime, long limit, std::chrono::steady_clock::t
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<tv::app::RunOptions> options = tv::app::ParseCommandLine(argc, argv);
-  if (!options) {
-    std::fprintf(stderr, "%s\n", tv::app::kUsage);
+  tv::app::RunOptions options;
+  std::string reason;
+  if (!tv::app::RunOptions::Parse(argc - 1, argv + 1, options, reason)) {
+    std::fprintf(stderr, "tessily: %s; %s\n", reason.c_str(), tv::app::RunOptions::Usage().c_str());
     return 2;
   }
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  if (options.command == tv::app::RunOptions::Command::Help) {
+    std::fputs(tv::app::RunOptions::HelpText().c_str(), stdout);
+    return 0;
+  }
+  std::ifstream script;
+  if (options.script) {
+    script.open(*options.script);
+    if (!script) {
+      std::fprintf(stderr, "tessily: cannot read the script %s; %s\n", options.script->c_str(),
+                   tv::app::RunOptions::Usage().c_str());
+      return 2;
+    }
+  }
+  if (options.dataDir) setenv("TESSILY_DATA_DIR", options.dataDir->c_str(), 1);
+  const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  CatchStopSignals();
 
-  const auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  // The console keeps the log; off a terminal every line still goes to stderr as well.
+  const std::shared_ptr<engine::LogSink> stderrSink = engine::Log::SetSink(nullptr);
+  const auto log =
+      std::make_shared<tv::app::LogRing>(tv::app::LogRing::kDefaultCapacity, terminal ? nullptr : stderrSink);
+  engine::Log::SetSink(log);
+
+  const uint64_t seed = options.seed.value_or(
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   tv::app::RegisterGameTypes();
   // Runs as Android, so the game's plug-in calls reach the desktop simulation of the plug-in.
-  engine::Runtime runtime({engine::Clocks::System(), seed, engine::PlatformKind::Android, "Boot"});
+  engine::Runtime runtime({tv::app::Console::StartClocks(), seed, engine::PlatformKind::Android, "Boot"});
   runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());
   engine::HttpClient::Install(runtime);
   engine::SimulatedPlugin::Install(runtime);
 
-  tv::app::LocalGameServer::Started local = tv::app::LocalGameServer::StartFor(runtime);
-  if (!local.error.empty()) {
-    std::fprintf(stderr, "tessily: cannot start the local game server: %s\n", local.error.c_str());
-    return 1;
+  std::unique_ptr<tv::app::LocalGameServer> localServer;
+  if (options.server) {
+    tv::DataGameParam::s_sLobbyUrl = *options.server;
+  } else {
+    tv::app::LocalGameServer::Started local = tv::app::LocalGameServer::StartFor(runtime);
+    if (!local.error.empty()) {
+      std::fprintf(stderr, "tessily: cannot start the local game server: %s\n", local.error.c_str());
+      return 1;
+    }
+    localServer = std::move(local.server);
+    if (localServer) std::printf("tessily: local game server at %s\n", localServer->Url().c_str());
   }
-  if (local.server) std::printf("tessily: local game server at %s\n", local.server->Url().c_str());
 
   tv::app::BootObserver observer(stdout);
   observer.NoteStoredAccounts();
@@ -98,8 +148,17 @@ int main(int argc, char** argv) {
     observer.PrintStopped();
     return 1;
   }
-  RunPaced(runtime, options->frames, std::chrono::steady_clock::time_point::max(), [] { return false; });
+  RunPaced(runtime, options.frames, std::chrono::steady_clock::time_point::max(), [] { return false; });
   observer.PrintLobbyReport();
   std::fflush(stdout);
-  return 0;
+
+  tv::app::Console console(runtime, {options.framesPerSecond, true}, log);
+  console.RunUntilIdle(tv::app::Console::kSettleSeconds);
+  if (options.script) return tv::app::Session::RunScript(console, script, std::cout);
+  if (terminal) {
+    std::cout << "type help for the commands\n";
+    return tv::app::Session::RunInteractive(console, std::cin, std::cout, kPrompt);
+  }
+  std::cout << tv::app::ScreenReader::Describe() << std::flush;
+  return console.Execute("quit").ok ? 0 : 1;
 }

@@ -16,7 +16,7 @@
 #include "ui/LockWindow.h"
 #include "ui/UI.h"
 
-namespace tessily {
+namespace tv::app {
 namespace {
 
 struct CommandInfo {
@@ -378,4 +378,4 @@ CommandResult Console::Quit(const Args& args) {
   return {true, true, "quit\n"};
 }
 
-}  // namespace tessily
+}  // namespace tv::app

@@ -22,7 +22,7 @@
 #include "app/console/LogRing.h"
 #include "engine/core/Runtime.h"
 
-namespace tessily {
+namespace tv::app {
 
 struct ConsoleOptions {
   int32_t framesPerSecond = 60;
@@ -112,4 +112,4 @@ class Console {
   std::chrono::steady_clock::time_point lastFrame_{};
 };
 
-}  // namespace tessily
+}  // namespace tv::app

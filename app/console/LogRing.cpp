@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace tessily {
+namespace tv::app {
 
 LogRing::LogRing(size_t capacity, std::shared_ptr<engine::LogSink> next)
     : capacity_(std::max<size_t>(1, capacity)), next_(std::move(next)) {}
@@ -29,4 +29,4 @@ size_t LogRing::Size() const {
   return lines_.size();
 }
 
-}  // namespace tessily
+}  // namespace tv::app

@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 
-namespace tessily {
+namespace tv::app {
 
 class LogRing final : public engine::LogSink {
  public:
@@ -34,4 +34,4 @@ class LogRing final : public engine::LogSink {
   std::deque<engine::LogEntry> lines_;
 };
 
-}  // namespace tessily
+}  // namespace tv::app

@@ -6,7 +6,7 @@
 #include "app/console/Console.h"
 #include "engine/net/HttpClient.h"
 
-namespace tessily {
+namespace tv::app {
 namespace {
 
 constexpr int64_t kMaxFramesPerSecond = 1000;
@@ -119,4 +119,4 @@ bool RunOptions::Parse(int argc, const char* const* argv, RunOptions& options, s
   return true;
 }
 
-}  // namespace tessily
+}  // namespace tv::app

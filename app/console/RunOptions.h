@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace tessily {
+namespace tv::app {
 
 struct RunOptions {
   enum class Command { Run, Help };
@@ -32,4 +32,4 @@ struct RunOptions {
   static std::string HelpText();
 };
 
-}  // namespace tessily
+}  // namespace tv::app

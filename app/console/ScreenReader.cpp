@@ -16,7 +16,7 @@
 #include "ui/UI.h"
 #include "ui/UIWindow.h"
 
-namespace tessily {
+namespace tv::app {
 namespace {
 
 bool IsControl(const engine::Object& object) {
@@ -197,4 +197,4 @@ std::string ScreenReader::Describe() {
   return out;
 }
 
-}  // namespace tessily
+}  // namespace tv::app

@@ -20,7 +20,7 @@ namespace tv {
 class UIWindow;
 }
 
-namespace tessily {
+namespace tv::app {
 
 class ScreenReader {
  public:
@@ -47,4 +47,4 @@ class ScreenReader {
   static std::string Describe();
 };
 
-}  // namespace tessily
+}  // namespace tv::app

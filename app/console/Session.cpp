@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-namespace tessily {
+namespace tv::app {
 namespace {
 
 std::string_view Trimmed(std::string_view line) {
@@ -52,4 +52,4 @@ int Session::RunInteractive(Console& console, std::istream& in, std::ostream& ou
   }
 }
 
-}  // namespace tessily
+}  // namespace tv::app

@@ -5,7 +5,7 @@
 
 #include "app/console/Console.h"
 
-namespace tessily {
+namespace tv::app {
 
 class Session {
  public:
@@ -20,4 +20,4 @@ class Session {
   static int RunInteractive(Console& console, std::istream& in, std::ostream& out, std::string_view prompt);
 };
 
-}  // namespace tessily
+}  // namespace tv::app

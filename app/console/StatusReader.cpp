@@ -7,7 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/ProcedureComponent.h"
 
-namespace tessily {
+namespace tv::app {
 namespace {
 
 std::string Line(const char* name, const std::string& value) {
@@ -44,4 +44,4 @@ std::string StatusReader::Describe() {
   return out;
 }
 
-}  // namespace tessily
+}  // namespace tv::app

@@ -4,7 +4,7 @@
 // and the procedure the game is in.
 #include <string>
 
-namespace tessily {
+namespace tv::app {
 
 class StatusReader {
  public:
@@ -13,4 +13,4 @@ class StatusReader {
   static std::string CurrentProcedure();
 };
 
-}  // namespace tessily
+}  // namespace tv::app

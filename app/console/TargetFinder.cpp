@@ -14,7 +14,7 @@
 #include "ui/LockWindow.h"
 #include "ui/UIWindow.h"
 
-namespace tessily {
+namespace tv::app {
 namespace {
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
@@ -164,4 +164,4 @@ std::string TargetFinder::NameHit(const engine::Object& hit) {
   return name;
 }
 
-}  // namespace tessily
+}  // namespace tv::app

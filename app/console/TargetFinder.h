@@ -19,7 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
-namespace tessily {
+namespace tv::app {
 
 class TargetFinder {
  public:
@@ -45,4 +45,4 @@ class TargetFinder {
   static std::string NameHit(const engine::Object& hit);
 };
 
-}  // namespace tessily
+}  // namespace tv::app

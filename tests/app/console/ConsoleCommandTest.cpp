@@ -26,7 +26,7 @@ TEST_F(ConsoleTest, WaitUntilIdleEndsOnceTheOpeningHasFinished) {
   ui().ShowWindow("ConsolePopupWindow");
   ASSERT_FALSE(console.IsIdle()) << "the opening runs under the lock";
   const int64_t start = runtime().FrameCount();
-  const tessily::CommandResult result = console.Execute("wait --until-idle");
+  const tv::app::CommandResult result = console.Execute("wait --until-idle");
   EXPECT_TRUE(console.IsIdle());
   const int64_t ran = runtime().FrameCount() - start;
   EXPECT_GT(ran, 1);
@@ -68,7 +68,7 @@ TEST_F(ConsoleTest, MalformedLinesGiveOneLineAndRunNothing) {
   };
   for (const auto& c : cases) ExpectRefused(c.line, c.message);
   EXPECT_FALSE(runtime().IsQuitRequested());
-  const tessily::CommandResult empty = console.Execute("   ");
+  const tv::app::CommandResult empty = console.Execute("   ");
   EXPECT_TRUE(empty.ok);
   EXPECT_EQ(empty.output, "");
 }
@@ -83,7 +83,7 @@ TEST_F(ConsoleTest, LogShowsTheLastLinesWithTheirLevels) {
   EXPECT_TRUE(twenty.starts_with("[info] line 8\n")) << twenty;
   EXPECT_EQ(console.Execute("log 5000").output.rfind("[info] line 1\n", 0), 0u) << "all there is";
 
-  tessily::Console withoutLog(runtime(), {60, false}, nullptr);
+  tv::app::Console withoutLog(runtime(), {60, false}, nullptr);
   EXPECT_EQ(withoutLog.Execute("log").output, "no log is kept in this session\n");
 }
 
@@ -96,11 +96,11 @@ TEST_F(ConsoleTest, HelpListsEveryCommand) {
 }
 
 TEST_F(ConsoleTest, QuitGoesThroughTheRuntimesQuitAndEndsTheSession) {
-  const tessily::CommandResult result = console.Execute("quit");
+  const tv::app::CommandResult result = console.Execute("quit");
   EXPECT_TRUE(result.ok);
   EXPECT_TRUE(result.ended);
   EXPECT_TRUE(runtime().HasQuit());
-  const tessily::CommandResult after = console.Execute("screen");
+  const tv::app::CommandResult after = console.Execute("screen");
   EXPECT_TRUE(after.ended);
   EXPECT_EQ(after.output, "the game has quit\n");
 }
@@ -108,7 +108,7 @@ TEST_F(ConsoleTest, QuitGoesThroughTheRuntimesQuitAndEndsTheSession) {
 TEST(ConsoleClocksTest, StartAtTheSystemTimeAndMoveOnlyWithTheFrames) {
   const int64_t before = engine::SystemUtcClock().UnixMicroseconds();
   engine::RuntimeOptions options;
-  options.clocks = tessily::Console::StartClocks();
+  options.clocks = tv::app::Console::StartClocks();
   engine::Runtime runtime(options);
   const engine::Clocks& clocks = runtime.GetClocks();
   const int64_t start = clocks.utc->UnixMicroseconds();
@@ -116,7 +116,7 @@ TEST(ConsoleClocksTest, StartAtTheSystemTimeAndMoveOnlyWithTheFrames) {
   EXPECT_LT(start - before, 60'000'000);
   const double monotonic = clocks.monotonic->Seconds();
 
-  tessily::Console console(runtime, {60, false}, nullptr);
+  tv::app::Console console(runtime, {60, false}, nullptr);
   EXPECT_EQ(console.Execute("wait 60").output, "waited 60 s (3600 frames)\n");
   EXPECT_NEAR(clocks.monotonic->Seconds() - monotonic, 60.0, 1e-6);
   // Whole microseconds per frame: a third of one each.
@@ -124,7 +124,7 @@ TEST(ConsoleClocksTest, StartAtTheSystemTimeAndMoveOnlyWithTheFrames) {
 }
 
 TEST(LogRingTest, KeepsTheLastLinesItIsGivenAsTheLogsSink) {
-  auto ring = std::make_shared<tessily::LogRing>();
+  auto ring = std::make_shared<tv::app::LogRing>();
   const auto previous = engine::Log::SetSink(ring);
   for (int i = 0; i < 1005; ++i) engine::Log::Info("line " + std::to_string(i));
   engine::Log::Error("last");
@@ -137,8 +137,8 @@ TEST(LogRingTest, KeepsTheLastLinesItIsGivenAsTheLogsSink) {
 }
 
 TEST(LogRingTest, PassesLinesOnToTheNextSink) {
-  auto next = std::make_shared<tessily::LogRing>(2);
-  tessily::LogRing ring(1, next);
+  auto next = std::make_shared<tv::app::LogRing>(2);
+  tv::app::LogRing ring(1, next);
   ring.Write(engine::LogLevel::Info, "a");
   ring.Write(engine::LogLevel::Warning, "b");
   EXPECT_EQ(ring.Last(5), (std::vector<engine::LogEntry>{{engine::LogLevel::Warning, "b"}}));

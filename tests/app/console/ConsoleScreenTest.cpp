@@ -33,7 +33,7 @@ const std::string kPopup =
 TEST_F(ConsoleTest, ScreenListsTheVisibleWindowsTopLayerFirstWithWhatTheyShow) {
   EXPECT_EQ(console.Execute("screen").output, "no window is visible\n");
   Open("ConsoleMenuWindow");
-  const tessily::CommandResult menu = console.Execute("screen");
+  const tv::app::CommandResult menu = console.Execute("screen");
   EXPECT_TRUE(menu.ok);
   EXPECT_EQ(menu.output, kMenu);
 

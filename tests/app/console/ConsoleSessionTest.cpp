@@ -32,7 +32,7 @@ TEST_F(ConsoleSessionTest, AScriptEchoesEachCommandAndStopsAtTheFirstFailure) {
       "tap Sail\n"
       "tap Play\n");
   std::ostringstream out;
-  EXPECT_EQ(tessily::Session::RunScript(console, script, out), 1);
+  EXPECT_EQ(tv::app::Session::RunScript(console, script, out), 1);
   EXPECT_EQ(out.str(),
             "> frames 2\nran 2 frames\n"
             "> tap Play\ntapped ConsoleMenuWindow/Panel/BtnPlay (2 frames)\n"
@@ -44,7 +44,7 @@ TEST_F(ConsoleSessionTest, AScriptEchoesEachCommandAndStopsAtTheFirstFailure) {
 TEST_F(ConsoleSessionTest, AScriptQuitsAtItsEndOrAtQuit) {
   std::istringstream untilQuit("quit\ntap Play\n");
   std::ostringstream out;
-  EXPECT_EQ(tessily::Session::RunScript(console, untilQuit, out), 0);
+  EXPECT_EQ(tv::app::Session::RunScript(console, untilQuit, out), 0);
   EXPECT_EQ(out.str(), "> quit\nquit\n");
   EXPECT_TRUE(runtime().HasQuit());
   EXPECT_EQ(plays, 0);
@@ -53,7 +53,7 @@ TEST_F(ConsoleSessionTest, AScriptQuitsAtItsEndOrAtQuit) {
 TEST_F(ConsoleSessionTest, TheEndOfAScriptQuits) {
   std::istringstream script("tap Play\n");
   std::ostringstream out;
-  EXPECT_EQ(tessily::Session::RunScript(console, script, out), 0);
+  EXPECT_EQ(tv::app::Session::RunScript(console, script, out), 0);
   EXPECT_EQ(out.str(), "> tap Play\ntapped ConsoleMenuWindow/Panel/BtnPlay (2 frames)\nquit\n");
   EXPECT_TRUE(runtime().HasQuit());
 }
@@ -61,7 +61,7 @@ TEST_F(ConsoleSessionTest, TheEndOfAScriptQuits) {
 TEST_F(ConsoleSessionTest, AtTheTerminalFailuresDoNotEndTheSessionAndTheEndOfInputQuits) {
   std::istringstream typed("tap Sail\n\ntap Play\n");
   std::ostringstream out;
-  EXPECT_EQ(tessily::Session::RunInteractive(console, typed, out, "> "), 0);
+  EXPECT_EQ(tv::app::Session::RunInteractive(console, typed, out, "> "), 0);
   EXPECT_EQ(out.str(),
             "> nothing shown matches \"Sail\"\n"
             "> "

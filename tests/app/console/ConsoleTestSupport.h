@@ -58,15 +58,15 @@ class ConsoleTest : public ui_window_tests::WindowTest {
   void ExpectRefused(const std::string& line, const std::string& message) {
     SCOPED_TRACE(line);
     const int64_t frame = runtime().FrameCount();
-    const tessily::CommandResult result = console.Execute(line);
+    const tv::app::CommandResult result = console.Execute(line);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.ended);
     EXPECT_EQ(result.output, message + "\n");
     EXPECT_EQ(runtime().FrameCount(), frame) << "no frame ran";
   }
 
-  std::shared_ptr<tessily::LogRing> ring = std::make_shared<tessily::LogRing>();
-  tessily::Console console{runtime(), {60, false}, ring};
+  std::shared_ptr<tv::app::LogRing> ring = std::make_shared<tv::app::LogRing>();
+  tv::app::Console console{runtime(), {60, false}, ring};
 };
 
 }  // namespace console_test

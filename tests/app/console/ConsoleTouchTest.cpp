@@ -30,8 +30,8 @@ class ConsoleTouchTest : public ConsoleTest {
 
   std::vector<std::string> Found(const std::string& target) {
     std::vector<std::string> paths;
-    for (const engine::Object* object : tessily::TargetFinder::Find(target))
-      paths.push_back(tessily::ScreenReader::PathOf(*object));
+    for (const engine::Object* object : tv::app::TargetFinder::Find(target))
+      paths.push_back(tv::app::ScreenReader::PathOf(*object));
     return paths;
   }
 
@@ -69,7 +69,7 @@ TEST_F(ConsoleTouchTest, TargetsArePathsFromAShownWindowOrButtonLabels) {
 TEST_F(ConsoleTouchTest, TapReachesTheButtonThroughTheInterfaceCameraAndSettles) {
   int& plays = Clicks("Panel/BtnPlay");
   MenuPart<engine::Button>("Panel/BtnPlay").onClick.Add([this] { ui().ShowWindow("ConsolePopupWindow"); });
-  const tessily::CommandResult result = console.Execute("tap Play");
+  const tv::app::CommandResult result = console.Execute("tap Play");
   EXPECT_TRUE(result.ok) << result.output;
   EXPECT_EQ(plays, 1);
   // The popup's opening runs under the lock; the tap answers once it has finished.
@@ -93,7 +93,7 @@ TEST_F(ConsoleTouchTest, TapReachesTheButtonThroughTheInterfaceCameraAndSettles)
 TEST_F(ConsoleTouchTest, ATapOnACoveredTargetNamesWhatWasHitInstead) {
   int& plays = Clicks("Panel/BtnPlay");
   Open("ConsolePopupWindow");
-  tessily::CommandResult result = console.Execute("tap Play");
+  tv::app::CommandResult result = console.Execute("tap Play");
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.output,
             "the tap on ConsoleMenuWindow/Panel/BtnPlay hit ConsolePopupWindow/Mask instead (2 frames)\n");
@@ -142,7 +142,7 @@ TEST_F(ConsoleTouchTest, TypeReplacesTheFieldsTextAndEndsTheEdit) {
   auto& field = MenuPart<engine::InputField>("Panel/NameField");
   std::vector<std::string> ended;
   field.onEndEdit.Add([&ended](const std::string& text) { ended.push_back(text); });
-  const tessily::CommandResult result = console.Execute("type ConsoleMenuWindow/NameField Old  Salt  ");
+  const tv::app::CommandResult result = console.Execute("type ConsoleMenuWindow/NameField Old  Salt  ");
   EXPECT_TRUE(result.ok);
   EXPECT_EQ(result.output,
             "typed into ConsoleMenuWindow/Panel/NameField, which now reads \"Old  Salt\" (1 frame)\n");
@@ -162,7 +162,7 @@ TEST_F(ConsoleTouchTest, TypeReplacesTheFieldsTextAndEndsTheEdit) {
 TEST_F(ConsoleTouchTest, DragMovesTheScrollListByScreenPixels) {
   auto* content = engine::RectTransform::Of(Menu("Panel/List/Content"));
   const float before = content->AnchoredPosition().y;
-  const tessily::CommandResult result = console.Execute("drag ConsoleMenuWindow/List 0 -200");
+  const tv::app::CommandResult result = console.Execute("drag ConsoleMenuWindow/List 0 -200");
   EXPECT_TRUE(result.ok) << result.output;
   EXPECT_TRUE(result.output.starts_with("dragged ConsoleMenuWindow/Panel/List by (0, -200) ("))
       << result.output;
@@ -176,7 +176,7 @@ TEST_F(ConsoleTouchTest, DragMovesTheScrollListByScreenPixels) {
 TEST_F(ConsoleTouchTest, HoldPressesForTheFramesAndReleases) {
   auto& button = MenuPart<engine::Button>("Panel/BtnPlay");
   int& plays = Clicks("Panel/BtnPlay");
-  const tessily::CommandResult result = console.Execute("hold Play 0.5");
+  const tv::app::CommandResult result = console.Execute("hold Play 0.5");
   EXPECT_TRUE(result.ok);
   EXPECT_EQ(result.output, "held ConsoleMenuWindow/Panel/BtnPlay for 0.5 s (31 frames)\n");
   EXPECT_EQ(plays, 1) << "pressed and released over the button";
@@ -187,7 +187,7 @@ TEST_F(ConsoleTouchTest, HoldPressesForTheFramesAndReleases) {
 
 TEST_F(ConsoleTouchTest, BackClosesTheTopWindowButDoesNothingInTheLoginScene) {
   Open("ConsolePopupWindow");
-  const tessily::CommandResult result = console.Execute("back");
+  const tv::app::CommandResult result = console.Execute("back");
   EXPECT_TRUE(result.ok);
   EXPECT_TRUE(result.output.starts_with("pressed the back key (")) << result.output;
   EXPECT_FALSE(ui().FindWindow("ConsolePopupWindow")->IsVisible()) << "closed, its animation finished";

@@ -8,7 +8,7 @@
 
 namespace {
 
-using tessily::RunOptions;
+using tv::app::RunOptions;
 
 bool Parse(std::vector<const char*> args, RunOptions& options, std::string& reason) {
   return RunOptions::Parse(static_cast<int>(args.size()), args.data(), options, reason);
