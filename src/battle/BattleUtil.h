@@ -12,6 +12,7 @@
 
 #include "battle/Fighter.h"
 #include "data/ConfigEnums.h"
+#include "engine/core/Math.h"
 #include "framework/Util.h"
 
 namespace tv {
@@ -26,6 +27,36 @@ class BattleUtil {
   static inline bool is_Test = false;
   static inline std::shared_ptr<Fighter> test_fighter_left;
   static inline std::shared_ptr<Fighter> test_fighter_right;
+
+  // --- playback timing (scaled seconds) and figure movement
+  static constexpr float t_attack_move = 0.133f;
+  static constexpr float t_attac_move_back = 0.1f;
+  static constexpr float t_attack = 0.7f;
+  static constexpr float t_dodge = 0.15f;
+  static constexpr float t_hurt_normal = 0.2f;
+  static constexpr float t_hurt_crit_move = 0.15f;
+  static constexpr float t_hurt_crit_move_recover = 0.3f;
+  static constexpr float t_rebound = 0.9f;
+  static constexpr float t_wait_text_buff = 0.6f;
+  static constexpr float t_text_buff_crit_anim = 2.1f;
+  static constexpr float t_text_buff_noCrit_anim = 1.4f;
+  static constexpr float t_text_dodge_anim = 2.3f;
+  // 0: the playback waits one frame.
+  static constexpr float t_wait_text_skill = 0.0f;
+  static constexpr float t_text_skill_anim = 0.9f;
+  static constexpr float t_round = 0.7f;
+  // The whole attack animation; the playback waits only t_attack_move + t_attack (0.833 - 0.2) after it.
+  static constexpr float t_attack_total = 0.933f;
+  static constexpr float t_dodge_total = 0.3f;
+  static constexpr float t_battle_win_anim = 1.0f;
+  static constexpr engine::Vector2 role_move_offset{-0.4f, 0.4f};
+  static constexpr float scatter_distance_check = 3.0f;
+  static constexpr float scatter_min_distance = 0.2f;
+  static constexpr float scatter_max_distance = 0.45f;
+  static constexpr engine::Vector2 scatter_offset{-0.15f, 0.15f};
+  // Set by each battle's scene set-up.
+  static inline float fighter_distance_total = 0;
+  static inline engine::Vector3 fighter_center_pos{0, 0, 0};
 
   // Vertigo, Poison, Bleed and No-heal.
   static bool IsDeBuff(ESkillEffect effect) {

@@ -1,8 +1,8 @@
 #pragma once
-// The jumps from anywhere into a feature of the lobby (static). Only what the item popup uses exists
-// yet: each jump forwards to its hook, which the lobby's own work fills in (empty: the jump does
-// nothing). Guide_Sailing_OpenBox is complete: it is the guide action a jump to sailing runs. Main loop
-// only.
+// The jumps from anywhere into a feature of the lobby (static). Only what the item popup and the battle
+// result screen use exists yet: each jump forwards to its hook, which the lobby's own work fills in (empty:
+// the jump does nothing). Guide_Sailing_OpenBox is complete: it is the guide action a jump to sailing runs.
+// Main loop only.
 #include <cstdint>
 #include <functional>
 
@@ -26,6 +26,12 @@ class JumpManager {
   }
   static void Jump_Crew(GuideAction guide = {}) {
     if (jumpCrewHook) jumpCrewHook(std::move(guide));
+  }
+  static void Jump_Adventure(GuideAction guide = {}) {
+    if (jumpAdventureHook) jumpAdventureHook(std::move(guide));
+  }
+  static void Jump_Port(GuideAction guide = {}) {
+    if (jumpPortHook) jumpPortHook(std::move(guide));
   }
   static void Jump_Shop(EShopGoods panel, GuideAction guide = {}) {
     if (jumpShopHook) jumpShopHook(panel, std::move(guide));
@@ -52,6 +58,8 @@ class JumpManager {
   static inline std::function<void(GuideAction)> jumpMainStageHook;
   static inline std::function<void(GuideAction)> jumpSailingHook;
   static inline std::function<void(GuideAction)> jumpCrewHook;
+  static inline std::function<void(GuideAction)> jumpAdventureHook;
+  static inline std::function<void(GuideAction)> jumpPortHook;
   static inline std::function<void(EShopGoods, GuideAction)> jumpShopHook;
   static inline std::function<void(GuideAction)> jumpAdventureTrailsHook;
   static inline std::function<void(int32_t, GuideAction)> jumpAdventureCopyHook;

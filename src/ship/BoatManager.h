@@ -1,7 +1,7 @@
 #pragma once
-// The ship scene's manager, made from kTemplatePath. Only the lobby set-up and the account-change teardown
-// exist so far, each forwarding to a hook that the ship scene's own work fills in (empty: nothing
-// happens). Main loop only.
+// The ship scene's manager, made from kTemplatePath. Only the lobby set-up, the account-change teardown
+// and the hiding before a battle exist so far, each forwarding to a hook that the ship scene's own work
+// fills in (empty: nothing happens). Main loop only.
 #include <functional>
 #include <string_view>
 
@@ -26,8 +26,14 @@ class BoatManager : public SingletonGameObject<BoatManager> {
     if (destroyBoatHook) destroyBoatHook();
   }
 
+  // Hides the ship scene while another screen (a battle) covers the lobby.
+  void HideBoat() {
+    if (hideBoatHook) hideBoatHook();
+  }
+
   std::function<void()> initBoatManagerHook;
   std::function<void()> destroyBoatHook;
+  std::function<void()> hideBoatHook;
 };
 
 }  // namespace tv

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "CrewFixture.h"
+#include "battle/RegisterTypes.h"
 #include "battle/RoleLoaderManager.h"
 #include "battle/RoleModel.h"
 #include "crew/DataCenterRole.h"
 #include "data/PlayerPrefsUtil.h"
 #include "data/RoleBindingSkill.h"
+#include "engine/anim/RegisterAnimTypes.h"
+#include "engine/anim/SkeletonPose.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "progression/GiftManager.h"
@@ -504,35 +507,29 @@ TEST_F(DataCenterRoleTest, ProfileHeadsAndPowerGoThroughTheRoster) {
 }
 
 TEST_F(DataCenterRoleTest, RoleModelSitsUnderTheParentOnTheUiLayers) {
+  engine::RegisterAnimTypes();
+  tv::battle::RegisterTypes();
   runtime().SetLayerName(9, "UIRole");
-  auto* loader = runtime().CreateObject("RoleLoader")->AddComponent<tv::RoleLoaderManager>();
-  std::vector<std::string> sortLayers;
-  std::vector<int32_t> loaded;
-  loader->loadRoleModelHook = [&](int32_t roleId) {
-    loaded.push_back(roleId);
-    engine::Object* figure = runtime().CreateObject("Figure");
-    figure->GetTransform().SetParent(&loader->GetTransform());
-    figure->GetTransform().SetLocalScale({2, 2, 2});
-    auto* model = figure->AddComponent<tv::RoleModel>();
-    model->setSortLayerHook = [&](const std::string& layer) { sortLayers.push_back(layer); };
-    return model;
-  };
+  runtime().CreateObject("RoleLoader")->AddComponent<tv::RoleLoaderManager>();
   engine::Object* parent = runtime().CreateObject("Parent");
   parent->GetTransform().SetLocalPosition({100, 0, 0});
 
+  // Crew 10002 is drawn by the fixture template Role/role_cook.prefab with the skin "cook".
   tv::RoleModel* model = tv::DataCenterRole::GetRoleModel(10002, &parent->GetTransform(), {1, 2, 0});
   ASSERT_NE(model, nullptr);
-  EXPECT_THAT(loaded, ElementsAre(10002));
+  EXPECT_EQ(model->roleId, 10002);
   EXPECT_EQ(model->GetObject().Parent(), parent);
   const engine::Vector3 local = model->GetTransform().LocalPosition();
   EXPECT_EQ(local.x, 1);
   EXPECT_EQ(local.y, 2);
   EXPECT_EQ(model->GetTransform().LocalScale().x, 1);
-  EXPECT_THAT(sortLayers, ElementsAre("Top"));
+  ASSERT_NE(model->Skeleton(), nullptr);
+  EXPECT_EQ(model->Skeleton()->SortingLayerName(), "Top");
+  EXPECT_EQ(model->Skeleton()->Pose()->Skin(), "cook");
   EXPECT_EQ(model->GetObject().Layer(), 9);
 
-  loader->loadRoleModelHook = nullptr;
-  EXPECT_EQ(tv::DataCenterRole::GetRoleModel(10002, &parent->GetTransform(), {}), nullptr);
+  // Crew 10001's template (role_captain) is not there: no figure.
+  EXPECT_EQ(tv::DataCenterRole::GetRoleModel(10001, &parent->GetTransform(), {}), nullptr);
 }
 
 TEST_F(DataCenterRoleTest, BondProgressCountsSeatedPartnersOnlyForAnOwnedOwner) {
