@@ -1,0 +1,66 @@
+// A whole battle through its screens: the request, the loading window, the battle scene and its playback,
+// the result screen and the return to the lobby with the caller's callback and the jump.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattleFlowFixture.h"
+#include "lobby/JumpManager.h"
+#include "ship/BoatManager.h"
+
+namespace battle_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class BattleFlowIntegrationTest : public BattleFlowTest {
+ protected:
+  BattleFlowIntegrationTest() {
+    Own(10001);
+    Seat({10001});
+  }
+  ~BattleFlowIntegrationTest() override { tv::JumpManager::jumpCrewHook = {}; }
+
+  tv::DataBattleParam Request(int32_t enemyId) {
+    tv::DataBattleParam param;
+    param.enterType = tv::EEnterBattleType::Adventure;
+    param.enemyId = enemyId;
+    param.battleSceneName = "ignored";
+    param.reward = Rows({{1, 50}});
+    param.callBack = [this](const tv::BattleResult& result) {
+      order_.push_back("callback:" + runtime().ActiveScene().Name());
+      results_.push_back(result);
+    };
+    return param;
+  }
+
+  std::vector<std::string> order_;
+  std::vector<tv::BattleResult> results_;
+};
+
+TEST_F(BattleFlowIntegrationTest, ABattlePlaysToItsEndAndReturnsToTheLobbyWithOneCallbackThenTheJump) {
+  tv::JumpManager::jumpCrewHook = [this](tv::JumpManager::GuideAction) {
+    order_.push_back("jump:" + runtime().ActiveScene().Name());
+  };
+  LoadWindow()->ShowWindow(Request(2001));
+  ASSERT_TRUE(RunUntil([this] { return Manager() && Manager()->isReady; }));
+  EXPECT_EQ(runtime().ActiveScene().Name(), "Battle");
+  EXPECT_EQ(Manager()->dataBattle.sceneName, "battlescene1");
+  ASSERT_TRUE(RunUntil([this] { return ResultShown(); }));
+  EXPECT_EQ(tv::UIBattleWindow::curTimeScale, 1);
+
+  UseLobbyFixture();
+  ResultWindow()->OnClickCrew();
+  ASSERT_TRUE(RunUntil([this] { return !order_.empty() && order_.size() == 2; }, 200));
+  EXPECT_THAT(order_, ElementsAre("callback:Lobby", "jump:Lobby"));
+  ASSERT_EQ(results_.size(), 1u);
+  EXPECT_TRUE(results_[0].isHaveJump);
+  EXPECT_THAT(results_[0].ShipCrewIds, ElementsAre(10001));
+  Frames(20);
+  EXPECT_EQ(order_.size(), 2u);
+}
+
+}  // namespace
+}  // namespace battle_test
