@@ -1,6 +1,40 @@
 #include "net/ProcedureLobby.h"
 
+#include "adventure/DungeonManager.h"
+#include "adventure/TrialsManager.h"
+#include "crew/RoleCollectManager.h"
+#include "data/DataCenter.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/AudioManager.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/GlobalObject.h"
+#include "framework/Log.h"
+#include "framework/ResLoader.h"
+#include "net/LoginManager.h"
+#include "net/ProcedureLaunch.h"
+#include "port/PortManager.h"
+#include "port/TradingManager.h"
+#include "progression/BattlePassManager.h"
+#include "progression/MainStageManager.h"
+#include "progression/RegularTaskManager.h"
+#include "progression/SevenTaskManager.h"
+#include "progression/ShopManager.h"
+#include "progression/TaskManager.h"
+#include "progression/UIMainStageDetailsWindow.h"
+#include "sailing/SailingManager.h"
+#include "ship/BoatManager.h"
+#include "ship/FormationManager.h"
+#include "ui/RedDotComponent.h"
+#include "ui/UI.h"
+
 namespace tv {
+namespace {
+
+// Where the ship scene's manager sits, away from everything the lobby shows.
+constexpr engine::Vector3 kBoatManagerPosition{9999, 0, 0};
+constexpr const char* kStartWindowName = "UIStartWindow";
+
+}  // namespace
 
 void ProcedureLobby::OnInit(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnInit(procedureOwner);
@@ -8,11 +42,69 @@ void ProcedureLobby::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedureLobby::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
+  loginManager = FrameworkEntry::GetModule<LoginManager>();
+  Login(LoadBoatManager());
+  if (UI::instance) UI::instance->HideWindow(kStartWindowName);
+  // The stored sound settings of the logged-in user; the launch read them before anyone was logged in.
+  ProcedureLaunch::ApplySoundSettings(ProcedureLaunch::SoundSettings::EnableWhenOn);
+  engine::Runtime::Current().Service<engine::AudioManager>().PlayMusic(kLobbyMusic);
+  if (GlobalObject::instance) GlobalObject::instance->isSendGameTime = true;
+}
+
+bool ProcedureLobby::LoadBoatManager() {
+  // The ship survives an account change's DestroyBoat as this object: one ship for the whole run.
+  if (BoatManager::instance) return true;
+  engine::Transform* parent =
+      GlobalObject::instance ? &GlobalObject::instance->GetObject().GetTransform() : nullptr;
+  engine::Object* boat = ResLoader::LoadPrefab(std::string(BoatManager::kTemplatePath), parent);
+  if (!boat || !BoatManager::instance) {
+    Log::Error("ProcedureLobby: the ship scene's manager cannot be made from " +
+               std::string(BoatManager::kTemplatePath));
+    return false;
+  }
+  boat->GetTransform().SetLocalPosition(kBoatManagerPosition);
+  return true;
+}
+
+void ProcedureLobby::Login(bool hasBoatManager) {
+  DataCenterUser* user = nullptr;
+  if (DataCenter::instance) {
+    DataCenter::instance->InitData();
+    DataCenter::instance->LoadAll();
+    user = DataCenter::instance->m_dataCenterUser.get();
+    user->UpdateLoginDate();
+  } else {
+    Log::Error("ProcedureLobby: no DataCenter in the scene");
+  }
+
+  FrameworkEntry::GetModule<PortManager>()->Init();
+  FrameworkEntry::GetModule<RoleCollectManager>()->Init();
+  FrameworkEntry::GetModule<MainStageManager>()->Init();
+  FrameworkEntry::GetModule<SailingManager>()->Init();
+  FrameworkEntry::GetModule<TaskManager>()->Init();
+  FrameworkEntry::GetModule<DungeonManager>()->Init();
+  FrameworkEntry::GetModule<RegularTaskManager>()->Init();
+  // Made here, set up by its own first use.
+  (void)FrameworkEntry::GetModule<TradingManager>();
+  FrameworkEntry::GetModule<ShopManager>()->Init();
+  FrameworkEntry::GetModule<BattlePassManager>()->Init();
+  FrameworkEntry::GetModule<TrialsManager>()->Init();
+  FrameworkEntry::GetModule<SevenTaskManager>()->Init();
+  FrameworkEntry::GetModule<FormationManager>()->Init();
+  if (hasBoatManager) BoatManager::instance->InitBoatManager();
+
+  if (RedDotComponent::instance) RedDotComponent::instance->CheckAll();
+  if (UI::instance)
+    if (auto* details = UI::instance->GetWindow<UIMainStageDetailsWindow>()) details->Preloading();
+  if (user) user->CheckAndFireDailyFirstLogin();
 }
 
 void ProcedureLobby::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
                               float realElapseSeconds) {
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+  if (!LoginManager::isStartReload) return;
+  LoginManager::isStartReload = false;
+  ChangeState<ProcedureLaunch>(procedureOwner);
 }
 
 void ProcedureLobby::OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) {

@@ -1,6 +1,12 @@
 #pragma once
-// The lobby: the end of the start-up chain. Its steps come with the start-up
-// subsystem; until then each hook runs only the base hook.
+// The lobby: the end of the start-up chain. Entered: makes the ship scene's manager (once: only while
+// there is none), runs the lobby login (the save records, the game modules in their fixed order, the
+// lobby's red-dot checks, the main-stage details, the first login of the day), hides the start window,
+// opens the lobby on the sailing tab, starts the pop-up queue, applies the sound settings of the
+// logged-in user, plays the navigation music, switches the play-time reports on and resumes the store's
+// held purchases. Returns the chain to ProcedureLaunch when an account change has set isStartReload.
+#include <memory>
+
 #include "framework/ClassName.h"
 #include "framework/IFsm.h"
 #include "framework/IProcedureManager.h"
@@ -8,9 +14,15 @@
 
 namespace tv {
 
+class LoginManager;
+
 class ProcedureLobby : public ProcedureBase {
  public:
   TV_CLASS_NAME(ProcedureLobby);
+
+  static constexpr const char* kLobbyMusic = "bgm_navigation";
+
+  std::shared_ptr<LoginManager> loginManager;
 
  protected:
   void OnInit(IFsm<IProcedureManager>* procedureOwner) override;
@@ -19,6 +31,11 @@ class ProcedureLobby : public ProcedureBase {
                 float realElapseSeconds) override;
   void OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) override;
   void OnDestroy(IFsm<IProcedureManager>* procedureOwner) override;
+
+ private:
+  // The ship scene's manager under the boot object; false when its template cannot be made.
+  static bool LoadBoatManager();
+  static void Login(bool hasBoatManager);
 };
 
 }  // namespace tv
