@@ -7,6 +7,7 @@
 #include "framework/Log.h"
 #include "net/LoginManager.h"
 #include "net/ProcedurePreload.h"
+#include "platform/ThirdSDK.h"
 
 namespace tv {
 
@@ -37,6 +38,13 @@ void ProcedureInitResources::OnConfigLoaded() {
     GameCaseManager::instance->Init();
   else
     Log::Error("ProcedureInitResources: no GameCaseManager in the scene");
+  if (ThirdSDK* sdk = ThirdSDK::instance) {
+    sdk->InitGooglePay();
+    sdk->InitGoogle();
+    sdk->InitFB();
+  } else {
+    Log::Error("ProcedureInitResources: no ThirdSDK in the scene");
+  }
   loginMgr->StartLogin();
   isConfigLoad = true;
 }

@@ -10,6 +10,8 @@
 #include "framework/Log.h"
 #include "net/LoginManager.h"
 #include "net/ProcedureSplash.h"
+#include "platform/AttributionTools.h"
+#include "platform/ThirdSDK.h"
 #include "ui/UI.h"
 
 namespace tv {
@@ -61,6 +63,16 @@ void ProcedureLaunch::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
     Config::instance->LoadResourcesConfig([this] { isResourceConfigLoad = true; });
   else
     Log::Error("ProcedureLaunch: no Config in the scene");
+  // The answer comes frames later, through the plug-in.
+  if (ThirdSDK::instance)
+    ThirdSDK::instance->InitDeviceInfo([this] { OnDeviceInfo(); });
+  else
+    Log::Error("ProcedureLaunch: no ThirdSDK in the scene");
+}
+
+void ProcedureLaunch::OnDeviceInfo() {
+  isGetDeviceInfo = true;
+  AttributionTools::SendPlayGame(engine::Runtime::Current());
 }
 
 void ProcedureLaunch::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,

@@ -30,6 +30,10 @@ class ProcedureLaunch : public ProcedureBase {
                 float realElapseSeconds) override;
   void OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) override;
   void OnDestroy(IFsm<IProcedureManager>* procedureOwner) override;
+
+ private:
+  // The device information has arrived: reported, and the chain may move on.
+  void OnDeviceInfo();
 };
 
 }  // namespace tv

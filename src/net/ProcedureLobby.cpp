@@ -12,6 +12,7 @@
 #include "framework/ResLoader.h"
 #include "net/LoginManager.h"
 #include "net/ProcedureLaunch.h"
+#include "platform/ThirdSDK.h"
 #include "port/PortManager.h"
 #include "port/TradingManager.h"
 #include "progression/BattlePassManager.h"
@@ -49,6 +50,8 @@ void ProcedureLobby::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureLaunch::ApplySoundSettings(ProcedureLaunch::SoundSettings::EnableWhenOn);
   engine::Runtime::Current().Service<engine::AudioManager>().PlayMusic(kLobbyMusic);
   if (GlobalObject::instance) GlobalObject::instance->isSendGameTime = true;
+  // Purchases the store still holds unconsumed (paid while the game was away) are finished once per entry.
+  if (ThirdSDK::instance) ThirdSDK::instance->ResumeStorePurchases();
 }
 
 bool ProcedureLobby::LoadBoatManager() {
