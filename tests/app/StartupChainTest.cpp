@@ -1,0 +1,209 @@
+// The start-up chain from the shipped Login scene to the lobby, and back on an account change, against
+// the local game server's answers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "StartupTestSupport.h"
+#include "adventure/GameCaseManager.h"
+#include "data/Config.h"
+#include "data/ConfigNeighbours.h"
+#include "data/MulLoader.h"
+#include "data/PlayerPrefsUtil.h"
+#include "engine/media/AudioManager.h"
+#include "engine/platform/PluginSimulation.h"
+#include "framework/GlobalObject.h"
+#include "net/HttpMsgReq.h"
+#include "net/ProcedurePreload.h"
+#include "platform/ThirdSDK.h"
+#include "ship/BoatManager.h"
+#include "ui/UI.h"
+
+namespace startup_test {
+namespace {
+
+using tv::PlayerPrefsUtil;
+using Texts = std::vector<std::string>;
+
+const Texts kFirstPass = {"ProcedureLaunch 0", "ProcedureSplash 20", "ProcedureInitResources 40",
+                          "ProcedurePreload 60", "ProcedureLobby 100"};
+
+class StartupChainTest : public StartupTest {
+ protected:
+  // Opens the Login scene on the first call; then frames until the lobby is entered and its plug-in calls
+  // have run.
+  void ToLobby() {
+    if (tv::ProcedureComponent::instance == nullptr) OpenLogin();
+    ASSERT_TRUE(UntilProcedure("ProcedureLobby")) << Procedure() << "\n" << AllLogText();
+    ASSERT_TRUE(Frames(2));
+  }
+  // Frames until the chain has left the lobby (an account change under way), the procedures seen cleared.
+  void LeaveLobby() {
+    ASSERT_TRUE(FramesUntil([&] { return Procedure() != "ProcedureLobby"; }, 10));
+    procedures.erase(procedures.begin(), procedures.end() - 1);
+  }
+  // The account change from the lobby, run to the lobby again.
+  void ChangeAccount() {
+    login()->ReloadLogin();
+    LeaveLobby();
+    ToLobby();
+  }
+  bool MusicPlayed(std::string_view cue) {
+    for (const engine::AudioRecord& record : audio().Records())
+      if (record.call == engine::AudioCall::PlayMusic && record.cue == cue) return true;
+    return false;
+  }
+  engine::AudioManager& audio() { return runtime().Service<engine::AudioManager>(); }
+  size_t PlugInCalls(const std::string& method) {
+    size_t count = 0;
+    for (const engine::SimulatedCall& call : runtime().Service<engine::PluginSimulation>().Calls())
+      count += call.kind == engine::SimulatedCall::Kind::CallStatic && call.method == method;
+    return count;
+  }
+  void StoreSound(int32_t userId, bool open, float volume) {
+    PlayerPrefsUtil::SetBool("VolumeOpen" + std::to_string(userId), open);
+    PlayerPrefsUtil::SetFloat("VolumeValue" + std::to_string(userId), volume);
+  }
+};
+
+TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
+  ToLobby();
+  EXPECT_EQ(procedures, kFirstPass);
+  EXPECT_EQ(runtime().ActiveScene().Name(), "Lobby");
+  EXPECT_EQ((std::vector<int32_t>(server.received.begin(), server.received.begin() + 3)),
+            (std::vector<int32_t>{1, 4, 5}));
+  EXPECT_EQ(login()->loginTryTimes, 1);
+  EXPECT_GT(user().GetUserId(), 0);
+  EXPECT_EQ(user().GetLoginType(), 5);
+  EXPECT_TRUE(PlayerPrefsUtil::GetString(PlayerPrefsUtil::GuestUserName)) << "the server's pair is kept";
+  EXPECT_TRUE(PlayerPrefsUtil::GetString(PlayerPrefsUtil::GuestPwd));
+  EXPECT_TRUE(tv::GlobalObject::instance->isSendGameTime);
+  EXPECT_TRUE(MusicPlayed("bgm_navigation"));
+  EXPECT_EQ(PlugInCalls("AN_GetDeviceInfo"), 1u);
+  EXPECT_EQ(PlugInCalls("AN_QueryPurchases"), 1u) << "held purchases resumed once per entry";
+  ASSERT_NE(tv::BoatManager::instance, nullptr);
+  EXPECT_EQ(tv::BoatManager::instance->GetObject().Parent(), &tv::GlobalObject::instance->GetObject());
+  EXPECT_EQ(tv::BoatManager::instance->GetObject().GetTransform().LocalPosition().x, 9999.0f);
+  EXPECT_EQ(runtime().Service<tv::ConfigNeighbours>().UserLevel(), user().m_iLevel);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u) << AllLogText();
+}
+
+TEST_F(StartupChainTest, TheLobbyWaitsForTheSceneAndTheUserInformationInEitherOrder) {
+  struct Case {
+    const char* name;
+    int32_t loadingFrames;
+    int32_t userInfoHeldFrames;
+  };
+  for (const Case c : {Case{"the answer first", 20, 0}, Case{"the scene first", 1, 20}}) {
+    SCOPED_TRACE(c.name);
+    if (!tv::ProcedureComponent::instance) OpenLogin();
+    runtime().Service<engine::SceneLoader>().SetLoadingFrames(c.loadingFrames);
+    accept = [&](int32_t msgType) { return msgType != 5 || c.userInfoHeldFrames == 0; };
+    ASSERT_TRUE(UntilProcedure("ProcedurePreload"));
+    const std::shared_ptr<tv::ProcedurePreload> preload =
+        tv::ProcedureComponent::instance->GetProcedure<tv::ProcedurePreload>();
+    ASSERT_TRUE(Frames(c.userInfoHeldFrames));
+    accept = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] { return preload->asyncOp->IsDone() != (login()->GetLoginNode() == tv::ELoginNode::Lobby); }));
+    EXPECT_EQ(Procedure(), "ProcedurePreload") << "one of the two is still missing";
+    ASSERT_TRUE(UntilProcedure("ProcedureLobby"));
+    EXPECT_TRUE(preload->asyncOp->IsDone());
+    EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Lobby);
+    login()->ReloadLogin();
+  }
+}
+
+TEST_F(StartupChainTest, AnAccountChangeRunsTheChainAgainKeepingTheTablesAndOneShip) {
+  ToLobby();
+  const int32_t userId = user().GetUserId();
+  tv::BoatManager* ship = tv::BoatManager::instance;
+  tv::MulLoader::instance->mulDic.insert({"marker", "from the first pass"});
+  tv::Config::instance->wordParamDic.LoadContent(
+      "Key\tValue\tminVersion\tmaxVersion\tplatform\nmarker_param\t7\t\t\t\n", runtime());
+  tv::UI::instance->ShowWindow("UIAlertWindow");
+  tv::HttpMsgReq::ClearReqMsg();
+
+  login()->ReloadLogin();
+  EXPECT_TRUE(tv::LoginManager::isStartReload);
+  EXPECT_FALSE(tv::GlobalObject::instance->isSendGameTime);
+  EXPECT_EQ(tv::UI::instance->FindWindow("UIAlertWindow"), nullptr) << "hidden and destroyed";
+  EXPECT_EQ(user().GetUserId(), 0) << "the data centre was reset";
+  LeaveLobby();
+  ToLobby();
+  EXPECT_FALSE(tv::LoginManager::isStartReload);
+  EXPECT_EQ(procedures, kFirstPass);
+  EXPECT_EQ(user().GetUserId(), userId) << "the stored guest pair logs the same account in";
+  EXPECT_EQ(login()->loginTryTimes, 1) << "counted from 0 again at the launch";
+  EXPECT_EQ(tv::MulLoader::instance->mulDic.find("marker"), tv::MulLoader::instance->mulDic.end())
+      << "the texts load on every pass";
+  EXPECT_EQ(tv::Config::instance->wordParamDic.GetParamValue("marker_param", 0), 7)
+      << "the tables once a run";
+  EXPECT_TRUE(tv::GameCaseManager::instance->isInit);
+  EXPECT_EQ(tv::BoatManager::instance, ship) << "never a second ship";
+  EXPECT_EQ(PlugInCalls("AN_QueryPurchases"), 2u);
+  EXPECT_EQ(PlugInCalls("AN_Connect"), 2u) << "billing set up again on the second pass";
+  EXPECT_TRUE(MusicPlayed("bgm_navigation"));
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u) << AllLogText();
+}
+
+// The launch reads the sound settings before anyone is logged in (user id 0); the lobby applies those of
+// the account that logged in, so a muted earlier account does not silence the next.
+TEST_F(StartupChainTest, TheLobbyAppliesTheLoggedInUsersSoundSettings) {
+  ToLobby();
+  const int32_t userId = user().GetUserId();
+  StoreSound(0, false, 1);
+  StoreSound(userId, true, 0.25f);
+  ChangeAccount();
+  EXPECT_FALSE(audio().IsDisabled());
+  EXPECT_EQ(audio().GlobalVolume(), 0.25f);
+
+  StoreSound(0, true, 1);
+  StoreSound(userId, false, 0.5f);
+  ChangeAccount();
+  EXPECT_TRUE(audio().IsDisabled());
+  EXPECT_EQ(audio().GlobalVolume(), 0.5f);
+}
+
+TEST_F(StartupChainTest, DeletingTheAccountLogsANewGuestIn) {
+  ToLobby();
+  const int32_t userId = user().GetUserId();
+  tv::HttpMsgReq::SendDeleteUser();
+  LeaveLobby();
+  ToLobby();
+  EXPECT_EQ(procedures, kFirstPass);
+  EXPECT_NE(user().GetUserId(), userId);
+  EXPECT_GT(user().GetUserId(), 0);
+  EXPECT_EQ(user().GetLoginType(), 5);
+}
+
+// A symbolic copy of the shipped assets without the ship's template.
+class StartupWithoutShipTest : public StartupChainTest {
+ protected:
+  StartupWithoutShipTest() {
+    namespace fs = std::filesystem;
+    root_ = fs::temp_directory_path() / ("tv-startup-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    for (const fs::directory_entry& entry : fs::directory_iterator(AssetRoot()))
+      if (entry.path().filename() != "Boat")
+        fs::create_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
+    runtime().Service<engine::AssetStore>().SetRoot(root_);
+  }
+  ~StartupWithoutShipTest() override { std::filesystem::remove_all(root_); }
+  std::filesystem::path root_;
+};
+
+TEST_F(StartupWithoutShipTest, AShipThatCannotBeMadeIsLoggedAndTheLobbyStillOpens) {
+  ToLobby();
+  EXPECT_EQ(tv::BoatManager::instance, nullptr);
+  EXPECT_TRUE(ErrorLogged("Boat/BoatManager.prefab")) << AllLogText();
+  EXPECT_TRUE(MusicPlayed("bgm_navigation")) << "the entry went on";
+  EXPECT_TRUE(tv::GlobalObject::instance->isSendGameTime);
+}
+
+}  // namespace
+}  // namespace startup_test
