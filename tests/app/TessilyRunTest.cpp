@@ -1,0 +1,105 @@
+// The tessily executable boots to the lobby against its embedded local game server, run as a program.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class TessilyRunTest : public ::testing::Test {
+ protected:
+  TessilyRunTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tv-tessily-XXXXXX").string();
+    dataDir_ = ::mkdtemp(pattern.data());
+  }
+  ~TessilyRunTest() override { std::filesystem::remove_all(dataDir_); }
+
+  // Runs tessily with the user data folder of this test and the given lobby endpoint, input from nowhere.
+  Outcome RunTessily(const std::string& lobbyUrl, const std::string& arguments = "--frames 5") {
+    const std::filesystem::path errFile = dataDir_ / "stderr.txt";
+    const std::string command = "TESSILY_DATA_DIR='" + dataDir_.string() + "' TESSILY_LOBBYURL_USA='" +
+                                lobbyUrl + "' '" TV_TESSILY_EXE "' " + arguments + " </dev/null 2>'" +
+                                errFile.string() + "'";
+    Outcome run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (FILE* err = std::fopen(errFile.c_str(), "r")) {
+      for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, err)) > 0;) run.err.append(buffer, got);
+      std::fclose(err);
+    }
+    return run;
+  }
+
+  std::filesystem::path dataDir_;
+};
+
+constexpr const char* kFreePort = "http://127.0.0.1:0/data/handleMsg.do?";
+
+TEST_F(TessilyRunTest, TheFirstRunMakesAGuestAccountAndTheSecondLogsItInAgain) {
+  const std::regex lobby(R"(tessily: lobby reached: user (\d+), login type 5, (new|same) account\n)");
+  const std::string chain =
+      "tessily: ProcedureLaunch (node 0)\ntessily: ProcedureSplash (node 20)\n"
+      "tessily: ProcedureInitResources (node 40)\ntessily: ProcedurePreload (node 60)\n"
+      "tessily: ProcedureLobby (node 100)\n";
+
+  const Outcome first = RunTessily(kFreePort);
+  ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  std::smatch server;
+  ASSERT_TRUE(std::regex_search(first.out, server,
+                                std::regex(R"(tessily: local game server at http://127\.0\.0\.1:(\d+)/)")))
+      << first.out;
+  EXPECT_NE(server[1], "0") << "port 0 takes a free one";
+  EXPECT_NE(first.out.find(chain), std::string::npos) << first.out;
+  std::smatch firstLobby;
+  ASSERT_TRUE(std::regex_search(first.out, firstLobby, lobby)) << first.out;
+  EXPECT_EQ(firstLobby[2], "new");
+  EXPECT_NE(first.out.find("tessily: visible windows:"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dataDir_ / "devserver.db"));
+
+  const Outcome second = RunTessily(kFreePort);
+  ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  std::smatch secondLobby;
+  ASSERT_TRUE(std::regex_search(second.out, secondLobby, lobby)) << second.out;
+  EXPECT_EQ(secondLobby[1], firstLobby[1]) << "the stored guest pair logs the same user in";
+  EXPECT_EQ(secondLobby[2], "same");
+}
+
+TEST_F(TessilyRunTest, APortThatCannotBeBoundEndsTheRunWithOneLine) {
+  const int busy = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(busy, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(busy, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(busy, 1), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(busy, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const std::string url =
+      "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/data/handleMsg.do?";
+
+  const Outcome run = RunTessily(url);
+  ::close(busy);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(std::regex_match(run.err, std::regex("tessily: cannot start the local game server: [^\n]+\n")))
+      << run.err;
+}
+
+}  // namespace
