@@ -6,6 +6,7 @@
 #include "data/RegisterTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "framework/RegisterTypes.h"
+#include "lobby/RegisterTypes.h"
 #include "net/RegisterTypes.h"
 #include "platform/RegisterTypes.h"
 #include "port/RegisterTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
   tv::progression::RegisterTypes();
   tv::platform::RegisterTypes();
   tv::ship::RegisterTypes();
+  tv::lobby::RegisterTypes();
 }
 
 }  // namespace tv::app

@@ -1,5 +1,6 @@
 #include "platform/RegisterTypes.h"
 
+#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "platform/AndroidPictureChoose.h"
@@ -8,6 +9,7 @@
 #include "platform/KRV_GoogleSignInClient.h"
 #include "platform/KRV_PurchaseAndroidClient.h"
 #include "platform/ThirdSDK.h"
+#include "platform/UICreateRoleWindow.h"
 #include "platform/UIUserLevelUpWindow.h"
 #include "ui/UIWindow.h"
 
@@ -21,8 +23,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<KRV_GoogleSignInClient, Behaviour, Component>(registry);
   RegisterClass<KRV_PurchaseAndroidClient, Behaviour, Component>(registry);
   RegisterClass<AndroidPictureChoose, Behaviour, Component>(registry);
+  RegisterClass<UICreateRoleWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<UIUserLevelUpWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<ThirdSDK, Behaviour, Component>(registry);
+  engine::ComponentKinds::Global().DeclareFields<UICreateRoleWindow>(UICreateRoleWindow::TemplateFields());
 }
 
 }  // namespace tv::platform

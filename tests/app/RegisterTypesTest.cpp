@@ -10,6 +10,7 @@
 #include "battle/RegisterTypes.h"
 #include "crew/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
+#include "lobby/RegisterTypes.h"
 #include "platform/RegisterTypes.h"
 #include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
@@ -29,6 +30,7 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   tv::progression::RegisterTypes(registry);
   tv::platform::RegisterTypes(registry);
   tv::ship::RegisterTypes(registry);
+  tv::lobby::RegisterTypes(registry);
   const std::set<std::string> names = testing_support::ExpectEachNameCreatesItsClass(registry);
   const std::vector<std::string> named{"RoleCollectManager",
                                        "UIRoleCollectWindow",
@@ -56,7 +58,9 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                        "TradingManager",
                                        "FormationManager",
                                        "BoatManager",
-                                       "UIUserLevelUpWindow"};
+                                       "UIUserLevelUpWindow",
+                                       "UICreateRoleWindow",
+                                       "UILobbyWindow"};
   for (const std::string& name : named) EXPECT_EQ(names.count(name), 1u) << name;
 }
 

@@ -1,0 +1,71 @@
+// The lobby's general red-dot checks: the profile answers for the month card and the seven-day
+// check-in, the modules' questions for the other three.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "framework/FrameworkEntry.h"
+#include "progression/BattlePassManager.h"
+#include "progression/RedDotBattlePass.h"
+#include "progression/RedDotMonthCard.h"
+#include "progression/RedDotRegularTask.h"
+#include "progression/RedDotSevenCheckIn.h"
+#include "progression/RegisterTypes.h"
+#include "progression/RegularTaskManager.h"
+#include "sailing/RedDotQuickGetBox.h"
+#include "sailing/RegisterTypes.h"
+#include "sailing/SailingManager.h"
+#include "tests/data/PlayerDataFixture.h"
+
+namespace {
+
+class RedDotChecksTest : public data_test::PlayerDataTest {
+ protected:
+  RedDotChecksTest() {
+    tv::progression::RegisterTypes();
+    tv::sailing::RegisterTypes();
+  }
+};
+
+TEST_F(RedDotChecksTest, MonthCardAndCheckInCountAnEarlierUtcDay) {
+  const int32_t now = Now();  // midday
+  const int32_t earlierToday = kDay + 60;
+  const int32_t lastNight = kDay - 60;
+  struct Case {
+    int32_t lastClaim;
+    int32_t checkinDays;
+    int32_t monthCard;
+    int32_t checkIn;
+  };
+  for (const Case c : {Case{0, 0, 1, 1},
+                       {lastNight, 6, 1, 1},
+                       {earlierToday, 3, 0, 0},
+                       {now, 0, 0, 0},
+                       {lastNight, 7, 1, 0}}) {
+    user().m_monthCardRewardGetTime = c.lastClaim;
+    user().m_lastCheckinTime = c.lastClaim;
+    user().m_checkinDays = c.checkinDays;
+    EXPECT_EQ(tv::RedDotMonthCard::Create()->GetCount(), c.monthCard) << c.lastClaim;
+    EXPECT_EQ(tv::RedDotSevenCheckIn::Create()->GetCount(), c.checkIn) << c.lastClaim << " " << c.checkinDays;
+  }
+}
+
+TEST_F(RedDotChecksTest, TheOtherChecksAskTheirModules) {
+  EXPECT_EQ(tv::RedDotQuickGetBox::Create()->GetCount(), 0);
+  EXPECT_EQ(tv::RedDotRegularTask::Create()->GetCount(), 0);
+  EXPECT_EQ(tv::RedDotBattlePass::Create()->GetCount(), 0);
+
+  bool askedWithPoints = false;
+  tv::FrameworkEntry::GetModule<tv::SailingManager>()->remainingFreeQuickGetBoxTimesHook = [] { return 2; };
+  tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->haveClaimableRewardHook = [&](bool withPoints) {
+    askedWithPoints = withPoints;
+    return true;
+  };
+  tv::FrameworkEntry::GetModule<tv::BattlePassManager>()->haveUnClaimedRewardHook = [] { return true; };
+  EXPECT_EQ(tv::RedDotQuickGetBox::Create()->GetCount(), 2);
+  EXPECT_EQ(tv::RedDotRegularTask::Create()->GetCount(), 1);
+  EXPECT_TRUE(askedWithPoints) << "point rewards count for the task centre";
+  EXPECT_EQ(tv::RedDotBattlePass::Create()->GetCount(), 1);
+}
+
+}  // namespace
