@@ -1,5 +1,6 @@
 #include "net/RegisterTypes.h"
 
+#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
@@ -16,6 +17,7 @@
 #include "net/ProcedurePreload.h"
 #include "net/ProcedureSplash.h"
 #include "net/SimpleMsgDispatchCenter.h"
+#include "net/UIStartWindow.h"
 #include "net/UIWaittingWindow.h"
 #include "ui/UIWindow.h"
 
@@ -35,6 +37,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<SimpleMsgDispatchCenter, engine::Behaviour, engine::Component>(registry);
   RegisterClass<HttpClientDispatcher, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIWaittingWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIStartWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+
+  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
+  kinds.DeclareFields<UIWaittingWindow>(UIWaittingWindow::TemplateFields());
+  kinds.DeclareFields<UIStartWindow>(UIStartWindow::TemplateFields());
 }
 
 }  // namespace tv::net

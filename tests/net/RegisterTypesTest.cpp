@@ -17,7 +17,7 @@ TEST(NetRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
             (std::set<std::string>{"ProcedureLaunch", "ProcedureSplash", "ProcedureInitResources",
                                    "ProcedurePreload", "ProcedureLobby", "ProcedureChangeScene",
                                    "LoginManager", "HttpMediator", "SimpleMsgDispatchCenter",
-                                   "HttpClientDispatcher", "UIWaittingWindow"}));
+                                   "HttpClientDispatcher", "UIWaittingWindow", "UIStartWindow"}));
 }
 
 }  // namespace
