@@ -26,7 +26,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<UICreateRoleWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<UIUserLevelUpWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<ThirdSDK, Behaviour, Component>(registry);
-  engine::ComponentKinds::Global().DeclareFields<UICreateRoleWindow>(UICreateRoleWindow::TemplateFields());
+
+  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
+  kinds.DeclareFields<UICreateRoleWindow>(UICreateRoleWindow::TemplateFields());
+  kinds.DeclareFields<UIUserLevelUpWindow>(UIUserLevelUpWindow::TemplateFields());
 }
 
 }  // namespace tv::platform
