@@ -1,6 +1,8 @@
 #pragma once
 // The main-stage details window. Only the class, its template and the preparation the lobby login asks
 // for exist yet; the main stages' own work fills in the details and what Preloading prepares.
+// A window is loaded active, so Preloading is what leaves this one hidden after the lobby login.
+#include "engine/core/Object.h"
 #include "framework/ClassName.h"
 #include "ui/UIWindow.h"
 
@@ -10,8 +12,9 @@ class UIMainStageDetailsWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIMainStageDetailsWindow);
 
-  // Prepares the window while it stays hidden (the lobby login loads it and calls this once).
-  void Preloading() {}
+  // Prepares the window and leaves it loaded but hidden (its object inactive); the lobby login loads it
+  // and calls this once.
+  void Preloading() { GetObject().SetActive(false); }
 };
 
 }  // namespace tv

@@ -1,15 +1,24 @@
 // What the lobby login opens: the lobby hub on a tab, and the pop-up queue's captain creation step.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Instantiate.h"
 #include "lobby/LobbyPopupLogic.h"
 #include "lobby/UILobbyWindow.h"
 #include "platform/UICreateRoleWindow.h"
+#include "progression/RegisterTypes.h"
+#include "progression/UIMainStageDetailsWindow.h"
+#include "ship/BoatManager.h"
+#include "ship/RegisterTypes.h"
 #include "tests/platform/CaptainFixture.h"
 
 namespace {
 
 class LobbyLoginTest : public captain_test::CaptainTest {
  protected:
+  LobbyLoginTest() {
+    tv::progression::RegisterTypes();
+    tv::ship::RegisterTypes();
+  }
   ~LobbyLoginTest() override { tv::LobbyPopupLogic::m_queue.clear(); }
   bool CreateRoleShown() {
     const auto* window = ui().FindWindow<tv::UICreateRoleWindow>();
@@ -60,6 +69,37 @@ TEST_F(LobbyLoginTest, AnUnnamedCaptainIsAskedForOnceAndTheQueueGoesOnAfterTheCo
   Frames(5);
   EXPECT_FALSE(CreateRoleShown()) << "a named captain is not asked again";
   EXPECT_TRUE(tv::LobbyPopupLogic::m_queue.empty());
+}
+
+TEST_F(LobbyLoginTest, AMissingCaptainWindowIsReportedAndTheQueueGoesOn) {
+  runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "tests" / "fixtures" / "crew");
+  int next = 0;
+  tv::LobbyPopupLogic::LoginTrigger();
+  EXPECT_EQ(ui().FindWindow<tv::UICreateRoleWindow>(), nullptr);
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "警告：UI界面预制体加载失败：UICreateRoleWindow"));
+  tv::LobbyPopupLogic::m_queue.emplace_back([&next] { ++next; });
+  tv::LobbyPopupLogic::CheckCreateRole();
+  EXPECT_EQ(next, 1);
+}
+
+TEST_F(LobbyLoginTest, TheShipAndTheMainStageDetailsLoadFromTheirTemplates) {
+  auto boat = runtime()
+                  .Service<engine::AssetStore>()
+                  .Load<engine::ObjectTemplate>(std::string(tv::BoatManager::kTemplatePath))
+                  .Result();
+  ASSERT_NE(boat, nullptr);
+  ASSERT_NE(engine::Instantiate(*boat), nullptr);
+  ASSERT_NE(tv::BoatManager::instance, nullptr);
+  int prepared = 0;
+  tv::BoatManager::instance->initBoatManagerHook = [&prepared] { ++prepared; };
+  tv::BoatManager::instance->InitBoatManager();
+  EXPECT_EQ(prepared, 1);
+
+  auto* details = ui().GetWindow<tv::UIMainStageDetailsWindow>();
+  ASSERT_NE(details, nullptr);
+  details->Preloading();
+  EXPECT_FALSE(details->IsVisible()) << "prepared while hidden";
+  EXPECT_EQ(log().Count(engine::LogLevel::Error) + log().Count(engine::LogLevel::Warning), 0u);
 }
 
 }  // namespace
