@@ -70,15 +70,7 @@ class CrewTest : public data_test::PlayerDataTest {
     // A fresh set, so the persistence tables loaded by the base make way for the crew ones.
     tables_ = std::make_unique<tv::ConfigTables>();
     runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "tests" / "fixtures" / "crew");
-    Load(tables_->propList);
-    Load(tables_->userLevelList);
-    Load(tables_->roleList);
-    Load(tables_->roleStarList);
-    Load(tables_->roleLevelList);
-    Load(tables_->skillList);
-    Load(tables_->roleTagList);
-    Load(tables_->monsterList);
-    Load(tables_->roleCollectList);
+    LoadCrewTables(*tables_);
     crewEvents_.Subscribe(*tv::EventComponent::instance);
     user().m_iLevel = 1;
     log().Clear();
@@ -89,6 +81,18 @@ class CrewTest : public data_test::PlayerDataTest {
     tv::BattleUtil::test_fighter_right.reset();
   }
 
+  // The crew fixture tables into the set (the asset root must be tests/fixtures/crew).
+  void LoadCrewTables(tv::ConfigTables& tables) {
+    Load(tables.propList);
+    Load(tables.userLevelList);
+    Load(tables.roleList);
+    Load(tables.roleStarList);
+    Load(tables.roleLevelList);
+    Load(tables.skillList);
+    Load(tables.roleTagList);
+    Load(tables.monsterList);
+    Load(tables.roleCollectList);
+  }
   template <class Container>
   void Load(Container& container) {
     // The base loaded its own prop and user_level texts under the same keys: drop those cached loads.

@@ -37,13 +37,7 @@ class CaptainTest : public crew_test::CrewTest {
     tv::sailing::RegisterTypes();
     // The Config becomes the current table set: the crew tables move into it.
     config_ = Make<tv::Config>("Config");
-    Load(config_->propList);
-    Load(config_->userLevelList);
-    Load(config_->roleList);
-    Load(config_->roleStarList);
-    Load(config_->roleLevelList);
-    Load(config_->skillList);
-    Load(config_->roleTagList);
+    LoadCrewTables(*config_);
     // Male names: first parts 1 (common), 2; second part 5. Female: 1, 3 and 5.
     Fill(config_->userNameList,
          data_test::Table({"nameId\tnameType\tnameSex", "1\t1\t0", "2\t1\t1", "3\t1\t2", "5\t2\t0"}));
