@@ -15,7 +15,7 @@ build-asan: setup
 	cmake --build --preset asan -j $(JOBS)
 
 run: build
-	./build/default/app/tessily
+	./build/default/app/tessily run
 
 test: build
 	ctest --preset default -j $(JOBS)
