@@ -21,7 +21,7 @@ struct Setting {
   std::string DeploymentSettings::*member;
 };
 
-constexpr std::array<Setting, 8> kSettings{{
+constexpr std::array<Setting, 12> kSettings{{
     {"LOBBYURL_USA", &DeploymentSettings::LOBBYURL_USA},
     {"LOBBYURL_CHINA", &DeploymentSettings::LOBBYURL_CHINA},
     {"ANDROID_CLIENT_ID", &DeploymentSettings::ANDROID_CLIENT_ID},
@@ -30,6 +30,10 @@ constexpr std::array<Setting, 8> kSettings{{
     {"RSA_PUB_KEY", &DeploymentSettings::RSA_PUB_KEY},
     {"RSA_PRI_KEY", &DeploymentSettings::RSA_PRI_KEY},
     {"KEY_TESTER", &DeploymentSettings::KEY_TESTER},
+    {"ANALYTICS_APP_ID", &DeploymentSettings::ANALYTICS_APP_ID},
+    {"ANALYTICS_SERVER_URL", &DeploymentSettings::ANALYTICS_SERVER_URL},
+    {"ATTRIBUTION_DEV_KEY", &DeploymentSettings::ATTRIBUTION_DEV_KEY},
+    {"ATTRIBUTION_APP_ID", &DeploymentSettings::ATTRIBUTION_APP_ID},
 }};
 
 const std::string kFileName(DeploymentSettings::kAssetKey);

@@ -1,6 +1,7 @@
 #pragma once
 // The deployment's settings: the game server's message endpoints, the sign-in client id, the keys of the
-// string cipher and the RSA toolbox, and the tester access code. None is compiled in and none is ever written
+// string cipher and the RSA toolbox, the tester access code, and the analytics and install-attribution
+// services' ids. None is compiled in and none is ever written
 // to the log.
 //
 // Read from the asset "deployment.json" (an object of texts named like the members below), then the
@@ -49,6 +50,12 @@ class DeploymentSettings {
   // The 32-character tester access code: a user-information answer whose tester key equals it marks the
   // player as tester.
   std::string KEY_TESTER;
+  // The analytics service's application id (32 hexadecimal digits) and its receiver endpoint.
+  std::string ANALYTICS_APP_ID;
+  std::string ANALYTICS_SERVER_URL;
+  // The install-attribution service's developer key and the application id it knows the game by.
+  std::string ATTRIBUTION_DEV_KEY;
+  std::string ATTRIBUTION_APP_ID;
 };
 
 }  // namespace tv

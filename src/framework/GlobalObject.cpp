@@ -7,6 +7,7 @@
 
 #include "data/DataCenter.h"
 #include "data/DataGameParam.h"
+#include "data/DeploymentSettings.h"
 #include "data/PlayerPrefsUtil.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
@@ -122,9 +123,10 @@ void GlobalObject::Start() {
     return;
   }
   sdk->AddConversionDataListener(engine::Bind<&GlobalObject::OnGetAttributionData>(this));
+  sdk->AddConversionDataListener(engine::Bind<&GlobalObject::OnConversionDataSuccess>(this));
   attributionRegistered_ = true;
-  // The SDK's keys are deployment settings, empty until those exist.
-  sdk->Start("", "");
+  const DeploymentSettings& settings = GetRuntime().Service<DeploymentSettings>();
+  sdk->Start(settings.ATTRIBUTION_DEV_KEY, settings.ATTRIBUTION_APP_ID);
 }
 
 void GlobalObject::Update() {
@@ -149,8 +151,10 @@ void GlobalObject::OnQuit() {
 void GlobalObject::OnDestroy() {
   SingletonGameObject<GlobalObject>::OnDestroy();
   if (attributionRegistered_) {
-    if (engine::AttributionSdk* sdk = engine::AttributionSdk::Find(GetRuntime()))
+    if (engine::AttributionSdk* sdk = engine::AttributionSdk::Find(GetRuntime())) {
       sdk->RemoveConversionDataListener(engine::Bind<&GlobalObject::OnGetAttributionData>(this));
+      sdk->RemoveConversionDataListener(engine::Bind<&GlobalObject::OnConversionDataSuccess>(this));
+    }
     attributionRegistered_ = false;
   }
   // Also here, not only at quit: a boot object destroyed without quitting must not stay registered.

@@ -76,7 +76,7 @@ class GlobalObject : public SingletonGameObject<GlobalObject> {
   void OnGetAttributionData(const std::string& conversionData);
   // Copies "af_status", "campaign" and "media_source" (those present) and this install's attribution id
   // into the profile and marks it as having attribution data. A text that does not parse, or no data
-  // centre, changes nothing. Nothing calls it yet.
+  // centre, changes nothing. The second conversion-data listener, after OnGetAttributionData.
   void OnConversionDataSuccess(const std::string& conversionData);
 
   bool destroyObject = false;

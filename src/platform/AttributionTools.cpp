@@ -1,8 +1,10 @@
 #include "platform/AttributionTools.h"
 
+#include <charconv>
 #include <string>
 #include <utility>
 
+#include "data/ConfigShop.h"
 #include "data/DataCenter.h"
 #include "engine/core/Runtime.h"
 #include "framework/EnumText.h"
@@ -26,6 +28,31 @@ void AttributionTools::TrackEvent(engine::Runtime& runtime, std::string_view eve
 
 void AttributionTools::SendPlayGame(engine::Runtime& runtime) {
   TrackEvent(runtime, AttributionEventName::PlayGame);
+}
+
+void AttributionTools::SendMainStage(engine::Runtime& runtime, int32_t stageIndex) {
+  TrackEvent(runtime, AttributionEventName::MainStage,
+             engine::TextProperties{{"lv", std::to_string(stageIndex)}});
+}
+
+void AttributionTools::SendRegisterAccount(engine::Runtime& runtime) {
+  TrackEvent(runtime, AttributionEventName::register_account);
+}
+
+void AttributionTools::SendPurchase(engine::Runtime& runtime, const ConfigInfull& row) {
+  const float revenue = static_cast<float>(row.USDPrice) / 100.0f;
+  // to_chars ignores the locale: a point, no grouping, the shortest text that reads back as the float.
+  char text[32];
+  const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), revenue);
+  TrackEvent(runtime, "af_purchase",
+             engine::TextProperties{{"recharge_id", std::to_string(row.payId)},
+                                    {"af_revenue", std::string(text, written.ptr)},
+                                    {"currency", "USD"},
+                                    {"description", row.desc}});
+}
+
+void AttributionTools::SendTest(engine::Runtime& runtime) {
+  TrackEvent(runtime, AttributionEventName::Test);
 }
 
 void AttributionTools::SetProperty(engine::TextProperties& properties, std::string name, std::string text) {

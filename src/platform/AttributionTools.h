@@ -16,6 +16,8 @@ class Runtime;
 
 namespace tv {
 
+class ConfigInfull;
+
 // The event's name is the member's name as written.
 enum class AttributionEventName : int32_t {
   Test = 0,
@@ -48,6 +50,14 @@ class AttributionTools {
   // PlayGame without other properties: at launch once the device information is in, and on a return
   // from the background of more than 30 s.
   static void SendPlayGame(engine::Runtime& runtime);
+  // MainStage {"lv": the completed main-stage index}.
+  static void SendMainStage(engine::Runtime& runtime, int32_t stageIndex);
+  // register_account: the captain was created.
+  static void SendRegisterAccount(engine::Runtime& runtime);
+  // "af_purchase" {"recharge_id": payId, "af_revenue": USDPrice / 100 in single precision as the shortest
+  // text that reads back as it, with a point ("4.99", "1"), "currency": "USD", "description": desc}.
+  static void SendPurchase(engine::Runtime& runtime, const ConfigInfull& row);
+  static void SendTest(engine::Runtime& runtime);
 
   // Sets the property: a present name takes the text in its place, a new one is appended.
   static void SetProperty(engine::TextProperties& properties, std::string name, std::string text);

@@ -218,11 +218,17 @@ TEST_F(GlobalObjectBackgroundTest, ReturnWithoutStoredTimeDataCentreOrUserDoesNo
   }
 }
 
-TEST_F(GlobalObjectBackgroundTest, AttributionDataIsStoredLoggedAndSetOnceWithTheInstallId) {
+TEST_F(GlobalObjectBackgroundTest,
+       AttributionDataIsStoredLoggedSetOnceWithTheInstallIdAndCopiedToTheProfile) {
   const std::string text = R"({"af_status":"Non-organic","campaign":"spring","clicks":3})";
   attribution_->DeliverConversionData(text);
   Frames(1, 0);
   EXPECT_EQ(PlayerPrefsUtil::GetString(PlayerPrefsUtil::AttributionData), text);
+  const tv::DataCenterUser& user = *dataCenter_->m_dataCenterUser;
+  EXPECT_EQ(user.GetAttributionStatus(), "Non-organic") << "the second listener ran too";
+  EXPECT_EQ(user.GetCampaign(), "spring");
+  EXPECT_EQ(user.GetAttributionId(), attribution_->InstallId());
+  EXPECT_EQ(user.GetHaveAttributionData(), 1);
   EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{"归因数据：" + text});
   EXPECT_EQ(analytics_->Calls(),
             (std::vector<SdkCall>{

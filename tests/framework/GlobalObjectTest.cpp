@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/DataGameParam.h"
+#include "data/DeploymentSettings.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Object.h"
@@ -83,6 +84,11 @@ class GlobalObjectTest : public testing_support::EngineTest {
     tv::RegisterClass<UnmadeLogHelper, tv::FrameworkLog::ILogHelper>();
     moduleCalls.clear();
     raiseInUpdate = false;
+    // The services' ids as a deployment gives them; the analytics id stays empty.
+    auto settings = std::make_shared<tv::DeploymentSettings>();
+    settings->ATTRIBUTION_DEV_KEY = "dev-key-7";
+    settings->ATTRIBUTION_APP_ID = "com.example.game";
+    runtime().SetService(settings);
   }
   void TearDown() override { ResetFramework(); }
 
@@ -224,13 +230,16 @@ TEST_F(GlobalObjectTest, FirstFrameRegistersWithTheAttributionSdkAndStartsIt) {
   GlobalObject* boot = MakeBoot();
   EXPECT_TRUE(attribution.Calls().empty()) << "nothing before the first frame";
   Frames(1);
-  EXPECT_EQ(CallNames(attribution.Calls()),
-            (std::vector<std::string>{"add_conversion_data_listener", "start"}));
+  EXPECT_EQ(
+      CallNames(attribution.Calls()),
+      (std::vector<std::string>{"add_conversion_data_listener", "add_conversion_data_listener", "start"}));
+  EXPECT_EQ(attribution.Calls()[2].arguments, R"({"dev_key":"dev-key-7","app_id":"com.example.game"})");
 
   boot->Shutdown();
   Frames(1);
-  EXPECT_EQ(CallNames(attribution.Calls()), (std::vector<std::string>{"add_conversion_data_listener", "start",
-                                                                      "remove_conversion_data_listener"}));
+  EXPECT_EQ(CallNames(attribution.Calls()),
+            (std::vector<std::string>{"add_conversion_data_listener", "add_conversion_data_listener", "start",
+                                      "remove_conversion_data_listener", "remove_conversion_data_listener"}));
 }
 
 TEST_F(GlobalObjectTest, FirstSceneWithoutAttributionObjectLogsAndRunsOn) {
@@ -316,6 +325,7 @@ TEST_F(GlobalObjectTest, QuitReportsTheRemainingPlayTimeEvenWhenZeroThenModulesS
   for (const auto& c : cases) {
     moduleCalls.clear();
     engine::Runtime own(MakeOptions());
+    own.SetService(std::make_shared<tv::DeploymentSettings>());
     engine::Object* object = own.CreateObject("Boot");
     object->SetActive(false);
     auto* boot = object->AddComponent<GlobalObject>();

@@ -27,6 +27,8 @@ class AnalyticsToolsTest : public testing_support::EngineTest {
   AnalyticsToolsTest() {
     env_.Set("TESSILY_SDK_LOG", nullptr);
     tv::UtilTime::JuageServerTimeOffset(kNow * 1000, runtime());
+    // Empty ids unless a test sets them.
+    settings_ = &runtime().SetService(std::make_shared<tv::DeploymentSettings>());
   }
   engine::AnalyticsSdk& Sdk() { return engine::AnalyticsSdk::Create(runtime()); }
 
@@ -35,6 +37,7 @@ class AnalyticsToolsTest : public testing_support::EngineTest {
   }
 
   platform_test::ScopedEnv env_;
+  tv::DeploymentSettings* settings_ = nullptr;
 };
 
 TEST_F(AnalyticsToolsTest, EveryEventCarriesNewUserAfterItsPropertiesAndIsFollowedByTheLastGameTime) {
@@ -107,6 +110,37 @@ TEST_F(AnalyticsToolsTest, ABindingReportsItsKind) {
   EXPECT_EQ(sdk.Calls()[0],
             (SdkCall{"track",
                      R"({"name":"BindAccount","properties":{"bind_type":1003,"new_user":0},"app_id":""})"}));
+}
+
+TEST_F(AnalyticsToolsTest, InitInstallsTheRecordsReporterAndStartsWithTheDeploymentIds) {
+  settings_->ANALYTICS_APP_ID = "0123456789abcdef0123456789abcdef";
+  settings_->ANALYTICS_SERVER_URL = "https://collect.example";
+  AnalyticsTools::Init(runtime());
+  AnalyticsTools::Init(runtime());
+  engine::AnalyticsSdk* sdk = engine::AnalyticsSdk::Find(runtime());
+  ASSERT_NE(sdk, nullptr);
+  tv::IAnalyticsTools* reporter = runtime().FindService<tv::IAnalyticsTools>();
+  ASSERT_NE(reporter, nullptr);
+  reporter->MarkNewUser();
+  AnalyticsTools::SendCompleteGuide(runtime(), 7);
+  ASSERT_EQ(sdk->Calls().size(), 4u) << "started once";
+  EXPECT_EQ(sdk->Calls()[1].arguments.rfind(
+                R"({"app_id":"0123456789abcdef0123456789abcdef","endpoint":"https://collect.example",)", 0),
+            0u)
+      << sdk->Calls()[1].arguments;
+  EXPECT_EQ(sdk->Calls()[2].arguments, R"({"name":"CompleteGuide","properties":{"guide_id":7,"new_user":1},)"
+                                       R"("app_id":"0123456789abcdef0123456789abcdef"})");
+}
+
+TEST_F(AnalyticsToolsTest, AutomaticTrackingIdentifiesTheDeviceOrTheSdksOwnIdFirst) {
+  engine::AnalyticsSdk& sdk = Sdk();
+  sdk.SetDistinctDeviceId("sdk-device-3");
+  AnalyticsTools::EnaleAllAutoTrack(runtime(), "dev-1");
+  AnalyticsTools::EnaleAllAutoTrack(runtime(), "");
+  EXPECT_EQ(sdk.Calls(), (std::vector<SdkCall>{{"identify", R"({"distinct_id":"dev-1"})"},
+                                               {"enable_auto_track", "{}"},
+                                               {"identify", R"({"distinct_id":"sdk-device-3"})"},
+                                               {"enable_auto_track", "{}"}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConfigShop.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "platform/AttributionTools.h"
@@ -69,6 +70,35 @@ TEST_F(AttributionToolsTest, BeforeLoginAndWithoutADataCentreTheIdsAreEmptyAndZe
 TEST_F(AttributionToolsTest, WithoutTheSdkObjectNothingIsSentOrMade) {
   AttributionTools::SendPlayGame(runtime());
   EXPECT_FALSE(engine::AttributionSdk::Exists(runtime()));
+}
+
+TEST_F(AttributionToolsTest, TheGamesEventsCarryTheirKeysAndThePurchaseRevenueInDollars) {
+  engine::AttributionSdk& sdk = Sdk();
+  tv::ConfigInfull row;
+  row.payId = 801;
+  row.desc = "月卡";
+  AttributionTools::SendMainStage(runtime(), 3);
+  AttributionTools::SendRegisterAccount(runtime());
+  AttributionTools::SendTest(runtime());
+  for (const int32_t cents : {499, 100, 1999, 5}) {
+    row.USDPrice = cents;
+    AttributionTools::SendPurchase(runtime(), row);
+  }
+  const std::string ids = R"("uid":"device-7","user_id":"1234")";
+  auto purchase = [&](const char* revenue) {
+    return SdkCall{"track_event", std::string(R"({"name":"af_purchase","properties":{"recharge_id":"801",)") +
+                                      R"("af_revenue":")" + revenue +
+                                      R"(","currency":"USD","description":"月卡",)" + ids + "}}"};
+  };
+  EXPECT_EQ(sdk.Calls(), (std::vector<SdkCall>{
+                             {"track_event", R"({"name":"MainStage","properties":{"lv":"3",)" + ids + "}}"},
+                             {"track_event", R"({"name":"register_account","properties":{)" + ids + "}}"},
+                             {"track_event", R"({"name":"Test","properties":{)" + ids + "}}"},
+                             purchase("4.99"),
+                             purchase("1"),
+                             purchase("19.99"),
+                             purchase("0.05"),
+                         }));
 }
 
 }  // namespace
