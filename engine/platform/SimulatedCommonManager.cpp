@@ -34,6 +34,12 @@ std::vector<int32_t> ReadCutout(std::string_view text) {
   }
 }
 
+const BridgeValue& Argument(const std::vector<BridgeValue>& args, size_t index) {
+  if (index >= args.size())
+    throw BridgeError("Simulated common manager: argument " + std::to_string(index) + " is missing");
+  return args[index];
+}
+
 }  // namespace
 
 std::shared_ptr<SimulatedCommonManager> SimulatedCommonManager::Install(Runtime& runtime) {
@@ -57,8 +63,19 @@ std::shared_ptr<SimulatedCommonManager> SimulatedCommonManager::Install(Runtime&
   simulation.SetHandler(kClassName, "AN_GetCutout", [](const auto&, SimulatedReply& reply) {
     return BridgeValue(ReadCutout(reply.Outcome(kCutoutOutcome, "0,0")));
   });
-  for (const char* method : {"NotificationInit", "NotificationRegister", "NotificationUnregister"})
-    simulation.SetHandler(kClassName, method, {});
+  simulation.SetHandler(kClassName, "NotificationInit", [common](const auto& args, SimulatedReply&) {
+    common->Init(Argument(args, 0).AsFlag());
+    return BridgeValue();
+  });
+  simulation.SetHandler(kClassName, "NotificationRegister", [common](const auto& args, SimulatedReply&) {
+    common->Register({Argument(args, 0).AsInt32(), Argument(args, 1).AsText(), Argument(args, 2).AsText(),
+                      Argument(args, 3).AsText(), Argument(args, 4).AsInt32(), Argument(args, 5).AsFlag()});
+    return BridgeValue();
+  });
+  simulation.SetHandler(kClassName, "NotificationUnregister", [common](const auto& args, SimulatedReply&) {
+    common->Unregister(Argument(args, 0).AsInt32());
+    return BridgeValue();
+  });
   return common;
 }
 
@@ -70,6 +87,32 @@ void SimulatedCommonManager::SetDeviceDetails(DeviceDetails details) {
 DeviceDetails SimulatedCommonManager::GetDeviceDetails() const {
   std::lock_guard lock(mutex_);
   return details_;
+}
+
+std::vector<SimulatedCommonManager::Reminder> SimulatedCommonManager::Reminders() const {
+  std::lock_guard lock(mutex_);
+  return reminders_;
+}
+
+std::optional<bool> SimulatedCommonManager::NotificationInitFlag() const {
+  std::lock_guard lock(mutex_);
+  return initFlag_;
+}
+
+void SimulatedCommonManager::Register(Reminder reminder) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(reminders_, [&reminder](const Reminder& held) { return held.id == reminder.id; });
+  reminders_.push_back(std::move(reminder));
+}
+
+void SimulatedCommonManager::Unregister(int32_t id) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(reminders_, [id](const Reminder& held) { return held.id == id; });
+}
+
+void SimulatedCommonManager::Init(bool enableOnReceive) {
+  std::lock_guard lock(mutex_);
+  initFlag_ = enableOnReceive;
 }
 
 }  // namespace engine

@@ -7,10 +7,16 @@
 // - "AN_ChooseImage": "-1|" + the kImagePathOutcome text to "AndroidPictureChoose".OnImagePickedCallback;
 //   "0|" when kChooseImageOutcome is "cancel".
 // - "AN_GetCutout": the kCutoutOutcome integers ("," between them; [0, 0] when not set), at once.
-// - "NotificationInit", "NotificationRegister", "NotificationUnregister": only recorded (in the
-//   simulation's call record, which stays in memory).
+// - "NotificationInit" (enableOnReceive), "NotificationRegister" (id, name, title, content, seconds from
+//   now, repeat), "NotificationUnregister" (id): kept as a table of scheduled reminders, one per id (a new
+//   registration of an id replaces the old one and goes last), which tests read; nothing is shown. Bad
+//   arguments are refused with a BridgeError, as the plug-in would fail the call.
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Device.h"
 
@@ -30,13 +36,33 @@ class SimulatedCommonManager {
   // Main loop. Adds or replaces the class's handlers on the runtime's PluginSimulation.
   static std::shared_ptr<SimulatedCommonManager> Install(Runtime& runtime);
 
+  struct Reminder {
+    int32_t id = 0;
+    std::string name;
+    std::string title;
+    std::string content;
+    int32_t secondsFromNow = 0;  // as given when it was registered
+    bool repeat = false;
+    bool operator==(const Reminder&) const = default;
+  };
+
   // Any thread.
   void SetDeviceDetails(DeviceDetails details);
   DeviceDetails GetDeviceDetails() const;
+  // The scheduled reminders in the order they were registered.
+  std::vector<Reminder> Reminders() const;
+  // The flag of the last NotificationInit; none before the first.
+  std::optional<bool> NotificationInitFlag() const;
 
  private:
+  void Register(Reminder reminder);
+  void Unregister(int32_t id);
+  void Init(bool enableOnReceive);
+
   mutable std::mutex mutex_;
   DeviceDetails details_;
+  std::vector<Reminder> reminders_;
+  std::optional<bool> initFlag_;
 };
 
 }  // namespace engine

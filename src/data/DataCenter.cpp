@@ -122,7 +122,8 @@ void DataCenter::Awake() {
 
 void DataCenter::OnPause(bool paused) {
   if (paused) return;
-  if (m_dataCenterUser && m_dataCenterUser->GetUserId() != 0) NotificationManager::UpdateWhenReturnGame();
+  if (m_dataCenterUser && m_dataCenterUser->GetUserId() != 0)
+    NotificationManager::Instance(GetRuntime()).UpdateWhenReturnGame();
 }
 
 // ---------------------------------------------------------------- registry

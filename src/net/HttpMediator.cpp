@@ -311,7 +311,7 @@ void HttpMediator::HandleUserInfoRes(const std::string& msg) {
     }
   }
   try {
-    NotificationManager::UpdateWhenReturnGame();
+    NotificationManager::Instance(runtime).UpdateWhenReturnGame();
   } catch (const std::exception& error) {
     Log::Error("NotificationManager.UpdateWhenReturnGame: " + std::string(error.what()));
   }

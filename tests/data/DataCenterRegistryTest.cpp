@@ -12,8 +12,10 @@
 #include "data/DataCenter.h"
 #include "data/UserData.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/PluginSimulation.h"
+#include "engine/platform/SimulatedCommonManager.h"
 #include "framework/EventComponent.h"
-#include "platform/NotificationManager.h"
 #include "port/PortSave.h"
 #include "progression/GiftSave.h"
 
@@ -23,11 +25,7 @@ using tv::EGameSaveType;
 
 class DataCenterRegistryTest : public data_test::RewardRoutingTest {
  protected:
-  DataCenterRegistryTest() {
-    tv::crew::RegisterRoleCollectTypes();
-    tv::NotificationManager::s_updateWhenReturnGameHook = [this] { ++reminders_; };
-  }
-  ~DataCenterRegistryTest() override { tv::NotificationManager::s_updateWhenReturnGameHook = {}; }
+  DataCenterRegistryTest() { tv::crew::RegisterRoleCollectTypes(); }
 
   std::vector<EGameSaveType> RegistryKeys() {
     std::vector<EGameSaveType> keys;
@@ -47,8 +45,6 @@ class DataCenterRegistryTest : public data_test::RewardRoutingTest {
     runtime().SetPaused(paused);
     Frames(1, 0);
   }
-
-  int reminders_ = 0;
 };
 
 TEST_F(DataCenterRegistryTest, StartsWithNineRecordsAndNoRegistryAndSurvivesSceneLoads) {
@@ -187,15 +183,31 @@ TEST_F(DataCenterRegistryTest, ResetReplacesTheNineRecordsAndForgetsUnsentSaves)
 }
 
 TEST_F(DataCenterRegistryTest, ReturningWithAUserReschedulesTheReminders) {
+  runtime().SetPlatform(engine::PlatformKind::Android);
+  engine::AndroidBridge& bridge = runtime().Service<engine::AndroidBridge>();
+  bridge.SetUiThreadMode(engine::UiThreadMode::Manual);
+  const std::shared_ptr<engine::SimulatedCommonManager> plugin =
+      engine::SimulatedCommonManager::Install(runtime());
+  auto reminderIds = [&] {
+    bridge.RunPendingUiTasks();
+    std::vector<int32_t> ids;
+    for (const auto& reminder : plugin->Reminders()) ids.push_back(reminder.id);
+    return ids;
+  };
   Pause(true);
-  EXPECT_EQ(reminders_, 0) << "going away does nothing";
+  EXPECT_TRUE(reminderIds().empty()) << "going away does nothing";
   Pause(false);
-  EXPECT_EQ(reminders_, 1);
+  EXPECT_EQ(reminderIds(), (std::vector<int32_t>{2, 3}));
+  Pause(true);
+  Pause(false);
+  EXPECT_EQ(reminderIds(), (std::vector<int32_t>{2, 3})) << "one of each after two returns";
 
   user().SetUserId(0);
+  runtime().Service<engine::PluginSimulation>().ClearCalls();
   Pause(true);
   Pause(false);
-  EXPECT_EQ(reminders_, 1) << "no user, no reminders";
+  bridge.RunPendingUiTasks();
+  EXPECT_TRUE(runtime().Service<engine::PluginSimulation>().Calls().empty()) << "no user, no reminders";
 }
 
 }  // namespace

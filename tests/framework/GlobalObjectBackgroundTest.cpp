@@ -8,15 +8,16 @@
 #include "data/PlayerPrefsUtil.h"
 #include "engine/core/Object.h"
 #include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/AndroidBridge.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/platform/SimulatedCommonManager.h"
 #include "framework/EventManager.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FsmManager.h"
 #include "framework/GlobalObject.h"
 #include "framework/ProcedureManager.h"
 #include "lobby/LobbyPopupLogic.h"
-#include "platform/NotificationManager.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
@@ -84,7 +85,6 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
   }
   void TearDown() override {
     tv::LobbyPopupLogic::appResumeTriggerHook = nullptr;
-    tv::NotificationManager::s_updateWhenReturnGameHook = {};
     watchedFsms = nullptr;
   }
 
@@ -179,16 +179,20 @@ TEST_F(GlobalObjectBackgroundTest, ReturnReportsAfterMoreThan30SecondsAndRearmsT
 }
 
 TEST_F(GlobalObjectBackgroundTest, OnePauseNotificationReachesBothTheBootObjectAndTheDataCentre) {
-  tv::NotificationManager::s_updateWhenReturnGameHook = [] {
-    calls.push_back("NotificationManager.UpdateWhenReturnGame");
-  };
+  runtime().SetPlatform(engine::PlatformKind::Android);
+  engine::AndroidBridge& bridge = runtime().Service<engine::AndroidBridge>();
+  bridge.SetUiThreadMode(engine::UiThreadMode::Manual);
+  const std::shared_ptr<engine::SimulatedCommonManager> plugin =
+      engine::SimulatedCommonManager::Install(runtime());
   GoToBackground();
   EXPECT_NE(StoredBackgroundTime(), 0);
-  EXPECT_TRUE(calls.empty()) << "going away reschedules nothing";
+  bridge.RunPendingUiTasks();
+  EXPECT_TRUE(plugin->Reminders().empty()) << "going away reschedules nothing";
   ComeBackAfter(301);
-  // Both are scene objects told by the engine; neither forwards to the other, so their order is free.
-  EXPECT_THAT(calls, testing::UnorderedElementsAre("LobbyPopupLogic.AppResumeTrigger",
-                                                   "NotificationManager.UpdateWhenReturnGame"));
+  bridge.RunPendingUiTasks();
+  // Both are scene objects told by the engine; neither forwards to the other.
+  EXPECT_EQ(calls, std::vector<std::string>{"LobbyPopupLogic.AppResumeTrigger"});
+  EXPECT_EQ(plugin->Reminders().size(), 2u) << "the data centre scheduled the reminders again";
   EXPECT_EQ(StoredBackgroundTime(), 0);
 }
 

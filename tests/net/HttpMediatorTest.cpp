@@ -297,8 +297,8 @@ TEST_F(HttpMediatorTest, ASuccessfulLoginStoresThePairOfItsTypeAndMovesOn) {
   EXPECT_EQ(sdk.Calls()[0], (engine::SdkCall{"login", R"({"login_id":"9"})"}));
 }
 
-// The re-sign-ins go through the platform services to the simulated plug-in, on Android.
-class HttpMediatorSignInTest : public HttpMediatorTest {
+// The re-sign-ins and the reminders go through the platform services to the simulated plug-in, on Android.
+class HttpMediatorOnAndroidTest : public HttpMediatorTest {
  protected:
   void SetUp() override {
     HttpMediatorTest::SetUp();
@@ -317,7 +317,7 @@ class HttpMediatorSignInTest : public HttpMediatorTest {
   tv::ThirdSDK* sdk = nullptr;
 };
 
-TEST_F(HttpMediatorSignInTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerGuest) {
+TEST_F(HttpMediatorOnAndroidTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerGuest) {
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestUserName, "g-name");
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestPwd, "g-pass");
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenId, "fb-name");
@@ -377,7 +377,7 @@ TEST_F(HttpMediatorSignInTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerGues
   EXPECT_EQ(all.find(*fbKey), std::string::npos);
 }
 
-TEST_F(HttpMediatorSignInTest, AGoogleLoginAnswered112ThreeTimesEndsInTheFinalFailureWhichQuits) {
+TEST_F(HttpMediatorOnAndroidTest, AGoogleLoginAnswered112ThreeTimesEndsInTheFinalFailureWhichQuits) {
   LoginAs(tv::ELoginType::Google, 0);
   login()->StartLogin();
   for (int answer = 1; answer <= 3; ++answer) {
@@ -392,9 +392,8 @@ TEST_F(HttpMediatorSignInTest, AGoogleLoginAnswered112ThreeTimesEndsInTheFinalFa
   EXPECT_TRUE(runtime().IsQuitRequested());
 }
 
-TEST_F(HttpMediatorTest, TheUserInformationTakesTheAccountMergesEveryServerSaveAndAlwaysReachesTheLobbyNode) {
-  int notifications = 0;
-  tv::NotificationManager::s_updateWhenReturnGameHook = [&] { ++notifications; };
+TEST_F(HttpMediatorOnAndroidTest,
+       TheUserInformationTakesTheAccountMergesEveryServerSaveAndAlwaysReachesTheLobbyNode) {
   const std::string profile = tv::MsgBodyCodec::Pack(R"({"dataVersion":4,"dataValue":"{\"m_iLevel\":12}"})");
   Route(5, std::string(R"({"code":0,"userId":31,"regDate":1700000000,"keyTester":")") + kTesterCode +
                R"(","enableAndroidLocalPush":1,"infull":[{"itemId":801,"buyCount":2}],"gameSave":{)"
@@ -411,7 +410,11 @@ TEST_F(HttpMediatorTest, TheUserInformationTakesTheAccountMergesEveryServerSaveA
   EXPECT_EQ(saves()->GetLocalData(tv::EGameSaveType::DataCenter_User), R"({"m_iLevel":12})");
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "云存档无法解析，name=NoSuchRecord"));
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "云存档无法解析，name=Sailing"));
-  EXPECT_EQ(notifications, 1);
+  RunPlugIn();
+  std::vector<int32_t> reminders;
+  for (const auto& reminder : plugin_.common->Reminders()) reminders.push_back(reminder.id);
+  EXPECT_EQ(reminders, (std::vector<int32_t>{2, 3})) << "the two daily reminders scheduled";
+  EXPECT_EQ(plugin_.common->NotificationInitFlag(), true) << "with the answer's local-push flag";
   EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Lobby);
 
   Route(5, R"({"code":0,"userId":31,"keyTester":"another code"})");

@@ -31,7 +31,6 @@
 #include "net/RegisterTypes.h"
 #include "net/SimpleMsgDispatchCenter.h"
 #include "net/UIWaittingWindow.h"
-#include "platform/NotificationManager.h"
 #include "platform/PayManager.h"
 #include "platform/ThirdSDK.h"
 #include "platform/UIUserDetailWindow.h"
@@ -82,7 +81,6 @@ inline void ResetProcessState() {
   tv::PayManager::s_handleFailResultHandler = nullptr;
   tv::PayManager::s_resumeStorePurchaseHandler = nullptr;
   tv::UIUserDetailWindow::s_refreshShowHandler = nullptr;
-  tv::NotificationManager::s_updateWhenReturnGameHook = nullptr;
   tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
 }
 
@@ -132,7 +130,7 @@ class NetTest : public ui_window_tests::PopupTest {
     signInEnv_.Set("TESSILY_DATA_DIR", signInData_->Path().c_str());
     runtime().SetPlatform(engine::PlatformKind::Android);
     runtime().Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
-    engine::SimulatedPlugin::Install(runtime());
+    plugin_ = engine::SimulatedPlugin::Install(runtime());
     tv::ThirdSDK* sdk = tv::ThirdSDK::instance;
     if (!sdk) sdk = runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
     sdk->InitGoogle();
@@ -199,6 +197,7 @@ class NetTest : public ui_window_tests::PopupTest {
   tv::HttpClientDispatcher* dispatcher = nullptr;
   std::unique_ptr<platform_test::ScratchFolder> signInData_;
   platform_test::ScopedEnv signInEnv_;
+  engine::SimulatedPlugin plugin_;
 };
 
 }  // namespace net_test

@@ -109,6 +109,33 @@ TEST_F(SimulatedPluginTest, CommonManagerAnswersFromTheDeviceDetailsAndTheOutcom
             (std::vector<BridgeValue>{1, "Tessily Vale", "title", "content", 30, true}));
 }
 
+TEST_F(SimulatedPluginTest, NotificationCallsKeepATableOfScheduledRemindersOnePerId) {
+  const engine::SimulatedPlugin plugin = engine::SimulatedPlugin::Install(runtime());
+  using Reminder = SimulatedCommonManager::Reminder;
+  EXPECT_EQ(plugin.common->NotificationInitFlag(), std::nullopt);
+  Call(SimulatedCommonManager::kClassName, "NotificationInit", {false});
+  Call(SimulatedCommonManager::kClassName, "NotificationRegister",
+       {2, "Tessily Vale", "noon", "a", 30, true});
+  Call(SimulatedCommonManager::kClassName, "NotificationRegister",
+       {3, "Tessily Vale", "evening", "b", 60, true});
+  Call(SimulatedCommonManager::kClassName, "NotificationRegister",
+       {2, "Tessily Vale", "noon", "c", 90, false});
+  EXPECT_EQ(plugin.common->NotificationInitFlag(), false);
+  EXPECT_EQ(plugin.common->Reminders(), (std::vector<Reminder>{{3, "Tessily Vale", "evening", "b", 60, true},
+                                                               {2, "Tessily Vale", "noon", "c", 90, false}}))
+      << "a new registration of an id replaces the old one";
+  Call(SimulatedCommonManager::kClassName, "NotificationUnregister", {3});
+  Call(SimulatedCommonManager::kClassName, "NotificationUnregister", {1});
+  EXPECT_EQ(plugin.common->Reminders(), (std::vector<Reminder>{{2, "Tessily Vale", "noon", "c", 90, false}}));
+
+  engine::AndroidBridge& bridge = runtime().Service<engine::AndroidBridge>();
+  EXPECT_THROW(bridge.CallStatic(SimulatedCommonManager::kClassName, "NotificationRegister", {2, "short"}),
+               engine::BridgeError);
+  EXPECT_THROW(bridge.CallStatic(SimulatedCommonManager::kClassName, "NotificationUnregister", {"2"}),
+               engine::BridgeError);
+  EXPECT_EQ(plugin.common->Reminders().size(), 1u);
+}
+
 TEST_F(SimulatedPluginTest, SignInsAnswerAStableIdAndANewTokenOrTheirFailureCodes) {
   engine::SimulatedPlugin::Install(runtime());
   const std::vector<std::string> first = Fields(Call(SimulatedFacebookLogin::kClassName, "AN_Login").at(0));
