@@ -306,13 +306,7 @@ class HttpMediatorOnAndroidTest : public HttpMediatorTest {
     sdk = tv::ThirdSDK::instance;
   }
   // The plug-in methods called since the last look.
-  Calls PlugInCalls() {
-    Calls methods;
-    for (const engine::SimulatedCall& call : simulation().Calls())
-      if (call.kind == engine::SimulatedCall::Kind::CallStatic) methods.push_back(call.method);
-    simulation().ClearCalls();
-    return methods;
-  }
+  Calls PlugInCalls() { return platform_test::TakeStaticMethods(simulation()); }
 
   tv::ThirdSDK* sdk = nullptr;
 };

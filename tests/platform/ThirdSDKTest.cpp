@@ -72,13 +72,7 @@ class ThirdSDKTest : public net_test::NetTest {
         out.push_back(call.args);
     return out;
   }
-  Calls Methods() {
-    Calls out;
-    for (const engine::SimulatedCall& call : simulation().Calls())
-      if (call.kind == engine::SimulatedCall::Kind::CallStatic) out.push_back(call.method);
-    simulation().ClearCalls();
-    return out;
-  }
+  Calls Methods() { return platform_test::TakeStaticMethods(simulation()); }
   Calls Take() {
     if (tv::LoginManager::isStartReload) calls.push_back("ReloadLogin");
     tv::LoginManager::isStartReload = false;

@@ -1,5 +1,6 @@
 #pragma once
-// A scratch folder per test and environment variables restored afterwards.
+// A scratch folder per test, environment variables restored afterwards, and the plug-in methods the
+// simulation was called with.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,7 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/PluginSimulation.h"
+
 namespace platform_test {
+
+// The static methods called since the simulation's record was last cleared, in order; clears the record.
+inline std::vector<std::string> TakeStaticMethods(engine::PluginSimulation& simulation) {
+  std::vector<std::string> methods;
+  for (const engine::SimulatedCall& call : simulation.Calls())
+    if (call.kind == engine::SimulatedCall::Kind::CallStatic) methods.push_back(call.method);
+  simulation.ClearCalls();
+  return methods;
+}
 
 class ScopedEnv {
  public:
