@@ -108,11 +108,12 @@ class BattleFlowTest : public BattleTest {
     Frames(1);
   }
 
-  // The shipped assets have no lobby scene yet: the return loads the fixture's empty "Lobby" (every
-  // template the return needs is loaded by then).
-  void UseLobbyFixture() {
+  // The shipped assets have no lobby scene yet: the return loads the empty "Lobby" of
+  // tests/fixtures/battle-flow/lobby (every template the return needs is loaded by then). The folder
+  // "broken" also holds a "Battle" scene without a playback manager.
+  void UseFixtureRoot(const char* folder = "lobby") {
     runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "tests" / "fixtures" /
-                                                    "battle-flow");
+                                                    "battle-flow" / folder);
   }
 
   tv::UI& ui() { return *tv::UI::instance; }

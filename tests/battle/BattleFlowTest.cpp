@@ -51,7 +51,7 @@ TEST_F(BattleFlowIntegrationTest, ABattlePlaysToItsEndAndReturnsToTheLobbyWithOn
   ASSERT_TRUE(RunUntil([this] { return ResultShown(); }));
   EXPECT_EQ(tv::UIBattleWindow::curTimeScale, 1);
 
-  UseLobbyFixture();
+  UseFixtureRoot();
   ResultWindow()->OnClickCrew();
   ASSERT_TRUE(RunUntil([this] { return !order_.empty() && order_.size() == 2; }, 200));
   EXPECT_THAT(order_, ElementsAre("callback:Lobby", "jump:Lobby"));
