@@ -6,7 +6,8 @@
 //
 // Tables: monsters 50001 (seaimp), 50002 (shark, monsterType 2), 50003 (no template "monster_ghost");
 // enemy groups 2001 (armyType 1, [50001], "battlescene1"), 2002 (armyType 2, [50001, 50002], "Battle"),
-// 2003 (armyType 1, [50003]); battle_position for 1–6 members of types 1–3 as shipped.
+// 2003 (armyType 1, [50003]), 2004 (armyType 2, six 50002: stronger than the crew); battle_position for 1–6
+// members of types 1–3 as shipped.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -70,7 +71,8 @@ class BattleFlowTest : public BattleTest {
          "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n"
          "2001\t海怪群\t1\t50001\tbattlescene1\n"
          "2002\t鲨鱼王\t2\t50001|50002\tBattle\n"
-         "2003\t幽灵船\t1\t50003\tbattlescene1\n");
+         "2003\t幽灵船\t1\t50003\tbattlescene1\n"
+         "2004\t鲨鱼阵\t2\t50002|50002|50002|50002|50002|50002\tbattlescene1\n");
     std::string positions = "roleNum\tlistColumn\tuseType\tmodelScale\n";
     const char* columns[] = {"1", "1,1", "1,2", "2,2", "2,3", "3,3"};
     const char* scales[] = {"1.0", "1.0", "0.95", "0.9", "0.85", "0.8"};
