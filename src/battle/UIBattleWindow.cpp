@@ -111,13 +111,6 @@ void UIBattleWindow::InitUI() {
       if (icon) icon->DestroyItem();
     icons->clear();
   }
-  // Icons of an earlier battle that a map no longer knows.
-  for (const auto& content : {leftBuffContent, rightBuffContent}) {
-    if (!content) continue;
-    for (engine::Object* child : content->GetObject().Children())
-      if (child->GetComponent<UIBuffIconItem>() && (!buffIconItem || child != &buffIconItem->GetObject()))
-        GetRuntime().Destroy(child);
-  }
 }
 
 void UIBattleWindow::ShowStart() {

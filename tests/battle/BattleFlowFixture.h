@@ -34,6 +34,10 @@
 #include "engine/media/AudioManager.h"
 #include "engine/media/RegisterMediaTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputInjector.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "framework/BattleEventArgs.h"
 #include "framework/RegisterTypes.h"
@@ -41,6 +45,7 @@
 #include "progression/RegisterGiftTypes.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
+#include "ui/UtilUI.h"
 
 namespace battle_test {
 
@@ -116,6 +121,24 @@ class BattleFlowTest : public BattleTest {
   void UseFixtureRoot(const char* folder = "lobby") {
     runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "tests" / "fixtures" /
                                                     "battle-flow" / folder);
+  }
+
+  // Taps the centre of the component's graphic (press and release land in the next two frames).
+  void TapOn(const engine::Component* component) {
+    ASSERT_NE(component, nullptr);
+    const auto* graphic = component->GetObject().GetComponent<engine::Graphic>();
+    ASSERT_NE(graphic, nullptr);
+    const engine::Canvas* canvas = graphic->GetCanvas()->RootCanvas();
+    const engine::Projector* projector =
+        canvas->GetRenderMode() == engine::RenderMode::Overlay ? nullptr : canvas->WorldCamera();
+    const engine::Vector2 screen = engine::RectMath::WorldToScreenPoint(
+        projector, tv::UtilUI::GetUICenterWorldPosition(*graphic->GetRectTransform()));
+    engine::InputInjector(runtime()).Tap(screen);
+    Frames(2);
+  }
+  template <class C>
+  void TapOn(const engine::Ref<C>& component) {
+    TapOn(component.Get());
   }
 
   tv::UI& ui() { return *tv::UI::instance; }
