@@ -143,7 +143,6 @@ void BattleActManager::ShowSkillName(bool isLeft, int32_t skillId, int32_t roleI
   if (!hud) return;
   const ConfigTables* tables = ConfigTables::Current();
   const auto skill = tables ? tables->skillList.GetSkillById(skillId) : nullptr;
-  if (!skill) engine::Log::Warning("BattleActManager: skill " + std::to_string(skillId) + " has no row");
   hud->ShowTextSkill(isLeft, skill ? skill->skillName : "", roleId);
 }
 

@@ -215,6 +215,24 @@ TEST_F(BattleActManagerTest, FiftyHalfRoundsCountDownTo1AndShow0AtTheEndWithTheF
   EXPECT_FALSE(ResultWindow()->Result().IsSuccess());
 }
 
+TEST_F(BattleActManagerTest, ASkillWithoutARowAndAMissingBackgroundAreLoggedAndThePlaybackGoesOn) {
+  tv::DataRound round = Round(50, true, 60, 100, 0);
+  round.attack_fire.isSkill = 9999;
+  record_.listRound = {round};
+  record_.winner = 1;
+  record_.sceneName = "nosuch";
+  const auto lines = Play().Only({"skill", "result"});
+  EXPECT_THAT(lines, ElementsAre("0.00 skillL  battle_skill_left", "2.25 result"));
+  size_t skillLines = 0;
+  bool backgroundLogged = false;
+  for (const auto& entry : log().Entries()) {
+    if (entry.text.find("9999") != std::string::npos) ++skillLines;
+    if (entry.text.find("Battle/Scene/nosuch.prefab") != std::string::npos) backgroundLogged = true;
+  }
+  EXPECT_EQ(skillLines, 1u);
+  EXPECT_TRUE(backgroundLogged);
+}
+
 TEST_F(BattleActManagerTest, AtDoubleSpeedEveryWaitAndAnimationTakesHalfTheTime) {
   tv::DataRound round = Round(50, true, 60, 70, 50);
   round.isBack = 1;

@@ -220,6 +220,18 @@ TEST_F(UIBattleLoadWindowTest, TheTestEntryFightsTwoReadySidesWithItsTypeAndRewa
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(UIBattleLoadWindowTest, AGroupWhoseMonstersLackRowsStillEndsAndAnswers) {
+  Fill(tables_->enemyList,
+       "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2005\t空船\t1\t50999\t\n");
+  LoadWindow()->ShowWindow(Request(2005));
+  EXPECT_TRUE(LoadWindow()->dataBattle.rightId.empty());
+  ASSERT_TRUE(RunUntil([this] { return ResultShown(); }));
+  UseFixtureRoot();
+  ResultWindow()->OnClickSure();
+  ASSERT_TRUE(RunUntil([this] { return !results_.empty(); }));
+  EXPECT_EQ(results_.size(), 1u);
+}
+
 TEST_F(UIBattleLoadWindowTest, ABattleSceneWithoutItsPlaybackReturnsToTheLobbyWithOneFailAnswer) {
   LoadWindow();
   UseFixtureRoot("broken");

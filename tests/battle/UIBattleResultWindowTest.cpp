@@ -183,6 +183,15 @@ TEST_F(UIBattleResultWindowTest, TheNoteShowsOnlyWithRewardEntriesAndIsClearedAf
   EXPECT_EQ(window_->txtEffect->GetText(), "");
 }
 
+TEST_F(UIBattleResultWindowTest, ARewardIdWithoutAnItemRowStillShowsItsTile) {
+  tv::DataBattle record = Record(1, 3, 0);
+  record.reward = std::vector<tv::IntArray>{std::vector<int32_t>{777, 2}, std::vector<int32_t>{10, 1}};
+  window_->ShowWindow(record);
+  EXPECT_EQ(ShownTiles().size(), 2u);
+  EXPECT_EQ(props().GetPropCount(10), 1);
+  EXPECT_NEAR(SecondsUntilLeave(), 0.35, 0.006);
+}
+
 TEST_F(UIBattleResultWindowTest, ADefeatGrantsNothingOffersAGiftAndIsStillCounted) {
   window_->ShowWindow(Record(2, 9, 5));
   EXPECT_EQ(props().GetPropCount(10), 0);
