@@ -252,7 +252,14 @@ DataCenterRole::RoleList DataCenterRole::GetSortedRoles(RoleList roles, ERoleSor
 
 DataCenterRole::RoleRows DataCenterRole::GetSortedRoles(RoleRows configRoles, ERoleSortType sortType) {
   std::erase(configRoles, nullptr);
-  std::sort(configRoles.begin(), configRoles.end(), RoleIdSortCamparator(sortType));
+  // Ownership and power looked up once per row, not once per comparison.
+  std::vector<std::pair<RoleIdSortCamparator::Looked, std::shared_ptr<const ConfigRole>>> looked;
+  looked.reserve(configRoles.size());
+  for (auto& row : configRoles) looked.emplace_back(RoleIdSortCamparator::Look(*row), std::move(row));
+  const RoleIdSortCamparator comparer(sortType);
+  std::sort(looked.begin(), looked.end(),
+            [&comparer](const auto& x, const auto& y) { return comparer.Compare(x.first, y.first) < 0; });
+  for (size_t i = 0; i < looked.size(); ++i) configRoles[i] = std::move(looked[i].second);
   return configRoles;
 }
 

@@ -1,5 +1,6 @@
 #include "crew/RegisterTypes.h"
 
+#include "crew/RegisterCrewScreenTypes.h"
 #include "crew/RegisterNewRoleRevealTypes.h"
 #include "crew/RegisterRoleCollectTypes.h"
 
@@ -8,6 +9,7 @@ namespace tv::crew {
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterRoleCollectTypes(registry);
   RegisterNewRoleRevealTypes(registry);
+  RegisterCrewScreenTypes(registry);
 }
 
 }  // namespace tv::crew

@@ -4,6 +4,7 @@
 
 #include "crew/BaseRole.h"
 #include "crew/DataCenterRole.h"
+#include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/PlayerDataSupport.h"
 #include "framework/ShipEventArgs.h"
@@ -37,6 +38,33 @@ void DataCenterBoat::AddRole(BaseRole& role, ESeatFormation formation) {
 
 bool DataCenterBoat::IsRoleInBoat(const BaseRole& role) const {
   return IsRoleInBoat(role.Id);
+}
+
+int32_t DataCenterBoat::GetLableCount(int32_t label) const {
+  const auto found = dicRoleLabelCount.find(label);
+  return found == dicRoleLabelCount.end() ? 0 : found->second;
+}
+
+std::vector<std::shared_ptr<const RoleBindingSkill>> DataCenterBoat::GetBindingSKills() const {
+  std::vector<std::shared_ptr<const RoleBindingSkill>> skills;
+  const ConfigTables* tables = player_data::Tables();
+  if (!tables) return skills;
+  for (const int32_t roleId : GetAllRoleIds()) {
+    const auto row = tables->roleList.GetRoleById(roleId);
+    if (!row) continue;
+    const auto& own = row->GetBindingSkills();
+    skills.insert(skills.end(), own.begin(), own.end());
+  }
+  return skills;
+}
+
+OrderedMap<ESkillEffect, int32_t> DataCenterBoat::GetTeamEffects() const {
+  OrderedMap<ESkillEffect, int32_t> effects;
+  if (getTeamEffects) effects = getTeamEffects();
+  // Attack and HP are always present.
+  effects.try_emplace(ESkillEffect::Attack, 0);
+  effects.try_emplace(ESkillEffect::Hp, 0);
+  return effects;
 }
 
 void DataCenterBoat::RefreshTotalPower() {

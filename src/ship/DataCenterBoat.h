@@ -5,14 +5,17 @@
 // only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "data/ConfigEnums.h"
 #include "data/DataStructBase.h"
 #include "framework/OrderedMap.h"
 
 namespace tv {
 
 class BaseRole;
+class RoleBindingSkill;
 
 // Whether a member seated by DataCenterBoat::AddRole also joins the formation (its state becomes
 // formation) or only takes the seat.
@@ -29,8 +32,20 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
 
   // A new list of the seated crew ids in room order.
   std::vector<int32_t> GetAllRoleIds() const { return roleIds; }
+  // The number of seated crew.
+  int32_t GetRolesCount() const { return static_cast<int32_t>(roleIds.size()); }
   // The seats of all rooms, answered by the rooms' hook; 0 without one.
   int32_t GetMaxRoleCount() const { return getMaxRoleCount ? getMaxRoleCount() : 0; }
+  // The kept count of the tag among the seated crew; 0 when absent.
+  int32_t GetLableCount(int32_t label) const;
+  // The bond skills of every seated crew member's row (ConfigRole::GetBindingSkills, the rows' own
+  // objects), concatenated in GetAllRoleIds order; ids without a crew row are skipped.
+  std::vector<std::shared_ptr<const RoleBindingSkill>> GetBindingSKills() const;
+  // The seated crew's team effects, answered by the rooms' hook; attack and HP at 0 without one (both
+  // are always present).
+  OrderedMap<ESkillEffect, int32_t> GetTeamEffects() const;
+  // Whether the formation screen has something to offer, answered by the rooms' hook; false without one.
+  bool HaveFormationRedDot() const { return haveFormationRedDot ? haveFormationRedDot() : false; }
   bool IsRoleInBoat(int32_t roleId) const;
   // Seats the member in the first free seat (appended to roleIds while fewer than GetMaxRoleCount sit),
   // counts its crew row's tags and saves; Inside also changes its state to formation. Nothing when it is
@@ -54,6 +69,8 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
   std::vector<int32_t> roleIds;
   // Set by the rooms (and by tests).
   std::function<int32_t()> getMaxRoleCount;
+  std::function<OrderedMap<ESkillEffect, int32_t>()> getTeamEffects;
+  std::function<bool()> haveFormationRedDot;
 };
 
 }  // namespace tv

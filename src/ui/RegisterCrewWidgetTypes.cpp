@@ -6,6 +6,7 @@
 #include "framework/FrameworkModule.h"
 #include "platform/UIUserDetailWindow.h"
 #include "progression/FunctionManager.h"
+#include "ship/UIFormationLableItem.h"
 #include "ship/UITeamEffectWindow.h"
 #include "ui/UIFunction.h"
 #include "ui/UIHeadPanel.h"
@@ -45,9 +46,11 @@ void RegisterCrewWidgetTypes(engine::TypeRegistry& registry) {
   RegisterWidget<UIFunction>(registry);
   RegisterWidget<UITopBanner>(registry);
   RegisterWidget<UITouch>(registry);
+  RegisterWidget<UIFormationLableItem>(registry);
 
   // Windows take over UIWindow's fields.
   RegisterClass<UITeamEffectWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  engine::ComponentKinds::Global().DeclareFields<UITeamEffectWindow>(UITeamEffectWindow::TemplateFields());
   RegisterClass<UIUserDetailWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
 
   RegisterClass<FunctionManager, FrameworkModule>(registry);

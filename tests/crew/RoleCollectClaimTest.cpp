@@ -70,7 +70,7 @@ TEST_F(RoleCollectClaimTest, AClaimGrantsRevealsFliesSavesAndAnnouncesOnce) {
   EXPECT_EQ(Saved(), 1);
   EXPECT_NE(StoredRecord(tv::EGameSaveType::RoleCollect).find(R"("501":{"isGet":1})"), std::string::npos);
   EXPECT_EQ(Claims(), std::vector<int32_t>{501});
-  EXPECT_EQ(windows_.Take(), Lines{"Reveal [10004,1|1,100]"});
+  EXPECT_EQ(windows_.Take(), Lines{"Reveal [10004]"});
   ASSERT_TRUE(windows_.CloseReveal());
   EXPECT_EQ(windows_.Take(), Lines{"Fly [10004,1|1,100] 0 (0,0)"});
 

@@ -1,10 +1,11 @@
 #pragma once
 // Stand-ins for the windows the reward routing opens, so the routing's tests do not depend on the real
 // pop-ups: a window manager from tests/fixtures/rewards-shown (the fixture UI root, and templates under
-// the names UIFlyRewardsWindow, UIEarnRewardsWindow and UIOldNewRoleWindow holding recording windows),
-// and a recorder that installs the routing's openers and the reveal's hook. It writes one line per
-// window opened ("Reveal [10001,1|20001,1]", "Fly [5,3] 0 (10,20)", "Earn [5,3] 13") and keeps the close
-// action of the reveal and of the rewards-earned pop-up until the test closes them.
+// the names UIFlyRewardsWindow, UIEarnRewardsWindow and UIOldNewRoleWindow holding recording windows;
+// the reveal's is the real reveal with a recording Show), and a recorder that installs the routing's
+// openers. It writes one line per window opened ("Reveal [10001]" with the crew ids the reveal kept,
+// "Fly [5,3] 0 (10,20)", "Earn [5,3] 13") and keeps the close action of the reveal and of the
+// rewards-earned pop-up until the test closes them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +36,15 @@ namespace reward_windows_test {
 class RecordingFlyRewardsWindow : public tv::UIWindow {};
 class RecordingEarnRewardsWindow : public tv::UIWindow {};
 
+// The real reveal, whose Show only records the ids it kept: nothing is drawn.
+class RecordingOldNewRoleWindow : public tv::UIOldNewRoleWindow {
+ public:
+  static inline std::function<void(RecordingOldNewRoleWindow&)> onShow;
+  void Show() override {
+    if (onShow) onShow(*this);
+  }
+};
+
 inline std::string Text(const std::vector<tv::RewardEntry>& rewards) {
   std::string text = "[";
   for (size_t i = 0; i < rewards.size(); ++i) {
@@ -58,6 +68,9 @@ class RewardWindowsRecorder {
     engine::TypeRegistry::Global()
         .Register<RecordingEarnRewardsWindow, tv::UIWindow, engine::Behaviour, engine::Component>(
             "RecordingEarnRewardsWindow");
+    engine::TypeRegistry::Global()
+        .Register<RecordingOldNewRoleWindow, tv::UIOldNewRoleWindow, tv::UIWindow, engine::Behaviour,
+                  engine::Component>("RecordingOldNewRoleWindow");
 
     tv::DataCenter::flyRewardsOpener = [this](tv::UIWindow& window,
                                               const std::vector<tv::RewardEntry>& rewards, int32_t propTime,
@@ -74,16 +87,16 @@ class RewardWindowsRecorder {
       lines.push_back("Earn " + Text(rewards) + " " + std::to_string(static_cast<int>(source)));
       earnClose = std::move(call);
     };
-    tv::UIOldNewRoleWindow::showWindowHook = [this](tv::UIOldNewRoleWindow&,
-                                                    const std::vector<tv::RewardEntry>& rewards,
-                                                    tv::UIOldNewRoleWindow::CloseCallback close) {
-      lines.push_back("Reveal " + Text(rewards));
-      revealClose = std::move(close);
+    RecordingOldNewRoleWindow::onShow = [this](RecordingOldNewRoleWindow& window) {
+      std::string ids;
+      for (const int32_t id : window.mRoleList) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+      lines.push_back("Reveal [" + ids + "]");
+      reveal = engine::Ref<RecordingOldNewRoleWindow>(&window);
     };
   }
   ~RewardWindowsRecorder() {
     tv::ui::InstallDataCenterWindowHooks();
-    tv::UIOldNewRoleWindow::showWindowHook = {};
+    RecordingOldNewRoleWindow::onShow = {};
   }
   RewardWindowsRecorder(const RewardWindowsRecorder&) = delete;
   RewardWindowsRecorder& operator=(const RewardWindowsRecorder&) = delete;
@@ -100,12 +113,17 @@ class RewardWindowsRecorder {
   }
 
   // Closes the reveal (or the rewards-earned pop-up) as the player would; false when none is open.
-  bool CloseReveal() { return Close(revealClose); }
+  bool CloseReveal() {
+    RecordingOldNewRoleWindow* window = std::exchange(reveal, {}).Get();
+    if (!window || !window->mCloseCall) return false;
+    window->HideUI();
+    return true;
+  }
   bool CloseEarn() { return Close(earnClose); }
   std::vector<std::string> Take() { return std::exchange(lines, {}); }
 
   std::vector<std::string> lines;
-  std::function<void()> revealClose;
+  engine::Ref<RecordingOldNewRoleWindow> reveal;
   std::function<void()> earnClose;
 
  private:

@@ -53,7 +53,7 @@ TEST_F(RewardsShownTest, FlyingRewardsWaitForTheRevealOfNewCrew) {
   EXPECT_TRUE(roster().HaveRole(10001)) << "granted before anything is shown";
   EXPECT_EQ(Count(20001), 1);
   EXPECT_EQ(Count(5), 3);
-  EXPECT_EQ(windows_.Take(), (Lines{"Reveal [10001,1|20001,1|5,3]"}));
+  EXPECT_EQ(windows_.Take(), (Lines{"Reveal [10001]"}));
 
   ASSERT_TRUE(windows_.CloseReveal());
   EXPECT_EQ(windows_.Take(), (Lines{"Fly [10001,1|20001,1|5,3] 0 (10,20)", "Callback"}));
@@ -71,7 +71,7 @@ TEST_F(RewardsShownTest, ShowingWithoutGrantingShowsTheListAsGiven) {
   EXPECT_FALSE(roster().HaveRole(10001));
   EXPECT_TRUE(props().m_dicProps.empty());
   EXPECT_EQ(ErrorLines(), Lines{"第1个道具长度不符合规范"});
-  EXPECT_EQ(windows_.Take(), (Lines{"Reveal [10001,3|6101,1]"}));
+  EXPECT_EQ(windows_.Take(), (Lines{"Reveal [10001]"}));
 
   ASSERT_TRUE(windows_.CloseReveal());
   EXPECT_EQ(windows_.Take(), (Lines{"Earn [10001,3|6101,1] 29"}));

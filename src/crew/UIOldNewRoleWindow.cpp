@@ -1,0 +1,235 @@
+#include "crew/UIOldNewRoleWindow.h"
+
+#include <string>
+#include <utility>
+
+#include "crew/CrewUi.h"
+#include "crew/DataCenterRole.h"
+#include "data/ConfigTables.h"
+#include "data/DataCenter.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/media/AudioManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/UiTween.h"
+#include "framework/Log.h"
+#include "framework/UtilityText.h"
+#include "ui/DynamicEffectManager.h"
+
+namespace tv {
+namespace {
+
+void Fade(const engine::Ref<engine::CanvasGroup>& group, float duration) {
+  if (engine::CanvasGroup* target = group.Get()) engine::UiTween::Fade(*target, 1, duration);
+}
+
+void Clear(const engine::Ref<engine::CanvasGroup>& group) {
+  if (engine::CanvasGroup* target = group.Get()) {
+    engine::TweenManager::Of(target->GetRuntime()).KillFor(*target);
+    target->SetAlpha(0);
+  }
+}
+
+void PlayFromStart(const engine::Ref<engine::ClipPlayer>& player) {
+  engine::ClipPlayer* target = player.Get();
+  if (target && !target->Clips().empty()) target->Play(target->Clips().front().name);
+}
+
+}  // namespace
+
+engine::FieldList UIOldNewRoleWindow::TemplateFields() {
+  using W = UIOldNewRoleWindow;
+  return engine::FieldsOf<W>()
+      .Extend(UIWindow::TemplateFields())
+      .Field("uiRoleDetailItem", &W::uiRoleDetailItem)
+      .Field("sgFigure", &W::sgFigure)
+      .Field("uiRoleAnim", &W::uiRoleAnim)
+      .Field("txtDesc", &W::txtDesc)
+      .Field("txtPower", &W::txtPower)
+      .Field("sgBgGlow", &W::sgBgGlow)
+      .Field("sgBurst", &W::sgBurst)
+      .Field("sgTitle", &W::sgTitle)
+      .Field("animBottom", &W::animBottom)
+      .Field("animQuality", &W::animQuality)
+      .Field("cgQuality", &W::cgQuality)
+      .Field("cgDesc", &W::cgDesc)
+      .Field("cgConfirm", &W::cgConfirm)
+      .Field("cgOthers", &W::cgOthers)
+      .Field("btnConfirm", &W::btnConfirm)
+      .Field("skillParent", &W::skillParent)
+      .Field("skillPrefab", &W::skillPrefab);
+}
+
+void UIOldNewRoleWindow::Awake() {
+  UIWindow::Awake();
+  if (btnConfirm) btnConfirm->onClick.Add(engine::Bind<&UIOldNewRoleWindow::OnClickNext>(this));
+}
+
+void UIOldNewRoleWindow::RegisterTitleEvents() {
+  // The title's state exists once its skeleton woke, which is after this window's own creation hook.
+  engine::UiSkeleton* title = sgTitle.Get();
+  if (m_bTitleEvents || !title || !title->State()) return;
+  m_bTitleEvents = true;
+  const engine::Ref<UIOldNewRoleWindow> self(this);
+  DynamicEffectManager::RegisterEvent(title, "anniu_touming", [self] {
+    UIOldNewRoleWindow* window = self.Get();
+    if (!window) return;
+    Fade(window->cgConfirm, 0.2f);
+    window->isShowAnimEnd = false;
+    if (engine::Button* button = window->btnConfirm.Get()) button->SetInteractable(true);
+  });
+  DynamicEffectManager::RegisterEvent(title, "dengji_touming", [self] {
+    if (UIOldNewRoleWindow* window = self.Get()) Fade(window->cgQuality, 0.333f);
+  });
+  DynamicEffectManager::RegisterEvent(title, "jieshao_toming", [self] {
+    if (UIOldNewRoleWindow* window = self.Get()) Fade(window->cgDesc, 0.166f);
+  });
+  DynamicEffectManager::RegisterEvent(title, "up_touming", [self] {
+    if (UIOldNewRoleWindow* window = self.Get())
+      for (const auto& group : window->cgOthers) Fade(group, 0.1666f);
+  });
+}
+
+void UIOldNewRoleWindow::ShowWindow(const std::vector<RewardEntry>& rewards, CloseCallback close) {
+  mCloseCall = std::move(close);
+  mRoleList.clear();
+  GetObject().SetActive(false);
+  for (const RewardEntry& reward : rewards)
+    if (!reward.empty() && DataCenter::IsRoleId(reward[0])) mRoleList.push_back(reward[0]);
+  if (mRoleList.empty()) {
+    HideUI();
+    return;
+  }
+  Show();
+}
+
+void UIOldNewRoleWindow::ShowWindow(int32_t roleId, CloseCallback close) {
+  mRoleList = {roleId};
+  mCloseCall = std::move(close);
+  Show();
+}
+
+void UIOldNewRoleWindow::Show() {
+  UIWindow::Show();
+  RegisterTitleEvents();
+  isShowAnimEnd = true;
+  Next();
+}
+
+void UIOldNewRoleWindow::OnClickNext() {
+  Next();
+}
+
+void UIOldNewRoleWindow::Next() {
+  if (mRoleList.empty()) {
+    HideUI();
+    return;
+  }
+  const int32_t roleId = mRoleList.front();
+  mRoleList.erase(mRoleList.begin());
+  const ConfigTables* tables = ConfigTables::Current();
+  mConfigRole = tables ? tables->roleList.GetRoleById(roleId) : nullptr;
+  if (!mConfigRole) {
+    Log::Error(Utility::Text::Format(kMissingRow, roleId));
+    HideUI();
+    return;
+  }
+  const DataCenter* dataCenter = DataCenter::instance;
+  const BaseRole* owned = dataCenter && dataCenter->m_dataCenterRole
+                              ? dataCenter->m_dataCenterRole->GetRoleById(roleId)
+                              : nullptr;
+  if (!owned) {
+    engine::Log::Warning("[新角色UI] 角色Id:" + std::to_string(roleId) + " 未拥有，按新角色展示");
+    m_previewRole = std::make_unique<BaseRole>();
+    m_previewRole->Init(roleId);
+    owned = m_previewRole.get();
+  }
+  Draw(*owned);
+}
+
+void UIOldNewRoleWindow::RefreshSkills(const BaseRole& role) {
+  size_t shown = 0;
+  for (const auto& skill : role.listSkillConfig) {
+    if (!skill) continue;
+    if (shown >= m_listSkills.size()) {
+      UIRoleSkillIcon* prototype = skillPrefab.Get();
+      if (!prototype) break;
+      engine::Object* parent = skillParent ? &skillParent->GetObject() : &GetObject();
+      engine::Object* copy = engine::Instantiate(prototype->GetObject(), parent);
+      m_listSkills.emplace_back(copy ? copy->GetComponent<UIRoleSkillIcon>() : nullptr);
+    }
+    if (UIRoleSkillIcon* icon = m_listSkills[shown].Get()) {
+      icon->GetObject().SetActive(true);
+      icon->RefreshShow(role, *skill);
+    }
+    ++shown;
+  }
+  for (size_t i = shown; i < m_listSkills.size(); ++i)
+    if (UIRoleSkillIcon* icon = m_listSkills[i].Get()) icon->GetObject().SetActive(false);
+}
+
+void UIOldNewRoleWindow::Draw(const BaseRole& role) {
+  RefreshSkills(role);
+  if (UIRoleDetailItem* header = uiRoleDetailItem.Get()) {
+    header->RefreshShow(role);
+    header->RefreshStar(role.roleStarLevel, false);
+  }
+  DynamicEffectManager::ChanageSkeletonSkin(sgFigure.Get(), mConfigRole->modelName, "", false);
+  CrewUi::SetText(txtDesc, mConfigRole->introduction);
+  if (TextJump* power = txtPower.Get()) power->SetText(role.GetPower());
+  engine::AudioManager& audio = GetRuntime().Service<engine::AudioManager>();
+  audio.SetCategoryVolume(kMusic, kMusicVolume);
+  if (const char* cue = QualityCue(mConfigRole->quality); *cue) audio.PlaySound(cue);
+  PlayEntrance();
+}
+
+const char* UIOldNewRoleWindow::QualityCue(int32_t quality) {
+  switch (quality) {
+    case 4:
+      return "ui_hero_get_ssr";
+    case 3:
+      return "ui_hero_get_sr";
+    case 2:
+      return "ui_hero_get_r";
+    default:
+      return "";
+  }
+}
+
+void UIOldNewRoleWindow::PlayEntrance() {
+  for (const auto* group : {&cgQuality, &cgDesc, &cgConfirm}) Clear(*group);
+  for (const auto& group : cgOthers) Clear(group);
+  if (engine::Button* button = btnConfirm.Get()) button->SetInteractable(false);
+
+  const engine::Ref<engine::UiSkeleton> glow = sgBgGlow;
+  DynamicEffectManager::PlaySkeletonAnimationCallBack(glow.Get(), "beiguang_appear", [glow] {
+    DynamicEffectManager::Play(glow.Get(), "beiguang_idle", true);
+  });
+  DynamicEffectManager::Play(sgBurst.Get(), "juesehuode_baoguang", false);
+  const engine::Ref<engine::UiSkeleton> title = sgTitle;
+  DynamicEffectManager::PlaySkeletonAnimationCallBack(title.Get(), "huodejuese_appear", [title] {
+    DynamicEffectManager::Play(title.Get(), "huodejuese_idle", true);
+  });
+  const engine::Ref<UIOldNewRoleWindow> self(this);
+  DynamicEffectManager::PlaySkeletonAnimationCallBack(sgFigure.Get(), "juesehuodeng", [self] {
+    UIOldNewRoleWindow* window = self.Get();
+    if (!window) return;
+    if (UIRoleAnim* anim = window->uiRoleAnim.Get()) anim->ActivateAnim();
+    window->isShowAnimEnd = false;
+  });
+  PlayFromStart(animBottom);
+  PlayFromStart(animQuality);
+}
+
+void UIOldNewRoleWindow::HideUI() {
+  // A list without crew never showed the window: there is nothing to close.
+  if (IsVisible()) Hide();
+  GetRuntime().Service<engine::AudioManager>().SetCategoryVolume(kMusic, 1);
+  CloseCallback close = std::move(mCloseCall);
+  mCloseCall = nullptr;
+  if (close) close();
+}
+
+}  // namespace tv
