@@ -1,42 +1,48 @@
 #pragma once
-// The crew collection window and its foldable list. Only what the collection module uses exists yet
-// (opening on a set); the collection screen's own work fills it in. The list shares this file while it
-// is this small.
-#include <cstdint>
+// The crew collection window: every crew collection as a foldable entry (UIRoleCollecFoldPanel). The
+// list is built on the first show; every show folds all, re-sorts and unfolds the first entry. While
+// shown, a gained crew member and every claim redraw the list without re-sorting, so a set claimed
+// while open keeps its place until the next show. The back button hides, then runs the back action.
+//
+// Template fields (besides UIWindow's): uiRoleCollectFoldPanel, btnBack (paths).
+#include <any>
 #include <functional>
+#include <memory>
 
+#include "crew/UIRoleCollecFoldPanel.h"
 #include "engine/assets/FieldList.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "framework/ClassName.h"
+#include "framework/GameEventArgs.h"
 #include "ui/UIWindow.h"
 
 namespace tv {
 
-class UIRoleCollecFoldPanel : public engine::Behaviour {
- public:
-  TV_CLASS_NAME(UIRoleCollecFoldPanel);
-
-  // Unfolds and scrolls to the set's entry. Forwarded to s_jumpToCollectHook.
-  void JumpToCollect(int32_t collectId) {
-    if (s_jumpToCollectHook) s_jumpToCollectHook(*this, collectId);
-  }
-
-  static inline std::function<void(UIRoleCollecFoldPanel& panel, int32_t collectId)> s_jumpToCollectHook;
-};
-
 class UIRoleCollectWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIRoleCollectWindow);
-  // UIWindow's fields and uiRoleCollectFoldPanel.
   static engine::FieldList TemplateFields();
 
   // Keeps the back action and shows.
   void ShowWindow(std::function<void()> backAction);
+  void Show() override;
+  void Hide() override;
+  void OnClickBack();
 
   engine::Ref<UIRoleCollecFoldPanel> uiRoleCollectFoldPanel;
+  engine::Ref<engine::Button> btnBack;
+  bool m_bFirstInit = true;
   // Run by the back button.
   std::function<void()> backCallBack;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnRoleInfoChange(const std::any& sender, const std::shared_ptr<GameEventArgs>& e);
+  void OnRoleCollect(const std::any& sender, const std::shared_ptr<GameEventArgs>& e);
+  void Unsubscribe();
 };
 
 }  // namespace tv

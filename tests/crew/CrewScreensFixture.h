@@ -130,11 +130,10 @@ class CrewScreensTest : public CrewTest {
       names.push_back(std::string("icon_") + model + "_1");
     for (int id = 20001; id <= 20008; ++id) names.push_back("icon" + std::to_string(id));
     for (int skill = 1001; skill <= 1005; ++skill) names.push_back("skill" + std::to_string(skill));
-    for (const char* quality : {"r", "sr", "ssr", "n"}) {
+    for (const char* quality : {"r", "sr", "ssr"})
       names.push_back(std::string("universal_img_role_") + quality);
-      names.push_back(std::string("universal_img_quality_") + quality);
-      names.push_back(std::string("fragments_") + quality);
-    }
+    for (const char* colour : {"green", "blue", "purple", "yellow", "red"})
+      names.push_back(std::string("fragments_") + colour);
     auto page = std::make_shared<engine::Texture>("Common_Normal", 2048, 64);
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     float x = 0;

@@ -8,17 +8,9 @@
 #include "crew/RegisterRoleCollectTypes.h"
 #include "crew/RoleCollectManager.h"
 #include "crew/RoleCollectSave.h"
-#include "crew/UIRoleCollectWindow.h"
-#include "engine/RegisterEngineTypes.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/ObjectTemplate.h"
-#include "engine/render/RegisterRenderTypes.h"
-#include "engine/ui/RegisterUiTypes.h"
 #include "tests/data/ConfigTablesFixture.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RegisterRedDotTypes.h"
-#include "ui/RegisterTypes.h"
-#include "ui/UI.h"
 
 namespace crew_test {
 namespace {
@@ -32,7 +24,6 @@ class RoleCollectManagerTest : public CrewTest {
     // The record fills the module from the tables; nothing is stored yet.
     tv::RoleCollectSave::self.Load();
   }
-  ~RoleCollectManagerTest() override { tv::UIRoleCollecFoldPanel::s_jumpToCollectHook = nullptr; }
 
   std::shared_ptr<tv::RoleCollectManager> manager() {
     return tv::FrameworkEntry::GetModule<tv::RoleCollectManager>();
@@ -153,53 +144,6 @@ TEST_F(RoleCollectManagerTest, AnEventForACrewIdWithoutABadgeIsHarmless) {
   FireRoleEvent(19999, tv::RoleInfoEventType::ADD_ROLE);
   EXPECT_EQ(Badge(501), 0);
   EXPECT_EQ(Badge(502), 0);
-}
-
-// The collection window opens on the set of a bond skill.
-class RoleCollectJumpTest : public RoleCollectManagerTest {
- protected:
-  RoleCollectJumpTest() {
-    engine::RegisterEngineTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterRenderTypes();
-    tv::ui::RegisterTypes();
-    tv::crew::RegisterRoleCollectTypes();
-    runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "tests" / "fixtures" /
-                                                    "role-collect");
-    runtime().SetScreenSize({1080, 1920});
-    auto root =
-        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UIRoot.prefab").Result();
-    if (!root || !engine::Instantiate(*root)) ADD_FAILURE() << "no UI root";
-    Frames(1);
-    log().Clear();  // the fixture root has no common atlases
-    tv::UIRoleCollecFoldPanel::s_jumpToCollectHook = [this](tv::UIRoleCollecFoldPanel& panel, int32_t id) {
-      jumps_.push_back({&panel, id});
-    };
-  }
-
-  std::vector<std::pair<tv::UIRoleCollecFoldPanel*, int32_t>> jumps_;
-};
-
-TEST_F(RoleCollectJumpTest, ShowsTheWindowWithTheBackActionAndUnfoldsTheSet) {
-  int backs = 0;
-  manager()->JumpToRoleCollect(1004, [&backs] { ++backs; });
-  auto* window = tv::UI::instance->FindWindow<tv::UIRoleCollectWindow>();
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->IsVisible());
-  ASSERT_EQ(jumps_.size(), 1u);
-  EXPECT_EQ(jumps_[0].first, window->uiRoleCollectFoldPanel.Get());
-  EXPECT_EQ(jumps_[0].second, 502);
-  ASSERT_TRUE(window->backCallBack);
-  window->backCallBack();
-  EXPECT_EQ(backs, 1);
-  for (const engine::LogEntry& entry : log().Entries())
-    EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.text;
-}
-
-TEST_F(RoleCollectJumpTest, ASkillOfNoSetDoesNothing) {
-  manager()->JumpToRoleCollect(1001, [] {});
-  EXPECT_EQ(tv::UI::instance->FindWindow<tv::UIRoleCollectWindow>(), nullptr);
-  EXPECT_TRUE(jumps_.empty());
 }
 
 }  // namespace
