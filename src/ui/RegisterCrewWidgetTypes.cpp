@@ -7,6 +7,7 @@
 #include "platform/UIUserDetailWindow.h"
 #include "progression/FunctionManager.h"
 #include "ship/UIFormationLableItem.h"
+#include "ship/UIFormationWindow.h"
 #include "ship/UITeamEffectWindow.h"
 #include "ui/UIFunction.h"
 #include "ui/UIHeadPanel.h"
@@ -52,6 +53,7 @@ void RegisterCrewWidgetTypes(engine::TypeRegistry& registry) {
   RegisterClass<UITeamEffectWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   engine::ComponentKinds::Global().DeclareFields<UITeamEffectWindow>(UITeamEffectWindow::TemplateFields());
   RegisterClass<UIUserDetailWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIFormationWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
 
   RegisterClass<FunctionManager, FrameworkModule>(registry);
 }

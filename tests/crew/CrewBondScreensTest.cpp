@@ -160,18 +160,7 @@ TEST_F(CrewBondScreensTest, TheTeamEffectWindowShowsTheShipAndRebuildsOnEverySho
 
 class BondWindowTest : public CrewBondScreensTest {
  protected:
-  BondWindowTest() {
-    tv::RoleCollectSave::self.Load();
-    tv::UIRoleDetailWindow::showWindowHook = [this](tv::UIRoleDetailWindow& window, int32_t roleId,
-                                                    tv::UIRoleDetailWindow::BackAction back) {
-      details_.push_back(roleId);
-      detailBack_ = std::move(back);
-      window.Show();
-    };
-  }
-  ~BondWindowTest() override { tv::UIRoleDetailWindow::showWindowHook = {}; }
-  std::vector<int32_t> details_;
-  std::function<void()> detailBack_;
+  BondWindowTest() { tv::RoleCollectSave::self.Load(); }
 };
 
 TEST_F(BondWindowTest, ListsTheSeatedBondSkillsInOrderWithTheirProgress) {
@@ -207,7 +196,7 @@ TEST_F(BondWindowTest, ListsTheSeatedBondSkillsInOrderWithTheirProgress) {
   EXPECT_FALSE(window->items[1]->GetObject().IsActiveSelf());
 }
 
-TEST_F(BondWindowTest, DISABLED_TheOwnerAndTheActivatePartComeBackToTheBondWindow) {
+TEST_F(BondWindowTest, TheOwnerAndTheActivatePartComeBackToTheBondWindow) {
   ASSERT_NO_FATAL_FAILURE(Boot());
   Own(10011);
   Seat({10011, 10012});
@@ -218,10 +207,13 @@ TEST_F(BondWindowTest, DISABLED_TheOwnerAndTheActivatePartComeBackToTheBondWindo
   Click(window->items[0]->btnOwner);
   Frames(30);
   EXPECT_FALSE(window->IsVisible());
-  EXPECT_THAT(details_, ElementsAre(10011));
-  ASSERT_TRUE(detailBack_);
-  detailBack_();
+  auto* detail = tv::UI::instance->FindWindow<tv::UIRoleDetailWindow>();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->IsVisible());
+  EXPECT_EQ(detail->config->roleId, 10011);
+  Click(detail->btnBack);
   Frames(30);
+  EXPECT_FALSE(detail->IsVisible());
   EXPECT_TRUE(window->IsVisible());
   EXPECT_EQ(closes, 0) << "the window's own back action is kept for its close button";
 

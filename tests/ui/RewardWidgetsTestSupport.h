@@ -59,10 +59,7 @@ class RewardWidgetsTest : public WindowTest {
                                       "10005\t船长猫\t4\tcat05\t3",  //
                                       "10001\t胡须猫\t2\tcat01\t1,2", "10009\t传说猫\t5\tcat09\t4"}));
   }
-  ~RewardWidgetsTest() override {
-    tv::UIRoleDetailWindow::showWindowHook = {};
-    tv::FrameworkEntry::Shutdown();
-  }
+  ~RewardWidgetsTest() override { tv::FrameworkEntry::Shutdown(); }
 
   // The shipped UI root, the atlas, the event bus and a data centre.
   void BootShipped() {

@@ -258,12 +258,8 @@ TEST_F(UIRewardItemTest, GlowSkipsTheRowsScrolledAwayAndWaitsByRowAndColumn) {
 }
 
 TEST_F(UIRewardItemTest, DetailTileOpensTheCrewScreenForCrewAndTheItemPopupOtherwise) {
-  std::vector<std::pair<int32_t, bool>> crewShown;
-  tv::UIRoleDetailWindow::showWindowHook = [&](tv::UIRoleDetailWindow&, int32_t id,
-                                               tv::UIRoleDetailWindow::BackAction back) {
-    crewShown.emplace_back(id, static_cast<bool>(back));
-  };
-  // The crew screen has no template of its own yet: a stand-in listed as the manager lists loaded windows.
+  // The crew screen without its template (its parts are not needed here), listed as the manager lists
+  // loaded windows.
   engine::Object* crewObject = engine::CreateUIObject(
       runtime(), "UIRoleDetailWindow", &ui().GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
   auto* crewWindow = crewObject->AddComponent<tv::UIRoleDetailWindow>();
@@ -277,7 +273,11 @@ TEST_F(UIRewardItemTest, DetailTileOpensTheCrewScreenForCrewAndTheItemPopupOther
   detail->Init({10005, 1}, [&] { ++gotos; });
   EXPECT_EQ(detail->uiRewardItem->propId, 10005);
   detail->GetObject().GetComponent<engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(crewShown, (std::vector<std::pair<int32_t, bool>>{{10005, false}}));
+  EXPECT_TRUE(crewWindow->IsVisible());
+  ASSERT_NE(crewWindow->config, nullptr);
+  EXPECT_EQ(crewWindow->config->roleId, 10005);
+  EXPECT_FALSE(crewWindow->backCallBack) << "opened without a back action";
+  EXPECT_FALSE(crewWindow->IsOwned()) << "shown as a preview";
   EXPECT_FALSE(ui().IsWindowVisible<tv::UIItemDetailsWindow>());
 
   detail->Init({2, 40}, [&] { ++gotos; });
@@ -290,7 +290,7 @@ TEST_F(UIRewardItemTest, DetailTileOpensTheCrewScreenForCrewAndTheItemPopupOther
   EXPECT_EQ(popup->mRoleId, 0);
   popup->OnGoto();
   EXPECT_EQ(gotos, 1);
-  EXPECT_EQ(crewShown.size(), 1u);
+  EXPECT_EQ(crewWindow->config->roleId, 10005) << "the item popup opened nothing on the crew screen";
 }
 
 TEST_F(UIRewardItemTest, SimpleTileShowsEachLookAndScalesFromItsOriginalSize) {

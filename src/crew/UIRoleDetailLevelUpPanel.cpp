@@ -1,0 +1,16 @@
+#include "crew/UIRoleDetailLevelUpPanel.h"
+
+namespace tv {
+
+engine::FieldList UIRoleDetailLevelUpPanel::TemplateFields() {
+  return engine::FieldsOf<UIRoleDetailLevelUpPanel>()
+      .Extend(UIRoleLevelUpPart::TemplateFields())
+      .Field("attrBlock", &UIRoleDetailLevelUpPanel::attrBlock);
+}
+
+void UIRoleDetailLevelUpPanel::OnLayout(bool max) {
+  if (engine::RectTransform* block = attrBlock.Get())
+    block->SetAnchoredPosition({block->AnchoredPosition().x, max ? maxOffsetY : normalOffsetY});
+}
+
+}  // namespace tv
