@@ -110,7 +110,7 @@ void UICreateRoleWindow::OnClickConfirm() {
   std::function<void()> callback = m_resultCallback;
   Hide();
   GrantStartingItemsAndCrew();
-  AttributionTools::TrackEvent(runtime, AttributionEventName::register_account);
+  AttributionTools::SendRegisterAccount(runtime);
   if (callback) callback();
 }
 
