@@ -6,6 +6,8 @@
 #include "data/PlayerPrefsUtil.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/GlobalObject.h"
+#include "net/UIStartWindow.h"
+#include "ui/UI.h"
 #include "ui/UIWindow.h"
 
 namespace tv::app {
@@ -38,12 +40,37 @@ ELoginNode BootObserver::CurrentNode() {
 
 bool BootObserver::AfterFrame() {
   const std::string name = CurrentProcedureName();
-  if (name != current_) {
-    current_ = name;
-    if (name != "none")
-      std::fprintf(out_, "tessily: %s (node %d)\n", name.c_str(), static_cast<int>(CurrentNode()));
+  const bool changed = name != current_;
+  current_ = name;
+  if (display_ == Display::OneLine) {
+    RewriteLine();
+  } else if (changed && name != "none") {
+    std::fprintf(out_, "tessily: %s (node %d)\n", name.c_str(), static_cast<int>(CurrentNode()));
   }
   return current_ == kLobbyProcedure;
+}
+
+int32_t BootObserver::StartProgress() {
+  const UIStartWindow* window = UI::instance ? UI::instance->FindWindow<UIStartWindow>() : nullptr;
+  return window ? window->GetCurProgress() : -1;
+}
+
+void BootObserver::RewriteLine() {
+  std::string line = "tessily: starting";
+  if (const int32_t progress = StartProgress(); progress >= 0) line += " " + std::to_string(progress) + "%";
+  if (current_ != "none")
+    line += ", " + current_ + " (node " + std::to_string(static_cast<int>(CurrentNode())) + ")";
+  if (line == line_) return;
+  line_ = line;
+  // Back to the line's start, the new text, then whatever the old one left to its right cleared.
+  std::fprintf(out_, "\r%s\x1b[K", line.c_str());
+  std::fflush(out_);
+}
+
+void BootObserver::EndLine() {
+  if (line_.empty()) return;
+  std::fputc('\n', out_);
+  line_.clear();
 }
 
 std::vector<std::string> BootObserver::VisibleWindows() {
@@ -53,7 +80,8 @@ std::vector<std::string> BootObserver::VisibleWindows() {
   return names;
 }
 
-void BootObserver::PrintLobbyReport() const {
+void BootObserver::PrintLobbyReport() {
+  EndLine();
   const DataCenterUser* user = DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
   const int32_t userId = user ? user->GetUserId() : 0;
   const int32_t loginType = user ? user->GetLoginType() : 0;
@@ -67,7 +95,8 @@ void BootObserver::PrintLobbyReport() const {
   std::fprintf(out_, "%s\n", line.c_str());
 }
 
-void BootObserver::PrintStopped() const {
+void BootObserver::PrintStopped() {
+  EndLine();
   std::fprintf(out_, "tessily: stopped in %s (node %d)\n", CurrentProcedureName().c_str(),
                static_cast<int>(CurrentNode()));
 }

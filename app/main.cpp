@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
     if (localServer) std::printf("tessily: local game server at %s\n", localServer->Url().c_str());
   }
 
-  tv::app::BootObserver observer(stdout);
+  tv::app::BootObserver observer(
+      stdout, terminal ? tv::app::BootObserver::Display::OneLine : tv::app::BootObserver::Display::Lines);
   observer.NoteStoredAccounts();
   if (!runtime.Service<engine::SceneLoader>().OpenScene(kStartScene)) {
     std::fprintf(stderr, "tessily: cannot open the start scene %s\n", kStartScene);

@@ -51,8 +51,9 @@ void CollectButtons(engine::Object& object, std::string_view label, std::vector<
   if (!ScreenReader::IsShown(object)) return;
   const auto* button = object.GetComponent<engine::Button>();
   if (button && button->IsActiveAndEnabled()) {
+    // What the screen shows for it: its label, or its name when it has none.
     const engine::Text* text = ScreenReader::LabelOf(object);
-    if (text && text->GetText() == label) AddUnique(out, &object);
+    if ((text ? text->GetText() : object.Name()) == label) AddUnique(out, &object);
   }
   for (engine::Object* child : object.Children()) CollectButtons(*child, label, out);
 }

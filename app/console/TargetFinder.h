@@ -1,10 +1,11 @@
 #pragma once
 // Finds what a console command names, and where a finger would touch it.
 //
-// A target is a path from a visible window ("Window/child/…", the window by its class name), or the
-// label of a shown button. A path's parts are first taken as a chain of children; when that reaches
-// nothing, each part may lie anywhere below the one before ("UIFoo/btnOk" finds UIFoo/Panel/btnOk). A
-// name without "/" is a button label first, else a window. Only shown objects count (ScreenReader).
+// A target is a path from a visible window ("Window/child/…", the window by its class name), or what
+// the screen shows for a shown button: its label, or its name when it has none. A path's parts are first
+// taken as a chain of children; when that reaches nothing, each part may lie anywhere below the one
+// before ("UIFoo/btnOk" finds UIFoo/Panel/btnOk). A name without "/" is a button first, else a window.
+// Only shown objects count (ScreenReader).
 //
 // The touch point is the centre of the object's rectangle (its world corners), taken to the screen
 // through its root canvas's camera (an overlay canvas's world space is the screen). What a finger there
