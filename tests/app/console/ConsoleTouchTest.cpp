@@ -54,8 +54,9 @@ TEST_F(ConsoleTouchTest, TargetsArePathsFromAShownWindowOrButtonLabels) {
        {"ConsoleMenuWindow/Panel/BtnPlay/Label", "ConsoleMenuWindow/Panel/BtnLater/Label",
         "ConsoleMenuWindow/Panel/TglMusic/Label", "ConsoleMenuWindow/Panel/List/Content/Item1/Label",
         "ConsoleMenuWindow/Panel/List/Content/Item2/Label"}},
-      {"BtnPlay", {}},  // a bare name is a label or a window
-      {"Boo", {}},      // under a canvas group with alpha 0
+      {"BtnPlay", {}},  // a button with a label goes by its label
+      {"BtnIcon", {"ConsoleMenuWindow/Panel/BtnIcon"}},
+      {"Boo", {}},  // under a canvas group with alpha 0
       {"ConsoleMenuWindow/Ghost/BtnGhost", {}},
       {"ConsoleMenuWindow/Panel/Secret", {}},  // inactive
       {"ConsoleMenuWindow/Panel/List/Content/Item3", {}},
