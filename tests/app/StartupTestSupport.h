@@ -16,11 +16,7 @@
 #include "data/DataCenter.h"
 #include "data/DataGameParam.h"
 #include "data/DeploymentSettings.h"
-#include "devserver/DevStore.h"
-#include "devserver/FaultPlan.h"
-#include "devserver/MessageHandler.h"
-#include "devserver/RequestDecoder.h"
-#include "devserver/ServerClock.h"
+#include "devserver/InProcessServer.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
@@ -46,43 +42,6 @@ inline void ResetProcessState() {
   tv::DataGameParam::bQuit = false;
   tv::LoginManager::isStartReload = false;
 }
-
-// The local game server's message handler behind the fake HTTP client.
-class InMemoryServer {
- public:
-  InMemoryServer()
-      : store_(tv::devserver::DevStore::Open(std::string(tv::devserver::DevStore::kInMemory), nullptr)),
-        handler_(*store_, faults_, clock_, kTesterCode) {}
-
-  // Answers every pending request whose id the filter lets through (all without one); the answers
-  // arrive in the next frame's input phase.
-  void Serve(engine::FakeHttpClient& http, const std::function<bool(int32_t msgType)>& accept = {}) {
-    const tv::MsgCipherKey cipher{kKey, kIv};
-    const std::vector<engine::HttpRequestId> pending = http.Pending();
-    for (const engine::FakeHttpClient::Sent& sent : http.Requests()) {
-      if (std::find(pending.begin(), pending.end(), sent.id) == pending.end()) continue;
-      if (answered_.contains(sent.id)) continue;
-      const tv::devserver::DecodedRequest decoded =
-          tv::devserver::RequestDecoder::Decode(sent.request.body, cipher);
-      const int32_t msgType = decoded.MsgType().value_or(0);
-      if (accept && !accept(msgType)) continue;
-      answered_.insert(sent.id);
-      received.push_back(msgType);
-      const tv::devserver::MessageHandler::Answer answer = handler_.Handle(decoded);
-      http.Respond(sent.id, 200, tv::MsgBodyCodec::EncodeAnswer(answer.json, cipher));
-    }
-  }
-
-  // The message ids answered, in order.
-  std::vector<int32_t> received;
-
- private:
-  std::unique_ptr<tv::devserver::DevStore> store_;
-  tv::devserver::FaultPlan faults_;
-  tv::devserver::ServerClock clock_;
-  tv::devserver::MessageHandler handler_;
-  std::set<engine::HttpRequestId> answered_;
-};
 
 class StartupTest : public ::testing::Test {
  protected:
@@ -185,7 +144,7 @@ class StartupTest : public ::testing::Test {
 
  protected:
   engine::SimulatedPlugin plugin_;
-  InMemoryServer server;
+  tv::devserver::InProcessServer server{{kKey, kIv}, kTesterCode};
 };
 
 }  // namespace startup_test
