@@ -61,6 +61,11 @@ ELoginType LoginManager::CurrentLoginType() {
   return user ? static_cast<ELoginType>(user->GetLoginType()) : ELoginType::Guest;
 }
 
+void LoginManager::SetLoginNode(ELoginNode node) {
+  curLoginNode = node;
+  if (UIStartWindow* window = winStart.Get()) window->SetTargetProgress(static_cast<int32_t>(node));
+}
+
 // ---------------------------------------------------------------- login
 
 void LoginManager::StartLogin() {

@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "data/PlayerPrefsUtil.h"
+#include "engine/core/Ref.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
+#include "net/UIStartWindow.h"
 
 namespace tv {
 
@@ -34,7 +36,9 @@ class LoginManager final : public FrameworkModule {
   void Update(float, float) override {}
   void Shutdown() override {}
 
-  void SetLoginNode(ELoginNode node) { curLoginNode = node; }
+  void SetStartWindow(UIStartWindow* window) { winStart = window; }
+  // Stores the node and hands it to the start window (when one is stored) as its target progress.
+  void SetLoginNode(ELoginNode node);
   ELoginNode GetLoginNode() const { return curLoginNode; }
 
   // One login from the stored credentials: reads "loginType" (default guest) into the user record, takes
@@ -69,6 +73,7 @@ class LoginManager final : public FrameworkModule {
 
   // Login messages sent since the chain last passed its entrance.
   int32_t loginTryTimes = 0;
+  engine::Ref<UIStartWindow> winStart;
   // Set while an account reload is under way (from the start of the reload until the lobby procedure
   // returns the start-up chain to its entrance). While it is set, every window Hide finishes at once,
   // without its closing animation and without locking.

@@ -10,14 +10,13 @@
 #include "framework/Log.h"
 #include "net/LoginManager.h"
 #include "net/ProcedureSplash.h"
+#include "net/UIStartWindow.h"
 #include "platform/AttributionTools.h"
 #include "platform/ThirdSDK.h"
 #include "ui/UI.h"
 
 namespace tv {
 namespace {
-
-constexpr const char* kStartWindowName = "UIStartWindow";
 
 // The tables' questions about the player, answered from the data centre at call time.
 void InstallConfigNeighbours(engine::Runtime& runtime) {
@@ -51,10 +50,11 @@ void ProcedureLaunch::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   InstallConfigNeighbours(runtime);
   isResourceConfigLoad = false;
   isGetDeviceInfo = false;
-  if (UI::instance) UI::instance->ShowWindow(kStartWindowName);
+  UIStartWindow* startWindow = UI::instance ? UI::instance->ShowWindow<UIStartWindow>() : nullptr;
 
   const std::shared_ptr<LoginManager> login = FrameworkEntry::GetModule<LoginManager>();
   login->loginTryTimes = 0;
+  login->SetStartWindow(startWindow);
   login->SetLoginNode(ELoginNode::Launch);
 
   // Before any login the data centre's user id is that of no one (0): the lobby applies them again.

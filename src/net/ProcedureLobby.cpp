@@ -10,18 +10,26 @@
 #include "framework/GlobalObject.h"
 #include "framework/Log.h"
 #include "framework/ResLoader.h"
+#include "lobby/LobbyPopupLogic.h"
+#include "lobby/UILobbyWindow.h"
 #include "net/LoginManager.h"
 #include "net/ProcedureLaunch.h"
+#include "net/UIStartWindow.h"
 #include "platform/ThirdSDK.h"
 #include "port/PortManager.h"
 #include "port/TradingManager.h"
 #include "progression/BattlePassManager.h"
 #include "progression/MainStageManager.h"
+#include "progression/RedDotBattlePass.h"
+#include "progression/RedDotMonthCard.h"
+#include "progression/RedDotRegularTask.h"
+#include "progression/RedDotSevenCheckIn.h"
 #include "progression/RegularTaskManager.h"
 #include "progression/SevenTaskManager.h"
 #include "progression/ShopManager.h"
 #include "progression/TaskManager.h"
 #include "progression/UIMainStageDetailsWindow.h"
+#include "sailing/RedDotQuickGetBox.h"
 #include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
 #include "ship/FormationManager.h"
@@ -33,7 +41,6 @@ namespace {
 
 // Where the ship scene's manager sits, away from everything the lobby shows.
 constexpr engine::Vector3 kBoatManagerPosition{9999, 0, 0};
-constexpr const char* kStartWindowName = "UIStartWindow";
 
 }  // namespace
 
@@ -45,7 +52,14 @@ void ProcedureLobby::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
   loginManager = FrameworkEntry::GetModule<LoginManager>();
   Login(LoadBoatManager());
-  if (UI::instance) UI::instance->HideWindow(kStartWindowName);
+  if (UI::instance) {
+    UI::instance->HideWindow<UIStartWindow>();
+    if (UILobbyWindow* lobby = UI::instance->GetWindow<UILobbyWindow>())
+      lobby->ShowWindow(ELobbyBtnType::Sail);
+    else
+      Log::Error("ProcedureLobby: the lobby window cannot be loaded");
+  }
+  LobbyPopupLogic::LoginTrigger();
   // The stored sound settings of the logged-in user; the launch read them before anyone was logged in.
   ProcedureLaunch::ApplySoundSettings(ProcedureLaunch::SoundSettings::EnableWhenOn);
   engine::Runtime::Current().Service<engine::AudioManager>().PlayMusic(kLobbyMusic);
@@ -96,7 +110,14 @@ void ProcedureLobby::Login(bool hasBoatManager) {
   FrameworkEntry::GetModule<FormationManager>()->Init();
   if (hasBoatManager) BoatManager::instance->InitBoatManager();
 
-  if (RedDotComponent::instance) RedDotComponent::instance->CheckAll();
+  if (RedDotComponent* redDots = RedDotComponent::instance) {
+    redDots->AddCheck("Sailing/MonthCard", std::make_shared<RedDotMonthCard>());
+    redDots->AddCheck("Sailing/SevenCheckIn", std::make_shared<RedDotSevenCheckIn>());
+    redDots->AddCheck("Sailing/QuickGetBox", std::make_shared<RedDotQuickGetBox>());
+    redDots->AddCheck("Regulartask", std::make_shared<RedDotRegularTask>());
+    redDots->AddCheck("BattlePass", std::make_shared<RedDotBattlePass>());
+    redDots->CheckAll();
+  }
   if (UI::instance)
     if (auto* details = UI::instance->GetWindow<UIMainStageDetailsWindow>()) details->Preloading();
   if (user) user->CheckAndFireDailyFirstLogin();

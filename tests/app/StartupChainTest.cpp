@@ -9,6 +9,7 @@
 
 #include "StartupTestSupport.h"
 #include "adventure/GameCaseManager.h"
+#include "app/BootObserver.h"
 #include "data/Config.h"
 #include "data/ConfigNeighbours.h"
 #include "data/MulLoader.h"
@@ -16,10 +17,12 @@
 #include "engine/media/AudioManager.h"
 #include "engine/platform/PluginSimulation.h"
 #include "framework/GlobalObject.h"
+#include "lobby/UILobbyWindow.h"
 #include "net/HttpMsgReq.h"
 #include "net/ProcedurePreload.h"
 #include "platform/ThirdSDK.h"
 #include "ship/BoatManager.h"
+#include "ui/IRedDotManager.h"
 #include "ui/UI.h"
 
 namespace startup_test {
@@ -88,6 +91,24 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   EXPECT_EQ(tv::BoatManager::instance->GetObject().Parent(), &tv::GlobalObject::instance->GetObject());
   EXPECT_EQ(tv::BoatManager::instance->GetObject().GetTransform().LocalPosition().x, 9999.0f);
   EXPECT_EQ(runtime().Service<tv::ConfigNeighbours>().UserLevel(), user().m_iLevel);
+
+  // The start window followed the node and is hidden; the lobby is on the sailing tab with the captain
+  // step of the pop-up queue over it.
+  tv::UIStartWindow* start = login()->winStart.Get();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->GetTargetProgress(), 100);
+  EXPECT_FALSE(start->IsVisible());
+  auto* lobby = tv::UI::instance->FindWindow<tv::UILobbyWindow>();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_TRUE(lobby->IsVisible());
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
+  Frames(60);
+  EXPECT_EQ(tv::app::BootObserver::VisibleWindows(), (Texts{"UICreateRoleWindow", "UILobbyWindow"}));
+  const Texts paths = tv::FrameworkEntry::GetModule<tv::IRedDotManager>()->RegisteredPaths();
+  const Texts lobbyPaths = {"Sailing/MonthCard", "Sailing/SevenCheckIn", "Sailing/QuickGetBox", "Regulartask",
+                            "BattlePass"};
+  ASSERT_GE(paths.size(), lobbyPaths.size());
+  EXPECT_EQ(Texts(paths.end() - lobbyPaths.size(), paths.end()), lobbyPaths) << "after the modules' own";
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u) << AllLogText();
 }
 
@@ -130,7 +151,13 @@ TEST_F(StartupChainTest, AnAccountChangeRunsTheChainAgainKeepingTheTablesAndOneS
   login()->ReloadLogin();
   EXPECT_TRUE(tv::LoginManager::isStartReload);
   EXPECT_FALSE(tv::GlobalObject::instance->isSendGameTime);
-  EXPECT_EQ(tv::UI::instance->FindWindow("UIAlertWindow"), nullptr) << "hidden and destroyed";
+  EXPECT_EQ(tv::app::BootObserver::VisibleWindows(), Texts{})
+      << "every window but the start window destroyed";
+  EXPECT_EQ(tv::UI::instance->FindWindow("UIAlertWindow"), nullptr);
+  EXPECT_EQ(tv::UI::instance->FindWindow("UILobbyWindow"), nullptr);
+  EXPECT_NE(tv::UI::instance->FindWindow("UIStartWindow"), nullptr);
+  EXPECT_TRUE(tv::FrameworkEntry::GetModule<tv::IRedDotManager>()->RegisteredPaths().empty())
+      << "red dots cleared on the new module";
   EXPECT_EQ(user().GetUserId(), 0) << "the data centre was reset";
   LeaveLobby();
   ToLobby();
@@ -144,6 +171,7 @@ TEST_F(StartupChainTest, AnAccountChangeRunsTheChainAgainKeepingTheTablesAndOneS
       << "the tables once a run";
   EXPECT_TRUE(tv::GameCaseManager::instance->isInit);
   EXPECT_EQ(tv::BoatManager::instance, ship) << "never a second ship";
+  EXPECT_EQ(tv::UI::instance->FindWindow<tv::UILobbyWindow>()->curLobbyBtn, tv::ELobbyBtnType::Sail);
   EXPECT_EQ(PlugInCalls("AN_QueryPurchases"), 2u);
   EXPECT_EQ(PlugInCalls("AN_Connect"), 2u) << "billing set up again on the second pass";
   EXPECT_TRUE(MusicPlayed("bgm_navigation"));
@@ -202,6 +230,8 @@ TEST_F(StartupWithoutShipTest, AShipThatCannotBeMadeIsLoggedAndTheLobbyStillOpen
   EXPECT_EQ(tv::BoatManager::instance, nullptr);
   EXPECT_TRUE(ErrorLogged("Boat/BoatManager.prefab")) << AllLogText();
   EXPECT_TRUE(MusicPlayed("bgm_navigation")) << "the entry went on";
+  EXPECT_FALSE(login()->winStart->IsVisible());
+  EXPECT_TRUE(tv::UI::instance->FindWindow<tv::UILobbyWindow>()->IsVisible());
   EXPECT_TRUE(tv::GlobalObject::instance->isSendGameTime);
 }
 
