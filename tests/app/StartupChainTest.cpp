@@ -90,7 +90,13 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   ASSERT_NE(tv::BoatManager::instance, nullptr);
   EXPECT_EQ(tv::BoatManager::instance->GetObject().Parent(), &tv::GlobalObject::instance->GetObject());
   EXPECT_EQ(tv::BoatManager::instance->GetObject().GetTransform().LocalPosition().x, 9999.0f);
-  EXPECT_EQ(runtime().Service<tv::ConfigNeighbours>().UserLevel(), user().m_iLevel);
+  // The tables' questions are answered from the data centre at the time they are asked.
+  const tv::ConfigNeighbours& neighbours = runtime().Service<tv::ConfigNeighbours>();
+  ASSERT_TRUE(neighbours.userLevel && neighbours.mainStageCompleteIndex);
+  user().m_iLevel = 7;
+  EXPECT_EQ(neighbours.UserLevel(), 7);
+  EXPECT_EQ(neighbours.MainStageCompleteIndex(),
+            tv::DataCenter::instance->m_dataCenterMainStage->GetCompleteIndex());
 
   // The start window followed the node and is hidden; the lobby is on the sailing tab with the captain
   // step of the pop-up queue over it.
@@ -208,32 +214,53 @@ TEST_F(StartupChainTest, DeletingTheAccountLogsANewGuestIn) {
   EXPECT_EQ(user().GetLoginType(), 5);
 }
 
-// A symbolic copy of the shipped assets without the ship's template.
-class StartupWithoutShipTest : public StartupChainTest {
+// A copy of the shipped assets made of symbolic links, without one file or folder.
+class StartupWithoutAssetTest : public StartupChainTest, public testing::WithParamInterface<const char*> {
  protected:
-  StartupWithoutShipTest() {
+  StartupWithoutAssetTest() {
     namespace fs = std::filesystem;
     root_ = fs::temp_directory_path() / ("tv-startup-" + std::to_string(::getpid()));
     fs::remove_all(root_);
-    fs::create_directories(root_);
-    for (const fs::directory_entry& entry : fs::directory_iterator(AssetRoot()))
-      if (entry.path().filename() != "Boat")
-        fs::create_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
+    Mirror(fs::absolute(AssetRoot()), root_, fs::absolute(AssetRoot()) / GetParam());
     runtime().Service<engine::AssetStore>().SetRoot(root_);
   }
-  ~StartupWithoutShipTest() override { std::filesystem::remove_all(root_); }
+  ~StartupWithoutAssetTest() override { std::filesystem::remove_all(root_); }
+
+  static void Mirror(const std::filesystem::path& from, const std::filesystem::path& to,
+                     const std::filesystem::path& left) {
+    std::filesystem::create_directories(to);
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from)) {
+      const std::filesystem::path target = to / entry.path().filename();
+      if (entry.path() == left) continue;
+      if (left.string().starts_with(entry.path().string() + "/"))
+        Mirror(entry.path(), target, left);
+      else
+        std::filesystem::create_symlink(entry.path(), target);
+    }
+  }
   std::filesystem::path root_;
 };
 
-TEST_F(StartupWithoutShipTest, AShipThatCannotBeMadeIsLoggedAndTheLobbyStillOpens) {
+TEST_P(StartupWithoutAssetTest, IsLoggedAndTheLobbyStillOpens) {
   ToLobby();
-  EXPECT_EQ(tv::BoatManager::instance, nullptr);
-  EXPECT_TRUE(ErrorLogged("Boat/BoatManager.prefab")) << AllLogText();
   EXPECT_TRUE(MusicPlayed("bgm_navigation")) << "the entry went on";
-  EXPECT_FALSE(login()->winStart->IsVisible());
-  EXPECT_TRUE(tv::UI::instance->FindWindow<tv::UILobbyWindow>()->IsVisible());
   EXPECT_TRUE(tv::GlobalObject::instance->isSendGameTime);
+  EXPECT_EQ(user().GetLoginType(), 5);
+  EXPECT_GE(log().Count(engine::LogLevel::Warning) + log().Count(engine::LogLevel::Error), 1u);
+  const std::string missing = GetParam();
+  if (missing == "Boat") {
+    EXPECT_EQ(tv::BoatManager::instance, nullptr);
+    EXPECT_TRUE(ErrorLogged("Boat/BoatManager.prefab")) << AllLogText();
+  }
+  if (missing != "builtin/UIPrefab/UIStartWindow") EXPECT_FALSE(login()->winStart->IsVisible());
+  if (missing != "builtin/UIPrefab/UILobbyWindow")
+    EXPECT_TRUE(tv::UI::instance->FindWindow<tv::UILobbyWindow>()->IsVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Templates, StartupWithoutAssetTest,
+                         testing::Values("Boat", "builtin/UIPrefab/UIStartWindow",
+                                         "builtin/UIPrefab/UILobbyWindow",
+                                         "builtin/UIPrefab/UICreateRoleWindow"));
 
 }  // namespace
 }  // namespace startup_test
