@@ -123,19 +123,9 @@ void LoginManager::BindFacebook(ELoginType restoreType) {
     Log::Error("LoginManager.BindFacebook: no ThirdSDK");
     return;
   }
-  // The result comes frames later, perhaps to another instance of this module: it is looked up then.
   ThirdSDK::instance->FBLogin([restoreType](const FacebookLoginResult& result) {
-    if (result.Response != 0) {
-      ShowAlert(kFacebookFailedText);
-      SetLoginType(restoreType);
-      return;
-    }
-    SetLoginType(ELoginType::Facebook);
-    PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenId, result.userId);
-    PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenKey, result.accessToken);
-    Log::Info("Facebook登录成功");
-    FrameworkEntry::GetModule<LoginManager>()->m_bindRestoreType = restoreType;
-    HttpMsgReq::SendBindFBReq(result.userId, result.accessToken);
+    FinishBindingSignIn(result.Response == 0, ELoginType::Facebook, result.userId, result.accessToken,
+                        restoreType);
   });
 }
 
@@ -150,18 +140,31 @@ void LoginManager::BindGoogle(ELoginType restoreType) {
   }
   ThirdSDK::instance->GoogleLogin([restoreType](const GoogleSignResult& result) {
     const std::optional<GoogleSignInCredential>& credential = result.GetCredential();
-    if (result.Response != 0 || !credential) {
-      ShowAlert(kGoogleFailedText);
-      SetLoginType(restoreType);
-      return;
-    }
-    SetLoginType(ELoginType::Google);
-    PlayerPrefsUtil::SetString(PlayerPrefsUtil::GoogleOpenId, credential->ID);
-    PlayerPrefsUtil::SetString(PlayerPrefsUtil::GoogleOpenKey, credential->GoogleIdToken);
-    Log::Info("Google登录成功");
-    FrameworkEntry::GetModule<LoginManager>()->m_bindRestoreType = restoreType;
-    HttpMsgReq::SendBindGoogleReq(credential->ID, credential->GoogleIdToken);
+    const bool signedIn = result.Response == 0 && credential;
+    FinishBindingSignIn(signedIn, ELoginType::Google, signedIn ? credential->ID : "",
+                        signedIn ? credential->GoogleIdToken : "", restoreType);
   });
+}
+
+void LoginManager::FinishBindingSignIn(bool signedIn, ELoginType type, const std::string& accountId,
+                                       const std::string& token, ELoginType restoreType) {
+  const bool facebook = type == ELoginType::Facebook;
+  if (!signedIn) {
+    ShowAlert(facebook ? kFacebookFailedText : kGoogleFailedText);
+    SetLoginType(restoreType);
+    return;
+  }
+  SetLoginType(type);
+  const auto pair = CredentialPair(type);
+  PlayerPrefsUtil::SetString(pair->first, accountId);
+  PlayerPrefsUtil::SetString(pair->second, token);
+  Log::Info(facebook ? "Facebook登录成功" : "Google登录成功");
+  // The sign-in ends frames later, perhaps after an account change made another instance of this module.
+  FrameworkEntry::GetModule<LoginManager>()->m_bindRestoreType = restoreType;
+  if (facebook)
+    HttpMsgReq::SendBindFBReq(accountId, token);
+  else
+    HttpMsgReq::SendBindGoogleReq(accountId, token);
 }
 
 void LoginManager::OnBindFailed(int32_t msgType) {

@@ -7,6 +7,7 @@
 // shared entries and never reach the log: login lines carry ids and types only.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "data/PlayerPrefsUtil.h"
@@ -81,6 +82,11 @@ class LoginManager final : public FrameworkModule {
   ELoginNode curLoginNode = ELoginNode::Launch;
 
  private:
+  // A Facebook or Google sign-in for a binding has ended: on success the type and the pair are stored
+  // and the binding message is sent; on failure the alert shows and restoreType comes back.
+  static void FinishBindingSignIn(bool signedIn, ELoginType type, const std::string& accountId,
+                                  const std::string& token, ELoginType restoreType);
+
   // The login type a failing binding message gives back; none while no binding message is under way.
   std::optional<ELoginType> m_bindRestoreType;
 };
