@@ -24,6 +24,7 @@
 #include "ship/BoatManager.h"
 #include "ui/IRedDotManager.h"
 #include "ui/UI.h"
+#include "ui/UIEarnRewardsWindow.h"
 
 namespace startup_test {
 namespace {
@@ -83,6 +84,7 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   EXPECT_EQ(user().GetLoginType(), 5);
   EXPECT_TRUE(PlayerPrefsUtil::GetString(PlayerPrefsUtil::GuestUserName)) << "the server's pair is kept";
   EXPECT_TRUE(PlayerPrefsUtil::GetString(PlayerPrefsUtil::GuestPwd));
+  EXPECT_EQ(AllLogText().find(*PlayerPrefsUtil::GetString(PlayerPrefsUtil::GuestPwd)), std::string::npos);
   EXPECT_TRUE(tv::GlobalObject::instance->isSendGameTime);
   EXPECT_TRUE(MusicPlayed("bgm_navigation"));
   EXPECT_EQ(PlugInCalls("AN_GetDeviceInfo"), 1u);
@@ -212,6 +214,38 @@ TEST_F(StartupChainTest, DeletingTheAccountLogsANewGuestIn) {
   EXPECT_NE(user().GetUserId(), userId);
   EXPECT_GT(user().GetUserId(), 0);
   EXPECT_EQ(user().GetLoginType(), 5);
+}
+
+// The account model end to end: a guest binds Facebook (the reward closes, the account changes and the
+// next login uses the Facebook pair on the same user); signing out with reload starts a new guest, because
+// the binding emptied the guest pair.
+TEST_F(StartupChainTest, BindingThenSigningOutMovesFromGuestToFacebookToANewGuest) {
+  ToLobby();
+  const int32_t guestId = user().GetUserId();
+  login()->BindFacebook();
+  ASSERT_TRUE(FramesUntil(
+      [] {
+        auto* rewards = tv::UI::instance->FindWindow<tv::UIEarnRewardsWindow>();
+        return rewards && rewards->IsVisible();
+      },
+      120))
+      << AllLogText();
+  EXPECT_FALSE(PlayerPrefsUtil::GetString(PlayerPrefsUtil::GuestUserName)) << "the guest pair is emptied";
+  tv::UI::instance->FindWindow<tv::UIEarnRewardsWindow>()->OnClickClose();
+  LeaveLobby();
+  ToLobby();
+  EXPECT_EQ(user().GetLoginType(), 3);
+  EXPECT_EQ(user().GetUserId(), guestId) << "the bound account is the same user";
+
+  tv::ThirdSDK::instance->FBLoginOut(true);
+  LeaveLobby();
+  ToLobby();
+  EXPECT_EQ(user().GetLoginType(), 5);
+  EXPECT_NE(user().GetUserId(), guestId) << "a new guest account";
+  const std::string all = AllLogText();
+  for (const tv::PrefText& entry : {PlayerPrefsUtil::FbOpenKey, PlayerPrefsUtil::GuestPwd})
+    EXPECT_EQ(all.find(PlayerPrefsUtil::GetString(entry).value_or("<none>")), std::string::npos)
+        << "no credential in the log";
 }
 
 // A copy of the shipped assets made of symbolic links, without one file or folder.
