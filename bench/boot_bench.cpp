@@ -45,8 +45,8 @@ struct Boot {
   std::vector<std::string> answers;
 };
 
-// One boot in a fresh world.
-Boot BootOnce() {
+// One boot in a fresh world (a new device: a new guest account on the running server).
+Boot BootOnce(tv::devserver::InProcessServer& server) {
   engine::RuntimeOptions options;
   options.clocks = engine::Clocks::Manual(1'767'225'600'000'000, 0);
   options.randomSeed = 7;
@@ -66,7 +66,7 @@ Boot BootOnce() {
   engine::AndroidBridge& bridge = runtime.Service<engine::AndroidBridge>();
   bridge.SetUiThreadMode(engine::UiThreadMode::Manual);
   engine::SimulatedPlugin::Install(runtime);
-  tv::devserver::InProcessServer server(kCipher, kTesterCode);
+  server.ForgetClient();
 
   if (!runtime.Service<engine::SceneLoader>().OpenScene("Login")) throw std::runtime_error("no Login scene");
   int frames = 0;
@@ -118,8 +118,9 @@ class QuietLog {
 void BM_BootToLobby(benchmark::State& state) {
   tv::app::RegisterGameTypes();
   const QuietLog quiet;
+  tv::devserver::InProcessServer server(kCipher, kTesterCode);
   int frames = 0;
-  for (auto _ : state) frames = BootOnce().frames;
+  for (auto _ : state) frames = BootOnce(server).frames;
   state.counters["frames"] = frames;
 }
 BENCHMARK(BM_BootToLobby)->Unit(benchmark::kMillisecond);
@@ -127,7 +128,8 @@ BENCHMARK(BM_BootToLobby)->Unit(benchmark::kMillisecond);
 void BM_ReadInflateDecipherTheSameBytes(benchmark::State& state) {
   tv::app::RegisterGameTypes();
   const QuietLog quiet;
-  const std::vector<std::string> answers = BootOnce().answers;
+  tv::devserver::InProcessServer server(kCipher, kTesterCode);
+  const std::vector<std::string> answers = BootOnce(server).answers;
   const std::vector<std::string> files = BootFiles();
   size_t bytes = 0;
   for (auto _ : state) {

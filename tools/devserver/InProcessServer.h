@@ -48,6 +48,13 @@ class InProcessServer {
     }
   }
 
+  // For the next fake client (its request ids start again): forgets what was answered, keeping the store.
+  void ForgetClient() {
+    answered_.clear();
+    received.clear();
+    answerBodies.clear();
+  }
+
   // The message ids answered, and the bodies of the answers as sent, in order.
   std::vector<int32_t> received;
   std::vector<std::string> answerBodies;
