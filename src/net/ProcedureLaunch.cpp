@@ -11,6 +11,7 @@
 #include "net/LoginManager.h"
 #include "net/ProcedureSplash.h"
 #include "net/UIStartWindow.h"
+#include "platform/AnalyticsTools.h"
 #include "platform/AttributionTools.h"
 #include "platform/ThirdSDK.h"
 #include "ui/UI.h"
@@ -71,8 +72,12 @@ void ProcedureLaunch::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
 }
 
 void ProcedureLaunch::OnDeviceInfo() {
+  engine::Runtime& runtime = engine::Runtime::Current();
   isGetDeviceInfo = true;
-  AttributionTools::SendPlayGame(engine::Runtime::Current());
+  AttributionTools::SendPlayGame(runtime);
+  // The device record holds the game's device id by now (the platform services filled it).
+  AnalyticsTools::EnaleAllAutoTrack(runtime,
+                                    DataCenter::instance ? DataCenter::instance->m_dataCenterPhone.uuid : "");
 }
 
 void ProcedureLaunch::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,

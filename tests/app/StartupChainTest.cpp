@@ -15,6 +15,7 @@
 #include "data/MulLoader.h"
 #include "data/PlayerPrefsUtil.h"
 #include "engine/media/AudioManager.h"
+#include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/PluginSimulation.h"
 #include "framework/GlobalObject.h"
 #include "lobby/UILobbyWindow.h"
@@ -88,6 +89,14 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   EXPECT_TRUE(tv::GlobalObject::instance->isSendGameTime);
   EXPECT_TRUE(MusicPlayed("bgm_navigation"));
   EXPECT_EQ(PlugInCalls("AN_GetDeviceInfo"), 1u);
+  // The device information's id became the analytics distinct id, with automatic events on.
+  engine::AnalyticsSdk* analytics = engine::AnalyticsSdk::Find(runtime());
+  ASSERT_NE(analytics, nullptr);
+  EXPECT_FALSE(tv::DataCenter::instance->m_dataCenterPhone.uuid.empty());
+  EXPECT_EQ(analytics->DistinctId(), tv::DataCenter::instance->m_dataCenterPhone.uuid);
+  bool autoTrack = false;
+  for (const engine::SdkCall& call : analytics->Calls()) autoTrack |= call.name == "enable_auto_track";
+  EXPECT_TRUE(autoTrack);
   EXPECT_EQ(PlugInCalls("AN_QueryPurchases"), 1u) << "held purchases resumed once per entry";
   ASSERT_NE(tv::BoatManager::instance, nullptr);
   EXPECT_EQ(tv::BoatManager::instance->GetObject().Parent(), &tv::GlobalObject::instance->GetObject());
