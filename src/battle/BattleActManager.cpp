@@ -181,25 +181,11 @@ engine::Routine BattleActManager::PlayRound(size_t index) {
   co_await engine::WaitSeconds{kAttackWait};
   // 6. Dodged or hit.
   if (round.isDodge == 1) {
-    if (UIBattleWindow* hud = Hud()) hud->ShowTextBuff(!isLeft, UIBattleWindow::kDodgeText, false);
-    if (FighterController* group = tempDefend.Get()) group->PlayFightAnim(EFighterAnim::Dodge, false);
-    Sound("battle_hit_miss");
+    ShowDodge(!isLeft);
     co_await engine::WaitSeconds{BattleUtil::t_dodge_total};
     if (IsLose()) co_return;
   } else {
-    if (UIBattleWindow* hud = Hud()) {
-      hud->ShowTextHP(!isLeft, -attack.damage, attack.isCrit == 1);
-      hud->RefreshHP(!isLeft, -attack.damage);
-    }
-    Sound("battle_hit_normal");
-    if (FighterController* group = tempDefend.Get()) {
-      if (attack.isCrit == 1) {
-        group->PlaySkillAnim(EFighterSkillAnim::crit);
-        group->PlayFightAnim(EFighterAnim::HurtCrit, true);
-      } else {
-        group->PlayFightAnim(EFighterAnim::HurtNormal, false);
-      }
-    }
+    ShowHit(!isLeft, attack);
     co_await engine::WaitSeconds{buffWait};
     // 7. Buffs the hit placed.
     for (const DataBuffTake& record : round.listDefendBuff_add)
@@ -233,25 +219,11 @@ engine::Routine BattleActManager::PlayRound(size_t index) {
       Sound(attack.isCrit == 1 ? "battle_attack_crit" : "battle_attack_normal");
       co_await engine::WaitSeconds{kAttackWait};
       if (round.isBackDodge == 1) {
-        if (UIBattleWindow* hud = Hud()) hud->ShowTextBuff(isLeft, UIBattleWindow::kDodgeText, false);
-        if (FighterController* group = tempAttack.Get()) group->PlayFightAnim(EFighterAnim::Dodge, false);
-        Sound("battle_hit_miss");
+        ShowDodge(isLeft);
         co_await engine::WaitSeconds{BattleUtil::t_dodge_total};
         if (IsLose()) co_return;
       } else {
-        if (UIBattleWindow* hud = Hud()) {
-          hud->ShowTextHP(isLeft, -back.damage, back.isCrit == 1);
-          hud->RefreshHP(isLeft, -back.damage);
-        }
-        Sound("battle_hit_normal");
-        if (FighterController* group = tempAttack.Get()) {
-          if (back.isCrit == 1) {
-            group->PlaySkillAnim(EFighterSkillAnim::crit);
-            group->PlayFightAnim(EFighterAnim::HurtCrit, true);
-          } else {
-            group->PlayFightAnim(EFighterAnim::HurtNormal, false);
-          }
-        }
+        ShowHit(isLeft, back);
         co_await engine::WaitSeconds{buffWait};
         for (const DataBuffTake& record : round.listAttackBuff_add)
           if (record.isTake == 1) ActBuffAdd_2(isLeft, record);
@@ -264,6 +236,29 @@ engine::Routine BattleActManager::PlayRound(size_t index) {
   // 13. The end.
   if (IsLose()) co_return;
   if (UIBattleWindow* hud = Hud()) hud->RoundEndBuff(isLeft);
+}
+
+void BattleActManager::ShowDodge(bool targetLeft) {
+  if (UIBattleWindow* hud = Hud()) hud->ShowTextBuff(targetLeft, UIBattleWindow::kDodgeText, false);
+  if (FighterController* group = Group(targetLeft)) group->PlayFightAnim(EFighterAnim::Dodge, false);
+  Sound("battle_hit_miss");
+}
+
+void BattleActManager::ShowHit(bool targetLeft, const DataAttack& attack) {
+  const bool isCrit = attack.isCrit == 1;
+  if (UIBattleWindow* hud = Hud()) {
+    hud->ShowTextHP(targetLeft, -attack.damage, isCrit);
+    hud->RefreshHP(targetLeft, -attack.damage);
+  }
+  Sound("battle_hit_normal");
+  FighterController* group = Group(targetLeft);
+  if (!group) return;
+  if (isCrit) {
+    group->PlaySkillAnim(EFighterSkillAnim::crit);
+    group->PlayFightAnim(EFighterAnim::HurtCrit, true);
+  } else {
+    group->PlayFightAnim(EFighterAnim::HurtNormal, false);
+  }
 }
 
 bool BattleActManager::ActBuffTake(bool isLeft, const DataBuffTake& record) {

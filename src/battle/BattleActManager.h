@@ -26,7 +26,6 @@
 
 namespace tv {
 
-
 class BattleActManager : public SingletonGameObject<BattleActManager> {
  public:
   TV_CLASS_NAME(BattleActManager);
@@ -77,6 +76,9 @@ class BattleActManager : public SingletonGameObject<BattleActManager> {
   bool IsLose() const;
   void Sound(const char* cue);
   void ShowSkillName(bool isLeft, int32_t skillId, int32_t roleId);
+  // The side the attack aimed at dodged, or took the attack's hit.
+  void ShowDodge(bool targetLeft);
+  void ShowHit(bool targetLeft, const DataAttack& attack);
   void PlayEndAnimations();
 
   engine::RoutineHandle actRoutine;

@@ -45,15 +45,7 @@ class BattleActManagerTest : public BattleFlowTest {
   BattleActManagerTest() {
     runtime().Service<engine::SceneLoader>().OpenScene("Battle");
     Frames(1);
-    record_.leftName = "船长";
-    record_.rightName = "海怪群";
-    record_.leftType = 1;
-    record_.rightType = 2;
-    record_.leftId = {10001};
-    record_.rightId = {50001};
-    record_.leftFighter_HP = 100;
-    record_.rightFighter_HP = 50;
-    record_.sceneName = "battlescene1";
+    record_ = OneOnOne();
   }
 
   // Sets the scene up with the record and runs its playback (without the start banner) to the result.

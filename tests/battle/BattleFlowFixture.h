@@ -34,18 +34,15 @@
 #include "engine/media/AudioManager.h"
 #include "engine/media/RegisterMediaTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/InputInjector.h"
-#include "engine/ui/RectMath.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "framework/BattleEventArgs.h"
 #include "framework/RegisterTypes.h"
 #include "net/LoginManager.h"
 #include "progression/RegisterGiftTypes.h"
+#include "support/TapSupport.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
-#include "ui/UtilUI.h"
 
 namespace battle_test {
 
@@ -126,19 +123,28 @@ class BattleFlowTest : public BattleTest {
   // Taps the centre of the component's graphic (press and release land in the next two frames).
   void TapOn(const engine::Component* component) {
     ASSERT_NE(component, nullptr);
-    const auto* graphic = component->GetObject().GetComponent<engine::Graphic>();
-    ASSERT_NE(graphic, nullptr);
-    const engine::Canvas* canvas = graphic->GetCanvas()->RootCanvas();
-    const engine::Projector* projector =
-        canvas->GetRenderMode() == engine::RenderMode::Overlay ? nullptr : canvas->WorldCamera();
-    const engine::Vector2 screen = engine::RectMath::WorldToScreenPoint(
-        projector, tv::UtilUI::GetUICenterWorldPosition(*graphic->GetRectTransform()));
-    engine::InputInjector(runtime()).Tap(screen);
+    ASSERT_TRUE(testing_support::TapCentre(runtime(), component->GetObject()));
     Frames(2);
   }
   template <class C>
   void TapOn(const engine::Ref<C>& component) {
     TapOn(component.Get());
+  }
+
+  // Crew 10001 (a player side of 100 HP) against monster 50001 (a normal side of 50 HP) in
+  // "battlescene1", without rounds.
+  static tv::DataBattle OneOnOne() {
+    tv::DataBattle record;
+    record.leftName = "船长";
+    record.rightName = "海怪群";
+    record.leftType = 1;
+    record.rightType = 2;
+    record.leftId = {10001};
+    record.rightId = {50001};
+    record.leftFighter_HP = 100;
+    record.rightFighter_HP = 50;
+    record.sceneName = "battlescene1";
+    return record;
   }
 
   tv::UI& ui() { return *tv::UI::instance; }

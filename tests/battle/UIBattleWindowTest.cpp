@@ -42,14 +42,7 @@ class UIBattleWindowTest : public BattleFlowTest {
                                 "universal_img_role01", "icon_seaimp_1"});
     runtime().Service<engine::SceneLoader>().OpenScene("Battle");
     Frames(1);
-    record_.leftName = "船长";
-    record_.rightName = "海怪群";
-    record_.leftType = 1;
-    record_.rightType = 2;
-    record_.leftId = {10001};
-    record_.rightId = {50001};
-    record_.leftFighter_HP = 100;
-    record_.rightFighter_HP = 50;
+    record_ = OneOnOne();
     Manager()->EnterBattle(record_);
     hud_ = Hud();
   }

@@ -35,6 +35,7 @@
 #include "framework/RegisterTypes.h"
 #include "net/LoginManager.h"
 #include "support/EngineFixture.h"
+#include "support/TapSupport.h"
 #include "ui/LockWindow.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
@@ -185,14 +186,7 @@ class WindowTest : public testing_support::EngineTest {
 
   // Taps the centre of the object's graphic (the press lands next frame, the release the one after).
   void TapOn(const engine::Object& object) {
-    const auto* graphic = object.GetComponent<engine::Graphic>();
-    ASSERT_NE(graphic, nullptr);
-    const engine::Canvas* canvas = graphic->GetCanvas()->RootCanvas();
-    const engine::Projector* projector =
-        canvas->GetRenderMode() == engine::RenderMode::Overlay ? nullptr : canvas->WorldCamera();
-    const engine::Vector2 screen = engine::RectMath::WorldToScreenPoint(
-        projector, tv::UtilUI::GetUICenterWorldPosition(*graphic->GetRectTransform()));
-    engine::InputInjector(runtime()).Tap(screen);
+    ASSERT_TRUE(testing_support::TapCentre(runtime(), object));
     Frames(2);
   }
   void TapOn(const engine::Component& component) { TapOn(component.GetObject()); }
