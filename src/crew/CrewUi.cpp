@@ -1,5 +1,6 @@
 #include "crew/CrewUi.h"
 
+#include "engine/assets/Instantiate.h"
 #include "framework/Util.h"
 #include "ui/UI.h"
 
@@ -35,6 +36,10 @@ void CrewUi::SetMaterial(const std::vector<engine::Ref<engine::Image>>& images,
                          const std::shared_ptr<engine::Material>& material) {
   for (const auto& image : images)
     if (engine::Image* target = image.Get()) target->SetMaterial(material);
+}
+
+engine::Object* CrewUi::Copy(engine::Object& prototype, engine::Object& parent) {
+  return engine::Instantiate(prototype, &parent);
 }
 
 }  // namespace tv

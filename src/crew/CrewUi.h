@@ -44,6 +44,32 @@ struct CrewUi {
   // The grey material on every image (null: their normal one, none).
   static void SetMaterial(const std::vector<engine::Ref<engine::Image>>& images,
                           const std::shared_ptr<engine::Material>& material);
+
+  // The pooled widget at the index, copied from the prototype under the parent when missing, shown;
+  // null when there is no prototype to copy.
+  template <class W>
+  static W* Pooled(std::vector<engine::Ref<W>>& pool, size_t index, const engine::Ref<W>& prototype,
+                   engine::Object& parent) {
+    while (pool.size() <= index) pool.emplace_back();
+    if (!pool[index] && prototype) pool[index] = engine::Ref<W>(CopyOf<W>(prototype->GetObject(), parent));
+    W* widget = pool[index].Get();
+    if (widget) widget->GetObject().SetActive(true);
+    return widget;
+  }
+  // Hides every pooled widget from the index on.
+  template <class W>
+  static void HideFrom(std::vector<engine::Ref<W>>& pool, size_t shown) {
+    for (size_t i = shown; i < pool.size(); ++i)
+      if (W* widget = pool[i].Get()) widget->GetObject().SetActive(false);
+  }
+
+ private:
+  template <class W>
+  static W* CopyOf(engine::Object& prototype, engine::Object& parent) {
+    engine::Object* copy = Copy(prototype, parent);
+    return copy ? copy->template GetComponent<W>() : nullptr;
+  }
+  static engine::Object* Copy(engine::Object& prototype, engine::Object& parent);
 };
 
 }  // namespace tv

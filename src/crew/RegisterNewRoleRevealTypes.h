@@ -1,5 +1,5 @@
 #pragma once
-// The new-crew reveal window by class name. Call after tv::ui::RegisterTypes; registering again is
+// The two new-crew reveal windows by class name. Call after tv::ui::RegisterTypes; registering again is
 // harmless.
 #include "engine/core/TypeRegistry.h"
 

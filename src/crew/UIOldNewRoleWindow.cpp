@@ -92,25 +92,6 @@ void UIOldNewRoleWindow::RegisterTitleEvents() {
   });
 }
 
-void UIOldNewRoleWindow::ShowWindow(const std::vector<RewardEntry>& rewards, CloseCallback close) {
-  mCloseCall = std::move(close);
-  mRoleList.clear();
-  GetObject().SetActive(false);
-  for (const RewardEntry& reward : rewards)
-    if (!reward.empty() && DataCenter::IsRoleId(reward[0])) mRoleList.push_back(reward[0]);
-  if (mRoleList.empty()) {
-    HideUI();
-    return;
-  }
-  Show();
-}
-
-void UIOldNewRoleWindow::ShowWindow(int32_t roleId, CloseCallback close) {
-  mRoleList = {roleId};
-  mCloseCall = std::move(close);
-  Show();
-}
-
 void UIOldNewRoleWindow::Show() {
   UIWindow::Show();
   RegisterTitleEvents();
@@ -120,33 +101,6 @@ void UIOldNewRoleWindow::Show() {
 
 void UIOldNewRoleWindow::OnClickNext() {
   Next();
-}
-
-void UIOldNewRoleWindow::Next() {
-  if (mRoleList.empty()) {
-    HideUI();
-    return;
-  }
-  const int32_t roleId = mRoleList.front();
-  mRoleList.erase(mRoleList.begin());
-  const ConfigTables* tables = ConfigTables::Current();
-  mConfigRole = tables ? tables->roleList.GetRoleById(roleId) : nullptr;
-  if (!mConfigRole) {
-    Log::Error(Utility::Text::Format(kMissingRow, roleId));
-    HideUI();
-    return;
-  }
-  const DataCenter* dataCenter = DataCenter::instance;
-  const BaseRole* owned = dataCenter && dataCenter->m_dataCenterRole
-                              ? dataCenter->m_dataCenterRole->GetRoleById(roleId)
-                              : nullptr;
-  if (!owned) {
-    engine::Log::Warning("[新角色UI] 角色Id:" + std::to_string(roleId) + " 未拥有，按新角色展示");
-    m_previewRole = std::make_unique<BaseRole>();
-    m_previewRole->Init(roleId);
-    owned = m_previewRole.get();
-  }
-  Draw(*owned);
 }
 
 void UIOldNewRoleWindow::RefreshSkills(const BaseRole& role) {
@@ -170,7 +124,7 @@ void UIOldNewRoleWindow::RefreshSkills(const BaseRole& role) {
     if (UIRoleSkillIcon* icon = m_listSkills[i].Get()) icon->GetObject().SetActive(false);
 }
 
-void UIOldNewRoleWindow::Draw(const BaseRole& role) {
+void UIOldNewRoleWindow::Reveal(const BaseRole& role) {
   RefreshSkills(role);
   if (UIRoleDetailItem* header = uiRoleDetailItem.Get()) {
     header->RefreshShow(role);
@@ -179,23 +133,8 @@ void UIOldNewRoleWindow::Draw(const BaseRole& role) {
   DynamicEffectManager::ChanageSkeletonSkin(sgFigure.Get(), mConfigRole->modelName, "", false);
   CrewUi::SetText(txtDesc, mConfigRole->introduction);
   if (TextJump* power = txtPower.Get()) power->SetText(role.GetPower());
-  engine::AudioManager& audio = GetRuntime().Service<engine::AudioManager>();
-  audio.SetCategoryVolume(kMusic, kMusicVolume);
-  if (const char* cue = QualityCue(mConfigRole->quality); *cue) audio.PlaySound(cue);
+  PlayRevealSound();
   PlayEntrance();
-}
-
-const char* UIOldNewRoleWindow::QualityCue(int32_t quality) {
-  switch (quality) {
-    case 4:
-      return "ui_hero_get_ssr";
-    case 3:
-      return "ui_hero_get_sr";
-    case 2:
-      return "ui_hero_get_r";
-    default:
-      return "";
-  }
 }
 
 void UIOldNewRoleWindow::PlayEntrance() {
@@ -221,15 +160,6 @@ void UIOldNewRoleWindow::PlayEntrance() {
   });
   PlayFromStart(animBottom);
   PlayFromStart(animQuality);
-}
-
-void UIOldNewRoleWindow::HideUI() {
-  // A list without crew never showed the window: there is nothing to close.
-  if (IsVisible()) Hide();
-  GetRuntime().Service<engine::AudioManager>().SetCategoryVolume(kMusic, 1);
-  CloseCallback close = std::move(mCloseCall);
-  mCloseCall = nullptr;
-  if (close) close();
 }
 
 }  // namespace tv

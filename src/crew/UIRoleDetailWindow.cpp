@@ -17,6 +17,7 @@
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/PlayerEventArgs.h"
+#include "lobby/UILobbyWindow.h"
 #include "ui/DynamicEffectManager.h"
 #include "ui/UI.h"
 
@@ -219,6 +220,9 @@ void UIRoleDetailWindow::OnClickBack() {
 
 void UIRoleDetailWindow::OnClickHome() {
   Hide();
+  if (UI::instance)
+    if (UILobbyWindow* lobby = UI::instance->FindWindow<UILobbyWindow>())
+      lobby->OnClickBtn(ELobbyBtnType::Sail);
 }
 
 void UIRoleDetailWindow::OnRoleInfoChange(const std::any&, const std::shared_ptr<GameEventArgs>& e) {

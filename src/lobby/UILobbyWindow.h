@@ -5,6 +5,8 @@
 //
 // Template fields (besides UIWindow's), paths: objBottomBtns (the bar), btnAdventure, btnCrew, btnSail,
 // btnTown (its tab buttons).
+#include <functional>
+
 #include "engine/assets/FieldList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -32,6 +34,12 @@ class UILobbyWindow : public UIWindow {
   void ShowWindow(ELobbyBtnType lobbyBtnType);
   // Shows or hides the bottom tab bar.
   void SetBottomBtns(bool show);
+  // A tab button's effect (other screens also switch the lobby's tab through it). The lobby's own work
+  // fills it in; until then it only forwards to onClickBtnHook (empty: nothing happens).
+  void OnClickBtn(ELobbyBtnType lobbyBtnType) {
+    if (onClickBtnHook) onClickBtnHook(*this, lobbyBtnType);
+  }
+  static inline std::function<void(UILobbyWindow&, ELobbyBtnType)> onClickBtnHook;
 
   // --- template
   engine::Ref<engine::Object> objBottomBtns;

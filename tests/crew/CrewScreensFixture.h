@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "framework/FrameworkLog.h"
 #include "framework/TransformExtension.h"
+#include "lobby/RegisterTypes.h"
 #include "tests/data/ConfigTablesFixture.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterCrewWidgetTypes.h"
@@ -57,6 +58,7 @@ class CrewScreensTest : public CrewTest {
     tv::ui::RegisterRewardWidgetTypes();
     tv::ui::RegisterCrewWidgetTypes();
     tv::crew::RegisterTypes();
+    tv::lobby::RegisterTypes();
     tv::FrameworkLog::SetLogHelper(nullptr);
     tv::UILitAlertWindow::CUR_SHOW_NUM = 0;
     Fill(tables_->roleList,

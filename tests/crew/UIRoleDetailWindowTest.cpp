@@ -15,6 +15,7 @@
 #include "crew/UIRoleMainWindow.h"
 #include "data/PlayerPrefsUtil.h"
 #include "framework/Util.h"
+#include "lobby/UILobbyWindow.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UIAssets.h"
 #include "ui/UILitAlertItem.h"
@@ -344,6 +345,27 @@ TEST_F(UIRoleDetailWindowTest, TheBondIconRoundTripKeepsTheScreenFollowingChange
   Give(1, 500);
   Step();
   EXPECT_EQ(TextOf(info().consumeItems[0]->txtCount), "500/100") << "hidden: no longer listening";
+}
+
+TEST_F(UIRoleDetailWindowTest, BackRunsTheBackActionAndHomeSwitchesTheLobbyToSailing) {
+  auto* lobby = tv::UI::instance->GetWindow<tv::UILobbyWindow>();
+  ASSERT_NE(lobby, nullptr);
+  std::vector<tv::ELobbyBtnType> tabs;
+  tv::UILobbyWindow::onClickBtnHook = [&tabs](tv::UILobbyWindow&, tv::ELobbyBtnType tab) {
+    tabs.push_back(tab);
+  };
+  int backs = 0;
+  window_->ShowWindow(10002, [&backs] { ++backs; });
+  Click(window_->btnBack);
+  EXPECT_EQ(backs, 1);
+  window_->ShowWindow(10002, [&backs] { ++backs; });
+  Frames(10);
+  Click(window_->btnHome);
+  Frames(10);
+  tv::UILobbyWindow::onClickBtnHook = {};
+  EXPECT_FALSE(window_->IsVisible());
+  EXPECT_EQ(backs, 1);
+  EXPECT_THAT(tabs, ElementsAre(tv::ELobbyBtnType::Sail));
 }
 
 TEST_F(UIRoleDetailWindowTest, BadOpeningsAreLoggedAndOpenNothing) {
