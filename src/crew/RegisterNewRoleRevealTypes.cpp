@@ -1,18 +1,16 @@
 #include "crew/RegisterNewRoleRevealTypes.h"
 
+#include "crew/CrewTypeRegistration.h"
 #include "crew/UINewRoleWindow.h"
 #include "crew/UIOldNewRoleWindow.h"
-#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 
 namespace tv::crew {
 
 void RegisterNewRoleRevealTypes(engine::TypeRegistry& registry) {
-  RegisterClass<UIOldNewRoleWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  engine::ComponentKinds::Global().DeclareFields<UIOldNewRoleWindow>(UIOldNewRoleWindow::TemplateFields());
-  RegisterClass<UINewRoleWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  engine::ComponentKinds::Global().DeclareFields<UINewRoleWindow>(UINewRoleWindow::TemplateFields());
+  RegisterScreen<UIOldNewRoleWindow>(registry);
+  RegisterScreen<UINewRoleWindow>(registry);
 }
 
 }  // namespace tv::crew

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "crew/CrewUi.h"
 #include "data/DataCenter.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "framework/Log.h"
@@ -50,26 +50,13 @@ void UIBindingSkillWindow::RefreshShow() {
     return;
   }
   const auto skills = bindingSkillComparator->Sort(dataCenter->m_dataCenterBoat->GetBindingSKills());
-  for (size_t i = 0; i < skills.size(); ++i) {
-    if (i >= items.size()) items.emplace_back();
-    if (!items[i]) {
-      UIBindingSkillItem* prototype = itemPrefab.Get();
-      if (!prototype) {
-        Log::Error("UIBindingSkillWindow: no entry template; bond skills from " + std::to_string(i) +
-                   " on are not shown");
-        items.resize(i);
-        return;
-      }
-      engine::Object* parent = content ? &content->GetObject() : &GetObject();
-      engine::Object* copy = engine::Instantiate(prototype->GetObject(), parent);
-      items[i] = engine::Ref<UIBindingSkillItem>(copy ? copy->GetComponent<UIBindingSkillItem>() : nullptr);
-      if (!items[i]) continue;
-    }
-    items[i]->GetObject().SetActive(true);
-    items[i]->RefreshItem(skills[i], i + 1 == skills.size(), this);
-  }
-  for (size_t i = skills.size(); i < items.size(); ++i)
-    if (UIBindingSkillItem* item = items[i].Get()) item->GetObject().SetActive(false);
+  if (!itemPrefab && !skills.empty())
+    Log::Error("UIBindingSkillWindow: no entry template; no bond skills shown");
+  engine::Object& parent = content ? content->GetObject() : GetObject();
+  for (size_t i = 0; i < skills.size(); ++i)
+    if (UIBindingSkillItem* item = CrewUi::Pooled(items, i, itemPrefab, parent))
+      item->RefreshItem(skills[i], i + 1 == skills.size(), this);
+  CrewUi::HideFrom(items, skills.size());
 }
 
 void UIBindingSkillWindow::OnClickClose() {

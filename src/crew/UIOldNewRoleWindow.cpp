@@ -7,7 +7,6 @@
 #include "crew/DataCenterRole.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -105,23 +104,14 @@ void UIOldNewRoleWindow::OnClickNext() {
 
 void UIOldNewRoleWindow::RefreshSkills(const BaseRole& role) {
   size_t shown = 0;
-  for (const auto& skill : role.listSkillConfig) {
-    if (!skill) continue;
-    if (shown >= m_listSkills.size()) {
-      UIRoleSkillIcon* prototype = skillPrefab.Get();
-      if (!prototype) break;
-      engine::Object* parent = skillParent ? &skillParent->GetObject() : &GetObject();
-      engine::Object* copy = engine::Instantiate(prototype->GetObject(), parent);
-      m_listSkills.emplace_back(copy ? copy->GetComponent<UIRoleSkillIcon>() : nullptr);
-    }
-    if (UIRoleSkillIcon* icon = m_listSkills[shown].Get()) {
-      icon->GetObject().SetActive(true);
-      icon->RefreshShow(role, *skill);
-    }
-    ++shown;
-  }
-  for (size_t i = shown; i < m_listSkills.size(); ++i)
-    if (UIRoleSkillIcon* icon = m_listSkills[i].Get()) icon->GetObject().SetActive(false);
+  engine::Object& parent = skillParent ? skillParent->GetObject() : GetObject();
+  for (const auto& skill : role.listSkillConfig)
+    if (skill)
+      if (UIRoleSkillIcon* icon = CrewUi::Pooled(m_listSkills, shown, skillPrefab, parent)) {
+        icon->RefreshShow(role, *skill);
+        ++shown;
+      }
+  CrewUi::HideFrom(m_listSkills, shown);
 }
 
 void UIOldNewRoleWindow::Reveal(const BaseRole& role) {

@@ -6,7 +6,6 @@
 #include "crew/DataRoleCollect.h"
 #include "crew/RoleCollectManager.h"
 #include "data/ConfigTables.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FrameworkEntry.h"
@@ -16,31 +15,6 @@
 #include "ui/UILitAlertWindow.h"
 
 namespace tv {
-namespace {
-
-// The pooled widget at index, made from the prototype under parent when missing; shown.
-template <class W>
-W* Pooled(std::vector<engine::Ref<W>>& pool, size_t index, const engine::Ref<W>& prototype,
-          const engine::Ref<engine::Transform>& parent, engine::Object& fallback) {
-  while (pool.size() <= index) pool.emplace_back();
-  if (!pool[index] && prototype) {
-    engine::Object* under = parent ? &parent->GetObject() : &fallback;
-    engine::Object* copy = engine::Instantiate(prototype->GetObject(), under);
-    pool[index] = engine::Ref<W>(copy ? copy->template GetComponent<W>() : nullptr);
-  }
-  W* widget = pool[index].Get();
-  if (widget) widget->GetObject().SetActive(true);
-  return widget;
-}
-
-template <class W>
-void HideFrom(std::vector<engine::Ref<W>>& pool, size_t shown) {
-  for (size_t i = shown; i < pool.size(); ++i)
-    if (W* widget = pool[i].Get()) widget->GetObject().SetActive(false);
-}
-
-}  // namespace
-
 engine::FieldList UIRoleCollectSubItem::TemplateFields() {
   using S = UIRoleCollectSubItem;
   return engine::FieldsOf<S>()
@@ -76,12 +50,13 @@ void UIRoleCollectSubItem::InitItem(int32_t id) {
   if (row.reward)
     for (const IntArray& entry : *row.reward) {
       if (!entry) continue;
-      if (UIRoleCollectReward* tile = Pooled(rewardItems, reward, rewardPrefab, rewardParent, GetObject())) {
+      if (UIRoleCollectReward* tile = CrewUi::Pooled(
+              rewardItems, reward, rewardPrefab, rewardParent ? rewardParent->GetObject() : GetObject())) {
         tile->Refresh(*entry);
         ++reward;
       }
     }
-  HideFrom(rewardItems, reward);
+  CrewUi::HideFrom(rewardItems, reward);
   RefreshShow();
   CrewUi::SetText(txtDesc, row.desc);
   const float descHeight = txtDesc ? txtDesc->PreferredHeight() : 0.0f;
@@ -102,12 +77,13 @@ void UIRoleCollectSubItem::RefreshShow() {
                  std::to_string(roleId) + " without a crew row");
       continue;
     }
-    if (UIFolderRoleItem* card = Pooled(roleItems, shown, rolePrefab, roleParent, GetObject())) {
+    if (UIFolderRoleItem* card = CrewUi::Pooled(roleItems, shown, rolePrefab,
+                                                roleParent ? roleParent->GetObject() : GetObject())) {
       card->Refresh(role);
       ++shown;
     }
   }
-  HideFrom(roleItems, shown);
+  CrewUi::HideFrom(roleItems, shown);
   RefreshButton();
 }
 

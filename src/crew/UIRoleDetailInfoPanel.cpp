@@ -5,7 +5,6 @@
 #include "crew/BaseRole.h"
 #include "crew/CrewUi.h"
 #include "crew/UIRoleDetailWindow.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 
 namespace tv {
@@ -28,21 +27,11 @@ void UIRoleDetailInfoPanel::Awake() {
 
 void UIRoleDetailInfoPanel::RefreshShow(const BaseRole& role, bool owned) {
   const auto& rows = role.listSkillConfig;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (skillItems.size() <= i) skillItems.emplace_back();
-    if (!skillItems[i] && skillPrefab) {
-      engine::Object* under = skillParent ? &skillParent->GetObject() : &GetObject();
-      engine::Object* copy = engine::Instantiate(skillPrefab->GetObject(), under);
-      skillItems[i] =
-          engine::Ref<UISkillLevelUpItem>(copy ? copy->GetComponent<UISkillLevelUpItem>() : nullptr);
-    }
-    UISkillLevelUpItem* item = skillItems[i].Get();
-    if (!item) continue;
-    item->GetObject().SetActive(true);
-    item->RefreshShow(role, rows[i], i + 1 == rows.size(), window.Get());
-  }
-  for (size_t i = rows.size(); i < skillItems.size(); ++i)
-    if (UISkillLevelUpItem* item = skillItems[i].Get()) item->GetObject().SetActive(false);
+  engine::Object& parent = skillParent ? skillParent->GetObject() : GetObject();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (UISkillLevelUpItem* item = CrewUi::Pooled(skillItems, i, skillPrefab, parent))
+      item->RefreshShow(role, rows[i], i + 1 == rows.size(), window.Get());
+  CrewUi::HideFrom(skillItems, rows.size());
   CrewUi::SetText(txtSkillPoint, std::to_string(role.roleSkillPoint));
   CrewUi::SetActive(objPointBlock, owned);
   RefreshLevel(role, owned);

@@ -5,7 +5,6 @@
 #include "crew/BaseRole.h"
 #include "crew/CrewUi.h"
 #include "data/ConfigRole.h"
-#include "engine/assets/Instantiate.h"
 #include "framework/Log.h"
 #include "framework/ResLoader.h"
 #include "framework/Util.h"
@@ -38,23 +37,14 @@ void UIRoleDetailItem::RefreshShow(const BaseRole& role) {
   if (engine::RawImage* ribbon = imgRibbon.Get())
     ribbon->SetTexture(ResLoader::LoadTexture(row->GetRoleCardBottomPath()));
   size_t shown = 0;
-  for (const auto& tag : role.GetTags()) {
-    if (!tag) continue;
-    if (shown >= tags.size()) {
-      UIRoleTag* prototype = tagPrefab.Get();
-      if (!prototype) break;
-      engine::Object* parent = tagParent ? &tagParent->GetObject() : &GetObject();
-      engine::Object* copy = engine::Instantiate(prototype->GetObject(), parent);
-      tags.emplace_back(copy ? copy->GetComponent<UIRoleTag>() : nullptr);
-    }
-    if (UIRoleTag* widget = tags[shown].Get()) {
-      widget->GetObject().SetActive(true);
-      widget->RefreshTag(tag);
-    }
-    ++shown;
-  }
-  for (size_t i = shown; i < tags.size(); ++i)
-    if (UIRoleTag* widget = tags[i].Get()) widget->GetObject().SetActive(false);
+  engine::Object& parent = tagParent ? tagParent->GetObject() : GetObject();
+  for (const auto& tag : role.GetTags())
+    if (tag)
+      if (UIRoleTag* widget = CrewUi::Pooled(tags, shown, tagPrefab, parent)) {
+        widget->RefreshTag(tag);
+        ++shown;
+      }
+  CrewUi::HideFrom(tags, shown);
   if (engine::RectTransform* layout = layoutRoot.Get()) Util::ForceRefresh(*layout);
 }
 

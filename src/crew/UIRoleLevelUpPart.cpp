@@ -9,7 +9,6 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "framework/UtilityText.h"
 
@@ -65,24 +64,16 @@ void UIRoleLevelUpPart::ShowPrices(std::vector<engine::Ref<UILevelUpConsumeItem>
                                    const engine::Ref<engine::Transform>& parent, engine::Object& fallback,
                                    int32_t roleId, const IntRows& price) {
   size_t shown = 0;
+  engine::Object& under = parent ? parent->GetObject() : fallback;
   if (price)
     for (const IntArray& entry : *price) {
       if (!entry || entry->size() < 2) continue;
-      while (pool.size() <= shown) pool.emplace_back();
-      if (!pool[shown] && prototype) {
-        engine::Object* under = parent ? &parent->GetObject() : &fallback;
-        engine::Object* copy = engine::Instantiate(prototype->GetObject(), under);
-        pool[shown] =
-            engine::Ref<UILevelUpConsumeItem>(copy ? copy->GetComponent<UILevelUpConsumeItem>() : nullptr);
-      }
-      UILevelUpConsumeItem* item = pool[shown].Get();
+      UILevelUpConsumeItem* item = CrewUi::Pooled(pool, shown, prototype, under);
       if (!item) break;
-      item->GetObject().SetActive(true);
       item->RefreshShow(roleId, (*entry)[0], (*entry)[1]);
       ++shown;
     }
-  for (size_t i = shown; i < pool.size(); ++i)
-    if (UILevelUpConsumeItem* item = pool[i].Get()) item->GetObject().SetActive(false);
+  CrewUi::HideFrom(pool, shown);
 }
 
 void UIRoleLevelUpPart::RefreshLevel(const BaseRole& role, bool owned) {

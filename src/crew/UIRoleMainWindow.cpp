@@ -11,7 +11,6 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/PlayerPrefsUtil.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "engine/media/AudioManager.h"
 #include "engine/ui/RectTransform.h"
@@ -179,20 +178,11 @@ double UIRoleMainWindow::SoundStopDelay() const {
 
 void UIRoleMainWindow::InitShow(bool animate) {
   m_bForceRefresh = false;
-  engine::Object* parent = grid ? &grid->GetObject() : &GetObject();
-  for (size_t i = 0; i < m_RoleDatas.size(); ++i) {
-    if (m_UIRoleItems.size() <= i) m_UIRoleItems.emplace_back();
-    if (!m_UIRoleItems[i] && itemPrefab) {
-      engine::Object* copy = engine::Instantiate(itemPrefab->GetObject(), parent);
-      m_UIRoleItems[i] = engine::Ref<UIRoleMainItem>(copy ? copy->GetComponent<UIRoleMainItem>() : nullptr);
-    }
-    UIRoleMainItem* card = m_UIRoleItems[i].Get();
-    if (!card) continue;
-    card->GetObject().SetActive(true);
-    card->InitItem(m_RoleDatas, static_cast<int32_t>(i), animate, m_fDelayTime, m_fAimTime, this);
-  }
-  for (size_t i = m_RoleDatas.size(); i < m_UIRoleItems.size(); ++i)
-    if (UIRoleMainItem* card = m_UIRoleItems[i].Get()) card->GetObject().SetActive(false);
+  engine::Object& parent = grid ? grid->GetObject() : GetObject();
+  for (size_t i = 0; i < m_RoleDatas.size(); ++i)
+    if (UIRoleMainItem* card = CrewUi::Pooled(m_UIRoleItems, i, itemPrefab, parent))
+      card->InitItem(m_RoleDatas, static_cast<int32_t>(i), animate, m_fDelayTime, m_fAimTime, this);
+  CrewUi::HideFrom(m_UIRoleItems, m_RoleDatas.size());
   for (size_t i = 0; i < m_RoleDatas.size() && i < m_UIRoleItems.size(); ++i)
     if (UIRoleMainItem* card = m_UIRoleItems[i].Get()) card->RefreshItem();
   if (!animate) return;
