@@ -63,6 +63,7 @@ void NewRoleRevealWindow::Next() {
 void NewRoleRevealWindow::PlayRevealSound() {
   engine::AudioManager& audio = GetRuntime().Service<engine::AudioManager>();
   audio.SetCategoryVolume(kMusic, kMusicVolume);
+  m_bMusicLowered = true;
   if (const char* cue = QualityCue(mConfigRole ? mConfigRole->quality : 0); *cue) audio.PlaySound(cue);
 }
 
@@ -82,7 +83,9 @@ const char* NewRoleRevealWindow::QualityCue(int32_t quality) {
 void NewRoleRevealWindow::HideUI() {
   // A list without crew never showed the window: there is nothing to close.
   if (IsVisible()) Hide();
-  GetRuntime().Service<engine::AudioManager>().SetCategoryVolume(kMusic, 1);
+  // Once per reveal, however often the close is asked for.
+  if (std::exchange(m_bMusicLowered, false))
+    GetRuntime().Service<engine::AudioManager>().SetCategoryVolume(kMusic, 1);
   CloseCallback close = std::move(mCloseCall);
   mCloseCall = nullptr;
   if (close) close();

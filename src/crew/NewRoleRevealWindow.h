@@ -31,7 +31,8 @@ class NewRoleRevealWindow : public UIWindow {
   // The one crew id, the action kept, then Show.
   void ShowWindow(int32_t roleId, CloseCallback close);
   bool IsShowAnimationPlaying() const override { return isShowAnimEnd; }
-  // Hides (when shown), the music back to 1, then the close action (taken out, so it runs once).
+  // Hides (when shown), the music back to 1 when this reveal lowered it, then the close action (taken
+  // out, so it runs once).
   void HideUI();
   // The quality's cue: 4 "ui_hero_get_ssr", 3 "ui_hero_get_sr", 2 "ui_hero_get_r"; "" otherwise.
   static const char* QualityCue(int32_t quality);
@@ -50,6 +51,9 @@ class NewRoleRevealWindow : public UIWindow {
   virtual void Reveal(const BaseRole& role) = 0;
   // The music at 0.7 and the quality's cue.
   void PlayRevealSound();
+
+ private:
+  bool m_bMusicLowered = false;
 };
 
 }  // namespace tv

@@ -60,6 +60,12 @@ TEST_F(UIOldNewRoleWindowTest, ARewardListRevealsItsCrewInOrderAndClosesOnceAfte
   EXPECT_THAT(Cues(), ElementsAre("ui_hero_get_sr", "ui_hero_get_r"));
   window_->OnClickNext();
   EXPECT_EQ(closes_, 1) << "the action runs once per reveal";
+  int restored = 0;
+  for (const engine::AudioRecord& record : audio().Records())
+    if (record.call == engine::AudioCall::SetCategoryVolume && record.category == "music" &&
+        record.volume == 1)
+      ++restored;
+  EXPECT_EQ(restored, 1) << "the music returns to 1 once per reveal";
 }
 
 TEST_F(UIOldNewRoleWindowTest, QualityCuesAndASilentCommonMember) {
