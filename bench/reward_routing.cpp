@@ -17,6 +17,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
+#include "sailing/RegisterSailingTypes.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class World {
  public:
   World() : save_(engine::PreferenceStore::InMemory()) {
     tv::crew::RegisterRoleCollectTypes();
+    tv::sailing::RegisterSailingTypes();
     std::string props = "propId\tpropName\tquality\ttype\ticon\tuseReward\n";
     for (int32_t i = 0; i < kItems; ++i) props += std::to_string(100 + i) + "\titem\t1\t3\ticon\t\n";
     for (int32_t i = 0; i < kCrew; ++i) props += std::to_string(20001 + i) + "\tfragment\t2\t4\ticon\t\n";

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Grid.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/PolygonCollider.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -64,6 +65,10 @@ void RegisterRenderTypes() {
       FieldsOf<SortingGroup>()
           .Accessor("sortingLayer", &SortingGroup::SortingLayerName, &SortingGroup::SetSortingLayerName)
           .Accessor("sortingOrder", &SortingGroup::SortingOrder, &SortingGroup::SetSortingOrder));
+  kinds.Register<ParticleEffect>(
+      "ParticleEffect", FieldsOf<ParticleEffect>()
+                            .Accessor("playing", &ParticleEffect::IsPlaying, &ParticleEffect::SetPlaying)
+                            .Accessor("alpha", &ParticleEffect::Alpha, &ParticleEffect::SetAlpha));
   kinds.Register<BoxCollider>("BoxCollider",
                               FieldsOf<BoxCollider>()
                                   .Accessor("offset", &Collider::Offset, &Collider::SetOffset)

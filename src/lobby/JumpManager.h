@@ -5,6 +5,8 @@
 // Main loop only.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/ConfigEnums.h"
 #include "lobby/EShopGoods.h"
@@ -54,6 +56,12 @@ class JumpManager {
   // path kSailingBoxPath. Nothing without a window manager or a guide window.
   static void Guide_Sailing_OpenBox();
   static constexpr const char* kSailingBoxPath[] = {"UI", "UISailingWindow", "Content/boxContent/btnBox"};
+  // Points the player at collecting the building's output on the port map: the jump guide with the one
+  // click path "PORT", "ViewRect/Canvas/buildings/" + the building's member name + "/imgResBg". Nothing
+  // without a window manager or a guide window.
+  static void Guide_PortBuilding_CollectRes(EPortBuilding building);
+  // The click path of Guide_PortBuilding_CollectRes.
+  static std::vector<std::string> PortBuildingCollectResPath(EPortBuilding building);
 
   static inline std::function<void(GuideAction)> jumpMainStageHook;
   static inline std::function<void(GuideAction)> jumpSailingHook;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/ConfigAdventure.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
 
@@ -21,8 +22,13 @@ class MainStageManager final : public FrameworkModule {
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
 
-  // Set-up at the lobby login step, after the records have loaded; the module's own work fills it in.
-  void Init() {}
+  // Set-up at the lobby login step, after the records have loaded (before the sailing module): hands the
+  // current stage's row to the sailing module (SetMainStageConfig, not a new completion). The module's own
+  // work adds building the stages.
+  void Init();
+  // The row that drives sailing: the stage at the completed index once progress was made, else the
+  // first; none without tables or when the index has no row.
+  std::shared_ptr<const ConfigMainStage> GetCurrentConfig() const;
 
   const std::vector<std::shared_ptr<MainStage>>& GetAllMainStages() const { return mMainStages; }
   // Recomputes every stage's state from the saved progress: runs updateAllStateHook (empty: nothing).

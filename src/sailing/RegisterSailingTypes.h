@@ -1,6 +1,7 @@
 #pragma once
-// The sailing classes by class name (the sailing module), so a module list or FrameworkEntry::GetModule
-// can create them. Call once at start-up; registering again is harmless.
+// The sailing classes by class name (the sailing module and its windows), so a module list, a window
+// template or FrameworkEntry::GetModule can create them. Call once at start-up; registering again is
+// harmless.
 #include "engine/core/TypeRegistry.h"
 
 namespace tv::sailing {

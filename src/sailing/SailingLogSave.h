@@ -1,7 +1,12 @@
 #pragma once
-// The save record of the sailing log (key SailLog), registered with the data centre through `self`. Its own
-// work fills in the fields, Save and Load; until then it neither reads nor writes, so a stored copy stays as
-// it is.
+// The save record of the sailing log (key SailLog): the day labels and the day groups of box openings,
+// each stored as a JSON text inside a text value and written only when not empty. An entry is
+// {"mOutputs": [[id, count], ...], "isNew": bool}. Load replaces the module's lists (empty for no text);
+// an unreadable text or nested text is logged and leaves that list empty. Load after SailingSave, whose
+// load empties the log. Main loop only.
+#include <optional>
+#include <string>
+
 #include "data/DataStructBase.h"
 
 namespace tv {
@@ -11,11 +16,12 @@ class SailingLogSave final : public DataStructBase {
   // The one instance the data centre registers.
   static SailingLogSave self;
 
-  void Save() override {}
-  void Load() override {}
+  void Save() override;
+  void Load() override;
   EGameSaveType GetDataKey() const override { return EGameSaveType::SailLog; }
-};
 
-inline SailingLogSave SailingLogSave::self;
+  // The text Save stores; none on a writer error (described in *error when given).
+  static std::optional<std::string> ToJson(std::string* error = nullptr);
+};
 
 }  // namespace tv

@@ -30,8 +30,23 @@ class BoatManager : public SingletonGameObject<BoatManager> {
   void HideBoat() {
     if (hideBoatHook) hideBoatHook();
   }
+  // Shows the ship scene (the Sail and Adventure tabs).
+  void ShowBoat() {
+    if (showBoatHook) showBoatHook();
+  }
+  // Re-evaluates the day, sunset or night period of the ship scene.
+  void ChangePeriod() {
+    if (changePeriodHook) changePeriodHook();
+  }
+  // Zooms the ship by `delta` within its limits, over `duration` seconds (0: at once).
+  void BoatScaleChange(float delta, float duration) {
+    if (boatScaleChangeHook) boatScaleChangeHook(delta, duration);
+  }
 
   std::function<void()> initBoatManagerHook;
+  std::function<void()> showBoatHook;
+  std::function<void()> changePeriodHook;
+  std::function<void(float delta, float duration)> boatScaleChangeHook;
   std::function<void()> destroyBoatHook;
   std::function<void()> hideBoatHook;
 };

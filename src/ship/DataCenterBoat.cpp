@@ -75,4 +75,11 @@ void DataCenterBoat::RefreshTotalPower() {
   player_data::Fire(this, PowerChangeEventArgs::Create(origin, m_iTotalPower));
 }
 
+int32_t DataCenterBoat::GetBoxMax() const {
+  const ConfigTables* tables = ConfigTables::Current();
+  if (!tables) return 0;
+  const auto row = tables->boatList.GetBoatConfig(m_iBoatLevel);
+  return row ? row->boxMax : 0;
+}
+
 }  // namespace tv

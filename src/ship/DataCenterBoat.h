@@ -57,6 +57,8 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
   void RefreshTotalPower();
   int32_t GetTotalPower() const { return m_iTotalPower; }
   int32_t GetBoatLevel() const { return m_iBoatLevel; }
+  // The treasure boxes the ship holds at its level (boxMax of its boat row); 0 without a row.
+  int32_t GetBoxMax() const;
 
   // --- saved
   int32_t m_iBoatLevel = 1;

@@ -18,6 +18,7 @@
 #include "framework/EventComponent.h"
 #include "port/PortSave.h"
 #include "progression/GiftSave.h"
+#include "sailing/RegisterSailingTypes.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ using tv::EGameSaveType;
 
 class DataCenterRegistryTest : public data_test::RewardRoutingTest {
  protected:
-  DataCenterRegistryTest() { tv::crew::RegisterRoleCollectTypes(); }
+  DataCenterRegistryTest() {
+    tv::crew::RegisterRoleCollectTypes();
+    tv::sailing::RegisterSailingTypes();
+  }
 
   std::vector<EGameSaveType> RegistryKeys() {
     std::vector<EGameSaveType> keys;
@@ -115,10 +119,10 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
 
   center().SaveAll();
   using K = EGameSaveType;
-  EXPECT_EQ(PendingKeys(),
-            (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat,
-                            K::DataCenter_Case, K::DataCenter_Collection, K::DataCenter_MainStage,
-                            K::DataCenter_Dungeon, K::RoleCollect, K::DataCenter_Trials}))
+  EXPECT_EQ(PendingKeys(), (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role,
+                                           K::DataCenter_Boat, K::Sailing, K::SailLog, K::DataCenter_Case,
+                                           K::DataCenter_Collection, K::DataCenter_MainStage,
+                                           K::DataCenter_Dungeon, K::RoleCollect, K::DataCenter_Trials}))
       << "the other subsystems' records write nothing yet";
 
   center().ResetDataCenter();
