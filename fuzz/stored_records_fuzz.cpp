@@ -31,6 +31,9 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkModule.h"
 #include "framework/RegisterTypes.h"
+#include "sailing/RegisterSailingTypes.h"
+#include "sailing/SailingLogSave.h"
+#include "sailing/SailingSave.h"
 #include "ship/DataCenterBoat.h"
 
 namespace {
@@ -46,6 +49,7 @@ struct World {
     tv::framework::RegisterTypes();
     tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
     tv::crew::RegisterRoleCollectTypes();
+    tv::sailing::RegisterSailingTypes();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -114,6 +118,19 @@ void ReplayRoleCollect(std::string_view bytes) {
   if (first != second) Fail(record.GetDataKey(), first, second);
 }
 
+// The sailing records write the module's fields: load, save, load the saved text again, save again.
+template <class Record>
+void ReplayModuleRecord(std::string_view bytes) {
+  Record& record = Record::self;
+  Saves().SaveLocalData(record.GetDataKey(), bytes);
+  record.Load();
+  record.Save();
+  const std::string first = Text(Record::ToJson());
+  record.Load();
+  const std::string second = Text(Record::ToJson());
+  if (first != second) Fail(record.GetDataKey(), first, second);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -135,5 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Replay<tv::DataCenterBoat>(bytes, own);
   Replay<tv::UserData>(bytes, own);
   ReplayRoleCollect(bytes);
+  ReplayModuleRecord<tv::SailingSave>(bytes);
+  ReplayModuleRecord<tv::SailingLogSave>(bytes);
   return 0;
 }

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SailingFixture.h"
+#include "crew/RegisterRoleCollectTypes.h"
+
+namespace sailing_test {
+namespace {
+
+using tv::EGameSaveType;
+using tv::SailingLogSave;
+using tv::SailingSave;
+
+class SailingSaveTest : public SailingTest {
+ protected:
+  std::string Stored(EGameSaveType key) { return saves()->GetLocalData(key); }
+};
+
+TEST_F(SailingSaveTest, TheRecordWritesItsKeysInOrderNestedTextsAsTextsAndLeavesZeroAllowancesOut) {
+  sailing().curAreaId = 2;
+  sailing().curBoxBet = 3;
+  sailing().lastCreateBoxTime = 1'700'000'000;
+  sailing().haveNewLog = 1;
+  sailing().listFirstBox = {{6003, 1}, {6001, 2}};
+  sailing().isCanCreateBox = true;
+  sailing().AddOpenBoxCount(4, 2);
+  sailing().AddOpenShopBoxCount(6003, 1);
+  sailing().todayQuickGetBoxCount = 1;
+  SailingSave::self.Save();
+  EXPECT_EQ(Stored(EGameSaveType::Sailing),
+            R"({"curAreaId":2,"curBoxBet":3,"lastCreateBox":1700000000,"haveNewLog":1,)"
+            R"("listFirstBox":"[[6003,1],[6001,2]]","canCreateBox":true,)"
+            R"("dicOpenBoxCount":"{\"4\":2,\"0\":2}","dicShopOpenBoxCount":"{\"6003\":1,\"0\":1}",)"
+            R"("todayQuickGetBoxCount":1})");
+
+  // A fresh module reads every field back, the production flag included.
+  tv::FrameworkEntry::Shutdown();
+  sailing_ = tv::FrameworkEntry::GetModule<tv::SailingManager>();
+  sailing().todayFreeQuickGetBoxCount = 7;
+  SailingSave::self.Load();
+  EXPECT_EQ(sailing().curBoxBet, 3);
+  EXPECT_TRUE(sailing().isCanCreateBox);
+  EXPECT_EQ(sailing().listFirstBox, (std::vector<std::vector<int32_t>>{{6003, 1}, {6001, 2}}));
+  EXPECT_EQ(sailing().GetOpenBoxCount(0), 2);
+  EXPECT_EQ(sailing().GetOpenShopBoxCount(6003), 1);
+  EXPECT_EQ(sailing().todayQuickGetBoxCount, 1);
+  EXPECT_EQ(sailing().todayFreeQuickGetBoxCount, 0) << "an absent allowance key reads 0";
+}
+
+TEST_F(SailingSaveTest, LoadingStartsANewPlayerFromDefaultsAndKeepsLiveValuesForAbsentKeys) {
+  sailing().logDateList = {"2026.03.10"};
+  sailing().logGroupList = {{tv::SailingLog{}}};
+  sailing().curBoxBet = 3;
+  SailingSave::self.Load();
+  EXPECT_EQ(sailing().curBoxBet, 1) << "no stored text: a new player";
+  EXPECT_EQ(sailing().lastCreateBoxTime, tv::UtilTime::GetServerTime(runtime()));
+  EXPECT_TRUE(sailing().logDateList.empty()) << "the log record loads after this one";
+  EXPECT_TRUE(sailing().logGroupList.empty());
+
+  Store(EGameSaveType::Sailing, R"({"curAreaId":4})");
+  sailing().curBoxBet = 2;
+  SailingSave::self.Load();
+  EXPECT_EQ(sailing().curAreaId, 4);
+  EXPECT_EQ(sailing().curBoxBet, 2) << "a key missing from an older save keeps the live value";
+}
+
+TEST_F(SailingSaveTest, BadFieldsAreLoggedAndKeepTheirValueWhileTheOthersLoad) {
+  sailing().curBoxBet = 2;
+  sailing().todayQuickOpenBoxCount = 3;
+  sailing().listFirstBox = {{6001, 1}};
+  sailing().AddOpenBoxCount(2, 1);
+  Store(EGameSaveType::Sailing,
+        R"({"curBoxBet":4294967297,"haveNewLog":1,"listFirstBox":"[[6001,","dicOpenBoxCount":"{\"x\":1}",)"
+        R"("todayQuickOpenBoxCount":"many","lastQuickOpenBoxTime":5})");
+  log().Clear();
+  SailingSave::self.Load();
+  EXPECT_EQ(sailing().curBoxBet, 2);
+  EXPECT_EQ(sailing().haveNewLog, 1);
+  EXPECT_EQ(sailing().listFirstBox, (std::vector<std::vector<int32_t>>{{6001, 1}}));
+  EXPECT_EQ(sailing().GetOpenBoxCount(2), 1);
+  EXPECT_EQ(sailing().todayQuickOpenBoxCount, 3);
+  EXPECT_EQ(sailing().lastQuickOpenBoxTime, 5);
+  const std::vector<std::string> errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 4u) << testing::PrintToString(errors);
+  EXPECT_EQ(errors[0], "FromJson Parse int failed");
+  EXPECT_EQ(errors[1].rfind("存档数据无法解析，key=Sailing，listFirstBox", 0), 0u) << errors[1];
+  EXPECT_EQ(errors[2].rfind("存档数据无法解析，key=Sailing，dicOpenBoxCount", 0), 0u) << errors[2];
+  EXPECT_EQ(errors[3], "FromJson Parse int failed");
+
+  Store(EGameSaveType::Sailing, "[1]");
+  log().Clear();
+  SailingSave::self.Load();
+  EXPECT_EQ(ErrorLines().size(), 1u) << "a record that is no object is unreadable as a whole";
+  EXPECT_EQ(sailing().curBoxBet, 2);
+}
+
+TEST_F(SailingSaveTest, TheLogRecordRoundTripsAndLeavesEmptyListsOut) {
+  SailingLogSave::self.Save();
+  EXPECT_EQ(Stored(EGameSaveType::SailLog), "{}");
+  sailing().logDateList = {"2026.03.11", "2026.03.10"};
+  sailing().logGroupList = {{tv::SailingLog{{{1, 100}}, true}},
+                            {tv::SailingLog{{{10015, 1}, {20015, 2}}, false}}};
+  SailingLogSave::self.Save();
+  EXPECT_EQ(Stored(EGameSaveType::SailLog), R"({"logDateList":"[\"2026.03.11\",\"2026.03.10\"]",)"
+                                            R"("logGroupList":"[[{\"mOutputs\":[[1,100]],\"isNew\":true}],)"
+                                            R"([{\"mOutputs\":[[10015,1],[20015,2]],\"isNew\":false}]]"})");
+  sailing().logDateList.clear();
+  sailing().logGroupList.clear();
+  SailingLogSave::self.Load();
+  ASSERT_EQ(sailing().logGroupList.size(), 2u);
+  EXPECT_EQ(sailing().logDateList[1], "2026.03.10");
+  EXPECT_TRUE(sailing().logGroupList[0][0].isNew);
+  EXPECT_EQ(sailing().logGroupList[1][0].mOutputs,
+            (std::vector<std::vector<int32_t>>{{10015, 1}, {20015, 2}}));
+
+  Store(EGameSaveType::SailLog, R"({"logDateList":"[\"a\"]","logGroupList":"[[{\"isNew\":3}]]"})");
+  log().Clear();
+  SailingLogSave::self.Load();
+  EXPECT_EQ(sailing().logDateList, (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(sailing().logGroupList.empty()) << "an unreadable day list leaves it empty";
+  EXPECT_EQ(ErrorLines().size(), 1u);
+}
+
+TEST_F(SailingSaveTest, TheDataCentreLoadsTheLogAfterTheSailingRecordSoTheLogSurvives) {
+  sailing().logDateList = {"2026.03.10"};
+  sailing().logGroupList = {{tv::SailingLog{{{1, 5}}, false}}};
+  SailingLogSave::self.Save();
+  SailingSave::self.Save();
+  tv::crew::RegisterRoleCollectTypes();
+  dataCenter_->InitData();
+  dataCenter_->LoadAll();
+  EXPECT_EQ(sailing().logDateList, (std::vector<std::string>{"2026.03.10"}));
+  ASSERT_EQ(sailing().logGroupList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace sailing_test
