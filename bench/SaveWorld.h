@@ -2,7 +2,10 @@
 // The set-up the player-data benchmarks share: the framework's types and the save module registered,
 // a runtime whose preference store the caller picks, the development cipher settings, and a quiet log.
 // The module registry is emptied on the way in and out, so each benchmark starts from no modules.
+#include <stdlib.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -39,6 +42,23 @@ class SaveWorld {
  private:
   engine::LogCapture quiet_;
   engine::Runtime runtime_;
+};
+
+// A temporary folder made first and removed last, so a preference file can live in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tv-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 // A table text: the header row, then `count` rows made by row(i).

@@ -28,22 +28,7 @@ class InstantServer : public tv::IHttpMsgReq {
   }
 };
 
-// A temporary folder made first and removed last, so the preference file can live in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tv-persist-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using bench_support::TemporaryFolder;
 
 // A runtime with the preference store in a fresh temporary folder, removed afterwards.
 class World {

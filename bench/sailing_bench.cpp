@@ -28,22 +28,7 @@ namespace fs = std::filesystem;
 constexpr int32_t kNow = 1'773'144'000;
 constexpr int32_t kThirtyDays = 30 * 86'400;
 
-// A temporary folder made first and removed last, so the preference file can live in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tv-sailing-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using bench_support::TemporaryFolder;
 
 std::unique_ptr<engine::PreferenceStore> Store(bool onFile, const TemporaryFolder& folder) {
   return onFile ? engine::PreferenceStore::OpenFile(folder.path() / engine::PreferenceStore::kFileName)

@@ -1,5 +1,11 @@
 #include "lobby/UILobbyWindow.h"
 
+#include "framework/FrameworkEntry.h"
+#include "sailing/SailingManager.h"
+#include "sailing/UISailingWindow.h"
+#include "ship/BoatManager.h"
+#include "ui/UI.h"
+
 namespace tv {
 
 engine::FieldList UILobbyWindow::TemplateFields() {
@@ -9,7 +15,13 @@ engine::FieldList UILobbyWindow::TemplateFields() {
       .Field("btnAdventure", &UILobbyWindow::btnAdventure)
       .Field("btnCrew", &UILobbyWindow::btnCrew)
       .Field("btnSail", &UILobbyWindow::btnSail)
-      .Field("btnTown", &UILobbyWindow::btnTown);
+      .Field("btnTown", &UILobbyWindow::btnTown)
+      .Field("topBanner", &UILobbyWindow::topBanner);
+}
+
+void UILobbyWindow::Show() {
+  FrameworkEntry::GetModule<SailingManager>()->SetLobbyWindow(this);
+  UIWindow::Show();
 }
 
 void UILobbyWindow::Hide() {
@@ -22,7 +34,19 @@ void UILobbyWindow::ShowWindow(ELobbyBtnType lobbyBtnType) {
   Show();
   // Finishing a closing under way runs hide hooks, which may have removed the window.
   if (!self || IsDestroyPending()) return;
-  if (lobbyBtnType != ELobbyBtnType::None) curLobbyBtn = lobbyBtnType;
+  if (lobbyBtnType == ELobbyBtnType::None || lobbyBtnType == curLobbyBtn) return;
+  const ELobbyBtnType left = curLobbyBtn;
+  curLobbyBtn = lobbyBtnType;
+  if (left == ELobbyBtnType::Sail) {
+    if (BoatManager* boat = BoatManager::instance) boat->HideBoat();
+    if (UI::instance)
+      if (UIWindow* sailing = UI::instance->FindWindow(UI::WindowNameOf<UISailingWindow>())) sailing->Hide();
+  }
+  if (lobbyBtnType == ELobbyBtnType::Sail) {
+    if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
+    if (UI::instance)
+      if (auto* sailing = UI::instance->GetWindow<UISailingWindow>()) sailing->ShowWindow();
+  }
 }
 
 void UILobbyWindow::SetBottomBtns(bool show) {

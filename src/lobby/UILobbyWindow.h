@@ -1,10 +1,11 @@
 #pragma once
-// The lobby hub window: the bottom bar with the four tabs (adventure, crew, sail, town). Only showing,
-// hiding, the tab asked for and the bar's visibility exist yet; the lobby's own work adds the tab
-// switch (until then the tab asked for is only kept in curLobbyBtn), the side panel and the rest.
+// The lobby hub window: the bottom bar with the four tabs (adventure, crew, sail, town) and the top
+// banner. Showing registers the lobby with the sailing module. Only the Sail tab's entry and exit exist
+// yet (the ship scene and the sailing window shown, and hidden when another tab is asked for); the
+// lobby's own work adds the full tab switch, the side panel and the rest.
 //
 // Template fields (besides UIWindow's), paths: objBottomBtns (the bar), btnAdventure, btnCrew, btnSail,
-// btnTown (its tab buttons).
+// btnTown (its tab buttons), topBanner.
 #include <functional>
 
 #include "engine/assets/FieldList.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ClassName.h"
 #include "framework/GameEnums.h"
+#include "ui/UITopBanner.h"
 #include "ui/UIWindow.h"
 
 namespace tv {
@@ -28,9 +30,12 @@ class UILobbyWindow : public UIWindow {
   static constexpr float SHOWANIM_DELAY = 0.0f;
   static constexpr engine::Ease SHOWANIM_EASE = engine::Ease::OutCubic;
 
+  // Registers the lobby with the sailing module, then the window base's show.
+  void Show() override;
   // No tab is current any more (None), then the window base's hide.
   void Hide() override;
-  // Shows the window and, unless the tab is None, makes it the current tab.
+  // Shows the window and, unless the tab is None, makes it the current tab: leaving the Sail tab hides
+  // the ship scene and the sailing window, entering it shows both.
   void ShowWindow(ELobbyBtnType lobbyBtnType);
   // Shows or hides the bottom tab bar.
   void SetBottomBtns(bool show);
@@ -47,6 +52,7 @@ class UILobbyWindow : public UIWindow {
   engine::Ref<engine::Button> btnCrew;
   engine::Ref<engine::Button> btnSail;
   engine::Ref<engine::Button> btnTown;
+  engine::Ref<UITopBanner> topBanner;
   // --- state
   ELobbyBtnType curLobbyBtn = ELobbyBtnType::None;
 };

@@ -355,9 +355,4 @@ void AnalyticsToolsService::SendCompleteMainStage(int32_t stageIndex) {
   AnalyticsTools::SendCompleteMainStage(runtime_, stageIndex);
 }
 
-void AnalyticsTools::SendOpenBox(engine::Runtime& runtime, int32_t boxId, std::string_view openType) {
-  Track(runtime, AnalyticsEventName::OpenBox,
-        engine::AnalyticsProperties().Set("item_id", boxId).Set("openType", std::string(openType)));
-}
-
 }  // namespace tv

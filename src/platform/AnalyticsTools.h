@@ -160,9 +160,6 @@ class AnalyticsTools {
   static void SendLogin(engine::Runtime& runtime, int32_t userId);
   // A successful account binding: BindAccount {"bind_type": 1002 Facebook or 1003 Google}.
   static void SendBindAccount(engine::Runtime& runtime, BindAccountType bindType);
-  // A treasure box was opened: OpenBox {"item_id": box id, "openType": how it was opened (Sailing,
-  // ShopCrew or QuickOpenBox)}.
-  static void SendOpenBox(engine::Runtime& runtime, int32_t boxId, std::string_view openType);
 
   // --- player properties
   // "cur_formation" = the owned crew in the formation state; nothing without any.

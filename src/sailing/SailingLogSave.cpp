@@ -9,6 +9,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "sailing/SailingManager.h"
+#include "sailing/SailingRecordText.h"
 
 namespace tv {
 
@@ -34,23 +35,12 @@ void WriteEntry(JsonWriter& out, const SailingLog& log) {
   out.EndObject();
 }
 
-// A nested text that does not fit: the reason, for the unreadable-record line.
-struct Unfit {
-  std::string reason;
-};
-
 std::optional<JsonDocument> Nested(const JsonValue& member, std::string_view key) {
-  std::string error;
-  std::optional<JsonDocument> document = JsonDocument::Parse(member.Text(), &error);
-  if (!document)
-    Log::Error("存档数据无法解析，key={0}，{1}", GameSaveName(EGameSaveType::SailLog),
-               std::string(key) + ": " + error);
-  return document;
+  return sailing_record::ParseNested(EGameSaveType::SailLog, member, key);
 }
 
 void LogUnfit(std::string_view key, std::string_view reason) {
-  Log::Error("存档数据无法解析，key={0}，{1}", GameSaveName(EGameSaveType::SailLog),
-             std::string(key) + ": " + std::string(reason));
+  sailing_record::LogNested(EGameSaveType::SailLog, key, reason);
 }
 
 std::optional<std::vector<std::string>> ReadDates(const JsonValue& list) {

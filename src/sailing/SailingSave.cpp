@@ -12,6 +12,7 @@
 #include "framework/Log.h"
 #include "framework/UtilTime.h"
 #include "sailing/SailingManager.h"
+#include "sailing/SailingRecordText.h"
 
 namespace tv {
 
@@ -72,16 +73,11 @@ void ReadPresentInt(const JsonValue& root, std::string_view key, int32_t& value)
 }
 
 void LogNested(std::string_view key, std::string_view reason) {
-  Log::Error("存档数据无法解析，key={0}，{1}", GameSaveName(EGameSaveType::Sailing),
-             std::string(key) + ": " + std::string(reason));
+  sailing_record::LogNested(EGameSaveType::Sailing, key, reason);
 }
 
-// The nested JSON text of a member, parsed; none (logged as unreadable) when it does not read.
 std::optional<JsonDocument> NestedDocument(const JsonValue& member, std::string_view key) {
-  std::string error;
-  std::optional<JsonDocument> document = JsonDocument::Parse(member.Text(), &error);
-  if (!document) LogNested(key, error);
-  return document;
+  return sailing_record::ParseNested(EGameSaveType::Sailing, member, key);
 }
 
 void ReadPairs(const JsonValue& root, std::string_view key, Pairs& pairs) {

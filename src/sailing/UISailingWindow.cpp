@@ -25,6 +25,8 @@
 #include "framework/Util.h"
 #include "framework/UtilString.h"
 #include "framework/UtilityText.h"
+#include "lobby/UILobbyWindow.h"
+#include "platform/UIUserLevelUpWindow.h"
 #include "progression/FunctionManager.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UIOfflineRewardWindow.h"
@@ -476,9 +478,11 @@ void UISailingWindow::OnBoxCreated(const std::any& /*sender*/, const std::shared
 void UISailingWindow::OnUserExp(const std::any& /*sender*/, const std::shared_ptr<GameEventArgs>& e) {
   const auto* exp = dynamic_cast<const UserExpEventArgs*>(e.get());
   if (!exp || !sailingManager) return;
-  if (exp->originLevel < exp->currentLevel)
+  if (exp->originLevel < exp->currentLevel) {
+    if (auto* lobby = dynamic_cast<UILobbyWindow*>(sailingManager->lobbyWindow.Get()))
+      if (UITopBanner* banner = lobby->topBanner.Get()) banner->PlayLevelUpEffect();
     sailingManager->dataUserLevelUpInfo = DataUserLevelUpInfo{exp->originLevel, exp->currentLevel};
-  else
+  } else
     sailingManager->dataUserLevelUpInfo.reset();
 }
 
@@ -728,7 +732,8 @@ void UISailingWindow::ShowTrailFly() {
 void UISailingWindow::CheckUserLevelUp() {
   // The level-up window shows the pending rise; it clears the module's field when it closes.
   if (!sailingManager || !sailingManager->dataUserLevelUpInfo) return;
-  if (showLevelUpHook) showLevelUpHook(*sailingManager->dataUserLevelUpInfo);
+  const DataUserLevelUpInfo info = *sailingManager->dataUserLevelUpInfo;
+  if (auto* levelUp = Window<UIUserLevelUpWindow>()) levelUp->ShowWindow(info.originLevel, info.currentLevel);
 }
 
 // ---------------------------------------------------------------- other buttons

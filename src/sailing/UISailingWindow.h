@@ -84,10 +84,8 @@ class UISailingWindow : public UIWindow {
   static constexpr float kBoxOriginX = 650;
   static constexpr float kBoxOriginY = 300;
 
-  // How the window reaches the screens of other subsystems (the level-up popup, the month-card window,
-  // the formation window; with the debug tools the test battle and the story player). Empty: nothing
-  // opens and the sequence goes on.
-  static inline std::function<void(const DataUserLevelUpInfo&)> showLevelUpHook;
+  // How the window reaches the screens that other subsystems build (the month-card window, the
+  // formation window; with the debug tools the test battle and the story player). Empty: nothing opens.
   static inline std::function<void()> showMonthCardHook;
   static inline std::function<void(EFormationType)> showFormationHook;
 #if TV_DEBUG_TOOLS

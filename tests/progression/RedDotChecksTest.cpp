@@ -56,13 +56,16 @@ TEST_F(RedDotChecksTest, TheOtherChecksAskTheirModules) {
   EXPECT_EQ(tv::RedDotBattlePass::Create()->GetCount(), 0);
 
   bool askedWithPoints = false;
-  tv::FrameworkEntry::GetModule<tv::SailingManager>()->remainingFreeQuickGetBoxTimesHook = [] { return 2; };
+  // A month-card holder with today's free quick collection unused.
+  user().m_monthCardExpireTime = tv::UtilTime::GetServerTime(runtime()) + 86400;
+  tv::FrameworkEntry::GetModule<tv::SailingManager>()->lastFreeQuickGetBoxTime =
+      tv::UtilTime::GetServerTime(runtime());
   tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->haveClaimableRewardHook = [&](bool withPoints) {
     askedWithPoints = withPoints;
     return true;
   };
   tv::FrameworkEntry::GetModule<tv::BattlePassManager>()->haveUnClaimedRewardHook = [] { return true; };
-  EXPECT_EQ(tv::RedDotQuickGetBox::Create()->GetCount(), 2);
+  EXPECT_EQ(tv::RedDotQuickGetBox::Create()->GetCount(), 1);
   EXPECT_EQ(tv::RedDotRegularTask::Create()->GetCount(), 1);
   EXPECT_TRUE(askedWithPoints) << "point rewards count for the task centre";
   EXPECT_EQ(tv::RedDotBattlePass::Create()->GetCount(), 1);
