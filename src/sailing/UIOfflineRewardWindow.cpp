@@ -9,6 +9,7 @@
 #include "engine/media/AudioManager.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTween.h"
+#include "sailing/SailingTilePool.h"
 
 namespace tv {
 namespace {
@@ -101,26 +102,19 @@ void UIOfflineRewardWindow::ShowRewards(const std::vector<RewardEntry>& rewards)
   if (engine::Button* confirm = btnConfirm.Get()) confirm->GetObject().SetActive(false);
   if (engine::Button* mask = maskClose.Get()) mask->SetEnabled(false);
   GetRuntime().Service<engine::AudioManager>().PlaySound("ui_hero_get_piece");
+  engine::Object* parent = itemContent ? &itemContent->GetObject() : &GetObject();
   for (size_t i = 0; i < rewards.size(); ++i) {
-    if (i >= listRewardItem.size()) {
-      UIRewardItem* prototype = rewardItem.Get();
-      if (!prototype) break;
-      engine::Object* parent = itemContent ? &itemContent->GetObject() : &GetObject();
-      engine::Object* copy = engine::Instantiate(prototype->GetObject(), parent);
-      auto* tile = copy ? copy->GetComponent<UIRewardItem>() : nullptr;
-      if (!tile) break;
-      tile->GetTransform().SetLocalScale({0.95f, 0.95f, 0.95f});
-      listRewardItem.emplace_back(tile);
-    }
-    if (UIRewardItem* tile = listRewardItem[i].Get()) {
-      tile->GetObject().SetActive(true);
-      const RewardEntry& reward = rewards[i];
-      tile->Refresh(reward.empty() ? 0 : reward[0], reward.size() >= 2 ? reward[1] : 0,
-                    static_cast<int32_t>(i), SCROLL_LINE_COUNT);
-    }
+    UIRewardItem* tile = sailing_tiles::PooledTile<UIRewardItem>(
+        listRewardItem, i, rewardItem.Get(), parent, [](UIRewardItem& made) {
+          made.GetTransform().SetLocalScale({0.95f, 0.95f, 0.95f});
+        });
+    if (!tile) continue;
+    tile->GetObject().SetActive(true);
+    const RewardEntry& reward = rewards[i];
+    tile->Refresh(reward.empty() ? 0 : reward[0], reward.size() >= 2 ? reward[1] : 0, static_cast<int32_t>(i),
+                  SCROLL_LINE_COUNT);
   }
-  for (size_t i = rewards.size(); i < listRewardItem.size(); ++i)
-    if (UIRewardItem* tile = listRewardItem[i].Get()) tile->GetObject().SetActive(false);
+  sailing_tiles::HideSpareTiles(listRewardItem, rewards.size());
 
   const size_t count = rewards.size();
   const engine::Ref<UIOfflineRewardWindow> self(this);

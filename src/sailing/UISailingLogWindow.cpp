@@ -6,6 +6,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/Util.h"
 #include "sailing/SailingLogSave.h"
+#include "sailing/SailingTilePool.h"
 
 namespace tv {
 
@@ -54,23 +55,15 @@ void UISailingDateItem::Init(const std::string& date, const std::vector<SailingL
   contentH = 0;
   UISailingLogItem* prototype = logItem.Get();
   if (prototype) prototype->GetObject().SetActive(false);
+  engine::Object* parent = itemContent ? &itemContent->GetObject() : &GetObject();
   for (size_t i = 0; i < listLogData.size(); ++i) {
-    if (i >= listLogItem.size()) {
-      if (!prototype) break;
-      engine::Object* parent = itemContent ? &itemContent->GetObject() : &GetObject();
-      engine::Object* copy = engine::Instantiate(prototype->GetObject(), parent);
-      auto* line = copy ? copy->GetComponent<UISailingLogItem>() : nullptr;
-      if (!line) break;
-      listLogItem.emplace_back(line);
-    }
-    UISailingLogItem* line = listLogItem[i].Get();
+    UISailingLogItem* line = sailing_tiles::PooledTile(listLogItem, i, prototype, parent);
     if (!line) continue;
     line->GetObject().SetActive(true);
     // Newest at the top.
     contentH += line->Init(listLogData[listLogData.size() - 1 - i]) + kLineGap;
   }
-  for (size_t i = listLogData.size(); i < listLogItem.size(); ++i)
-    if (UISailingLogItem* line = listLogItem[i].Get()) line->GetObject().SetActive(false);
+  sailing_tiles::HideSpareTiles(listLogItem, listLogData.size());
   contentH += kContentPadding;
   if (calculateLayout)
     if (engine::RectTransform* rect = rectDateItem.Get())

@@ -6,6 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/tween/UiTween.h"
+#include "sailing/SailingTilePool.h"
 
 namespace tv {
 
@@ -28,24 +29,15 @@ void UISailingRewardWindow::Awake() {
 void UISailingRewardWindow::ShowWindow(const std::vector<RewardEntry>& reward, std::function<void()> cb) {
   Show();
   closeCallBack = std::move(cb);
+  engine::Object* parent = transItemFather ? &transItemFather->GetObject() : &GetObject();
   for (size_t i = 0; i < reward.size(); ++i) {
-    if (i >= listRewardItem.size()) {
-      UIRewardItem* prototype = rewardItem.Get();
-      if (!prototype) break;
-      engine::Object* parent = transItemFather ? &transItemFather->GetObject() : &GetObject();
-      engine::Object* copy = engine::Instantiate(prototype->GetObject(), parent);
-      auto* tile = copy ? copy->GetComponent<UIRewardItem>() : nullptr;
-      if (!tile) break;
-      listRewardItem.emplace_back(tile);
-    }
-    if (UIRewardItem* tile = listRewardItem[i].Get()) {
-      tile->GetObject().SetActive(true);
-      tile->Refresh(reward[i].empty() ? 0 : reward[i][0], reward[i].size() >= 2 ? reward[i][1] : 0,
-                    static_cast<int32_t>(i), UIRewardItem::kDefaultLineNum);
-    }
+    UIRewardItem* tile = sailing_tiles::PooledTile<UIRewardItem>(listRewardItem, i, rewardItem.Get(), parent);
+    if (!tile) continue;
+    tile->GetObject().SetActive(true);
+    tile->Refresh(reward[i].empty() ? 0 : reward[i][0], reward[i].size() >= 2 ? reward[i][1] : 0,
+                  static_cast<int32_t>(i), UIRewardItem::kDefaultLineNum);
   }
-  for (size_t i = reward.size(); i < listRewardItem.size(); ++i)
-    if (UIRewardItem* tile = listRewardItem[i].Get()) tile->GetObject().SetActive(false);
+  sailing_tiles::HideSpareTiles(listRewardItem, reward.size());
 
   engine::Button* confirm = btnConfirm.Get();
   if (reward.size() <= kScreenCount) {

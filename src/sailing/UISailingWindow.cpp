@@ -29,6 +29,7 @@
 #include "platform/UIUserLevelUpWindow.h"
 #include "progression/FunctionManager.h"
 #include "sailing/SailingManager.h"
+#include "sailing/SailingTilePool.h"
 #include "sailing/UIOfflineRewardWindow.h"
 #include "sailing/UIQuickTreasureHuntWindow.h"
 #include "sailing/UISailingLogWindow.h"
@@ -46,9 +47,6 @@ namespace {
 
 constexpr const char* kQuickGetBoxPath = "Sailing/QuickGetBox";
 constexpr float kSideButtonOffset = 200;
-// The lobby's shared show-animation settings.
-constexpr float kShowMoveTime = 0.2f;
-constexpr float kShowMoveDelay = 0;
 
 engine::Runtime& RuntimeOf(const engine::Behaviour& behaviour) {
   return behaviour.GetRuntime();
@@ -268,9 +266,9 @@ void UISailingWindow::ShowWindow() {
   }
   for (const auto& [button, restX] : sideButtons)
     if (button)
-      engine::UiTween::AnchorPosX(*button, *restX, kShowMoveTime)
-          .SetDelay(kShowMoveDelay)
-          .SetEase(engine::Ease::OutCubic);
+      engine::UiTween::AnchorPosX(*button, *restX, UILobbyWindow::SHOWANIM_TIME)
+          .SetDelay(UILobbyWindow::SHOWANIM_DELAY)
+          .SetEase(UILobbyWindow::SHOWANIM_EASE);
 }
 
 void UISailingWindow::Hide() {
@@ -672,22 +670,16 @@ engine::Routine UISailingWindow::OpenSequence() {
 }
 
 void UISailingWindow::ShowRewardRow(const std::vector<RewardEntry>& rewards) {
+  UIRewardItem_Simple* prototype = rewardItem.Get();
+  engine::Object* parent = prototype ? prototype->GetObject().Parent() : nullptr;
   for (size_t i = 0; i < rewards.size(); ++i) {
-    if (i >= listRewardItem.size()) {
-      UIRewardItem_Simple* prototype = rewardItem.Get();
-      if (!prototype) break;
-      engine::Object* copy = engine::Instantiate(prototype->GetObject(), prototype->GetObject().Parent());
-      auto* tile = copy ? copy->GetComponent<UIRewardItem_Simple>() : nullptr;
-      if (!tile) break;
-      tile->SetScale(0.85f);
-      listRewardItem.emplace_back(tile);
-    }
-    if (UIRewardItem_Simple* tile = listRewardItem[i].Get()) {
-      tile->GetObject().SetActive(true);
-      tile->Refresh(rewards[i][0], rewards[i].size() >= 2 ? rewards[i][1] : 0, 0.85f, 0);
-    }
+    UIRewardItem_Simple* tile = sailing_tiles::PooledTile<UIRewardItem_Simple>(
+        listRewardItem, i, prototype, parent, [](UIRewardItem_Simple& made) { made.SetScale(0.85f); });
+    if (!tile) continue;
+    tile->GetObject().SetActive(true);
+    tile->Refresh(rewards[i][0], rewards[i].size() >= 2 ? rewards[i][1] : 0, 0.85f, 0);
   }
-  for (size_t i = rewards.size(); i < listRewardItem.size(); ++i) SetActive(listRewardItem[i], false);
+  sailing_tiles::HideSpareTiles(listRewardItem, rewards.size());
   if (engine::StateAnimator* animator = boxAwardAnim.Get()) animator->Play("box_reward");
 }
 
