@@ -15,6 +15,20 @@ using Rewards = std::vector<std::vector<int32_t>>;
 // 2026-03-10 12:00 UTC, where the fixture starts the server clock.
 constexpr int32_t kNoon = 1'773'100'800 + 12 * 3600;
 
+TEST_F(SailingTest, TheModuleIsTheInventorysBoxListenerAndARecreatedOneTakesOver) {
+  EXPECT_EQ(runtime().FindService<tv::ISailingManager>(), sailing_.get());
+  Give(6001, 2);
+  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 2);
+  const tv::SailingManager* old = sailing_.get();
+  tv::FrameworkEntry::Shutdown();
+  sailing_ = tv::FrameworkEntry::GetModule<tv::SailingManager>();
+  ASSERT_NE(sailing_.get(), old);
+  EXPECT_EQ(runtime().FindService<tv::ISailingManager>(), sailing_.get());
+  props().DescProp(6001, 1, 0, tv::PropSource::None);
+  EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"错误：宝箱存储错误boxId 6001"}))
+      << "the new mirror is empty";
+}
+
 // ---------------------------------------------------------------- production numbers
 
 TEST(SailingNumbersTest, BoxRangesAndCyclesAreWorkedOutInSinglePrecision) {
