@@ -21,7 +21,7 @@ struct Setting {
   std::string DeploymentSettings::*member;
 };
 
-constexpr std::array<Setting, 12> kSettings{{
+constexpr std::array<Setting, 14> kSettings{{
     {"LOBBYURL_USA", &DeploymentSettings::LOBBYURL_USA},
     {"LOBBYURL_CHINA", &DeploymentSettings::LOBBYURL_CHINA},
     {"ANDROID_CLIENT_ID", &DeploymentSettings::ANDROID_CLIENT_ID},
@@ -29,6 +29,8 @@ constexpr std::array<Setting, 12> kSettings{{
     {"IV", &DeploymentSettings::IV},
     {"RSA_PUB_KEY", &DeploymentSettings::RSA_PUB_KEY},
     {"RSA_PRI_KEY", &DeploymentSettings::RSA_PRI_KEY},
+    {"END_USER_AGREEMENT_URL", &DeploymentSettings::END_USER_AGREEMENT_URL},
+    {"PRIVACY_POLICY_URL", &DeploymentSettings::PRIVACY_POLICY_URL},
     {"KEY_TESTER", &DeploymentSettings::KEY_TESTER},
     {"ANALYTICS_APP_ID", &DeploymentSettings::ANALYTICS_APP_ID},
     {"ANALYTICS_SERVER_URL", &DeploymentSettings::ANALYTICS_SERVER_URL},

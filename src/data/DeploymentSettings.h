@@ -47,6 +47,9 @@ class DeploymentSettings {
   // The RSA toolbox's key texts; they ship empty (no server pairs with them).
   std::string RSA_PUB_KEY;
   std::string RSA_PRI_KEY;
+  // The legal pages the account screen opens in the system browser.
+  std::string END_USER_AGREEMENT_URL;
+  std::string PRIVACY_POLICY_URL;
   // The 32-character tester access code: a user-information answer whose tester key equals it marks the
   // player as tester.
   std::string KEY_TESTER;

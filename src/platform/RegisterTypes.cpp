@@ -9,11 +9,25 @@
 #include "platform/KRV_GoogleSignInClient.h"
 #include "platform/KRV_PurchaseAndroidClient.h"
 #include "platform/ThirdSDK.h"
+#include "platform/UIBindAccountTipWindow.h"
+#include "platform/UIChangeSexWindow.h"
 #include "platform/UICreateRoleWindow.h"
+#include "platform/UIHeadFrameWindow.h"
+#include "platform/UILoginPanel.h"
+#include "platform/UIRenameWindow.h"
 #include "platform/UIUserLevelUpWindow.h"
 #include "ui/UIWindow.h"
 
 namespace tv::platform {
+namespace {
+
+template <class T, class... Bases>
+void RegisterWithFields(engine::TypeRegistry& registry) {
+  RegisterClass<T, Bases...>(registry);
+  engine::ComponentKinds::Global().DeclareFields<T>(T::TemplateFields());
+}
+
+}  // namespace
 
 void RegisterTypes(engine::TypeRegistry& registry) {
   using engine::Behaviour;
@@ -30,6 +44,16 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<UICreateRoleWindow>(UICreateRoleWindow::TemplateFields());
   kinds.DeclareFields<UIUserLevelUpWindow>(UIUserLevelUpWindow::TemplateFields());
+  // The account and profile screens.
+  RegisterWithFields<UILoginPanel, Behaviour, Component>(registry);
+  RegisterWithFields<UIBindAccountTipWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterWithFields<UIRenameWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterWithFields<UIChangeSexWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterWithFields<UIHeadFrameWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterWithFields<UIHeadFrameListPanel, Behaviour, Component>(registry);
+  RegisterWithFields<UIHeadFrameItem, Behaviour, Component>(registry);
+  RegisterWithFields<UIHeadListPanel, Behaviour, Component>(registry);
+  RegisterWithFields<UIHeadItem, Behaviour, Component>(registry);
 }
 
 }  // namespace tv::platform

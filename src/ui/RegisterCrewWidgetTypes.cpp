@@ -53,6 +53,7 @@ void RegisterCrewWidgetTypes(engine::TypeRegistry& registry) {
   RegisterClass<UITeamEffectWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   engine::ComponentKinds::Global().DeclareFields<UITeamEffectWindow>(UITeamEffectWindow::TemplateFields());
   RegisterClass<UIUserDetailWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  engine::ComponentKinds::Global().DeclareFields<UIUserDetailWindow>(UIUserDetailWindow::TemplateFields());
   RegisterClass<UIFormationWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
 
   RegisterClass<FunctionManager, FrameworkModule>(registry);

@@ -16,10 +16,12 @@
 #include "engine/platform/SimulatedFacebookLogin.h"
 #include "engine/platform/SimulatedGoogleSignIn.h"
 #include "engine/platform/SimulatedPlugin.h"
+#include "engine/ui/Text.h"
 #include "framework/AesCbc.h"
 #include "framework/Base64.h"
 #include "framework/UtilTime.h"
 #include "net/HttpMediator.h"
+#include "platform/UIUserDetailWindow.h"
 
 namespace net_test {
 namespace {
@@ -449,8 +451,6 @@ TEST_F(HttpMediatorTest, ABindingAnswerRewardsThenChangesAccountWhenTheRewardsCl
     shown.push_back(std::to_string(rewards.size()) + " " + std::to_string(static_cast<int>(source)));
     close = std::move(call);
   };
-  int refreshed = 0;
-  tv::UIUserDetailWindow::s_refreshShowHandler = [&](tv::UIUserDetailWindow&) { ++refreshed; };
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestUserName, "g");
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::GuestPwd, "p");
 
@@ -462,19 +462,22 @@ TEST_F(HttpMediatorTest, ABindingAnswerRewardsThenChangesAccountWhenTheRewardsCl
   ASSERT_TRUE(close);
   close();
   EXPECT_EQ(Take(), (Calls{"ReloadLogin"}));
-  EXPECT_EQ(refreshed, 0) << "the account window is not loaded";
   bool reported = false;
   for (const engine::SdkCall& call : sdk.Calls())
     reported |=
         call.arguments.find(R"("name":"BindAccount","properties":{"bind_type":1002)") != std::string::npos;
   EXPECT_TRUE(reported);
 
-  // Loaded as the window manager keeps it (the profile screens' template comes with them).
-  auto* detail = runtime().CreateObject("UIUserDetailWindow")->AddComponent<tv::UIUserDetailWindow>();
+  // Loaded as the window manager keeps it: the answer redraws it.
+  engine::Object* detailObject = runtime().CreateObject("UIUserDetailWindow");
+  auto* detail = detailObject->AddComponent<tv::UIUserDetailWindow>();
   detail->windowName = "UIUserDetailWindow";
+  detail->txtName =
+      engine::Ref<engine::Text>(runtime().CreateObject("Name", detailObject)->AddComponent<engine::Text>());
   ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(detail);
+  user().m_sName = "Captain";
   Route(35, R"({"code":0})");
-  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(detail->txtName->GetText(), "Captain");
 }
 
 TEST_F(HttpMediatorTest, ABindingAwardOfNoEntriesChangesAccountAtOnce) {

@@ -33,7 +33,6 @@
 #include "net/UIWaittingWindow.h"
 #include "platform/PayManager.h"
 #include "platform/ThirdSDK.h"
-#include "platform/UIUserDetailWindow.h"
 #include "tests/ui/PopupTestSupport.h"
 #include "ui/DataCenterWindowHooks.h"
 #include "ui/UIAlertWindow.h"
@@ -80,7 +79,6 @@ inline void ResetProcessState() {
   tv::PayManager::s_curItemId = 0;
   tv::PayManager::s_handleFailResultHandler = nullptr;
   tv::PayManager::s_resumeStorePurchaseHandler = nullptr;
-  tv::UIUserDetailWindow::s_refreshShowHandler = nullptr;
   tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
 }
 
