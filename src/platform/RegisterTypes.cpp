@@ -11,6 +11,7 @@
 #include "platform/ThirdSDK.h"
 #include "platform/UIBindAccountTipWindow.h"
 #include "platform/UIChangeSexWindow.h"
+#include "platform/UICheckInfullWaitWindow.h"
 #include "platform/UICreateRoleWindow.h"
 #include "platform/UIHeadFrameWindow.h"
 #include "platform/UILoginPanel.h"
@@ -44,6 +45,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<UICreateRoleWindow>(UICreateRoleWindow::TemplateFields());
   kinds.DeclareFields<UIUserLevelUpWindow>(UIUserLevelUpWindow::TemplateFields());
+  RegisterWithFields<UICheckInfullWaitWindow, UIWindow, Behaviour, Component>(registry);
   // The account and profile screens.
   RegisterWithFields<UILoginPanel, Behaviour, Component>(registry);
   RegisterWithFields<UIBindAccountTipWindow, UIWindow, Behaviour, Component>(registry);

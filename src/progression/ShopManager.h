@@ -1,6 +1,8 @@
 #pragma once
-// The shop module (created on first request). Only its lobby set-up exists yet; the shop's own work
-// fills in the goods, purchase counts and the free-box badge.
+// The shop module (created on first request). Its lobby set-up and what the purchase flow asks of it exist
+// yet; the shop's own work fills in the goods, the shop's purchase counts and the free-box badge.
+#include <cstdint>
+
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
 
@@ -15,6 +17,12 @@ class ShopManager final : public FrameworkModule {
 
   // Set-up at the lobby login step, after the records have loaded.
   void Init() {}
+
+  // The player's purchase history has no record of the pay id.
+  bool IsFirstBuy(int32_t payId) const;
+  // Records one verified purchase: the history (count, date, the double mark when isDouble), then
+  // InfullSuccessEventArgs with the pay id.
+  void AddPayIdBuyCount(int32_t payId, bool isDouble);
 };
 
 }  // namespace tv

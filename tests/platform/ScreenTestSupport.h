@@ -1,9 +1,9 @@
 #pragma once
 // The world of the account, profile and purchase tests: the server-link world (shipped popups, data
-// centre, fake HTTP client, router and pump), the platform's classes registered so the shipped window
-// templates load, the simulated plug-in on Android with the platform services object, an event bus, the
-// two common atlases holding the sprites the screens name, and a configuration whose tables each test
-// fills.
+// centre, fake HTTP client, router and pump), the platform's and progression's classes registered so the
+// shipped window templates load, the simulated plug-in on Android with the platform services object, an event
+// bus, the two common atlases holding the sprites the screens name, and a configuration whose tables each
+// test fills.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "framework/EventComponent.h"
 #include "platform/RegisterTypes.h"
 #include "platform/ThirdSDK.h"
+#include "progression/RegisterTypes.h"
 #include "tests/net/NetTestSupport.h"
 
 namespace platform_screens {
@@ -30,6 +31,7 @@ class ScreenTest : public net_test::NetTest {
   void SetUp() override {
     BootLink();
     tv::platform::RegisterTypes();
+    tv::progression::RegisterTypes();
     env_.Set("TESSILY_DATA_DIR", scratch_.Path().c_str());
     runtime().SetPlatform(engine::PlatformKind::Android);
     runtime().Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
