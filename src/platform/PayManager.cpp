@@ -82,25 +82,21 @@ std::optional<int32_t> ExtraInt(const Extras& extras, std::string_view key) {
   return found == extras.end() ? std::nullopt : ToInt(found->second);
 }
 
-// The order's extra parameters: a JSON object of texts; anything else is one warning and reads as none.
-Extras ParseItemExtend(const OptText& text) {
-  Extras extras;
+// The order's extra parameters: a JSON object of texts; anything else is one warning and none.
+std::optional<Extras> ParseItemExtend(const OptText& text) {
   const std::optional<JsonDocument> document = text ? JsonDocument::Parse(*text) : std::nullopt;
-  const bool object = document && document->Root().IsObject();
-  if (object) {
+  if (document && document->Root().IsObject()) {
     const JsonValue root = document->Root();
+    Extras extras;
     for (size_t i = 0; i < root.MemberCount(); ++i) {
       const std::optional<std::string_view> value = root.MemberValue(i).String();
-      if (!value) {
-        extras.clear();
-        break;
-      }
+      if (!value) break;
       extras.insert_or_assign(std::string(root.MemberName(i)), std::string(*value));
     }
     if (extras.size() == root.MemberCount()) return extras;
   }
   Log::Warning("充值附加参数无法读取，按空处理");
-  return {};
+  return std::nullopt;
 }
 
 IntRows RowsOf(const IntRows& rows) {
@@ -291,7 +287,8 @@ void PayManager::GrantPaid(const CheckInfullResDef& answer, const ConfigInfull& 
   user->SetTotalInfullNum(answer.iTotalInfullNum);
   const std::shared_ptr<ShopManager> shop = FrameworkEntry::GetModule<ShopManager>();
   const bool isDouble = shop->IsFirstBuy(answer.itemId);
-  const Extras extras = ParseItemExtend(answer.itemExtend);
+  const std::optional<Extras> readExtras = ParseItemExtend(answer.itemExtend);
+  const Extras extras = readExtras.value_or(Extras{});
   const ConfigTables* tables = ConfigTables::Current();
 
   IntRows rewards = RowsOf(std::nullopt);
@@ -358,7 +355,7 @@ void PayManager::GrantPaid(const CheckInfullResDef& answer, const ConfigInfull& 
   if (row.awardType == 8) {
     if (const std::optional<int32_t> endTime = ExtraInt(extras, InfullConstant::TRIGGER_GIFT_END_TIME))
       FrameworkEntry::GetModule<GiftManager>()->BuyTriggerGift(*endTime);
-    else
+    else if (readExtras)
       Log::Warning("触发礼包结束时间无法读取");
   }
   if (rewards && !rewards->empty() && DataCenter::instance)

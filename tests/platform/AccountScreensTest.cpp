@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ScreenTestSupport.h"
+#include "data/DeploymentSettings.h"
 #include "engine/media/AudioManager.h"
+#include "engine/platform/Device.h"
 #include "platform/UIBindAccountTipWindow.h"
 #include "platform/UILoginPanel.h"
 #include "platform/UIUserDetailWindow.h"
@@ -228,6 +230,17 @@ TEST_F(AccountScreensTest, TheLoginPanelMarksTheCurrentWayAndSwitchesToAnother) 
   RunPlugIn();
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_SignOut"}));
   EXPECT_TRUE(TakeReload());
+}
+
+TEST_F(AccountScreensTest, TheLegalLinksOpenTheDeploymentsPages) {
+  auto& settings = runtime().Service<tv::DeploymentSettings>();
+  settings.END_USER_AGREEMENT_URL = "legal.example/eula";
+  settings.PRIVACY_POLICY_URL = "https://legal.example/privacy";
+  UIUserDetailWindow* window = Detail();
+  window->EndUserAgreement();
+  window->PrivacyPolicy();
+  EXPECT_EQ(runtime().Service<engine::Device>().OpenedUrls(),
+            (std::vector<std::string>{"https://legal.example/eula", "https://legal.example/privacy"}));
 }
 
 TEST_F(AccountScreensTest, TheBindTipOpensTheAccountScreenOrJustCloses) {
