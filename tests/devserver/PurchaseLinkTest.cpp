@@ -12,20 +12,15 @@
 #include "data/Config.h"
 #include "devserver/DevServer.h"
 #include "engine/core/Delegate.h"
-#include "engine/net/HttpClient.h"
 #include "engine/platform/AndroidBridge.h"
-#include "engine/platform/PlatformTestSupport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/SimulatedBilling.h"
-#include "engine/platform/SimulatedPlugin.h"
 #include "engine/platform/SimulatedPurchaseStore.h"
-#include "framework/EventComponent.h"
 #include "framework/LobbyEventArgs.h"
 #include "net/HttpMsgReq.h"
 #include "platform/PayManager.h"
-#include "platform/RegisterTypes.h"
 #include "platform/ThirdSDK.h"
-#include "progression/RegisterTypes.h"
-#include "tests/net/NetTestSupport.h"
+#include "tests/platform/ScreenTestSupport.h"
 
 namespace net_test {
 namespace {
@@ -33,11 +28,11 @@ namespace {
 using tv::EPayResult;
 using tv::PayManager;
 
-class PurchaseLinkTest : public NetTest {
+class PurchaseLinkTest : public platform_screens::ScreenTest {
  protected:
-  PurchaseLinkTest() : NetTest(HttpClientKind::None) {}
+  PurchaseLinkTest() : ScreenTest(HttpClientKind::None) {}
 
-  void SetUp() override {
+  void BeforeBoot() override {
     tv::devserver::DevServerOptions options;
     options.cipher = kCipher;
     options.keyTester = kTesterCode;
@@ -46,32 +41,27 @@ class PurchaseLinkTest : public NetTest {
     ASSERT_NE(server_, nullptr) << error;
     runtime().Service<tv::DeploymentSettings>().LOBBYURL_USA = server_->Url();
     engine::HttpClient::Install(runtime());
-    BootLink();
-    tv::platform::RegisterTypes();
-    tv::progression::RegisterTypes();
-    env_.Set("TESSILY_DATA_DIR", scratch_.Path().c_str());
-    runtime().SetPlatform(engine::PlatformKind::Android);
-    runtime().Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
-    plugin_ = engine::SimulatedPlugin::Install(runtime());
-    bus_ = runtime().CreateObject("Event")->AddComponent<tv::EventComponent>();
+  }
+
+  void SetUp() override {
+    ScreenTest::SetUp();
     bus_->Subscribe(tv::InfullSuccessEventArgs::EventId, engine::Bind<&PurchaseLinkTest::OnInfull>(this),
                     true);
-    config_ = runtime().CreateObject("Config")->AddComponent<tv::Config>();
     config_->infullList.LoadContent(
         "payId\tdesc\tawardType\tawardContent\tgooglePlayItemId\tUSDPrice\n101\tgems\t1\t2,100;1,5000\tgp."
         "gems\t99\n",
         runtime());
-    config_->propList.LoadContent("propId\tpropName\ttype\n1\t金币\t0\n2\t钻石\t0\n", runtime());
-    config_->propList.LinkInfo();
+    Fill(config_->propList,
+         ui_window_tests::TableText({"propId\tpropName\ttype", "1\t金币\t0", "2\t钻石\t0"}));
     tv::DataCenter::earnRewardsOpener = [this](tv::UIWindow&, const tv::DataCenter::RewardList& rewards,
                                                tv::PropSource,
                                                tv::DataCenter::CloseCallback) { granted += rewards.size(); };
-    runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>()->InitGooglePay();
+    sdk_->InitGooglePay();
     PayManager::ClearResumeQueue();
 
     tv::HttpMsgReq::SendGetInitReq();
     ASSERT_TRUE(FramesUntil([&] { return login()->GetLoginNode() == tv::ELoginNode::InitResources; }));
-    user().SetLoginType(static_cast<int32_t>(tv::ELoginType::Facebook));
+    SetLoginType(static_cast<int32_t>(tv::ELoginType::Facebook));
     tv::HttpMsgReq::SendLoginReq("buyer", "buyer-key");
     ASSERT_TRUE(FramesUntil([&] { return user().GetUserId() > 0; })) << AllLogText();
     server_->ClearRequests();
@@ -103,17 +93,12 @@ class PurchaseLinkTest : public NetTest {
     return RequestsOf(40971).size() >= count && !tv::HttpMsgReq::GetMsgReq(40971);
   }
   bool Called(const std::string& method) {
-    for (const engine::SimulatedCall& call : runtime().Service<engine::PluginSimulation>().Calls())
+    for (const engine::SimulatedCall& call : simulation().Calls())
       if (call.kind == engine::SimulatedCall::Kind::CallStatic && call.method == method) return true;
     return false;
   }
 
   std::unique_ptr<tv::devserver::DevServer> server_;
-  platform_test::ScratchFolder scratch_;
-  platform_test::ScopedEnv env_;
-  engine::SimulatedPlugin plugin_;
-  tv::EventComponent* bus_ = nullptr;
-  tv::Config* config_ = nullptr;
   std::vector<std::string> results;
   size_t granted = 0;
   int infullEvents = 0;
@@ -159,7 +144,7 @@ TEST_F(PurchaseLinkTest, AnOrderIsChargedCheckedPolledAndGrantedOnce) {
   // The server's total does not grow above what this run saw: the goods are not granted again.
   user().SetTotalInfullNum(50);
   results.clear();
-  runtime().Service<engine::PluginSimulation>().ClearCalls();
+  simulation().ClearCalls();
   PayManager::StartPay(101, [this](EPayResult) { results.push_back("called"); });
   ASSERT_TRUE(FramesUntil([&] { return !PayManager::s_bPaying && Called("AN_Consume"); })) << AllLogText();
   ASSERT_TRUE(FramesUntil([&] { return plugin_.billing->Store()->Held().empty(); }));

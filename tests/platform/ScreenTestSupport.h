@@ -28,7 +28,13 @@ using Calls = std::vector<std::string>;
 
 class ScreenTest : public net_test::NetTest {
  protected:
+  explicit ScreenTest(HttpClientKind client = HttpClientKind::Fake) : NetTest(client) {}
+
+  // What a world needs in place before the link boots (a real HTTP client and its server).
+  virtual void BeforeBoot() {}
+
   void SetUp() override {
+    BeforeBoot();
     BootLink();
     tv::platform::RegisterTypes();
     tv::progression::RegisterTypes();
