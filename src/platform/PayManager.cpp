@@ -20,6 +20,8 @@
 #include "framework/UtilityText.h"
 #include "net/HttpMsgId.h"
 #include "net/HttpMsgReq.h"
+#include "platform/AnalyticsTools.h"
+#include "platform/AttributionTools.h"
 #include "platform/KRV_PurchaseManager.h"
 #include "platform/ThirdSDK.h"
 #include "platform/UIBindAccountTipWindow.h"
@@ -144,6 +146,10 @@ void PayManager::StartPay(int32_t itemId, PayCallBack callBack, std::optional<st
   Log::Info("itemId:" + std::to_string(itemId));
   HttpMsgReq::SendCreateTridOrderReq(itemId, infullScene.value_or(""), extendParame, infullType, PropId,
                                      expireTime);
+  if (const ConfigInfull* row = Row(itemId))
+    AnalyticsTools::SendStartInfull(engine::Runtime::Current(), *row);
+  else
+    Log::Warning("未找到计费点" + std::to_string(itemId) + "，充值开始不上报");
 }
 
 bool PayManager::IsSubscription(int32_t payId) {
@@ -269,6 +275,9 @@ void PayManager::OnCheckInfullSuccess(const CheckInfullResDef& answer) {
     s_bPaying = false;
     Consume(*row);
     GrantPaid(answer, *row);
+    engine::Runtime& runtime = engine::Runtime::Current();
+    AttributionTools::SendPurchase(runtime, *row);
+    AnalyticsTools::SendInfullSuccess(runtime, *row, s_sOrderNumber);
     RunResumeQueue();
     return;
   }

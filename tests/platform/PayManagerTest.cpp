@@ -9,6 +9,8 @@
 
 #include "ScreenTestSupport.h"
 #include "engine/core/Delegate.h"
+#include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/AttributionSdk.h"
 #include "engine/platform/SimulatedBilling.h"
 #include "engine/platform/SimulatedPurchaseStore.h"
 #include "framework/FrameworkEntry.h"
@@ -53,6 +55,8 @@ class PayManagerTest : public ScreenTest {
     };
     tv::GiftManager::s_buyTriggerGiftHook = [this](int32_t endTime) { giftEnds.push_back(endTime); };
     bus_->Subscribe(tv::InfullSuccessEventArgs::EventId, engine::Bind<&PayManagerTest::OnInfull>(this), true);
+    analytics_ = &engine::AnalyticsSdk::Create(runtime());
+    attribution_ = &engine::AttributionSdk::Create(runtime());
     SetLoginType(3);
     sdk_->InitGooglePay();
     RunPlugIn();
@@ -123,6 +127,19 @@ class PayManagerTest : public ScreenTest {
     AnswerPaid(payId, user().GetTotalInfullNum() + 1, extend);
   }
   size_t Sent() { return http().Count(); }
+  // The purchase reports sent since the last look: analytics events by name, then "af_purchase".
+  Calls TakeReports() {
+    Calls out;
+    for (const engine::SdkCall& call : analytics_->Calls())
+      for (const char* name : {"StartInfull", "InfullSuccess"})
+        if (call.arguments.find(std::string("\"name\":\"") + name + "\"") != std::string::npos)
+          out.push_back(name);
+    for (const engine::SdkCall& call : attribution_->Calls())
+      if (call.arguments.find("af_purchase") != std::string::npos) out.push_back("af_purchase");
+    analytics_->ClearCalls();
+    attribution_->ClearCalls();
+    return out;
+  }
   void SetServerTime(int64_t seconds) { tv::UtilTime::JuageServerTimeOffset(seconds * 1000, runtime()); }
 
   std::vector<std::string> shown;
@@ -131,6 +148,8 @@ class PayManagerTest : public ScreenTest {
   std::vector<int32_t> giftEnds;
   std::vector<int32_t> infullEvents;
   int orders = 0;
+  engine::AnalyticsSdk* analytics_ = nullptr;
+  engine::AttributionSdk* attribution_ = nullptr;
 };
 
 TEST_F(PayManagerTest, APurchaseRunsFromTheOrderThroughTheStoreAndThePollToTheGoods) {
@@ -140,6 +159,7 @@ TEST_F(PayManagerTest, APurchaseRunsFromTheOrderThroughTheStoreAndThePollToTheGo
   EXPECT_EQ(LastMsg(), 40972);
   EXPECT_TRUE(LastHas(R"("IAPID":101)"));
   EXPECT_TRUE(LastHas(R"("InfullType":51)"));
+  EXPECT_EQ(TakeReports(), (Calls{"StartInfull"}));
   const size_t before = Sent();
   std::vector<std::string> second;
   PayManager::StartPay(501, [&](EPayResult) { second.push_back("called"); });
@@ -186,6 +206,7 @@ TEST_F(PayManagerTest, APurchaseRunsFromTheOrderThroughTheStoreAndThePollToTheGo
   tv::FrameworkEntry::Update(0.1f, 0.1f);
   EXPECT_EQ(infullEvents, (std::vector<int32_t>{101}));
   EXPECT_EQ(results, (Calls{"Success"}));
+  EXPECT_EQ(TakeReports(), (Calls{"InfullSuccess", "af_purchase"}));
   EXPECT_TRUE(second.empty());
   EXPECT_EQ(AllLogText().find(token), std::string::npos) << "no purchase token in the log";
   EXPECT_EQ(AllLogText().find("sig"), std::string::npos) << "nor the receipt";
@@ -239,12 +260,14 @@ TEST_F(PayManagerTest, GoodsFollowTheAwardTypeAndAPaidOrderWithoutANewTotalGrant
   shown.clear();
   results.clear();
   const int32_t total = user().GetTotalInfullNum();
+  TakeReports();
   ToFirstPoll(101, "ORD-SAME");
   PlugInMethods();
   AnswerPaid(101, total);
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(results.empty()) << "no callback when the total did not grow";
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_Consume"})) << "but the store purchase is consumed";
+  EXPECT_EQ(TakeReports(), (Calls{"StartInfull", "InfullSuccess", "af_purchase"})) << "and reported";
   EXPECT_TRUE(Logged(engine::LogLevel::Warning, "充值异常，玩家总充值金额无变化" + std::to_string(total)));
   EXPECT_FALSE(PayManager::s_bPaying);
 }
@@ -452,9 +475,31 @@ TEST_F(PayManagerTest, HeldStorePurchasesAreResubmittedOneAtATimeWithoutCallback
   EXPECT_TRUE(results.empty());
 }
 
+TEST_F(PayManagerTest, ThePlatformServicesHandTheStoresHeldPurchasesToTheFlowAtLobbyEntry) {
+  engine::SimulatedPurchaseStore::Purchase held;
+  held.sku = "gp.diamond";
+  held.developerPayload = "ORD-HELD";
+  held.token = "held-token";
+  held.signature = "held-signature";
+  held.originalJson = R"({"developerPayload":"ORD-HELD"})";
+  plugin_.billing->Store()->Hold(held);
+  sdk_->ResumeStorePurchases();
+  RunPlugIn();
+  ASSERT_EQ(LastMsg(), 40973);
+  EXPECT_TRUE(LastHas(R"("CenterOrderNo":"ORD-HELD")"));
+  EXPECT_TRUE(LastHas(R"("subscriptionIapid":501)"));
+  AnswerLast(R"({"code":0,"centerOrderNo":"ORD-HELD"})");
+  AnswerPaid(501, 1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"2,600 @16"}));
+  EXPECT_TRUE(plugin_.billing->Store()->Held().empty()) << "settled and consumed";
+  EXPECT_FALSE(PayManager::s_bPaying);
+}
+
 TEST_F(PayManagerTest, ProductsWithoutARowEndTheFlowAndGrantNothing) {
   PayManager::StartPay(999, Recorder());
   EXPECT_EQ(LastMsg(), 40972) << "the order still goes out";
+  EXPECT_TRUE(TakeReports().empty());
+  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "未找到计费点999，充值开始不上报"));
   AnswerLast(R"({"code":0,"centerOrderNo":"ORD-X"})");
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "未找到计费点999"));
   EXPECT_EQ(AlertText(), "Create order failed!");
