@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "LocalLinkSupport.h"
 #include "devserver/DevServer.h"
 #include "engine/net/HttpClient.h"
 #include "net/HttpMsgReq.h"
@@ -21,14 +22,9 @@ class ClientLinkTest : public NetTest {
   ClientLinkTest() : NetTest(HttpClientKind::None) {}
 
   void SetUp() override {
-    tv::devserver::DevServerOptions options;
-    options.cipher = kCipher;
-    options.keyTester = kTesterCode;
     std::string error;
-    server_ = tv::devserver::DevServer::Start(options, &error);
+    server_ = StartLocalLink(runtime(), &error);
     ASSERT_NE(server_, nullptr) << error;
-    runtime().Service<tv::DeploymentSettings>().LOBBYURL_USA = server_->Url();
-    engine::HttpClient::Install(runtime());
     BootLink();
   }
   void TearDown() override {
@@ -37,13 +33,7 @@ class ClientLinkTest : public NetTest {
 
   // Steps frames until the condition holds, under a generous wall-clock deadline.
   bool FramesUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return StepUntil([this] { Frames(1); }, done);
   }
   tv::ELoginNode Node() { return login()->GetLoginNode(); }
 

@@ -9,11 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "LocalLinkSupport.h"
 #include "data/Config.h"
 #include "devserver/DevServer.h"
 #include "engine/core/Delegate.h"
-#include "engine/platform/AndroidBridge.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/AndroidBridge.h"
 #include "engine/platform/SimulatedBilling.h"
 #include "engine/platform/SimulatedPurchaseStore.h"
 #include "framework/LobbyEventArgs.h"
@@ -33,14 +34,9 @@ class PurchaseLinkTest : public platform_screens::ScreenTest {
   PurchaseLinkTest() : ScreenTest(HttpClientKind::None) {}
 
   void BeforeBoot() override {
-    tv::devserver::DevServerOptions options;
-    options.cipher = kCipher;
-    options.keyTester = kTesterCode;
     std::string error;
-    server_ = tv::devserver::DevServer::Start(options, &error);
+    server_ = StartLocalLink(runtime(), &error);
     ASSERT_NE(server_, nullptr) << error;
-    runtime().Service<tv::DeploymentSettings>().LOBBYURL_USA = server_->Url();
-    engine::HttpClient::Install(runtime());
   }
 
   void SetUp() override {
@@ -74,14 +70,12 @@ class PurchaseLinkTest : public platform_screens::ScreenTest {
   void OnInfull(const std::any&, const std::shared_ptr<tv::GameEventArgs>&) { ++infullEvents; }
   // Steps frames (0.1 s each) until the condition holds, under a generous wall-clock deadline.
   bool FramesUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      runtime().Service<engine::AndroidBridge>().RunPendingUiTasks();
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return StepUntil(
+        [this] {
+          runtime().Service<engine::AndroidBridge>().RunPendingUiTasks();
+          Frames(1);
+        },
+        done);
   }
   std::vector<tv::devserver::RecordedRequest> RequestsOf(int32_t msgType) {
     std::vector<tv::devserver::RecordedRequest> out;
