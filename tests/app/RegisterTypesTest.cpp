@@ -60,7 +60,15 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                        "BoatManager",
                                        "UIUserLevelUpWindow",
                                        "UICreateRoleWindow",
-                                       "UILobbyWindow"};
+                                       "UILobbyWindow",
+                                       "BattleActManager",
+                                       "FighterController",
+                                       "UIBattleLoadWindow",
+                                       "UIBattleWindow",
+                                       "UIBattleResultWindow",
+                                       "UITextInfoItem",
+                                       "UISkillInfoItem",
+                                       "UIBuffIconItem"};
   for (const std::string& name : named) EXPECT_EQ(names.count(name), 1u) << name;
 }
 
