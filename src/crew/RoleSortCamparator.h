@@ -66,8 +66,8 @@ class RoleIdSortCamparator {
 };
 
 // Two bond skills: active (against the seated ids) before inactive, then the owner's crew quality and
-// the owner's power (0 when not owned), both descending, then the owner's crew id ascending. The seated
-// ids are taken when the comparer is made (the ship's, unless given).
+// the owner's power (0 when not owned), both descending, then the owner's crew id ascending. Activity is
+// judged against the seated ids given, or else the ship's at the time of each comparison or sort.
 class BindingSkillCamparator {
  public:
   using Skill = std::shared_ptr<const RoleBindingSkill>;
