@@ -62,16 +62,25 @@ void ShowRewardToast(int32_t id, int32_t count) {
 
 }  // namespace
 
-SailingManager::SailingManager() {
-  if (!engine::Runtime::HasCurrent()) return;
-  engine::Runtime::Current().SetService<ISailingManager>(
-      std::shared_ptr<ISailingManager>(std::shared_ptr<ISailingManager>(), this));
+class SailingManager::BoxListener final : public ISailingManager {
+ public:
+  explicit BoxListener(SailingManager* module) : owner(module) {}
+  void AddBoxProp(int32_t boxId, int32_t count, bool notSave) override {
+    if (owner) owner->AddBoxProp(boxId, count, notSave);
+  }
+  void DecBoxDic(int32_t boxId, int32_t count) override {
+    if (owner) owner->DecBoxDic(boxId, count);
+  }
+
+  SailingManager* owner;
+};
+
+SailingManager::SailingManager() : boxListener_(std::make_shared<BoxListener>(this)) {
+  if (engine::Runtime::HasCurrent()) engine::Runtime::Current().SetService<ISailingManager>(boxListener_);
 }
 
 SailingManager::~SailingManager() {
-  if (!engine::Runtime::HasCurrent()) return;
-  engine::Runtime& runtime = engine::Runtime::Current();
-  if (runtime.FindService<ISailingManager>() == this) runtime.SetService<ISailingManager>(nullptr);
+  boxListener_->owner = nullptr;
 }
 
 DataCenterProp* SailingManager::Props() const {

@@ -6,14 +6,15 @@
 // windows are its screens.
 //
 // Creating the module installs it as the runtime's ISailingManager (the inventory reports every box gain
-// and spend through it); a re-created module replaces the old one, and a destroyed one uninstalls itself
-// when it is still the installed one.
+// and spend through it, by a small forwarder the runtime owns); a re-created module replaces the old one,
+// and a destroyed one's forwarder reports to nobody.
 //
 // Single precision: the box ranges of bets above 1 are computed in float before the floor, as the
 // settings window shows them. Loops that work off many cycles at once (the catch-up, the quick collection)
 // save nothing inside the loop; their one save at the end carries every change. Main loop only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -225,7 +226,12 @@ class SailingManager : public FrameworkModule, public ISailingManager {
   DataCenterBoat* Boat() const;
   int32_t BoxMax() const;
 
+  // The runtime's ISailingManager while this module lives: forwards to it, and to nobody once it is gone
+  // (the runtime keeps its services until it ends).
+  class BoxListener;
+  std::shared_ptr<BoxListener> boxListener_;
   // While above 0, SaveSailing only notes the save for the loop's own save at the end.
+
   int32_t deferSaves_ = 0;
   bool savePending_ = false;
   bool badCycleLogged_ = false;

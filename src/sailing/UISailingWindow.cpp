@@ -539,6 +539,8 @@ engine::Routine UISailingWindow::BoxTipsAnim() {
   co_await engine::WaitSeconds{1};
   SetActive(addBoxAnim, false);
   isBoxTipsAniming = false;
+  // This routine ends here: the refresh below must not stop it from inside.
+  boxTipsRoutine_ = engine::RoutineHandle{};
   BOX_TIPS_STATE = 0;
   RefreshBoxTipState();
 }
@@ -570,7 +572,8 @@ void UISailingWindow::StartOpenSequence() {
 }
 
 engine::Routine UISailingWindow::OpenSequence() {
-  SailingManager* sailing = sailingManager;
+  // Held for the whole sequence, which waits across frames.
+  const std::shared_ptr<SailingManager> sailing = FrameworkEntry::GetModule<SailingManager>();
   std::vector<RewardEntry> award;
   std::vector<RewardEntry> attachAward;
   int32_t quality = 1;
@@ -623,11 +626,12 @@ engine::Routine UISailingWindow::OpenSequence() {
     for (const auto& [roleId, count] : newRoles->second) {
       auto* reveal = Window<UIOldNewRoleWindow>();
       if (!reveal) continue;
-      bool closed = false;
-      bool* closedFlag = &closed;
+      // The flag outlives this routine: hiding the window may stop it while the reveal is still open.
+      const auto closed = std::make_shared<bool>(false);
+      bool* closedFlag = closed.get();
       const engine::Ref<UISailingWindow> self(this);
-      reveal->ShowWindow({RewardEntry{roleId, 1}}, [self, closedFlag, levelUpAt] {
-        *closedFlag = true;
+      reveal->ShowWindow({RewardEntry{roleId, 1}}, [self, closed, levelUpAt] {
+        *closed = true;
         if (UISailingWindow* window = self.Get(); window && levelUpAt == 1) window->CheckUserLevelUp();
       });
       co_await engine::WaitUntil([closedFlag] { return *closedFlag; });
@@ -637,13 +641,13 @@ engine::Routine UISailingWindow::OpenSequence() {
     if (auto* popup = Window<UIOfflineRewardWindow>()) {
       std::vector<RewardEntry> entries;
       for (const auto& [id, count] : special->second) entries.push_back({id, count});
-      bool closed = false;
-      bool* closedFlag = &closed;
+      const auto closed = std::make_shared<bool>(false);
+      bool* closedFlag = closed.get();
       const engine::Ref<UISailingWindow> self(this);
       popup->ShowWindow(
           "宝箱收益", entries,
-          [self, closedFlag, levelUpAt] {
-            *closedFlag = true;
+          [self, closed, levelUpAt] {
+            *closed = true;
             if (UISailingWindow* window = self.Get(); window && levelUpAt == 2) window->CheckUserLevelUp();
           },
           true, "");

@@ -16,17 +16,16 @@ using Rewards = std::vector<std::vector<int32_t>>;
 constexpr int32_t kNoon = 1'773'100'800 + 12 * 3600;
 
 TEST_F(SailingTest, TheModuleIsTheInventorysBoxListenerAndARecreatedOneTakesOver) {
-  EXPECT_EQ(runtime().FindService<tv::ISailingManager>(), sailing_.get());
   Give(6001, 2);
   EXPECT_EQ(sailing().GetCurTotalBoxNum(), 2);
-  const tv::SailingManager* old = sailing_.get();
+  const std::shared_ptr<tv::SailingManager> old = sailing_;
   tv::FrameworkEntry::Shutdown();
   sailing_ = tv::FrameworkEntry::GetModule<tv::SailingManager>();
-  ASSERT_NE(sailing_.get(), old);
-  EXPECT_EQ(runtime().FindService<tv::ISailingManager>(), sailing_.get());
-  props().DescProp(6001, 1, 0, tv::PropSource::None);
-  EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"错误：宝箱存储错误boxId 6001"}))
-      << "the new mirror is empty";
+  Give(6001, 1);
+  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 1) << "the new module hears the inventory";
+  EXPECT_EQ(old->GetCurTotalBoxNum(), 2) << "the old one no longer does";
+  props().DescProp(6001, 3, 0, tv::PropSource::None);
+  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 0);
 }
 
 // ---------------------------------------------------------------- production numbers
