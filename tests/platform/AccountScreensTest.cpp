@@ -173,7 +173,9 @@ TEST_F(AccountScreensTest, BindingAsksForTheAgreementTickSigningOutAndDeletionAs
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_Logout"}));
   EXPECT_TRUE(TakeReload());
   EXPECT_EQ(PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType), 5);
+  EXPECT_EQ(ui().FindWindow<UIUserDetailWindow>(), nullptr) << "the account change destroys the window";
 
+  window = Detail();
   const size_t sent = http().Requests().size();
   window->OnClickDel();
   EXPECT_EQ(AlertText(), UIUserDetailWindow::kDeleteFirst);
