@@ -25,6 +25,7 @@
 #include "ship/DataCenterBoat.h"
 #include "tests/data/ConfigTablesFixture.h"
 #include "tests/data/PlayerDataFixture.h"
+#include "tests/support/EventLogSupport.h"
 
 namespace crew_test {
 
@@ -35,20 +36,14 @@ inline std::vector<std::pair<int32_t, int32_t>> Entries(const tv::OrderedMap<int
 
 // The crew and ship-power events the bus delivered, as text: "Role(id,type,[p0,p1])",
 // "Power(old,new)".
-class CrewEventLog {
+class CrewEventLog : public testing_support::EventLog {
  public:
   void Subscribe(tv::EventComponent& bus) {
-    for (const int32_t id : {tv::RoleInfoChangeEventArgs::EventId, tv::PowerChangeEventArgs::EventId})
-      bus.Subscribe(
-          id,
-          engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
-              [this](const std::any&, const std::shared_ptr<tv::GameEventArgs>& e) { Record(*e); }),
-          false);
+    SubscribeTo(bus, {tv::RoleInfoChangeEventArgs::EventId, tv::PowerChangeEventArgs::EventId});
   }
-  std::vector<std::string> Take() { return std::exchange(lines_, {}); }
 
  private:
-  void Record(const tv::GameEventArgs& e) {
+  void Record(const tv::GameEventArgs& e) override {
     if (const auto* role = dynamic_cast<const tv::RoleInfoChangeEventArgs*>(&e)) {
       std::string parameters;
       for (const int32_t p : role->parameters.value_or(std::vector<int32_t>{}))
@@ -61,7 +56,6 @@ class CrewEventLog {
                        std::to_string(power->currentPower) + ")");
     }
   }
-  std::vector<std::string> lines_;
 };
 
 class CrewTest : public data_test::PlayerDataTest {

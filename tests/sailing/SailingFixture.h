@@ -29,24 +29,19 @@
 #include "sailing/SailingManager.h"
 #include "sailing/SailingSave.h"
 #include "tests/data/ProgressRecordsFixture.h"
+#include "tests/support/EventLogSupport.h"
 
 namespace sailing_test {
 
 // "Create(box,count)" and "Open(quality,source,box)" in delivery order.
-class BoxEventLog {
+class BoxEventLog : public testing_support::EventLog {
  public:
   void Subscribe(tv::EventComponent& bus) {
-    for (const int32_t id : {tv::SailCreateBoxEventArgs::EventId, tv::SailOpenBoxEventArgs::EventId})
-      bus.Subscribe(
-          id,
-          engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
-              [this](const std::any&, const std::shared_ptr<tv::GameEventArgs>& e) { Record(*e); }),
-          false);
+    SubscribeTo(bus, {tv::SailCreateBoxEventArgs::EventId, tv::SailOpenBoxEventArgs::EventId});
   }
-  std::vector<std::string> Take() { return std::exchange(lines_, {}); }
 
  private:
-  void Record(const tv::GameEventArgs& e) {
+  void Record(const tv::GameEventArgs& e) override {
     if (const auto* c = dynamic_cast<const tv::SailCreateBoxEventArgs*>(&e))
       lines_.push_back("Create(" + std::to_string(c->boxId) + "," + std::to_string(c->boxNum) + ")");
     else if (const auto* o = dynamic_cast<const tv::SailOpenBoxEventArgs*>(&e))
@@ -54,7 +49,6 @@ class BoxEventLog {
                        std::to_string(static_cast<int32_t>(o->boxOpenSource)) + "," +
                        std::to_string(o->propId) + ")");
   }
-  std::vector<std::string> lines_;
 };
 
 class SailingTest : public data_test::ProgressRecordsTest {
