@@ -1,7 +1,9 @@
 #include "adventure/RegisterAdventureTypes.h"
 
 #include "adventure/DungeonManager.h"
+#include "adventure/GameCaseCondition.h"
 #include "adventure/GameCaseManager.h"
+#include "adventure/GameCasePart.h"
 #include "adventure/TrialsManager.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
@@ -13,6 +15,8 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<TrialsManager, FrameworkModule>(registry);
   RegisterClass<DungeonManager, FrameworkModule>(registry);
   RegisterClass<GameCaseManager, engine::Behaviour, engine::Component>(registry);
+  RegisterGameCaseConditions(registry);
+  RegisterGameCaseParts(registry);
 }
 
 }  // namespace tv::adventure

@@ -230,6 +230,9 @@ class AdventureAwardCompleteEventArgs final : public GameEventArgsWithId<16> {
   int32_t mCaseId = 0;
 };
 
+// A case stopped being current. Only Success and Fail are finished results (a case played to its end);
+// NoResult reports a pause or a machine left without its case, so whoever counts explorations counts
+// only the first two.
 class AdventureCaseCompleteEventArgs final : public GameEventArgsWithId<17> {
  public:
   static std::shared_ptr<AdventureCaseCompleteEventArgs> Create(int32_t caseId, EGameCaseResultState result,

@@ -27,6 +27,16 @@ bool DataCenterBoat::IsRoleInBoat(int32_t roleId) const {
   return std::ranges::find(roleIds, roleId) != roleIds.end();
 }
 
+bool DataCenterBoat::IsTagInBoat(int32_t tagId) const {
+  const ConfigTables* tables = player_data::Tables();
+  if (!tables) return false;
+  for (const int32_t roleId : GetAllRoleIds()) {
+    const auto row = tables->roleList.GetRoleById(roleId);
+    if (row && std::ranges::find(row->listLabel, tagId) != row->listLabel.end()) return true;
+  }
+  return false;
+}
+
 void DataCenterBoat::AddRole(BaseRole& role, ESeatFormation formation) {
   if (IsRoleInBoat(role)) return;
   if (static_cast<int64_t>(roleIds.size()) >= GetMaxRoleCount()) return;

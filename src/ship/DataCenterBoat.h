@@ -47,6 +47,8 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
   // Whether the formation screen has something to offer, answered by the rooms' hook; false without one.
   bool HaveFormationRedDot() const { return haveFormationRedDot ? haveFormationRedDot() : false; }
   bool IsRoleInBoat(int32_t roleId) const;
+  // Some seated crew member's row (ConfigRole::listLabel) carries the tag; ids without a row carry none.
+  bool IsTagInBoat(int32_t tagId) const;
   // Seats the member in the first free seat (appended to roleIds while fewer than GetMaxRoleCount sit),
   // counts its crew row's tags and saves; Inside also changes its state to formation. Nothing when it is
   // already aboard or every seat is taken.

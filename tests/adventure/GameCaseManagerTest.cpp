@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "adventure/GameCaseManager.h"
+#include "tests/adventure/GameCaseFixture.h"
+
+namespace adventure_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class GameCaseManagerTest : public GameCaseTest {
+ protected:
+  int32_t Rudder(int32_t setId = 1, int32_t chapterId = 1) {
+    int32_t icon = 0;
+    int32_t quality = 0;
+    manager_->SpawnCase(setId, chapterId, icon, quality);
+    return icon * 10 + quality;
+  }
+  // Frames until the machine reaches the state (at most n); false when it does not.
+  bool RunTo(const std::string& state, int n = 8) {
+    for (int i = 0; i < n; ++i) {
+      if (State() == state) return true;
+      Frame();
+    }
+    return State() == state;
+  }
+  void EndStory() {
+    ASSERT_TRUE(storyEnd_);
+    std::exchange(storyEnd_, nullptr)();
+  }
+};
+
+TEST_F(GameCaseManagerTest, TypicalAdventureCaseWalksTheMapProtocol) {
+  ASSERT_EQ(Rudder(), 12);  // case 11: icon 1, quality 2
+  Frame();
+  EXPECT_EQ(State(), "LeaveLocation");
+  ASSERT_TRUE(RunTo("CheckStart"));
+  Frame(3);
+  EXPECT_EQ(State(), "CheckStart");  // waits for the rudder
+  Fire(tv::RudderRotateEndCaseEventArgs::Create());
+  ASSERT_TRUE(RunTo("RunPart"));
+  EXPECT_EQ(stories_, (Lines{"9900801-9900803"}));
+  EXPECT_FALSE(Case(11).mFirstTrigger);
+  Frame(2);
+  EXPECT_EQ(State(), "RunPart");
+  EndStory();
+  ASSERT_TRUE(RunTo("End"));
+  // Settled before the result fires: completed, record cleared and saved.
+  EXPECT_TRUE(manager_->GetCaseIsComplete(11));
+  Frame(3);
+  EXPECT_EQ(State(), "End");
+  Fire(tv::AdventureAwardCompleteEventArgs::Create(12));  // another case: ignored
+  Frame(2);
+  EXPECT_EQ(State(), "End");
+  Fire(tv::AdventureAwardCompleteEventArgs::Create(11));
+  ASSERT_TRUE(RunTo("Idle"));
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"Leave", "Show(11,b11)", "Arrive(popup)", "Result(11,0,outputs 1,record 0)",
+                           "Complete(11,0)"}));
+  EXPECT_EQ(record().mCurCaseId, 0);
+}
+
+TEST_F(GameCaseManagerTest, SettledCaseIsStoredBeforeTheResultIsAnnounced) {
+  Rudder();
+  Frame();
+  ASSERT_TRUE(RunTo("CheckStart"));
+  Fire(tv::RudderRotateEndCaseEventArgs::Create());
+  ASSERT_TRUE(RunTo("RunPart"));
+  EndStory();
+  ASSERT_TRUE(RunTo("End"));
+  // A quit now (before the award) finds the case completed and no longer current.
+  const std::string stored = StoredRecord(tv::EGameSaveType::DataCenter_Case);
+  EXPECT_NE(stored.find("\"caseComplete\":[11"), std::string::npos) << stored;
+  EXPECT_EQ(stored.find("\"curCaseId\":11"), std::string::npos) << stored;
+}
+
+TEST_F(GameCaseManagerTest, BoatOnTheOutputSkipsLeaveAndArrive) {
+  boatPosition_ = {2, 4};
+  manager_->StartGameCase(11, 1);  // a restart: no first trigger, no rudder wait
+  ASSERT_TRUE(RunTo("RunPart"));
+  EndStory();
+  ASSERT_TRUE(RunTo("End"));
+  Fire(tv::AdventureAwardCompleteEventArgs::Create(11));
+  ASSERT_TRUE(RunTo("Idle"));
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"Result(11,0,outputs 1,record 0)", "Complete(11,0)"}));
+}
+
+TEST_F(GameCaseManagerTest, GuideCaseRunsAtOnceAndLivesInTheMachineOnly) {
+  ASSERT_NE(manager_->SpawnCase(9, 0), nullptr);
+  EXPECT_EQ(record().mCurCaseId, 0);
+  Frame();
+  EXPECT_EQ(State(), "RunPart");
+  EXPECT_EQ(stories_, (Lines{"9900901-9900902"}));
+  EndStory();
+  ASSERT_TRUE(RunTo("Idle"));
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"Result(3001,0,outputs 1,record 0)", "Complete(3001,0)"}));
+  EXPECT_TRUE(manager_->GetCaseIsComplete(3001));
+}
+
+TEST_F(GameCaseManagerTest, FailedCaseCarriesNoOutputsAndEndsAtOnce) {
+  boatPosition_ = {0, 0};
+  manager_->StartGameCase(5002, 1);
+  Frame();
+  ASSERT_TRUE(RunTo("Idle", 10));
+  Frame();
+  EXPECT_EQ(Take(),
+            (Lines{"Leave", "Arrive(map)", "Result(5002,1,outputs 0,record 5002)", "Complete(5002,1)"}));
+  EXPECT_EQ(record().mCurCaseId, 0);
+  EXPECT_FALSE(manager_->GetCaseIsComplete(5002));
+}
+
+TEST_F(GameCaseManagerTest, PauseKeepsTheStoredCaseWhichRestartsFromItsFirstPart) {
+  Rudder();
+  Frame();
+  ASSERT_TRUE(RunTo("CheckStart"));
+  Fire(tv::RudderRotateEndCaseEventArgs::Create());
+  ASSERT_TRUE(RunTo("RunPart"));
+  manager_->PauseCase();
+  Frame(2);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_EQ(record().mCurCaseId, 11);
+  EXPECT_EQ(Take().back(), "Complete(11,2)");
+  storyEnd_ = nullptr;
+  manager_->StartGameCase(11, 1);
+  ASSERT_TRUE(RunTo("RunPart"));
+  EXPECT_EQ(stories_.size(), 2u);
+  EXPECT_EQ(Case(11).mPartGroup.mCurIndex, 0);
+  // Nothing current: a pause does nothing.
+  manager_->PauseCase();
+  Frame();
+  Take();
+  record().mCurCaseId = 0;
+  manager_->PauseCase();
+  Frame();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(GameCaseManagerTest, PauseWhileWaitingForTheAwardFinishesTheCase) {
+  boatPosition_ = {2, 4};
+  manager_->StartGameCase(11, 1);
+  ASSERT_TRUE(RunTo("RunPart"));
+  EndStory();
+  ASSERT_TRUE(RunTo("End"));
+  Frame();
+  Take();
+  manager_->PauseCase();
+  Frame(2);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_EQ(Take(), (Lines{"Complete(11,0)"}));
+  EXPECT_EQ(record().mCurCaseId, 0);
+  manager_->StartGameCase(11, 1);  // a fresh run, not a second settlement of the first
+  EXPECT_EQ(record().mCurCaseId, 11);
+}
+
+TEST_F(GameCaseManagerTest, GuideDrawWaitsForTheRunningCase) {
+  boatPosition_ = {2, 4};
+  manager_->StartGameCase(11, 1);
+  ASSERT_TRUE(RunTo("RunPart"));
+  EXPECT_EQ(manager_->SpawnCase(9, 0), nullptr);
+  EXPECT_EQ(manager_->GetMachineCaseId(), 11);
+  EXPECT_EQ(record().mCurCaseId, 11);
+  EndStory();
+  ASSERT_TRUE(RunTo("End"));
+  Fire(tv::AdventureAwardCompleteEventArgs::Create(11));
+  ASSERT_TRUE(RunTo("RunPart"));
+  EXPECT_EQ(manager_->GetMachineCaseId(), 3001);
+  // While the guide case runs: no rudder draw, no save; a pause leaves it alone.
+  const std::string stored = StoredRecord(tv::EGameSaveType::DataCenter_Case);
+  EXPECT_EQ(Rudder(), 0);
+  EXPECT_EQ(StoredRecord(tv::EGameSaveType::DataCenter_Case), stored);
+  manager_->PauseCase();
+  Frame();
+  EXPECT_EQ(manager_->GetMachineCaseId(), 3001);
+  EXPECT_EQ(State(), "RunPart");
+  EndStory();
+  ASSERT_TRUE(RunTo("Idle"));
+  EXPECT_TRUE(manager_->GetCaseIsComplete(3001));
+}
+
+TEST_F(GameCaseManagerTest, RestartWhileAGuideCaseRunsWaitsAndAPauseDropsIt) {
+  manager_->SpawnCase(9, 0);
+  Frame();
+  manager_->StartGameCase(11, 1);
+  EXPECT_EQ(manager_->GetMachineCaseId(), 3001);
+  manager_->PauseCase();
+  EndStory();
+  ASSERT_TRUE(RunTo("Idle"));
+  Frame(2);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_EQ(manager_->GetMachineCaseId(), 0);
+}
+
+TEST_F(GameCaseManagerTest, EnteredWithoutACaseReportsNoResult) {
+  manager_->mCurCaseSetId = 1;
+  record().mCurCaseId = 44;
+  manager_->CaseFsm()->SetData<tv::VarInt32>(tv::GameCaseManager::kCurrentCaseId, tv::VarInt32(11));
+  Frame();
+  ASSERT_EQ(State(), "LeaveLocation");
+  mapAnswers_ = false;
+  manager_->CaseFsm()->RemoveData(tv::GameCaseManager::kCurrentCaseId);
+  Frame(2);
+  EXPECT_EQ(State(), "Idle");
+  Take();
+  EXPECT_EQ(manager_->GetCurCaseSetType(), tv::EGameCaseSetType::Adventure);
+  manager_->mCurCaseSetId = 55;
+  EXPECT_EQ(manager_->GetCurCaseSetType(), tv::EGameCaseSetType::Undefined);
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[游戏事件] 事件集Id:55不存在"));
+}
+
+}  // namespace
+}  // namespace adventure_test

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "adventure/GameCase.h"
+#include "tests/adventure/GameCaseFixture.h"
+
+namespace adventure_test {
+namespace {
+
+using engine::LogLevel;
+
+// A case 5000 holding one trigger condition row.
+class GameCaseConditionTest : public GameCaseTest {
+ protected:
+  tv::GameCase& WithTrigger(const std::string& condition) {
+    FillCases({"5000\tProbe\t3\t0\t" + condition + "\t0\t0\t0\t\t\t\t\t\t\t\t"});
+    manager_->mCases.clear();
+    return Case(5000);
+  }
+};
+
+TEST_F(GameCaseConditionTest, EachConditionCodeAsksItsRecord) {
+  Own(10001);
+  Seat({10002});
+  Give(10, 3);
+  record().mCaseComplete.insert(2001);
+  struct Row {
+    std::string text;
+    bool holds;
+  };
+  const Row rows[] = {{"0", true},       {"", true},          {"1,2001", true},     {"1,2002", false},
+                      {"2,10001", true}, {"2,10002", false},  {"3,10002", true},    {"3,10001", false},
+                      {"4,5", true},     {"4,6", false},      {"5,10,3", true},     {"5,10,4", false},
+                      {"7,0", true},     {"7,999999", false}, {"0;2,10002", false}, {"6,0", true}};
+  for (const Row& row : rows) EXPECT_EQ(WithTrigger(row.text).CanTrigger(), row.holds) << row.text;
+}
+
+TEST_F(GameCaseConditionTest, UnknownCodesAndShortRowsAreLogged) {
+  tv::GameCase& unknown = WithTrigger("9;0");
+  EXPECT_TRUE(
+      log().Contains(LogLevel::Error, "[游戏事件] 事件编号:5000  触发条件配置的条件类型:9,尚未在程序中处理"));
+  EXPECT_EQ(unknown.mTriggerCondition.mConditions.size(), 1u);
+  EXPECT_TRUE(unknown.CanTrigger());
+
+  log().Clear();
+  record().mCaseComplete.insert(0);
+  tv::GameCase& shortRow = WithTrigger("1");
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "[游戏事件] 事件编号:5000  触发条件配置的条件参数长度不足2个"));
+  EXPECT_FALSE(shortRow.CanTrigger());
+
+  // Letters read 0: "abc" is the unconditional code, "5,x" asks for item 0 with amount 0.
+  EXPECT_TRUE(WithTrigger("abc").CanTrigger());
+  EXPECT_EQ(WithTrigger("5,x").mTriggerCondition.mConditions.size(), 1u);
+}
+
+TEST_F(GameCaseConditionTest, LostBattleFailsBothGroupsUntilReset) {
+  tv::GameCase& gameCase = WithTrigger("0");
+  gameCase.mBattleResult = 2;
+  EXPECT_FALSE(gameCase.CanTrigger());
+  EXPECT_FALSE(gameCase.CheckComplete());
+  tv::GameCase& lostCheck = WithTrigger("6,2");
+  lostCheck.mBattleResult = 2;
+  EXPECT_FALSE(lostCheck.CanTrigger());
+  lostCheck.Reset();
+  EXPECT_TRUE(lostCheck.CheckComplete());
+  EXPECT_FALSE(lostCheck.CanTrigger());  // 6,2 with no battle yet
+  lostCheck.mBattleResult = 1;
+  EXPECT_EQ(WithTrigger("6,1").CanTrigger(), false);  // a fresh case has no battle result
+}
+
+TEST_F(GameCaseTest, RowIsReadIntoTheCase) {
+  const tv::GameCase& main = Case(11);
+  EXPECT_EQ(main.mType, tv::EGameCaseType::Main);
+  EXPECT_EQ(main.GetRubbleIconType(), 1);
+  EXPECT_EQ(main.GetQuality(), 2);
+  ASSERT_EQ(main.mPartGroup.mCaseParts.size(), 1u);
+  const auto* plot = dynamic_cast<const tv::GameCasePartPlot*>(main.mPartGroup.mCaseParts[0].get());
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(plot->mStartId, 9900801);
+  EXPECT_EQ(plot->mEndId, 9900803);
+  EXPECT_EQ(main.mMapPosition, (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(main.mOutputPosition, (std::vector<int32_t>{2, 4}));
+  EXPECT_EQ(main.GetCaseOutputs(), (tv::IntRows{{tv::IntArray{{1, 200}}}}));
+  EXPECT_EQ(Case(3001).GetCaseEffects(), (tv::IntRows{{tv::IntArray{{2, 1}}}}));
+  EXPECT_TRUE(main.HaveMapStyle());
+  EXPECT_FALSE(Case(1003).HaveMapStyle());  // "0"
+  EXPECT_FALSE(Case(101).HaveMapStyle());   // empty
+}
+
+TEST_F(GameCaseTest, PartsSkipUnknownCodesAndEmptyGroupsAreDone) {
+  tv::GameCase& empty = Case(1003);
+  EXPECT_EQ(empty.GetCurrentPartState(), tv::EGameCasePartState::Success);
+  EXPECT_TRUE(empty.GetAllPartsDone());
+  EXPECT_TRUE(empty.CanTrigger());
+  EXPECT_TRUE(empty.CheckComplete());
+
+  FillCases({"5001\tOdd\t3\t0\t0\t0\t0\t0\t\t0,1;4,2;2,7001;x;3\t\t\t\t\t\t"});
+  const tv::GameCase& odd = Case(5001);
+  ASSERT_EQ(odd.mPartGroup.mCaseParts.size(), 2u);
+  EXPECT_EQ(odd.mPartGroup.mCaseParts[0]->mType, tv::EGameCasePartType::GameCasePartBattle);
+  EXPECT_EQ(odd.mPartGroup.mCaseParts[1]->mType, tv::EGameCasePartType::GameCasePartExplore);
+  EXPECT_EQ(dynamic_cast<const tv::GameCasePartExplore&>(*odd.mPartGroup.mCaseParts[1]).mExploreId, 0);
+  EXPECT_FALSE(log().Contains(LogLevel::Error, "5001"));
+}
+
+TEST_F(GameCaseTest, PopupRewardsForMainBranchAndBattleCases) {
+  EXPECT_TRUE(Case(11).GetIsUsePopupRewardsWindow());
+  EXPECT_TRUE(Case(2001).GetIsUsePopupRewardsWindow());
+  EXPECT_TRUE(Case(1004).GetIsUsePopupRewardsWindow());
+  EXPECT_FALSE(Case(1002).GetIsUsePopupRewardsWindow());
+}
+
+TEST_F(GameCaseTest, BranchFollowUpIsTheFirstOpenTriggerableOne) {
+  tv::GameCase& fork = Case(1005);
+  EXPECT_EQ(fork.GetCanTriggerBranchCase(), 2001);
+  record().mCaseComplete.insert(2001);
+  EXPECT_EQ(fork.GetCanTriggerBranchCase(), 2002);
+  EXPECT_TRUE(fork.GetIsHaveUnfinishedBranch());
+  record().mCaseComplete.insert(2002);
+  EXPECT_EQ(fork.GetCanTriggerBranchCase(), 0);
+  EXPECT_FALSE(fork.GetIsHaveUnfinishedBranch());
+}
+
+TEST_F(GameCaseTest, UnknownCaseIsLoggedAndNone) {
+  EXPECT_EQ(manager_->GetGameCase(0), nullptr);
+  EXPECT_EQ(manager_->GetGameCase(4242), nullptr);
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "[游戏事件] 事件Id:4242不存在"));
+  EXPECT_EQ(manager_->GetGameCase(11), manager_->GetGameCase(11));
+}
+
+TEST_F(GameCaseTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
+  std::vector<int32_t> shown;
+  manager_->showExploreWindow = [&](int32_t, tv::EGameCaseSetType, int32_t exploreId) {
+    shown.push_back(exploreId);
+  };
+  record().mCurCaseId = 0;
+  manager_->StartGameCase(1002, 1);
+  boatPosition_ = {6, 7};
+  Frame(3);  // Idle -> CheckStart -> RunPart
+  ASSERT_EQ(State(), "RunPart");
+  EXPECT_EQ(shown, (std::vector<int32_t>{501}));
+  Fire(tv::ExploreEndEventArgs::Create(502));
+  Frame(2);
+  EXPECT_EQ(State(), "RunPart");
+  Fire(tv::ExploreEndEventArgs::Create(501));
+  Frame(2);
+  EXPECT_NE(State(), "RunPart");
+  EXPECT_EQ(Case(1002).mState, tv::EGameCaseResultState::Success);
+}
+
+TEST_F(GameCaseTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
+  manager_->showExploreWindow = [](int32_t, tv::EGameCaseSetType, int32_t) {};
+  boatPosition_ = {6, 7};
+  manager_->StartGameCase(1002, 1);
+  Frame(3);
+  ASSERT_EQ(State(), "RunPart");
+  manager_->PauseCase();
+  Fire(tv::ExploreEndEventArgs::Create(501));
+  Frame(2);
+  EXPECT_EQ(State(), "Idle");
+  manager_->StartGameCase(1002, 1);
+  Frame(3);
+  ASSERT_EQ(State(), "RunPart");
+  Frame(2);
+  EXPECT_EQ(State(), "RunPart");
+  EXPECT_EQ(Case(1002).mPartGroup.GetCurrentPartState(), tv::EGameCasePartState::NotStarted);
+}
+
+TEST_F(GameCaseTest, BattlePartOfAnOrdinaryAdventureCaseWaitsForTheMapAnimation) {
+  boatPosition_ = {8, 8};
+  manager_->StartGameCase(1004, 1);
+  Frame(3);
+  ASSERT_EQ(State(), "RunPart");
+  Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Battle"}));
+  EXPECT_FALSE(manager_->mBattleLeave);
+  // A late map answer after the case stopped does not start the battle.
+  manager_->PauseCase();
+  Fire(tv::AdventureMapBattleEndEventArgs::Create());
+  Frame(2);
+  EXPECT_FALSE(manager_->mBattleLeave);
+  EXPECT_FALSE(log().Contains(LogLevel::Error, "GameCasePartBattle: no loading window"));
+  // While it runs, the answer enters the battle (no loading window in this world: logged).
+  manager_->StartGameCase(1004, 1);
+  Frame(3);
+  Fire(tv::AdventureMapBattleEndEventArgs::Create());
+  Frame();
+  EXPECT_TRUE(manager_->mBattleLeave);
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "GameCasePartBattle: no loading window"));
+}
+
+}  // namespace
+}  // namespace adventure_test
