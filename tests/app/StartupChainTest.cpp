@@ -109,8 +109,8 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   EXPECT_EQ(neighbours.MainStageCompleteIndex(),
             tv::DataCenter::instance->m_dataCenterMainStage->GetCompleteIndex());
 
-  // The start window followed the node and is hidden; the lobby is on the sailing tab with the captain
-  // step of the pop-up queue over it.
+  // The start window followed the node and is hidden; the lobby is on the sailing tab (the sailing
+  // window shown) with the captain step of the pop-up queue over it.
   tv::UIStartWindow* start = login()->winStart.Get();
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->GetTargetProgress(), 100);
@@ -120,7 +120,7 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   EXPECT_TRUE(lobby->IsVisible());
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
   Frames(60);
-  EXPECT_EQ(tv::app::BootObserver::VisibleWindows(), (Texts{"UICreateRoleWindow", "UILobbyWindow"}));
+  EXPECT_EQ(tv::app::BootObserver::VisibleWindows(), (Texts{"UICreateRoleWindow", "UISailingWindow", "UILobbyWindow"}));
   const Texts paths = tv::FrameworkEntry::GetModule<tv::IRedDotManager>()->RegisteredPaths();
   const Texts lobbyPaths = {"Sailing/MonthCard", "Sailing/SevenCheckIn", "Sailing/QuickGetBox", "Regulartask",
                             "BattlePass"};
