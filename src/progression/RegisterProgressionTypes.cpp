@@ -10,6 +10,7 @@
 #include "progression/ShopManager.h"
 #include "progression/TaskManager.h"
 #include "progression/UIMainStageDetailsWindow.h"
+#include "progression/UIMonthCardWindow.h"
 #include "ui/UIWindow.h"
 
 namespace tv::progression {
@@ -22,6 +23,7 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   RegisterClass<ShopManager, FrameworkModule>(registry);
   RegisterClass<BattlePassManager, FrameworkModule>(registry);
   RegisterClass<UIMainStageDetailsWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIMonthCardWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
 }
 
 }  // namespace tv::progression

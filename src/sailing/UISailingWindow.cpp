@@ -28,6 +28,7 @@
 #include "lobby/UILobbyWindow.h"
 #include "platform/UIUserLevelUpWindow.h"
 #include "progression/FunctionManager.h"
+#include "progression/UIMonthCardWindow.h"
 #include "sailing/SailingManager.h"
 #include "sailing/SailingTilePool.h"
 #include "sailing/UIOfflineRewardWindow.h"
@@ -35,12 +36,19 @@
 #include "sailing/UISailingLogWindow.h"
 #include "sailing/UISailingSetWindow.h"
 #include "ship/BoatManager.h"
+#include "ship/UIFormationWindow.h"
 #include "ui/DynamicEffectManager.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RedDotNode.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
+
+#if TV_DEBUG_TOOLS
+#include "battle/DataBattleParam.h"
+#include "battle/Fighter.h"
+#include "battle/UIBattleLoadWindow.h"
+#endif
 
 namespace tv {
 namespace {
@@ -413,6 +421,8 @@ void UISailingWindow::UpdateAutoSail() {
 }
 
 void UISailingWindow::RefreshRedDot() {
+  const DataCenter* center = DataCenter::instance;
+  SetActive(imgFormationRedDot, center && center->m_dataCenterBoat->HaveFormationRedDot());
   OnQuickGetBoxRedDot(redDotNodeQuickGetBox ? redDotNodeQuickGetBox->mCount : 0);
 }
 
@@ -630,7 +640,7 @@ engine::Routine UISailingWindow::OpenSequence() {
       const auto closed = std::make_shared<bool>(false);
       bool* closedFlag = closed.get();
       const engine::Ref<UISailingWindow> self(this);
-      reveal->ShowWindow({RewardEntry{roleId, 1}}, [self, closed, levelUpAt] {
+      reveal->ShowWindow(roleId, [self, closed, levelUpAt] {
         *closed = true;
         if (UISailingWindow* window = self.Get(); window && levelUpAt == 1) window->CheckUserLevelUp();
       });
@@ -737,7 +747,7 @@ void UISailingWindow::CheckUserLevelUp() {
 void UISailingWindow::OnClickQuickOpenBox() {
   if (!sailingManager || !DataCenter::instance) return;
   if (!DataCenter::instance->m_dataCenterUser->IsVip()) {
-    if (showMonthCardHook) showMonthCardHook();
+    if (auto* monthCard = Window<UIMonthCardWindow>()) monthCard->ShowWindow();
     return;
   }
   if (sailingManager->GetRemainQuickOpenBoxTimes() <= 0) {
@@ -774,7 +784,7 @@ void UISailingWindow::OnClickSetBet() {
 }
 
 void UISailingWindow::OnClickTeam() {
-  if (showFormationHook) showFormationHook(EFormationType::main);
+  if (auto* formation = Window<UIFormationWindow>()) formation->ShowWindow(EFormationType::main, nullptr);
 }
 
 void UISailingWindow::OnClickQuickTreasureHunt() {
@@ -802,14 +812,31 @@ void UISailingWindow::OnClickLongMinus() {
 
 void UISailingWindow::OnClickTestFgiht() {
   Hide();
-  if (DataCenter* center = DataCenter::instance)
+  DataCenter* center = DataCenter::instance;
+  if (center)
     for (int32_t roleId = 13001; roleId <= 13014; ++roleId)
       center->AddEntity(RewardEntry{roleId, 1}, PropSource::None);
   const std::vector<int32_t> crew{13012, 13013, 13014};
-  if (testBattleHook)
-    testBattleHook(crew, crew, {{1, 200}, {2, 200}, {3, 200}}, [] {
-      if (sailingOpenLobbyHook) sailingOpenLobbyHook();
-    });
+  DataFigherParam player;
+  if (center) player.fighterName = center->m_dataCenterUser->m_sName.value_or("");
+  player.listId = crew;
+  player.fighterType = EFighterType::Player;
+  player.isLeft = true;
+  DataFigherParam enemy;
+  enemy.fighterName = kTestEnemyName;
+  enemy.listId = crew;
+  enemy.fighterType = EFighterType::NormalMonster;
+  auto* load = Window<UIBattleLoadWindow>();
+  if (!load) return;
+  load->ShowWindow(
+      EEnterBattleType::Adventure, std::make_shared<Fighter>(player), std::make_shared<Fighter>(enemy),
+      [](const BattleResult&) {
+        if (auto* lobby = Window<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Sail);
+      },
+      "",
+      IntRows(std::vector<IntArray>{std::vector<int32_t>{1, 200}, std::vector<int32_t>{2, 200},
+                                    std::vector<int32_t>{3, 200}}),
+      "");
 }
 
 void UISailingWindow::TestStory() {

@@ -84,18 +84,11 @@ class UISailingWindow : public UIWindow {
   static constexpr float kBoxOriginX = 650;
   static constexpr float kBoxOriginY = 300;
 
-  // How the window reaches the screens that other subsystems build (the month-card window, the
-  // formation window; with the debug tools the test battle and the story player). Empty: nothing opens.
-  static inline std::function<void()> showMonthCardHook;
-  static inline std::function<void(EFormationType)> showFormationHook;
 #if TV_DEBUG_TOOLS
-  // The test battle: the player's crew ids, the enemy's crew ids, the win reward, and what runs after it.
-  static inline std::function<void(std::vector<int32_t>, std::vector<int32_t>, std::vector<RewardEntry>,
-                                   std::function<void()>)>
-      testBattleHook;
+  // How the test story reaches the story player (empty: nothing plays).
   static inline std::function<void(std::vector<int32_t>)> playStoryHook;
-  // Opens the lobby on the Sail tab after the test battle.
-  static inline std::function<void()> sailingOpenLobbyHook;
+  // The enemy side's name in the test battle.
+  static constexpr const char* kTestEnemyName = "测试敌人";
 #endif
 
   // The index of the four arrays for an award quality: quality − 1 kept within 0..3.

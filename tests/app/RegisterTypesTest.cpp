@@ -53,6 +53,7 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                        "ShopManager",
                                        "BattlePassManager",
                                        "UIMainStageDetailsWindow",
+                                       "UIMonthCardWindow",
                                        "DungeonManager",
                                        "GameCaseManager",
                                        "TradingManager",

@@ -1,0 +1,174 @@
+// The sailing window as the game opens it (the shipped UI root and templates) and the screens of other
+// subsystems it leads to: the formation, the month card, the new-crew reveal and the test battle.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SailingFixture.h"
+#include "battle/RegisterTypes.h"
+#include "battle/UIBattleLoadWindow.h"
+#include "crew/RegisterTypes.h"
+#include "crew/UIOldNewRoleWindow.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/anim/RegisterAnimTypes.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RegisterUiTypes.h"
+#include "lobby/RegisterTypes.h"
+#include "lobby/UILobbyWindow.h"
+#include "progression/UIMonthCardWindow.h"
+#include "sailing/UISailingWindow.h"
+#include "ship/UIFormationWindow.h"
+#include "tests/data/DataTestFixture.h"
+#include "ui/RegisterButtonTypes.h"
+#include "ui/RegisterCrewWidgetTypes.h"
+#include "ui/RegisterPopupTypes.h"
+#include "ui/RegisterRedDotTypes.h"
+#include "ui/RegisterRewardWidgetTypes.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UI.h"
+
+namespace sailing_test {
+namespace {
+
+using tv::UISailingWindow;
+
+class SailingScreensTest : public SailingTest {
+ protected:
+  SailingScreensTest() {
+    engine::RegisterEngineTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
+    tv::ui::RegisterTypes();
+    tv::ui::RegisterRedDotTypes();
+    tv::ui::RegisterPopupTypes();
+    tv::ui::RegisterButtonTypes();
+    tv::ui::RegisterRewardWidgetTypes();
+    tv::ui::RegisterCrewWidgetTypes();
+    tv::crew::RegisterTypes();
+    tv::battle::RegisterTypes();
+    tv::lobby::RegisterTypes();
+    runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
+    runtime().SetScreenSize({1080, 1920});
+    auto root =
+        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
+    if (root) engine::Instantiate(*root);
+    Frames(1);
+  }
+  ~SailingScreensTest() override {
+    tv::UIFormationWindow::showWindowHook = {};
+    tv::UIMonthCardWindow::showWindowHook = {};
+  }
+
+  UISailingWindow& Sail() {
+    auto* window = tv::UI::instance->GetWindow<UISailingWindow>();
+    EXPECT_NE(window, nullptr);
+    window->ShowWindow();
+    return *window;
+  }
+  // A window without a template of its own yet, listed as the manager lists loaded windows.
+  template <class W>
+  W& ListWindow() {
+    engine::Object* object =
+        engine::CreateUIObject(runtime(), std::string(W::kClassName.name),
+                               &tv::UI::instance->GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
+    W* window = object->AddComponent<W>();
+    window->windowName = std::string(W::kClassName.name);
+    tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
+    return *window;
+  }
+  static void Click(const engine::Ref<engine::Button>& button) {
+    ASSERT_TRUE(button);
+    button->onClick.Invoke();
+  }
+};
+
+TEST_F(SailingScreensTest, TheTeamButtonOpensTheMainFormationAndItsDotFollowsTheShip) {
+  ASSERT_NE(tv::UI::instance, nullptr);
+  std::vector<tv::EFormationType> opened;
+  tv::UIFormationWindow::showWindowHook =
+      [&opened](tv::UIFormationWindow&, tv::EFormationType type, tv::UIFormationWindow::CloseAction,
+                tv::UIFormationWindow::Parameters) { opened.push_back(type); };
+  ListWindow<tv::UIFormationWindow>();
+  bool offered = true;
+  tv::DataCenter::instance->m_dataCenterBoat->haveFormationRedDot = [&offered] { return offered; };
+  UISailingWindow& window = Sail();
+  ASSERT_TRUE(window.imgFormationRedDot);
+  EXPECT_TRUE(window.imgFormationRedDot->GetObject().IsActiveSelf()) << "shown with the window";
+  offered = false;
+  tv::EventComponent::instance->FireNow(0, tv::BoatLevelUpEventArgs::Create());
+  EXPECT_FALSE(window.imgFormationRedDot->GetObject().IsActiveSelf()) << "a ship level-up asks again";
+
+  Click(window.btnTeamButton);
+  EXPECT_EQ(opened, std::vector<tv::EFormationType>{tv::EFormationType::main});
+}
+
+TEST_F(SailingScreensTest, QuickOpeningWithoutTheMonthCardOpensTheMonthCardWindowAndOpensNothing) {
+  ASSERT_NE(tv::UI::instance, nullptr);
+  int shown = 0;
+  tv::UIMonthCardWindow::showWindowHook = [&shown](tv::UIMonthCardWindow&) { ++shown; };
+  ListWindow<tv::UIMonthCardWindow>();
+  Ready();
+  Give(6001, 3);
+  UISailingWindow& window = Sail();
+  Click(window.btnQuickOpenBox);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Held(6001), 3);
+}
+
+TEST_F(SailingScreensTest, ANewCrewMemberIsRevealedAloneAndTheSequenceWaitsForTheRevealToClose) {
+  ASSERT_NE(tv::UI::instance, nullptr);
+  Ready();
+  Give(6003, 1);
+  UISailingWindow& window = Sail();
+  runtime().GetRandom().Force({0});
+  Click(window.btnBox);
+  ASSERT_TRUE(window.isSailing);
+  Frames(200, 0.01);  // the legendary box's opening (1.63 s) and beyond
+  auto* reveal = tv::UI::instance->FindWindow<tv::UIOldNewRoleWindow>();
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_TRUE(reveal->IsVisible());
+  EXPECT_EQ(reveal->mConfigRole ? reveal->mConfigRole->roleId : 0, 10015);
+  Frames(300, 0.01);
+  EXPECT_TRUE(window.isSailing) << "the reward row waits for the reveal";
+  reveal->OnClickNext();
+  EXPECT_FALSE(reveal->IsVisible()) << "a single member: the first confirm closes";
+  Frames(200, 0.01);
+  EXPECT_FALSE(window.isSailing);
+}
+
+#if TV_DEBUG_TOOLS
+TEST_F(SailingScreensTest, TheTestFightStartsAnAdventureBattleOfTwoReadySidesAndReturnsToTheSailTab) {
+  ASSERT_NE(tv::UI::instance, nullptr);
+  user().m_sName = "船长";
+  UISailingWindow& window = Sail();
+  Click(window.btnTestFight);
+  EXPECT_FALSE(window.IsVisible());
+  auto* load = tv::UI::instance->FindWindow<tv::UIBattleLoadWindow>();
+  ASSERT_NE(load, nullptr);
+  EXPECT_TRUE(load->IsVisible());
+  EXPECT_EQ(load->enterType, tv::EEnterBattleType::Adventure);
+  EXPECT_EQ(load->battleSceneName, "");
+  ASSERT_TRUE(load->reward.has_value());
+  EXPECT_EQ(load->reward->size(), 3u);
+  EXPECT_EQ(load->dataBattle.leftName, "船长");
+  EXPECT_EQ(load->dataBattle.rightName, UISailingWindow::kTestEnemyName);
+  ASSERT_TRUE(load->battleCallBack);
+
+  auto* lobby = tv::UI::instance->GetWindow<tv::UILobbyWindow>();
+  ASSERT_NE(lobby, nullptr);
+  lobby->ShowWindow(tv::ELobbyBtnType::Crew);
+  load->battleCallBack(tv::BattleResult{});
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
+  EXPECT_TRUE(window.IsVisible()) << "the Sail tab shows the sailing window again";
+}
+#endif
+
+}  // namespace
+}  // namespace sailing_test
