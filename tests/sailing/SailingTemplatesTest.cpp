@@ -8,20 +8,11 @@
 #include <typeindex>
 #include <vector>
 
-#include "SailingFixture.h"
-#include "engine/RegisterEngineTypes.h"
-#include "engine/anim/RegisterAnimTypes.h"
-#include "engine/assets/AssetStore.h"
+#include "SailingScreensFixture.h"
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/RegisterRenderTypes.h"
-#include "engine/ui/RegisterUiTypes.h"
-#include "tests/data/DataTestFixture.h"
-#include "ui/RegisterButtonTypes.h"
-#include "ui/RegisterRewardWidgetTypes.h"
-#include "ui/RegisterTypes.h"
 #include "ui/UI.h"
 #include "ui/UIAssets.h"
 #include "ui/UIWindow.h"
@@ -62,19 +53,7 @@ std::vector<std::string> UnboundReferences(engine::Component& component) {
   return unbound;
 }
 
-class SailingTemplatesTest : public SailingTest {
- protected:
-  SailingTemplatesTest() {
-    engine::RegisterEngineTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterAnimTypes();
-    tv::ui::RegisterTypes();
-    tv::ui::RegisterButtonTypes();
-    tv::ui::RegisterRewardWidgetTypes();
-    runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
-  }
-};
+using SailingTemplatesTest = SailingScreensTest;
 
 TEST_F(SailingTemplatesTest, EveryShippedSailingWindowLoadsAndBindsEveryFieldItsClassesDeclare) {
   struct Case {
