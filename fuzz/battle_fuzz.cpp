@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)registered;
   // Never destroyed: the engine's handle table may be gone by the time statics are torn down.
-  static engine::Runtime& runtime = [] -> engine::Runtime& {
+  static engine::Runtime& runtime = []() -> engine::Runtime& {
     auto* made = new engine::Runtime();
     made->SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
     return *made;

@@ -295,9 +295,12 @@ TEST_P(StartupWithoutAssetTest, IsLoggedAndTheLobbyStillOpens) {
     EXPECT_EQ(tv::BoatManager::instance, nullptr);
     EXPECT_TRUE(ErrorLogged("Boat/BoatManager.prefab")) << AllLogText();
   }
-  if (missing != "builtin/UIPrefab/UIStartWindow") EXPECT_FALSE(login()->winStart->IsVisible());
-  if (missing != "builtin/UIPrefab/UILobbyWindow")
+  if (missing != "builtin/UIPrefab/UIStartWindow") {
+    EXPECT_FALSE(login()->winStart->IsVisible());
+  }
+  if (missing != "builtin/UIPrefab/UILobbyWindow") {
     EXPECT_TRUE(tv::UI::instance->FindWindow<tv::UILobbyWindow>()->IsVisible());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, StartupWithoutAssetTest,

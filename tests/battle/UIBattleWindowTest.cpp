@@ -108,9 +108,10 @@ TEST_F(UIBattleWindowTest, PopUpTextsTakeTheirClipFontAndTimeFromTheTable) {
     EXPECT_EQ(item.Text(), c.text) << c.what;
     EXPECT_EQ(item.showAnimName, c.clip) << c.what;
     EXPECT_TRUE(item.showAnim->IsPlaying(c.clip)) << c.what;
-    if (c.hp)
+    if (c.hp) {
       EXPECT_EQ(item.txtInfo->GetFont(), std::string(c.text)[0] == '+' ? hud_->addHPFont : hud_->decHPFont)
           << c.what;
+    }
     Frames(1, c.seconds - 0.01);
     EXPECT_TRUE(item.IsContentShown()) << c.what;
     Frames(1, 0.02);

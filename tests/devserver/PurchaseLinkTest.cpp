@@ -114,7 +114,7 @@ TEST_F(PurchaseLinkTest, AnOrderIsChargedCheckedPolledAndGrantedOnce) {
   const std::string& receipt = receipts[0].json;
   const std::string order = PayManager::s_sOrderNumber;
   ASSERT_FALSE(order.empty());
-  for (const std::string part :
+  for (const std::string& part :
        {R"("CenterOrderNo":")" + order + "\"", std::string(R"("SignatureData":")"),
         std::string(R"("isSubscription":false)"), std::string(R"("continueSubscription":false)"),
         std::string(R"("subscriptionIapid":101)"), R"(\"developerPayload\":\")" + order + R"(\")"})

@@ -339,7 +339,9 @@ TEST_F(ThirdSDKTest, SigningOutLeavesAGuestAndWithReloadStartsTheLoginOver) {
     RunPlugIn();
     EXPECT_EQ(Methods(), (Calls{c.method}));
     // The account change replaces the user record, so only the stored type tells after a reload.
-    if (!c.isReload) EXPECT_EQ(user().GetLoginType(), 5);
+    if (!c.isReload) {
+      EXPECT_EQ(user().GetLoginType(), 5);
+    }
     EXPECT_EQ(PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType), 5);
     EXPECT_EQ(Take(), c.expected);
   }
