@@ -157,8 +157,8 @@ bool PayManager::IsSubscription(int32_t payId) {
   return row && row->IsSubscription();
 }
 
-void PayManager::OnReceiveOrder(const CreateTridOrderResDef& answer, const CreateTridOrderReqDef* request) {
-  if (s_onReceiveOrderHandler) return s_onReceiveOrderHandler(answer, request);
+void PayManager::OnReceiveOrder(const CreateTridOrderResDef& answer,
+                                const CreateTridOrderReqDef* /*request*/) {
   if (!s_bPaying) {
     Log::Warning("PayManager: an order answer without a running purchase is ignored");
     return;
@@ -183,7 +183,6 @@ void PayManager::OnReceiveOrder(const CreateTridOrderResDef& answer, const Creat
 }
 
 void PayManager::OnDeduction(const SubmitGPReceiptResDef& answer, const SubmitGPReceiptReqDef* request) {
-  if (s_onDeductionHandler) return s_onDeductionHandler(answer, request);
   if (!s_bPaying) {
     Log::Warning("PayManager: a receipt answer without a running purchase is ignored");
     return;
@@ -236,7 +235,6 @@ void PayManager::CancelCheck() {
 }
 
 void PayManager::OnCheckInfullSuccess(const CheckInfullResDef& answer) {
-  if (s_onCheckInfullSuccessHandler) return s_onCheckInfullSuccessHandler(answer);
   if (!s_bPaying) {
     Log::Warning("PayManager: an order-state answer without a running purchase is ignored");
     return;
@@ -382,7 +380,6 @@ void PayManager::ReportFail(const PayCallBack& callBack) {
 }
 
 void PayManager::OnPayFailed(std::string_view prompt) {
-  if (s_onPayFailedHandler) return s_onPayFailedHandler(prompt);
   s_bPaying = false;
   if (prompt.empty()) {
     ReportFail(s_payCallBack);
@@ -395,7 +392,6 @@ void PayManager::OnPayFailed(std::string_view prompt) {
 }
 
 void PayManager::HandleFailResult() {
-  if (s_handleFailResultHandler) return s_handleFailResultHandler();
   s_bPaying = false;
   ReportFail(s_payCallBack);
   RunResumeQueue();
@@ -416,7 +412,6 @@ void PayManager::CheckBindTip() {
 }
 
 void PayManager::OnTransportFailed(int32_t msgType) {
-  if (s_onTransportFailedHandler) return s_onTransportFailedHandler(msgType);
   if (!s_bPaying) return;
   if (msgType != HttpMsgId::HANDLE_CHECK_INFULL && msgType != HttpMsgId::HANDLE_CREATE_ORDER &&
       msgType != HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT)
@@ -435,7 +430,6 @@ void PayManager::OnTransportFailed(int32_t msgType) {
 // ---------------------------------------------------------------- held store purchases
 
 void PayManager::ResumeStorePurchase(const GooglePurchaseTemplate& purchase, const ConfigInfull& row) {
-  if (s_resumeStorePurchaseHandler) return s_resumeStorePurchaseHandler(purchase, row);
   if (s_bPaying && purchase.DeveloperPayload == s_sOrderNumber) return;
   for (const HeldPurchase& held : s_resumeQueue)
     if (held.purchase.DeveloperPayload == purchase.DeveloperPayload) return;

@@ -11,9 +11,6 @@
 //
 // The static state lives for the whole run; an account change does not reset it. No purchase token or
 // receipt text reaches the log. Main loop only.
-//
-// Each operation the answer routing and the platform services call first offers the call to its settable
-// handler: a test of those callers may take the call there instead of the flow (empty: the flow runs).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -117,19 +114,8 @@ class PayManager {
   // as a purchase without callback when no purchase runs. The running order's purchase is ignored.
   static void ResumeStorePurchase(const GooglePurchaseTemplate& purchase, const ConfigInfull& row);
 
-  // --- the callers' seams (see the top of this file)
-  static inline std::function<void(std::string_view)> s_onPayFailedHandler;
-  static inline std::function<void()> s_handleFailResultHandler;
-  static inline std::function<void(const GooglePurchaseTemplate&, const ConfigInfull&)>
-      s_resumeStorePurchaseHandler;
-  static inline std::function<void(const CreateTridOrderResDef&, const CreateTridOrderReqDef*)>
-      s_onReceiveOrderHandler;
-  static inline std::function<void(const SubmitGPReceiptResDef&, const SubmitGPReceiptReqDef*)>
-      s_onDeductionHandler;
-  static inline std::function<void(const CheckInfullResDef&)> s_onCheckInfullSuccessHandler;
-  static inline std::function<void(int32_t)> s_onTransportFailedHandler;
-
-  // Forgets the held purchases waiting for their turn (a new run's state).
+  // Forgets the held purchases waiting for their turn: a fresh process's queue, for the tests that run
+  // many purchase worlds in one process.
   static void ClearResumeQueue() { s_resumeQueue.clear(); }
 
  private:

@@ -53,7 +53,6 @@ class PurchaseLinkTest : public platform_screens::ScreenTest {
                                                tv::PropSource,
                                                tv::DataCenter::CloseCallback) { granted += rewards.size(); };
     sdk_->InitGooglePay();
-    PayManager::ClearResumeQueue();
 
     tv::HttpMsgReq::SendGetInitReq();
     ASSERT_TRUE(FramesUntil([&] { return login()->GetLoginNode() == tv::ELoginNode::InitResources; }));
@@ -63,7 +62,6 @@ class PurchaseLinkTest : public platform_screens::ScreenTest {
     server_->ClearRequests();
   }
   void TearDown() override {
-    PayManager::s_payCallBack = nullptr;
     if (server_) server_->Stop();
   }
 

@@ -31,15 +31,7 @@ using Calls = std::vector<std::string>;
 
 class HttpMediatorTest : public NetTest {
  protected:
-  void SetUp() override {
-    BootLink();
-    tv::PayManager::s_onPayFailedHandler = [this](std::string_view text) {
-      calls.push_back("OnPayFailed '" + std::string(text) + "'" + (Alert() ? " after the alert" : ""));
-    };
-    tv::PayManager::s_onTransportFailedHandler = [this](int32_t id) {
-      calls.push_back("OnTransportFailed " + std::to_string(id));
-    };
-  }
+  void SetUp() override { BootLink(); }
 
   void Route(int32_t msgType, const std::string& json, std::shared_ptr<tv::DicReqInfo> reqInfo = nullptr) {
     mediator->HandleNetMsg(msgType, json, static_cast<int32_t>(json.size()), reqInfo);
@@ -115,13 +107,18 @@ TEST_F(HttpMediatorTest, AnAbortCodeEndsAnyAnswerButTheOrderPollWithTheServersTe
   Route(1, R"({"code":99,"serverTime":99})");
   EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources) << "other codes reach the handler";
 
-  std::vector<int32_t> polls;
-  tv::PayManager::s_onCheckInfullSuccessHandler = [&](const tv::CheckInfullResDef& res) {
-    polls.push_back(res.code);
-  };
-  Route(40971, R"({"code":97,"iInfullState":1})");
-  EXPECT_EQ(polls, (std::vector<int32_t>{97}));
-  EXPECT_EQ(Alert(), nullptr);
+  // A running purchase's poll answered with an abort code: the flow ends it with its own prompt.
+  UseSimulatedStore();
+  PurchaseUnderWay(101, 40971);
+  log().Clear();
+  AnswerLast(R"({"code":97,"iInfullState":1,"errorMsg":"维护中"})");
+  EXPECT_EQ(AlertText(), "System error,code=97");
+  EXPECT_FALSE(Logged(engine::LogLevel::Warning, "异常,code=97"));
+  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "支付轮询回应失败  维护中"));
+  EXPECT_FALSE(tv::PayManager::s_bPaying);
+  EXPECT_FALSE(WaitShown());
+  ClickAlert(true);
+  EXPECT_EQ(payResults, (Calls{"Fail"}));
 
   log().Clear();
   Route(4660, R"({"code":0})");
@@ -132,14 +129,26 @@ TEST_F(HttpMediatorTest, AnAbortCodeEndsAnyAnswerButTheOrderPollWithTheServersTe
 }
 
 TEST_F(HttpMediatorTest, AnAbortCodeFailsARunningPurchaseFirstAndTellsTheSaveAndBindingSendersAfterTheAlert) {
-  tv::PayManager::s_bPaying = true;
-  Route(40972, R"({"code":98,"errorMsg":"x"})");
-  EXPECT_EQ(Take(), (Calls{"OnPayFailed ''"})) << "before the alert, without a prompt";
-  ClickAlert(true);
+  UseSimulatedStore();
+  for (const int32_t msgType : {40972, 40973}) {
+    SCOPED_TRACE(msgType);
+    payResults.clear();
+    PurchaseUnderWay(101, msgType);
+    AnswerLast(R"({"code":98,"errorMsg":"x"})");
+    EXPECT_FALSE(tv::PayManager::s_bPaying);
+    EXPECT_EQ(AlertText(), "x");
+    EXPECT_EQ(payResults, (Calls{"Fail"})) << "before the alert, without a prompt";
+    ClickAlert(true);
+    EXPECT_EQ(payResults, (Calls{"Fail"}));
+  }
 
+  payResults.clear();
+  PurchaseUnderWay(101, 40972);
   UploadInFlight();
   Route(69, R"({"code":98})");
-  EXPECT_TRUE(Take().empty()) << "a purchase is not ended by another message";
+  EXPECT_TRUE(tv::PayManager::s_bPaying) << "a purchase is not ended by another message";
+  EXPECT_TRUE(payResults.empty());
+  EXPECT_TRUE(Take().empty());
   EXPECT_TRUE(saves()->IsCanUpload()) << "the upload is told it failed";
   EXPECT_FALSE(saves()->SentSaves().empty()) << "and keeps what it sent";
   ClickAlert(true);
@@ -159,33 +168,44 @@ TEST_F(HttpMediatorTest, AnAbortCodeFailsARunningPurchaseFirstAndTellsTheSaveAnd
 // ---------------------------------------------------------------- transport notices
 
 TEST_F(HttpMediatorTest, ASocketErrorClearsTheTableShowsTheNetworkAlertAndTellsTheSender) {
+  // A purchase message's sender is the running purchase: it ends as failed at once, its wait window gone.
   struct Case {
     int32_t msgType;
     std::function<void()> send;
     Calls told;
+    bool purchase = false;
+  };
+  const auto purchase = [this](int32_t msgType) {
+    return [this, msgType] {
+      UseSimulatedStore();
+      payResults.clear();
+      (void)plugin_.billing->Store()->Take("gp.gems");  // the last case's charge, left held
+      PurchaseUnderWay(101, msgType);
+    };
   };
   const std::vector<Case> cases = {
       {32, [this] { BindingUnderWay(32); }, {"OnBindFailed 32"}},
       {35, [this] { BindingUnderWay(35); }, {"OnBindFailed 35"}},
-      {40971, [] { tv::HttpMsgReq::SendCheckInfullReq("o"); }, {"OnTransportFailed 40971"}},
-      {40972,
-       [] { tv::HttpMsgReq::SendCreateTridOrderReq(1, "", {}, 51, 0, 0); },
-       {"OnTransportFailed 40972"}},
-      {40973,
-       [] { tv::HttpMsgReq::SendSubmitGPReceiptReq("r", "s", "o", false, false, 1); },
-       {"OnTransportFailed 40973"}},
+      {40971, purchase(40971), {}, true},
+      {40972, purchase(40972), {}, true},
+      {40973, purchase(40973), {}, true},
       {5, [] { tv::HttpMsgReq::SendUserInfoReq(); }, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.msgType);
-    log().Clear();
     c.send();
+    log().Clear();
     ASSERT_TRUE(http().Respond(http().Last().id, 502, "<html>body secret</html>", "Bad Gateway"));
     Frames(2);
     EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(c.msgType), nullptr);
     EXPECT_FALSE(SpinnerShown());
     EXPECT_EQ(AlertText(), "网络连接失败，请稍后再试");
     EXPECT_EQ(Take(), c.told);
+    if (c.purchase) {
+      EXPECT_FALSE(tv::PayManager::s_bPaying);
+      EXPECT_FALSE(WaitShown());
+      EXPECT_EQ(payResults, (Calls{"Fail"})) << "at once: the network alert has told the player";
+    }
     EXPECT_TRUE(Logged(engine::LogLevel::Error,
                        "#ERR#网络连接错误 Request finished Successfully, but the server sent an error. "
                        "Status Code: 502-Bad Gateway Message: (24 bytes)|" +
@@ -232,15 +252,20 @@ TEST_F(HttpMediatorTest, TheTimeOutAlertRetriesWithTheSpinnerOrCancelsAndTellsTh
   AnswerLast(R"({"code":0,"serverTime":5})");
   EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources);
 
+  UseSimulatedStore();
+  PurchaseUnderWay(101, 40971);
+  const engine::HttpRequestId poll = http().Last().id;
   UploadInFlight();
   ASSERT_TRUE(http().Fail(http().Last().id, engine::HttpRequestState::ConnectionTimedOut));
-  tv::HttpMsgReq::SendCheckInfullReq("o");
-  ASSERT_TRUE(http().Fail(http().Last().id, engine::HttpRequestState::TimedOut));
+  ASSERT_TRUE(http().Fail(poll, engine::HttpRequestState::TimedOut));
   Frames(2);
+  EXPECT_TRUE(tv::PayManager::s_bPaying) << "the player's choice decides";
   ClickAlert(false);
   EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(69), nullptr);
   EXPECT_TRUE(saves()->IsCanUpload()) << "the dropped upload is told it failed";
-  EXPECT_EQ(Take(), (Calls{"OnTransportFailed 40971"}));
+  EXPECT_FALSE(tv::PayManager::s_bPaying) << "and so is the dropped poll's purchase";
+  EXPECT_FALSE(WaitShown());
+  EXPECT_EQ(payResults, (Calls{"Fail"}));
   EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
 }
 
@@ -527,21 +552,25 @@ TEST_F(HttpMediatorTest, TheSaveAnswerEndsTheUploadEitherWay) {
 }
 
 TEST_F(HttpMediatorTest, PurchaseAnswersGoToThePurchaseFlowWithTheirRequests) {
-  std::vector<std::string> seen;
-  tv::PayManager::s_onReceiveOrderHandler = [&](const tv::CreateTridOrderResDef& res,
-                                                const tv::CreateTridOrderReqDef* req) {
-    seen.push_back("order " + res.centerOrderNo.value_or("") + " " + std::to_string(req ? req->IAPID : -1));
-  };
-  tv::PayManager::s_onDeductionHandler = [&](const tv::SubmitGPReceiptResDef& res,
-                                             const tv::SubmitGPReceiptReqDef* req) {
-    seen.push_back("deduction " + res.centerOrderNo.value_or("") + " " +
-                   (req ? req->CenterOrderNo.value_or("") : "-"));
-  };
-  tv::HttpMsgReq::SendCreateTridOrderReq(801, "shop", {}, 51, 0, 0);
+  UseSimulatedStore();
+  PurchaseUnderWay(101, 40972);
   AnswerLast(R"({"code":0,"centerOrderNo":"ORD1"})");
-  tv::HttpMsgReq::SendSubmitGPReceiptReq("r", "s", "ORD1", false, false, 801);
+  RunPlugIn();
+  ASSERT_EQ(LastMsg(), 40973) << "the order's answer reached the flow, which charged the store";
+  EXPECT_TRUE(LastHas(R"("CenterOrderNo":"ORD1")"));
   AnswerLast(R"({"code":0,"centerOrderNo":"ORD1"})");
-  EXPECT_EQ(seen, (std::vector<std::string>{"order ORD1 801", "deduction ORD1 ORD1"}));
+  ASSERT_EQ(LastMsg(), 40971) << "the receipt's answer starts the poll";
+  EXPECT_TRUE(LastHas(R"("centerOrderNo":"ORD1")"));
+  EXPECT_TRUE(WaitShown());
+  EXPECT_FALSE(tv::PayManager::s_bContinueSubscription);
+
+  // The flow reads the continuation flag from the receipt request the answer belongs to.
+  tv::HttpMsgReq::SendSubmitGPReceiptReq("r", "s", "ORD1", true, true, 101);
+  AnswerLast(R"({"code":0,"centerOrderNo":"ORD2"})");
+  EXPECT_TRUE(tv::PayManager::s_bContinueSubscription);
+  EXPECT_EQ(LastMsg(), 40971);
+  EXPECT_TRUE(LastHas(R"("centerOrderNo":"ORD2")"));
+  EXPECT_TRUE(payResults.empty()) << "still running";
 }
 
 }  // namespace

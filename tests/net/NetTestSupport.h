@@ -3,7 +3,8 @@
 // test deployment settings (16-character key and IV, a 32-character tester code), the fake HTTP client
 // as the runtime's client, a data centre, and a boot object carrying the router and the pump (Init done,
 // unless the test boots with its own receiver). Every settable handler of the stand-ins and every
-// process-wide flag is reset before and after each test.
+// process-wide flag, the purchase flow's state among them, is reset before and after each test. A test
+// that needs the store runs a real purchase over the simulated one (UseSimulatedStore, PurchaseUnderWay).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Config.h"
 #include "data/DataCenter.h"
 #include "data/DataGameParam.h"
 #include "data/DeploymentSettings.h"
@@ -32,7 +34,9 @@
 #include "net/SimpleMsgDispatchCenter.h"
 #include "net/UIWaittingWindow.h"
 #include "platform/PayManager.h"
+#include "platform/RegisterTypes.h"
 #include "platform/ThirdSDK.h"
+#include "platform/UICheckInfullWaitWindow.h"
 #include "tests/ui/PopupTestSupport.h"
 #include "ui/DataCenterWindowHooks.h"
 #include "ui/UIAlertWindow.h"
@@ -70,15 +74,16 @@ inline void ResetProcessState() {
   tv::DataGameParam::s_sLobbyUrl.clear();
   tv::DataGameParam::bQuit = false;
   tv::LoginManager::isStartReload = false;
+  // The purchase flow's state lives for the process: a test's purchase, its callback (which may point
+  // into the finished test) and its held purchases must not reach the next test.
   tv::PayManager::s_bPaying = false;
-  tv::PayManager::s_onPayFailedHandler = nullptr;
-  tv::PayManager::s_onReceiveOrderHandler = nullptr;
-  tv::PayManager::s_onDeductionHandler = nullptr;
-  tv::PayManager::s_onCheckInfullSuccessHandler = nullptr;
-  tv::PayManager::s_onTransportFailedHandler = nullptr;
+  tv::PayManager::s_bPayQuery = false;
+  tv::PayManager::s_iCounter = 0;
   tv::PayManager::s_curItemId = 0;
-  tv::PayManager::s_handleFailResultHandler = nullptr;
-  tv::PayManager::s_resumeStorePurchaseHandler = nullptr;
+  tv::PayManager::s_sOrderNumber.clear();
+  tv::PayManager::s_bContinueSubscription = false;
+  tv::PayManager::s_payCallBack = nullptr;
+  tv::PayManager::ClearResumeQueue();
   tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
 }
 
@@ -148,6 +153,62 @@ class NetTest : public ui_window_tests::PopupTest {
   }
   engine::PluginSimulation& simulation() { return runtime().Service<engine::PluginSimulation>(); }
 
+  // The simulated plug-in as for the sign-ins, with the store connected over one product row (101, a
+  // type-1 product of store id "gp.gems") and the purchase windows loadable. Once per test.
+  void UseSimulatedStore() {
+    if (storeConfig_) return;
+    UseSimulatedSignIns();
+    tv::platform::RegisterTypes();
+    storeConfig_ = runtime().CreateObject("Config")->AddComponent<tv::Config>();
+    storeConfig_->infullList.LoadContent(
+        "payId\tdesc\tawardType\tawardContent\tgooglePlayItemId\tUSDPrice\n"
+        "101\tgems\t1\t2,100\tgp.gems\t99\n",
+        runtime());
+    tv::ThirdSDK::instance->InitGooglePay();
+    RunPlugIn();
+  }
+  // A callback recording each purchase result in payResults.
+  tv::PayManager::PayCallBack PayRecorder() {
+    return [this](tv::EPayResult result) {
+      payResults.push_back(result == tv::EPayResult::Success ? "Success" : "Fail");
+    };
+  }
+  // The message id of the last request, and whether its JSON holds the part.
+  int32_t LastMsg() {
+    const std::string json = LastForm().json;
+    const size_t at = json.find("\"msgType\":");
+    return at == std::string::npos ? 0 : std::stoi(json.substr(at + 10));
+  }
+  bool LastHas(std::string_view part) { return LastForm().json.find(part) != std::string::npos; }
+  // Starts the purchase and answers the order; the simulated store then charges and the receipt goes out.
+  void OrderAndCharge(int32_t payId, const std::string& order = "ORD-1") {
+    tv::PayManager::StartPay(payId, PayRecorder());
+    ASSERT_EQ(LastMsg(), 40972);
+    AnswerLast(R"({"code":0,"centerOrderNo":")" + order + "\"}");
+    RunPlugIn();
+  }
+  // Through the receipt to the first poll.
+  void ToFirstPoll(int32_t payId, const std::string& order = "ORD-1") {
+    OrderAndCharge(payId, order);
+    ASSERT_EQ(LastMsg(), 40973);
+    AnswerLast(R"({"code":0,"centerOrderNo":")" + order + "\"}");
+    ASSERT_EQ(LastMsg(), 40971);
+  }
+  // A purchase of the product running with the message (40972 order, 40973 receipt, 40971 first poll)
+  // sent last and not answered.
+  void PurchaseUnderWay(int32_t payId, int32_t msgType) {
+    if (msgType == 40972) {
+      tv::PayManager::StartPay(payId, PayRecorder());
+    } else if (msgType == 40973) {
+      OrderAndCharge(payId);
+    } else {
+      ToFirstPoll(payId);
+    }
+    ASSERT_EQ(LastMsg(), msgType);
+    ASSERT_TRUE(tv::PayManager::s_bPaying);
+  }
+  bool WaitShown() { return ui().IsWindowVisible<tv::UICheckInfullWaitWindow>(); }
+
   engine::FakeHttpClient& http() { return static_cast<engine::FakeHttpClient&>(*http_); }
   tv::DataCenterUser& user() { return *dataCenter->m_dataCenterUser; }
   std::shared_ptr<tv::LoginManager> login() { return tv::FrameworkEntry::GetModule<tv::LoginManager>(); }
@@ -196,6 +257,8 @@ class NetTest : public ui_window_tests::PopupTest {
   std::unique_ptr<platform_test::ScratchFolder> signInData_;
   platform_test::ScopedEnv signInEnv_;
   engine::SimulatedPlugin plugin_;
+  tv::Config* storeConfig_ = nullptr;
+  std::vector<std::string> payResults;
 };
 
 }  // namespace net_test

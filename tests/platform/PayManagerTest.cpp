@@ -33,7 +33,6 @@ class PayManagerTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    PayManager::ClearResumeQueue();
     Fill(config_->infullList,
          TableText({"payId\tdesc\tawardType\tawardContent\tgooglePlayItemId\tUSDPrice",
                     "101\tgems\t1\t2,100;1,5000\tgp.gems\t99", "401\tlimit\t4\t\tgp.limit\t199",
@@ -63,11 +62,7 @@ class PayManagerTest : public ScreenTest {
     PlugInMethods();
     log().Clear();
   }
-  void TearDown() override {
-    tv::GiftManager::s_buyTriggerGiftHook = nullptr;
-    PayManager::ClearResumeQueue();
-    PayManager::s_payCallBack = nullptr;
-  }
+  void TearDown() override { tv::GiftManager::s_buyTriggerGiftHook = nullptr; }
 
   void OnInfull(const std::any&, const std::shared_ptr<tv::GameEventArgs>& e) {
     infullEvents.push_back(static_cast<tv::InfullSuccessEventArgs&>(*e).payId);
@@ -79,32 +74,6 @@ class PayManagerTest : public ScreenTest {
       for (size_t i = 0; i < entry.size(); ++i) out += (i ? "," : "") + std::to_string(entry[i]);
     }
     return out;
-  }
-  PayManager::PayCallBack Recorder() {
-    return
-        [this](EPayResult result) { results.push_back(result == EPayResult::Success ? "Success" : "Fail"); };
-  }
-  // The last request's message id and JSON.
-  int32_t LastMsg() {
-    const std::string json = LastForm().json;
-    const size_t at = json.find("\"msgType\":");
-    return at == std::string::npos ? 0 : std::stoi(json.substr(at + 10));
-  }
-  bool LastHas(std::string_view part) { return LastForm().json.find(part) != std::string::npos; }
-  bool WaitShown() { return Visible<tv::UICheckInfullWaitWindow>(); }
-  // Starts the purchase and answers the order; the simulated store then charges and the receipt goes out.
-  void OrderAndCharge(int32_t payId, const std::string& order = "ORD-1") {
-    PayManager::StartPay(payId, Recorder());
-    ASSERT_EQ(LastMsg(), 40972);
-    AnswerLast(R"({"code":0,"centerOrderNo":")" + order + "\"}");
-    RunPlugIn();
-  }
-  // Through the receipt to the first poll.
-  void ToFirstPoll(int32_t payId, const std::string& order = "ORD-1") {
-    OrderAndCharge(payId, order);
-    ASSERT_EQ(LastMsg(), 40973);
-    AnswerLast(R"({"code":0,"centerOrderNo":")" + order + "\"}");
-    ASSERT_EQ(LastMsg(), 40971);
   }
   void AnswerPaid(int32_t payId, int32_t total, std::string_view extend = "{}") {
     std::string json = R"({"code":0,"iInfullState":1,"iTotalInfullNum":)" + std::to_string(total) +
@@ -144,7 +113,6 @@ class PayManagerTest : public ScreenTest {
 
   std::vector<std::string> shown;
   tv::DataCenter::CloseCallback closeRewards;
-  std::vector<std::string> results;
   std::vector<int32_t> giftEnds;
   std::vector<int32_t> infullEvents;
   int orders = 0;
@@ -153,7 +121,7 @@ class PayManagerTest : public ScreenTest {
 };
 
 TEST_F(PayManagerTest, APurchaseRunsFromTheOrderThroughTheStoreAndThePollToTheGoods) {
-  PayManager::StartPay(101, Recorder());
+  PayManager::StartPay(101, PayRecorder());
   EXPECT_TRUE(PayManager::s_bPaying);
   EXPECT_TRUE(Logged(engine::LogLevel::Info, "itemId:101"));
   EXPECT_EQ(LastMsg(), 40972);
@@ -205,7 +173,7 @@ TEST_F(PayManagerTest, APurchaseRunsFromTheOrderThroughTheStoreAndThePollToTheGo
   EXPECT_EQ(user().GetDataInfullDetail(101)->hasDouble, 1) << "the first purchase of the pay id";
   tv::FrameworkEntry::Update(0.1f, 0.1f);
   EXPECT_EQ(infullEvents, (std::vector<int32_t>{101}));
-  EXPECT_EQ(results, (Calls{"Success"}));
+  EXPECT_EQ(payResults, (Calls{"Success"}));
   EXPECT_EQ(TakeReports(), (Calls{"InfullSuccess", "af_purchase"}));
   EXPECT_TRUE(second.empty());
   EXPECT_EQ(AllLogText().find(token), std::string::npos) << "no purchase token in the log";
@@ -247,25 +215,25 @@ TEST_F(PayManagerTest, GoodsFollowTheAwardTypeAndAPaidOrderWithoutANewTotalGrant
     SCOPED_TRACE(std::to_string(c.payId) + " " + c.extend);
     shown.clear();
     giftEnds.clear();
-    results.clear();
+    payResults.clear();
     log().Clear();
     Buy(c.payId, c.extend);
     EXPECT_EQ(shown, c.goods[0] ? std::vector<std::string>{c.goods} : std::vector<std::string>{});
     EXPECT_EQ(giftEnds, c.giftEnds);
-    EXPECT_EQ(results, (Calls{"Success"})) << "the player paid: the rest of the grant happens";
+    EXPECT_EQ(payResults, (Calls{"Success"})) << "the player paid: the rest of the grant happens";
     EXPECT_FALSE(PayManager::s_bPaying);
     EXPECT_EQ(Logged(engine::LogLevel::Warning, "按空处理"), c.badExtend) << "unreadable extras read as none";
   }
 
   shown.clear();
-  results.clear();
+  payResults.clear();
   const int32_t total = user().GetTotalInfullNum();
   TakeReports();
   ToFirstPoll(101, "ORD-SAME");
   PlugInMethods();
   AnswerPaid(101, total);
   EXPECT_TRUE(shown.empty());
-  EXPECT_TRUE(results.empty()) << "no callback when the total did not grow";
+  EXPECT_TRUE(payResults.empty()) << "no callback when the total did not grow";
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_Consume"})) << "but the store purchase is consumed";
   EXPECT_EQ(TakeReports(), (Calls{"StartInfull", "InfullSuccess", "af_purchase"})) << "and reported";
   EXPECT_TRUE(Logged(engine::LogLevel::Warning, "充值异常，玩家总充值金额无变化" + std::to_string(total)));
@@ -325,8 +293,8 @@ TEST_F(PayManagerTest, TwentyPendingAnswersBringTheRetryPromptOneSecondLater) {
   EXPECT_FALSE(PayManager::s_bPaying);
   EXPECT_EQ(PayManager::s_iCounter, 0);
   ClickAlert(true);
-  EXPECT_TRUE(results.empty()) << "cancelling calls nothing back";
-  PayManager::StartPay(101, Recorder());
+  EXPECT_TRUE(payResults.empty()) << "cancelling calls nothing back";
+  PayManager::StartPay(101, PayRecorder());
   EXPECT_EQ(LastMsg(), 40972) << "the flow is idle again";
 }
 
@@ -340,7 +308,7 @@ TEST_F(PayManagerTest, FailuresEndThePurchaseAndReportFailAfterTheirAlert) {
   const Case cases[] = {
       {"order refused",
        [this] {
-         PayManager::StartPay(101, Recorder());
+         PayManager::StartPay(101, PayRecorder());
          AnswerLast(R"({"code":3})");
        },
        "Create order failed!",
@@ -393,7 +361,7 @@ TEST_F(PayManagerTest, FailuresEndThePurchaseAndReportFailAfterTheirAlert) {
     SCOPED_TRACE(c.name);
     simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, "success");
     (void)plugin_.billing->Store()->Take("gp.gems");
-    results.clear();
+    payResults.clear();
     PlugInMethods();
     c.fail();
     EXPECT_FALSE(PayManager::s_bPaying);
@@ -404,10 +372,10 @@ TEST_F(PayManagerTest, FailuresEndThePurchaseAndReportFailAfterTheirAlert) {
     if (c.alert) {
       EXPECT_EQ(AlertText(), c.alert);
       EXPECT_EQ(Alert()->txtTips->GetText(), "提示");
-      EXPECT_TRUE(results.empty()) << "Fail waits for the alert";
+      EXPECT_TRUE(payResults.empty()) << "Fail waits for the alert";
       ClickAlert(c.consumed.empty());
     }
-    EXPECT_EQ(results, (Calls{"Fail"}));
+    EXPECT_EQ(payResults, (Calls{"Fail"}));
   }
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "#ERR# 接口验证谷歌支付失败  ORD-1|bad"));
   EXPECT_TRUE(Logged(engine::LogLevel::Warning, "支付轮询回应失败  later"));
@@ -422,7 +390,7 @@ TEST_F(PayManagerTest, ATransportFailureEndsThePurchaseAtOnceAndCancelsThePendin
   const size_t before = Sent();
   PayManager::OnTransportFailed(40971);
   EXPECT_FALSE(PayManager::s_bPaying);
-  EXPECT_EQ(results, (Calls{"Fail"}));
+  EXPECT_EQ(payResults, (Calls{"Fail"}));
   Frames(30);
   EXPECT_FALSE(WaitShown());
   EXPECT_EQ(Sent(), before) << "the wait window's poll was cancelled";
@@ -430,12 +398,12 @@ TEST_F(PayManagerTest, ATransportFailureEndsThePurchaseAtOnceAndCancelsThePendin
   EXPECT_TRUE(PlugInMethods().empty()) << "nothing is consumed: the purchase stays held";
   EXPECT_EQ(plugin_.billing->Store()->Held().size(), 1u);
 
-  results.clear();
+  payResults.clear();
   PayManager::OnTransportFailed(40971);
-  EXPECT_TRUE(results.empty()) << "nothing runs: nothing to end";
+  EXPECT_TRUE(payResults.empty()) << "nothing runs: nothing to end";
   OrderAndCharge(401, "ORD-2");
   PayManager::OnTransportFailed(40972);
-  EXPECT_EQ(results, (Calls{"Fail"}));
+  EXPECT_EQ(payResults, (Calls{"Fail"}));
 }
 
 TEST_F(PayManagerTest, HeldStorePurchasesAreResubmittedOneAtATimeWithoutCallback) {
@@ -464,7 +432,7 @@ TEST_F(PayManagerTest, HeldStorePurchasesAreResubmittedOneAtATimeWithoutCallback
   AnswerLast(R"({"code":0,"centerOrderNo":"ORD-A"})");
   AnswerPaid(401, 1);
   EXPECT_EQ(shown, (std::vector<std::string>{"3,5;4,2 @18"}));
-  EXPECT_TRUE(results.empty());
+  EXPECT_TRUE(payResults.empty());
   EXPECT_TRUE(PayManager::s_bPaying) << "the next held purchase follows";
   EXPECT_EQ(LastMsg(), 40973);
   EXPECT_TRUE(LastHas(R"("CenterOrderNo":"ORD-B")"));
@@ -472,7 +440,7 @@ TEST_F(PayManagerTest, HeldStorePurchasesAreResubmittedOneAtATimeWithoutCallback
   AnswerLast(R"({"code":0,"iInfullState":2,"itemId":101})");
   ClickAlert(true);
   EXPECT_FALSE(PayManager::s_bPaying);
-  EXPECT_TRUE(results.empty());
+  EXPECT_TRUE(payResults.empty());
 }
 
 TEST_F(PayManagerTest, ThePlatformServicesHandTheStoresHeldPurchasesToTheFlowAtLobbyEntry) {
@@ -496,7 +464,7 @@ TEST_F(PayManagerTest, ThePlatformServicesHandTheStoresHeldPurchasesToTheFlowAtL
 }
 
 TEST_F(PayManagerTest, ProductsWithoutARowEndTheFlowAndGrantNothing) {
-  PayManager::StartPay(999, Recorder());
+  PayManager::StartPay(999, PayRecorder());
   EXPECT_EQ(LastMsg(), 40972) << "the order still goes out";
   EXPECT_TRUE(TakeReports().empty());
   EXPECT_TRUE(Logged(engine::LogLevel::Warning, "未找到计费点999，充值开始不上报"));
@@ -504,17 +472,17 @@ TEST_F(PayManagerTest, ProductsWithoutARowEndTheFlowAndGrantNothing) {
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "未找到计费点999"));
   EXPECT_EQ(AlertText(), "Create order failed!");
   ClickAlert(true);
-  EXPECT_EQ(results, (Calls{"Fail"}));
+  EXPECT_EQ(payResults, (Calls{"Fail"}));
   EXPECT_FALSE(PayManager::s_bPaying);
 
-  results.clear();
+  payResults.clear();
   ToFirstPoll(101, "ORD-Y");
   PlugInMethods();
   AnswerLast(R"({"code":0,"iInfullState":1,"iTotalInfullNum":9,"itemId":998,"itemExtend":"{}"})");
   RunPlugIn();
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "未找到计费点998"));
   EXPECT_EQ(Alert(), nullptr);
-  EXPECT_EQ(results, (Calls{"Fail"}));
+  EXPECT_EQ(payResults, (Calls{"Fail"}));
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(user().GetTotalInfullNum(), 0);
   EXPECT_TRUE(PlugInMethods().empty()) << "nothing consumed";

@@ -79,12 +79,6 @@ class ScreenTest : public net_test::NetTest {
     }
     config_->wordParamDic.LoadContent(text, runtime());
   }
-  // Runs the plug-in's waiting calls and the frames that deliver their answers.
-  void RunPlugIn() {
-    runtime().Service<engine::AndroidBridge>().RunPendingUiTasks();
-    Frames(2);
-  }
-  engine::PluginSimulation& simulation() { return runtime().Service<engine::PluginSimulation>(); }
   // The plug-in methods called since the last look.
   Calls PlugInMethods() {
     Calls out;

@@ -47,23 +47,7 @@ class ThirdSDKTest : public net_test::NetTest {
         "803\tgems\tgp.gems\t499\n",
         runtime());
     sdk = runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
-    PayManager::s_onPayFailedHandler = [this](std::string_view text) {
-      calls.push_back("OnPayFailed '" + std::string(text) + "'");
-    };
-    PayManager::s_handleFailResultHandler = [this] { calls.push_back("HandleFailResult"); };
-    PayManager::s_resumeStorePurchaseHandler = [this](const tv::GooglePurchaseTemplate& purchase,
-                                                      const tv::ConfigInfull& row) {
-      calls.push_back("Resume " + purchase.SKU + " " + std::to_string(row.payId) + " " +
-                      purchase.DeveloperPayload);
-    };
   }
-
-  // Runs the plug-in's waiting calls, then the frames that deliver their answers.
-  void RunPlugIn() {
-    runtime().Service<engine::AndroidBridge>().RunPendingUiTasks();
-    Frames(2);
-  }
-  engine::PluginSimulation& simulation() { return runtime().Service<engine::PluginSimulation>(); }
   // The static calls of one method since the last ClearCalls, with their arguments.
   std::vector<std::vector<BridgeValue>> CallsOf(const std::string& method) {
     std::vector<std::vector<BridgeValue>> out;
@@ -74,11 +58,43 @@ class ThirdSDKTest : public net_test::NetTest {
   }
   Calls Methods() { return platform_test::TakeStaticMethods(simulation()); }
   Calls Take() {
-    if (tv::LoginManager::isStartReload) calls.push_back("ReloadLogin");
+    Calls out;
+    if (tv::LoginManager::isStartReload) out.push_back("ReloadLogin");
     tv::LoginManager::isStartReload = false;
-    Calls out = std::move(calls);
-    calls.clear();
     return out;
+  }
+  // The receipt requests (40973) sent since the last look, as "<order number> <pay id>".
+  Calls TakeReceipts() {
+    Calls out;
+    const std::vector<engine::FakeHttpClient::Sent> sent = http().Requests();
+    for (; receiptsSeen_ < sent.size(); ++receiptsSeen_) {
+      const std::string json = net_test::ReadForm(sent[receiptsSeen_].request.body).json;
+      if (json.find(R"("msgType":40973)") == std::string::npos) continue;
+      out.push_back(Field(json, "CenterOrderNo") + " " + Field(json, "subscriptionIapid"));
+    }
+    return out;
+  }
+  // A member's value in the JSON, quotes dropped.
+  static std::string Field(const std::string& json, const std::string& name) {
+    const size_t at = json.find("\"" + name + "\":");
+    if (at == std::string::npos) return "-";
+    size_t begin = at + name.size() + 3;
+    if (json[begin] == '"') ++begin;
+    return json.substr(begin, json.find_first_of("\",}", begin) - begin);
+  }
+  // The running purchase ended since the last look: Fail reported (after its alert closed, when one
+  // shows, whose text this returns) and no longer paying.
+  std::string EndedWithAlert() {
+    std::string text;
+    if (Alert()) {
+      text = AlertText();
+      EXPECT_TRUE(payResults.empty()) << "Fail waits for the alert";
+      ClickAlert(true);
+    }
+    EXPECT_FALSE(PayManager::s_bPaying);
+    EXPECT_EQ(payResults, (Calls{"Fail"}));
+    payResults.clear();
+    return text;
   }
   const tv::ConfigInfull& Row(int32_t payId) { return *config_->infullList.GetInfullConfigById(payId); }
   tv::KRV_PurchaseClient& billing() { return tv::KRV_PurchaseManager::Client(runtime()); }
@@ -104,7 +120,7 @@ class ThirdSDKTest : public net_test::NetTest {
   engine::SimulatedPlugin plugin_;
   tv::Config* config_ = nullptr;
   tv::ThirdSDK* sdk = nullptr;
-  Calls calls;
+  size_t receiptsSeen_ = 0;
 };
 
 // ---------------------------------------------------------------- billing
@@ -139,9 +155,10 @@ TEST_F(ThirdSDKTest, EverySetUpPassLeavesOneSubscriptionOfEachHandler) {
   EXPECT_EQ(CallsOf("AN_Init").size(), 4u);
 
   simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, "cancel");
-  billing().Purchase("gp.card", "order-1");
-  RunPlugIn();
-  EXPECT_EQ(Take(), (Calls{"HandleFailResult"}));
+  OrderAndCharge(801, "order-1");
+  EXPECT_FALSE(PayManager::s_bPaying);
+  EXPECT_EQ(payResults, (Calls{"Fail"})) << "one cancellation handled once";
+  EXPECT_EQ(Alert(), nullptr);
 
   int facebook = 0;
   int google = 0;
@@ -151,10 +168,14 @@ TEST_F(ThirdSDKTest, EverySetUpPassLeavesOneSubscriptionOfEachHandler) {
   EXPECT_EQ(facebook, 1);
   EXPECT_EQ(google, 1);
 
+  TakeReceipts();
+  log().Clear();
   plugin_.billing->Store()->Hold(Held("gp.pack", "order-2"));
+  plugin_.billing->Store()->Hold(Held("gp.lost", "order-3"));
   sdk->ResumeStorePurchases();
   RunPlugIn();
-  EXPECT_EQ(Take(), (Calls{"Resume gp.pack 802 order-2"}));
+  EXPECT_EQ(TakeReceipts(), (Calls{"order-2 802"}));
+  EXPECT_EQ(CountLogged(LogLevel::Error, "未找到计费点gp.lost"), 1u) << "the held purchases read once";
 }
 
 TEST_F(ThirdSDKTest, FailedPurchasesEndTheRunningPurchaseAndLogOnlyARealFailureOfAKnownProduct) {
@@ -163,37 +184,48 @@ TEST_F(ThirdSDKTest, FailedPurchasesEndTheRunningPurchaseAndLogOnlyARealFailureO
   plugin_.billing->Store()->Hold(Held("gp.pack", "order-0"));
   struct Case {
     const char* outcome;
-    const char* sku;
     int32_t payId;
-    Calls expected;
+    const char* alert;     // "": Fail at once
     const char* errorLog;  // null: none
   };
   const Case cases[] = {
-      {"cancel", "gp.card", 801, {"HandleFailResult"}, nullptr},
-      {"error", "gp.card", 801, {"OnPayFailed 'GooglePay Failed'"}, "充值失败 Code 6,商品id801"},
-      {"error", "gp.card", 999, {"OnPayFailed 'GooglePay Failed'"}, nullptr},
-      {"success", "gp.pack", 802, {"OnPayFailed 'GooglePay Failed'"}, nullptr},  // 7: already owned
+      {"cancel", 801, "", nullptr},
+      {"error", 801, "GooglePay Failed", "充值失败 Code 6,商品id801"},
+      {"success", 802, "GooglePay Failed", nullptr},  // 7: already owned
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.outcome) + " " + std::to_string(c.payId));
-    log().Clear();
     simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, c.outcome);
-    PayManager::s_curItemId = c.payId;
-    billing().Purchase(c.sku, "order-1");
+    PayManager::StartPay(c.payId, PayRecorder());
+    log().Clear();
+    AnswerLast(R"({"code":0,"centerOrderNo":"order-1"})");
     RunPlugIn();
-    EXPECT_EQ(Take(), c.expected);
     EXPECT_EQ(log().Count(LogLevel::Error), c.errorLog ? 1u : 0u);
     if (c.errorLog) {
       EXPECT_TRUE(Logged(LogLevel::Error, c.errorLog));
     }
+    EXPECT_EQ(EndedWithAlert(), c.alert);
   }
+
+  // A store failure after the flow moved on to a pay id without a row is no failure of a known product.
+  PayManager::StartPay(999, PayRecorder());
+  AnswerLast(R"({"code":0,"centerOrderNo":"order-9"})");
+  EXPECT_EQ(EndedWithAlert(), "Create order failed!");
+  ASSERT_EQ(PayManager::s_curItemId, 999);
+  log().Clear();
+  simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, "error");
+  billing().Purchase("gp.card", "order-9");
+  RunPlugIn();
+  EXPECT_EQ(AlertText(), "GooglePay Failed");
+  EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 }
 
 TEST_F(ThirdSDKTest, APurchasedProductSendsItsReceiptAndOneWithoutARowEndsThePurchaseAndStaysHeld) {
   sdk->InitGooglePay();
   RunPlugIn();
+  PayManager::StartPay(802, PayRecorder());
+  AnswerLast(R"({"code":0,"centerOrderNo":"order-7"})");
   const size_t sent = http().Count();
-  billing().Purchase("gp.pack", "order-7");
   RunPlugIn();
   ASSERT_EQ(http().Count(), sent + 1);
   const std::string json = LastForm().json;
@@ -204,14 +236,14 @@ TEST_F(ThirdSDKTest, APurchasedProductSendsItsReceiptAndOneWithoutARowEndsThePur
         std::string(R"("isSubscription":false)"), std::string(R"("continueSubscription":false)"),
         std::string(R"("subscriptionIapid":802)"), std::string(R"("ReceiptData":"{\")")})
     EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
-  EXPECT_EQ(Take(), Calls{});
+  EXPECT_TRUE(PayManager::s_bPaying) << "the purchase waits for the receipt's answer";
+  EXPECT_TRUE(payResults.empty());
 
-  PayManager::s_bPaying = true;
   simulation().ClearCalls();
   billing().Purchase("gp.unlisted", "order-8");
   RunPlugIn();
   EXPECT_TRUE(Logged(LogLevel::Error, "未找到计费点gp.unlisted"));
-  EXPECT_EQ(Take(), (Calls{"OnPayFailed 'GooglePay Failed'"}));
+  EXPECT_EQ(EndedWithAlert(), "GooglePay Failed") << "the running purchase does not stay paying";
   EXPECT_EQ(http().Count(), sent + 1) << "no receipt";
   EXPECT_TRUE(plugin_.billing->Store()->Holds("gp.unlisted"));
   EXPECT_TRUE(CallsOf("AN_Consume").empty());
@@ -227,15 +259,27 @@ TEST_F(ThirdSDKTest, ResumingHandsEachPaidHeldPurchaseWithAnOrderAndARowToThePur
   sdk->ResumeStorePurchases();
   RunPlugIn();
   EXPECT_EQ(Methods(), (Calls{"AN_QueryPurchases"}));
-  EXPECT_EQ(Take(), (Calls{"Resume gp.card 801 order-1"})) << "pending and payload-less ones wait";
+  EXPECT_EQ(TakeReceipts(), (Calls{"order-1 801"})) << "pending and payload-less ones wait";
+  EXPECT_TRUE(PayManager::s_bPaying) << "re-submitted as a purchase";
+  EXPECT_EQ(PayManager::s_curItemId, 801);
   EXPECT_TRUE(Logged(LogLevel::Error, "未找到计费点gp.lost"));
   EXPECT_TRUE(plugin_.billing->Store()->Holds("gp.lost"));
   EXPECT_NE(billing().Inventory().GetPurchaseDetails("gp.lost"), nullptr);
 
-  // Still unconsumed at the next lobby entry: handed over again.
+  // Handed over again while its receipt is out: the running order is not sent twice.
   sdk->ResumeStorePurchases();
   RunPlugIn();
-  EXPECT_EQ(Take(), (Calls{"Resume gp.card 801 order-1"}));
+  EXPECT_TRUE(TakeReceipts().empty());
+
+  // The receipt got no answer: nothing consumed, so at the next lobby entry it is handed over again.
+  ASSERT_TRUE(http().Respond(http().Last().id, 502, "", "Bad Gateway"));
+  Frames(2);
+  ClickAlert(true);
+  EXPECT_FALSE(PayManager::s_bPaying);
+  EXPECT_TRUE(plugin_.billing->Store()->Holds("gp.card"));
+  sdk->ResumeStorePurchases();
+  RunPlugIn();
+  EXPECT_EQ(TakeReceipts(), (Calls{"order-1 801"}));
 }
 
 // ---------------------------------------------------------------- device information
