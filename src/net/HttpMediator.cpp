@@ -37,14 +37,6 @@ constexpr std::string_view kLoginScene = "Login";
 // The login answer retries while at most this many logins were sent.
 constexpr int32_t kMaxLoginRetryTries = 2;
 
-// The confirm alert; nothing without a window manager or the alert's template.
-void ShowAlert(const std::string& message, UIAlertWindow::Action confirm = {},
-               UIAlertWindow::Action cancel = {}) {
-  if (!UI::instance) return;
-  if (UIAlertWindow* alert = UI::instance->GetWindow<UIAlertWindow>())
-    alert->ShowWindow(message, std::move(confirm), std::move(cancel));
-}
-
 std::shared_ptr<LoginManager> Login() {
   return FrameworkEntry::GetModule<LoginManager>();
 }
@@ -109,7 +101,7 @@ void HttpMediator::HandleNetMsg(int32_t msgType, const std::string& msg, int32_t
     if (PayManager::s_bPaying &&
         (msgType == HttpMsgId::HANDLE_CREATE_ORDER || msgType == HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT))
       PayManager::OnPayFailed("");
-    ShowAlert(head.errorMsg.value_or(""));
+    UIAlertWindow::Open(head.errorMsg.value_or(""));
     if (msgType == HttpMsgId::HANDLE_GAME_SAVE || msgType == HttpMsgId::HANDLE_BIND_FB ||
         msgType == HttpMsgId::HANDLE_BIND_GOOGLE)
       TellSenderFailed(msgType);
@@ -154,7 +146,7 @@ void HttpMediator::HandleInsideMsg(const std::string& statusName, const SocketDe
     HttpMsgReq::ClearReqMsg();
     if (!detail) return;
     HttpMsgReq::HideWaittingWindow();
-    ShowAlert(std::string(kNetErrorText));
+    UIAlertWindow::Open(std::string(kNetErrorText));
     Log::Error("#ERR#网络连接错误 " + DetailLine(*detail));
     if (statusName == SocketStatusInfo::SOCKET_ERROR) TellSenderFailed(detail->reqType);
     return;
@@ -165,7 +157,7 @@ void HttpMediator::HandleInsideMsg(const std::string& statusName, const SocketDe
 void HttpMediator::ShowTimeOutAlert(const SocketDetailInfo& detail) {
   HttpMsgReq::HideWaittingWindow();
   const int32_t msgType = detail.reqType;
-  ShowAlert(
+  UIAlertWindow::Open(
       std::string(kNetTimeOutText),
       [msgType] {
         const std::shared_ptr<DicReqInfo> pending = HttpMsgReq::GetMsgReq(msgType);
@@ -211,7 +203,7 @@ void HttpMediator::HandleGetInitRes(const std::string& msg) {
   UtilTime::JuageServerTimeOffset(res.serverTime);
   if (res.updateLevel == 2) {
     // The link reaches only the platform's browser.
-    ShowAlert("", [url = res.updateUrl.value_or("")] { UtilUI::OpenURL(url, true); });
+    UIAlertWindow::Open("", [url = res.updateUrl.value_or("")] { UtilUI::OpenURL(url, true); });
     return;
   }
   if (DataCenter::instance) {
@@ -285,7 +277,7 @@ void HttpMediator::RetryLogin(int32_t code) {
 void HttpMediator::FinalLoginFailure() {
   Log::Error(std::string(kLoginFailedText));
   const auto quit = [] { CurrentRuntime().RequestQuit(); };
-  ShowAlert(std::string(kLoginFailedText), quit, quit);
+  UIAlertWindow::Open(std::string(kLoginFailedText), quit, quit);
 }
 
 void HttpMediator::HandleUserInfoRes(const std::string& msg) {
@@ -353,7 +345,7 @@ void HttpMediator::HandleBindRes(int32_t msgType, int32_t code, const std::strin
     return;
   }
   if (code != HttpResultCode::SUCCESS) {
-    ShowAlert(std::string(failedPrefix) + errorMsg);
+    UIAlertWindow::Open(std::string(failedPrefix) + errorMsg);
     Login()->OnBindFailed(msgType);
     return;
   }

@@ -29,11 +29,6 @@ std::string Stored(const PrefText& entry) {
   return PlayerPrefsUtil::GetString(entry).value_or("");
 }
 
-void ShowAlert(const std::string& message) {
-  if (!UI::instance) return;
-  if (UIAlertWindow* alert = UI::instance->GetWindow<UIAlertWindow>()) alert->ShowWindow(message, {}, {});
-}
-
 }  // namespace
 
 std::optional<std::pair<PrefText, PrefText>> LoginManager::CredentialPair(ELoginType loginType) {
@@ -150,7 +145,7 @@ void LoginManager::FinishBindingSignIn(bool signedIn, ELoginType type, const std
                                        const std::string& token, ELoginType restoreType) {
   const bool facebook = type == ELoginType::Facebook;
   if (!signedIn) {
-    ShowAlert(facebook ? kFacebookFailedText : kGoogleFailedText);
+    UIAlertWindow::Open(facebook ? kFacebookFailedText : kGoogleFailedText);
     SetLoginType(restoreType);
     return;
   }

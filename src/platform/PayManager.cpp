@@ -54,12 +54,6 @@ std::string SystemError(int32_t code) {
   return Utility::Text::Format(PayManager::kSystemError, code);
 }
 
-void Alert(const std::string& message, UIAlertWindow::Action confirm, UIAlertWindow::Action cancel) {
-  if (!UI::instance) return;
-  if (UIAlertWindow* alert = UI::instance->GetWindow<UIAlertWindow>())
-    alert->ShowWindow(message, PayManager::kPromptTitle, std::move(confirm), std::move(cancel));
-}
-
 DataCenterUser* User() {
   return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
 }
@@ -216,7 +210,7 @@ void PayManager::SendCheckInfullReq() {
   }
   s_iCounter = 0;
   HideWaitWindow();
-  Alert(
+  UIAlertWindow::Open(
       kPollTimedOut, [] { TryAgain(); }, [] { CancelCheck(); });
 }
 
@@ -227,7 +221,7 @@ void PayManager::TryAgain() {
 }
 
 void PayManager::CancelCheck() {
-  Alert(kPollCancelled, {}, {});
+  UIAlertWindow::Open(kPollCancelled, {}, {});
   s_bPaying = false;
   s_bPayQuery = false;
   s_iCounter = 0;
@@ -385,7 +379,7 @@ void PayManager::OnPayFailed(std::string_view prompt) {
     ReportFail(s_payCallBack);
   } else {
     const PayCallBack callBack = s_payCallBack;
-    Alert(
+    UIAlertWindow::Open(
         std::string(prompt), [callBack] { ReportFail(callBack); }, [callBack] { ReportFail(callBack); });
   }
   RunResumeQueue();

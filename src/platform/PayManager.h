@@ -56,7 +56,6 @@ class PayManager {
   static constexpr int32_t kDefaultMonthCardDiamonds = 500;
   static constexpr double kPollSeconds = 1.0;
 
-  static constexpr const char* kPromptTitle = "提示";
   static constexpr const char* kCreateOrderFailed = "Create order failed!";
   static constexpr const char* kStoreCallFailed = "^text_google_update_content";
   static constexpr const char* kSystemError = "System error,code={0}";

@@ -24,12 +24,6 @@ std::string WorldParam(std::string_view name, std::string_view fallback) {
 
 }  // namespace
 
-void ShowAlert(const std::string& message, UIAlertWindow::Action confirm, UIAlertWindow::Action cancel) {
-  if (!UI::instance) return;
-  if (UIAlertWindow* alert = UI::instance->GetWindow<UIAlertWindow>())
-    alert->ShowWindow(message, std::move(confirm), std::move(cancel));
-}
-
 void SetCommonSprite(engine::Image* image, std::string_view spriteName, bool nativeSize,
                      ESpriteAtlasType atlas) {
   if (!image) return;
@@ -60,7 +54,7 @@ void ShowCost(const RewardEntry& cost, UIPropIcon* icon, engine::Text* count, en
 
 void AskToBuyDiamonds(UIWindow& window) {
   const engine::Ref<UIWindow> kept(&window);
-  ShowAlert(
+  UIAlertWindow::Open(
       kNotEnoughDiamonds,
       [kept] {
         if (UIWindow* shown = kept.Get()) shown->Hide();

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the account and profile screens share: the confirm alert, the common-atlas sprite, the cost of a
+// Pieces the account and profile screens share: the common-atlas sprite, the cost of a
 // profile change (a permit item while one is held, else a world parameter "id,count"), its display, the
 // diamond prompt and the fading tip of the two cost windows. Main loop only.
 #include <cstdint>
@@ -29,10 +29,6 @@ inline constexpr const char* kNotEnoughDiamonds = "钻石不足，是否立刻�
 inline constexpr float kTipFadeSeconds = 0.3f;
 inline constexpr double kTipStaySeconds = 2.0;
 
-// The shared alert with the title "提示"; nothing without a window manager. An empty cancel action shows
-// no cancel button.
-void ShowAlert(const std::string& message, UIAlertWindow::Action confirm = {},
-               UIAlertWindow::Action cancel = {});
 // The sprite of the common atlas set on the image; an empty name clears it. Nothing for null.
 void SetCommonSprite(engine::Image* image, std::string_view spriteName, bool nativeSize = false,
                      ESpriteAtlasType atlas = ESpriteAtlasType::Common_Normal);

@@ -283,7 +283,7 @@ void UIUserDetailWindow::RestartLobbyMusic() {
 // ---------------------------------------------------------------- buttons
 
 void UIUserDetailWindow::OnClickSettingBtn() {
-  profile_screen::ShowAlert(kComingSoon);
+  UIAlertWindow::Open(kComingSoon);
 }
 
 void UIUserDetailWindow::OnClickRenameBtn() {
@@ -333,7 +333,7 @@ void UIUserDetailWindow::OnClickVolumeBtn() {
 void UIUserDetailWindow::OnClickFBLogin() {
   const engine::Toggle* agree = agreeToggle.Get();
   if (!agree || !agree->IsOn()) {
-    profile_screen::ShowAlert(kTickAgreement);
+    UIAlertWindow::Open(kTickAgreement);
     return;
   }
   FrameworkEntry::GetModule<LoginManager>()->BindFacebook(LoginManager::CurrentLoginType());
@@ -342,7 +342,7 @@ void UIUserDetailWindow::OnClickFBLogin() {
 void UIUserDetailWindow::OnClickGoogleLogin() {
   const engine::Toggle* agree = agreeToggle.Get();
   if (!agree || !agree->IsOn()) {
-    profile_screen::ShowAlert(kTickAgreement);
+    UIAlertWindow::Open(kTickAgreement);
     return;
   }
   FrameworkEntry::GetModule<LoginManager>()->BindGoogle(LoginManager::CurrentLoginType());
@@ -357,10 +357,10 @@ void UIUserDetailWindow::PrivacyPolicy() {
 }
 
 void UIUserDetailWindow::OnClickDel() {
-  profile_screen::ShowAlert(
+  UIAlertWindow::Open(
       kDeleteFirst,
       [] {
-        profile_screen::ShowAlert(
+        UIAlertWindow::Open(
             kDeleteSecond, [] { HttpMsgReq::SendDeleteUser(); }, [] {});
       },
       [] {});
@@ -369,7 +369,7 @@ void UIUserDetailWindow::OnClickDel() {
 void UIUserDetailWindow::OnClickChangeLogin() {
   const ELoginType type = LoginManager::CurrentLoginType();
   if (type == ELoginType::Guest) return;
-  profile_screen::ShowAlert(
+  UIAlertWindow::Open(
       kSignOut,
       [type] {
         if (!ThirdSDK::instance) return;
@@ -380,7 +380,7 @@ void UIUserDetailWindow::OnClickChangeLogin() {
 }
 
 void UIUserDetailWindow::OnClickLoginReward() {
-  if (!IsLogined()) profile_screen::ShowAlert(kBindForReward);
+  if (!IsLogined()) UIAlertWindow::Open(kBindForReward);
 }
 
 void UIUserDetailWindow::OnClickLoginPanel() {

@@ -5,6 +5,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/TextAnchor.h"
+#include "ui/UI.h"
 
 namespace tv {
 
@@ -24,6 +25,12 @@ void UIAlertWindow::Awake() {
     confirm->onClick.Add(engine::Bind<&UIAlertWindow::OnClickConfirm>(this));
   if (engine::Button* cancel = btnCancel.Get())
     cancel->onClick.Add(engine::Bind<&UIAlertWindow::OnClickCancel>(this));
+}
+
+void UIAlertWindow::Open(const std::string& message, Action confirm, Action cancel) {
+  if (!UI::instance) return;
+  if (UIAlertWindow* alert = UI::instance->GetWindow<UIAlertWindow>())
+    alert->ShowWindow(message, std::move(confirm), std::move(cancel));
 }
 
 void UIAlertWindow::ShowWindow(const std::string& message, Action confirm, Action cancel) {

@@ -28,6 +28,10 @@ class UIAlertWindow : public UIWindow {
 
   static constexpr const char* kDefaultTitle = "提示";
 
+  // The window manager's dialog (loaded on first use) shown with the title "提示"; nothing without a
+  // window manager or the dialog's template.
+  static void Open(const std::string& message, Action confirm = {}, Action cancel = {});
+
   // The four-argument form with the title "提示".
   void ShowWindow(const std::string& message, Action confirm, Action cancel);
   // Fills the labels (a message taller than one line is left-aligned, else centred), keeps the actions,
