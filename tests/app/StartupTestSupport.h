@@ -29,12 +29,13 @@
 #include "framework/ProcedureComponent.h"
 #include "net/LoginManager.h"
 #include "net/MsgBodyCodec.h"
+#include "tests/support/TestDeployment.h"
 
 namespace startup_test {
 
-inline constexpr const char* kKey = "0123456789abcdef";
-inline constexpr const char* kIv = "fedcba9876543210";
-inline constexpr const char* kTesterCode = "TesterAccessCode0123456789abcdef";
+inline constexpr const char* kKey = testing_support::kTestKey;
+inline constexpr const char* kIv = testing_support::kTestIv;
+inline constexpr const char* kTesterCode = testing_support::kTestTesterCode;
 
 inline void ResetProcessState() {
   tv::FrameworkEntry::Shutdown();
@@ -52,13 +53,7 @@ class StartupTest : public ::testing::Test {
     tv::app::RegisterGameTypes();
     runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
     runtime_.Service<engine::AssetStore>().SetRoot(AssetRoot());
-    auto settings = std::make_shared<tv::DeploymentSettings>();
-    settings->PRIVATE_KEY = kKey;
-    settings->IV = kIv;
-    settings->KEY_TESTER = kTesterCode;
-    settings->LOBBYURL_USA = "http://127.0.0.1:0/data/handleMsg.do?";
-    settings->ANDROID_CLIENT_ID = "client-id-7";
-    runtime_.SetService(settings);
+    runtime_.SetService(testing_support::TestDeployment("http://127.0.0.1:0/data/handleMsg.do?"));
     http_ = &runtime_.SetService<engine::IHttpClient>(std::make_shared<engine::FakeHttpClient>(runtime_));
     runtime_.Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
     plugin_ = engine::SimulatedPlugin::Install(runtime_);

@@ -37,15 +37,16 @@
 #include "platform/RegisterTypes.h"
 #include "platform/ThirdSDK.h"
 #include "platform/UICheckInfullWaitWindow.h"
+#include "tests/support/TestDeployment.h"
 #include "tests/ui/PopupTestSupport.h"
 #include "ui/DataCenterWindowHooks.h"
 #include "ui/UIAlertWindow.h"
 
 namespace net_test {
 
-inline constexpr const char* kKey = "0123456789abcdef";
-inline constexpr const char* kIv = "fedcba9876543210";
-inline constexpr const char* kTesterCode = "TesterAccessCode0123456789abcdef";
+inline constexpr const char* kKey = testing_support::kTestKey;
+inline constexpr const char* kIv = testing_support::kTestIv;
+inline constexpr const char* kTesterCode = testing_support::kTestTesterCode;
 inline const tv::MsgCipherKey kCipher{kKey, kIv};
 
 // The fields of a sent form ("v" deciphered and unpacked into "json").
@@ -96,13 +97,7 @@ class NetTest : public ui_window_tests::PopupTest {
     tv::data::RegisterTypes();
     tv::net::RegisterTypes();
     tv::FrameworkEntry::Shutdown();
-    auto settings = std::make_shared<tv::DeploymentSettings>();
-    settings->PRIVATE_KEY = kKey;
-    settings->IV = kIv;
-    settings->KEY_TESTER = kTesterCode;
-    settings->LOBBYURL_USA = "https://game.example/data/handleMsg.do?";
-    settings->ANDROID_CLIENT_ID = "client-id-7";
-    runtime().SetService(settings);
+    runtime().SetService(testing_support::TestDeployment("https://game.example/data/handleMsg.do?"));
     if (client == HttpClientKind::Fake)
       http_ = &runtime().SetService<engine::IHttpClient>(std::make_shared<engine::FakeHttpClient>(runtime()));
     runtime().SwitchActiveScene("Login");
