@@ -1,13 +1,18 @@
 #include "adventure/RegisterAdventureTypes.h"
 
+#include "adventure/AdventureMap.h"
 #include "adventure/DungeonManager.h"
 #include "adventure/GameCaseCondition.h"
 #include "adventure/GameCaseManager.h"
 #include "adventure/GameCasePart.h"
 #include "adventure/TrialsManager.h"
+#include "adventure/UIAdventureChapterWindow.h"
+#include "adventure/UIAdventureHallWindow.h"
+#include "adventure/UIAdventureWindow.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
+#include "ui/UIWindow.h"
 
 namespace tv::adventure {
 
@@ -15,6 +20,10 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<TrialsManager, FrameworkModule>(registry);
   RegisterClass<DungeonManager, FrameworkModule>(registry);
   RegisterClass<GameCaseManager, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<AdventureMap, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIAdventureWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIAdventureHallWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIAdventureChapterWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterGameCaseConditions(registry);
   RegisterGameCaseParts(registry);
 }
