@@ -5,10 +5,12 @@
 #include "adventure/GameCaseCondition.h"
 #include "adventure/GameCaseManager.h"
 #include "adventure/GameCasePart.h"
+#include "adventure/RudderController.h"
 #include "adventure/TrialsManager.h"
 #include "adventure/UIAdventureChapterWindow.h"
 #include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UIAdventureWindow.h"
+#include "adventure/UIRudderWindow.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
@@ -24,6 +26,8 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIAdventureWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIAdventureHallWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIAdventureChapterWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<RudderController, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIRudderWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterGameCaseConditions(registry);
   RegisterGameCaseParts(registry);
 }
