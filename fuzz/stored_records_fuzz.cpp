@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "adventure/AdventureMapSave.h"
+#include "adventure/AdventureSave.h"
+#include "adventure/RegisterAdventureTypes.h"
 #include "crew/RegisterRoleCollectTypes.h"
 #include "crew/RoleCollectSave.h"
 #include "data/ConfigTables.h"
@@ -44,21 +47,29 @@ constexpr std::string_view kRoleCollectRows =
     "501\tA\t10001|10002|10003\t1,100\t1003\t\n"
     "502\tB\t10004\t1,50\t1004\t\n";
 
+// Chapters 1 and 2, so stored chapter lists have rows to match and ids to keep apart.
+constexpr std::string_view kChapterRows =
+    "chapterId\tname\tpoolId\tcompleteEvent\tmapEvents\n"
+    "1\tBay\t1\t11,12\t11\n"
+    "2\tStrait\t1\t21\t\n";
+
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
     tv::framework::RegisterTypes();
     tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
     tv::crew::RegisterRoleCollectTypes();
     tv::sailing::RegisterSailingTypes();
+    tv::adventure::RegisterAdventureTypes();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
     runtime.SetService(settings);
     tables.roleCollectList.LoadContent(kRoleCollectRows, runtime);
     tables.roleCollectList.LinkInfo();
+    tables.adventureChapterList.LoadContent(kChapterRows, runtime);
     // Without the sets the crew-collection load would have nothing to match the names against.
-    if (tables.roleCollectList.values().size() != 2) {
-      std::fprintf(stderr, "the role_collect rows did not load\n");
+    if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
+      std::fprintf(stderr, "the role_collect or adventure_chapter rows did not load\n");
       std::abort();
     }
   }
@@ -131,6 +142,18 @@ void ReplayModuleRecord(std::string_view bytes) {
   if (first != second) Fail(record.GetDataKey(), first, second);
 }
 
+// The map record is one static instance that writes its own fields.
+void ReplayAdventureMap(std::string_view bytes) {
+  tv::AdventureMapSave& record = tv::AdventureMapSave::Get();
+  Saves().SaveLocalData(record.GetDataKey(), bytes);
+  record.Load();
+  record.Save();
+  const std::string first = Text(record.ToJson());
+  record.Load();
+  const std::string second = Text(record.ToJson());
+  if (first != second) Fail(record.GetDataKey(), first, second);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -154,5 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayRoleCollect(bytes);
   ReplayModuleRecord<tv::SailingSave>(bytes);
   ReplayModuleRecord<tv::SailingLogSave>(bytes);
+  ReplayModuleRecord<tv::AdventureSave>(bytes);
+  ReplayAdventureMap(bytes);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "adventure/AdventureManager.h"
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
 #include "battle/DataBattleParam.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "framework/AdventureEventArgs.h"
 #include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
 #include "framework/UtilString.h"
 #include "ui/UI.h"
 
@@ -88,7 +90,7 @@ void GameCasePartBattle::EnterBattle() {
 void GameCasePartBattle::OnBattleReturn(const BattleResult& result) {
   GameCaseManager* manager = GameCaseManager::instance;
   // The map reopens while mBattleLeave still holds, so reopening does not restart the case.
-  if (manager && manager->openAdventureMap) manager->openAdventureMap();
+  FrameworkEntry::GetModule<AdventureManager>()->OpenMap();
   if (GameCase* owner = manager ? manager->GetGameCase(mCaseId) : nullptr)
     owner->mBattleResult = static_cast<int32_t>(result.Response);
   mState = EGameCasePartState::Success;

@@ -1,5 +1,6 @@
 #include "adventure/RegisterAdventureTypes.h"
 
+#include "adventure/AdventureManager.h"
 #include "adventure/AdventureMap.h"
 #include "adventure/DungeonManager.h"
 #include "adventure/GameCaseCondition.h"
@@ -19,6 +20,7 @@
 namespace tv::adventure {
 
 void RegisterAdventureTypes(engine::TypeRegistry& registry) {
+  RegisterClass<AdventureManager, FrameworkModule>(registry);
   RegisterClass<TrialsManager, FrameworkModule>(registry);
   RegisterClass<DungeonManager, FrameworkModule>(registry);
   RegisterClass<GameCaseManager, engine::Behaviour, engine::Component>(registry);

@@ -1,5 +1,5 @@
 #pragma once
-// The adventure modules made by name (TrialsManager, DungeonManager) and the game-case
+// The adventure modules made by name (AdventureManager, TrialsManager, DungeonManager) and the game-case
 // manager. Call once at start-up; registering again is
 // harmless.
 #include "engine/core/TypeRegistry.h"

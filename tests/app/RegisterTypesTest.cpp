@@ -55,6 +55,7 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                        "UIMainStageDetailsWindow",
                                        "UIMonthCardWindow",
                                        "DungeonManager",
+                                       "AdventureManager",
                                        "GameCaseManager",
                                        "TradingManager",
                                        "FormationManager",

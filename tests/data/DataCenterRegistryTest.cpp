@@ -119,16 +119,19 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
 
   center().SaveAll();
   using K = EGameSaveType;
-  EXPECT_EQ(PendingKeys(), (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role,
-                                           K::DataCenter_Boat, K::Sailing, K::SailLog, K::DataCenter_Case,
-                                           K::DataCenter_Collection, K::DataCenter_MainStage,
-                                           K::DataCenter_Dungeon, K::RoleCollect, K::DataCenter_Trials}))
+  EXPECT_EQ(PendingKeys(),
+            (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat,
+                            K::Adventure, K::Sailing, K::SailLog, K::DataCenter_Case,
+                            K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage,
+                            K::DataCenter_Dungeon, K::RoleCollect, K::DataCenter_Trials}))
       << "the other subsystems' records write nothing yet";
 
   center().ResetDataCenter();
   center().m_dataCenterUser->SetUserId(1234);
   center().InitData();
   Store(EGameSaveType::DataCenter_Prop, "not json");
+  // The adventure record starts on a chapter row (an empty chapter table is logged).
+  Fill(config_->adventureChapterList, "chapterId\tname\n1\tBay\n");
   log().Clear();
   center().LoadAll();
   ASSERT_EQ(ErrorLines().size(), 1u) << testing::PrintToString(ErrorLines());
