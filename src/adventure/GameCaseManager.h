@@ -83,7 +83,6 @@ class GameCaseManager : public SingletonGameObject<GameCaseManager> {
   // --- services of the story player, the explore window, the adventure map and the rudder. Installed
   // by those when they start; unset services do nothing (a story or explore part then waits).
   std::function<void(int32_t startId, int32_t endId, std::function<void()> onEnd)> playStory;
-  std::function<void(int32_t caseId, EGameCaseSetType setType, int32_t exploreId)> showExploreWindow;
   // Whether the boat already stands on the output position; false without a map.
   std::function<bool(const IntArray& outputPosition)> checkBoatPositionIsSame;
   std::function<void()> lockRudder;

@@ -5,6 +5,7 @@
 #include "adventure/AdventureManager.h"
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
+#include "adventure/UIExploreWindow.h"
 #include "battle/DataBattleParam.h"
 #include "battle/UIBattleLoadWindow.h"
 #include "engine/core/Delegate.h"
@@ -115,11 +116,12 @@ void GameCasePartExplore::Run() {
     bus->Subscribe(ExploreEndEventArgs::EventId, engine::Bind<&GameCasePartExplore::OnExploreEnd>(this),
                    true);
   GameCaseManager* manager = GameCaseManager::instance;
-  if (!manager || !manager->showExploreWindow) {
+  UIExploreWindow* window = UI::instance ? UI::instance->GetWindow<UIExploreWindow>() : nullptr;
+  if (!manager || !window) {
     engine::Log::Error("GameCasePartExplore: no explore window");
     return;
   }
-  manager->showExploreWindow(mCaseId, manager->GetCurCaseSetType(), mExploreId);
+  window->ShowWindow(mCaseId, manager->GetCurCaseSetType(), mExploreId);
 }
 
 void GameCasePartExplore::OnExploreEnd(const std::any&, const std::shared_ptr<GameEventArgs>& e) {

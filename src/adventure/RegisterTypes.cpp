@@ -1,11 +1,13 @@
 #include "adventure/RegisterTypes.h"
 
 #include "adventure/RegisterAdventureTypes.h"
+#include "adventure/RegisterSeaWindowTypes.h"
 
 namespace tv::adventure {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterAdventureTypes(registry);
+  RegisterSeaWindowTypes(registry);
 }
 
 }  // namespace tv::adventure

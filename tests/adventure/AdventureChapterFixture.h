@@ -16,6 +16,7 @@
 #include "adventure/AdventureMap.h"
 #include "adventure/AdventureMapSave.h"
 #include "adventure/AdventureSave.h"
+#include "adventure/RegisterTypes.h"
 #include "adventure/UIAdventureChapterWindow.h"
 #include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UIAdventureWindow.h"
@@ -23,6 +24,7 @@
 #include "framework/FrameworkEntry.h"
 #include "tests/sailing/SailingScreensFixture.h"
 #include "tests/support/EventLogSupport.h"
+#include "ui/RegisterRichTextTypes.h"
 
 namespace adventure_test {
 
@@ -46,6 +48,8 @@ class AdventureChapterTest : public sailing_test::SailingScreensTest {
       "chapterId\tname\tpoolId\tcompleteEvent\texploreEvents\trecruitEvents\ttreasureEvents\tmapEvents\n";
 
   AdventureChapterTest() {
+    tv::ui::RegisterRichTextTypes();
+    tv::adventure::RegisterTypes();
     ResetMapRecord();
     Chapters(
         "1\tBay\t1\t11,12\t13,14\t15\t16\t11\n"

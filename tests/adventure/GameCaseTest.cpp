@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "adventure/GameCase.h"
+#include "adventure/UIExploreWindow.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "tests/adventure/GameCaseFixture.h"
+#include "tests/data/DataTestFixture.h"
+#include "ui/RegisterRedDotTypes.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UI.h"
 
 namespace adventure_test {
 namespace {
@@ -127,28 +138,50 @@ TEST_F(GameCaseTest, UnknownCaseIsLoggedAndNone) {
   EXPECT_EQ(manager_->GetGameCase(11), manager_->GetGameCase(11));
 }
 
-TEST_F(GameCaseTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
-  std::vector<int32_t> shown;
-  manager_->showExploreWindow = [&](int32_t, tv::EGameCaseSetType, int32_t exploreId) {
-    shown.push_back(exploreId);
-  };
+// The case world with the shipped window manager and explore window, and explore 501's row.
+class GameCaseExploreTest : public GameCaseTest {
+ protected:
+  GameCaseExploreTest() {
+    engine::RegisterEngineTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterRenderTypes();
+    tv::ui::RegisterTypes();
+    tv::ui::RegisterRedDotTypes();
+    runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
+    auto root =
+        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
+    if (root) engine::Instantiate(*root);
+    Fill(tables_->exploreDic,
+         "id\ttype\timportantType\tdescription\tmainDisplay\ticon\n501\t1\t0\tCove\t\t\n");
+    // Loaded hidden, so a showing is what the part asked for.
+    if (tv::UIExploreWindow* window = tv::UI::instance->GetWindow<tv::UIExploreWindow>()) window->Hide();
+    for (int i = 0; i < 10; ++i) runtime().Step(0.1);
+    log().Clear();
+  }
+  // The explore the window shows; 0 while it is hidden.
+  int32_t Shown() {
+    tv::UIExploreWindow* window = tv::UI::instance->FindWindow<tv::UIExploreWindow>();
+    return window && window->IsVisible() ? window->mExploreId : 0;
+  }
+};
+
+TEST_F(GameCaseExploreTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
   record().mCurCaseId = 0;
   manager_->StartGameCase(1002, 1);
   boatPosition_ = {6, 7};
   Frame(3);  // Idle -> CheckStart -> RunPart
   ASSERT_EQ(State(), "RunPart");
-  EXPECT_EQ(shown, (std::vector<int32_t>{501}));
+  EXPECT_EQ(Shown(), 501);
   Fire(tv::ExploreEndEventArgs::Create(502));
   Frame(2);
   EXPECT_EQ(State(), "RunPart");
-  Fire(tv::ExploreEndEventArgs::Create(501));
+  tv::UI::instance->FindWindow<tv::UIExploreWindow>()->OnClickConfirm();
   Frame(2);
   EXPECT_NE(State(), "RunPart");
   EXPECT_EQ(Case(1002).mState, tv::EGameCaseResultState::Success);
 }
 
-TEST_F(GameCaseTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
-  manager_->showExploreWindow = [](int32_t, tv::EGameCaseSetType, int32_t) {};
+TEST_F(GameCaseExploreTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
   boatPosition_ = {6, 7};
   manager_->StartGameCase(1002, 1);
   Frame(3);
@@ -163,6 +196,17 @@ TEST_F(GameCaseTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
   Frame(2);
   EXPECT_EQ(State(), "RunPart");
   EXPECT_EQ(Case(1002).mPartGroup.GetCurrentPartState(), tv::EGameCasePartState::NotStarted);
+}
+
+TEST_F(GameCaseExploreTest, AnExploreWithoutARowEndsThePartAtOnce) {
+  FillCases({"5003\tLost\t3\t1\t0\t3\t1\t0\t\t3,599\t\t1,5\t\tb5003\t6,6\t6,7"});
+  boatPosition_ = {6, 7};
+  manager_->StartGameCase(5003, 1);
+  Frame(3);
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[游戏事件] (探索) 事件Id5003 配置的探索id:599不存在"));
+  EXPECT_EQ(Shown(), 0);
+  Frame(2);
+  EXPECT_EQ(Case(5003).mState, tv::EGameCaseResultState::Success);
 }
 
 TEST_F(GameCaseTest, BattlePartOfAnOrdinaryAdventureCaseWaitsForTheMapAnimation) {
