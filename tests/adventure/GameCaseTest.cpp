@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "adventure/GameCase.h"
+#include "adventure/UIAdventureWindow.h"
 #include "adventure/UIExploreWindow.h"
+#include "battle/RegisterTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "tests/adventure/GameCaseFixture.h"
 #include "tests/data/DataTestFixture.h"
@@ -138,15 +143,17 @@ TEST_F(GameCaseTest, UnknownCaseIsLoggedAndNone) {
   EXPECT_EQ(manager_->GetGameCase(11), manager_->GetGameCase(11));
 }
 
-// The case world with the shipped window manager and explore window, and explore 501's row.
-class GameCaseExploreTest : public GameCaseTest {
+// The case world with the shipped window manager, explore window and battle loading window, and explore
+// 501's row (enemy group 7001 has none, so its battle answers Fail inside the loading call).
+class GameCaseScreensTest : public GameCaseTest {
  protected:
-  GameCaseExploreTest() {
+  GameCaseScreensTest() {
     engine::RegisterEngineTypes();
     engine::RegisterUiTypes();
     engine::RegisterRenderTypes();
     tv::ui::RegisterTypes();
     tv::ui::RegisterRedDotTypes();
+    tv::battle::RegisterTypes();
     runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
     auto root =
         runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
@@ -165,7 +172,7 @@ class GameCaseExploreTest : public GameCaseTest {
   }
 };
 
-TEST_F(GameCaseExploreTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
+TEST_F(GameCaseScreensTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
   record().mCurCaseId = 0;
   manager_->StartGameCase(1002, 1);
   boatPosition_ = {6, 7};
@@ -181,7 +188,7 @@ TEST_F(GameCaseExploreTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
   EXPECT_EQ(Case(1002).mState, tv::EGameCaseResultState::Success);
 }
 
-TEST_F(GameCaseExploreTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
+TEST_F(GameCaseScreensTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
   boatPosition_ = {6, 7};
   manager_->StartGameCase(1002, 1);
   Frame(3);
@@ -198,7 +205,7 @@ TEST_F(GameCaseExploreTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
   EXPECT_EQ(Case(1002).mPartGroup.GetCurrentPartState(), tv::EGameCasePartState::NotStarted);
 }
 
-TEST_F(GameCaseExploreTest, AnExploreWithoutARowEndsThePartAtOnce) {
+TEST_F(GameCaseScreensTest, AnExploreWithoutARowEndsThePartAtOnce) {
   FillCases({"5003\tLost\t3\t1\t0\t3\t1\t0\t\t3,599\t\t1,5\t\tb5003\t6,6\t6,7"});
   boatPosition_ = {6, 7};
   manager_->StartGameCase(5003, 1);
@@ -207,6 +214,48 @@ TEST_F(GameCaseExploreTest, AnExploreWithoutARowEndsThePartAtOnce) {
   EXPECT_EQ(Shown(), 0);
   Frame(2);
   EXPECT_EQ(Case(5003).mState, tv::EGameCaseResultState::Success);
+}
+
+// The map screen, listed under its class name: records what the battle left when the map reopened and,
+// like the map, restarts the record's case when no case battle is away.
+class ReopenProbe : public tv::UIAdventureWindow {
+ public:
+  void Show() override {
+    tv::GameCaseManager* manager = tv::GameCaseManager::instance;
+    const tv::GameCase* fight = manager ? manager->GetGameCase(1004) : nullptr;
+    seen.push_back(std::string(manager && manager->mBattleLeave ? "leave" : "back") + ",result " +
+                   std::to_string(fight ? fight->mBattleResult : -1));
+    const int32_t stored = manager && manager->CaseRecord() ? manager->CaseRecord()->mCurCaseId : 0;
+    if (manager && !manager->mBattleLeave && stored > 0) manager->StartGameCase(stored, 1);
+    UIWindow::Show();
+  }
+  std::vector<std::string> seen;
+};
+
+TEST_F(GameCaseScreensTest,
+       TheBattleReturnReopensTheMapBeforeClearingTheBattleFlagSoTheCaseIsNotFoughtAgain) {
+  engine::Object* object =
+      engine::CreateUIObject(runtime(), "UIAdventureWindow",
+                             &tv::UI::instance->GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
+  auto* probe = object->AddComponent<ReopenProbe>();
+  probe->windowName = "UIAdventureWindow";
+  tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(probe);
+
+  boatPosition_ = {8, 8};
+  manager_->StartGameCase(1004, 1);
+  Frame(3);
+  ASSERT_EQ(State(), "RunPart");
+  Fire(tv::AdventureMapBattleEndEventArgs::Create());
+  Frame();
+  // The loading window answered Fail inside the call: the map reopened while the battle was still away.
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"leave,result 0"}));
+  EXPECT_FALSE(manager_->mBattleLeave);
+  EXPECT_EQ(Case(1004).mBattleResult, 2);
+  EXPECT_EQ(Case(1004).mPartGroup.GetCurrentPartState(), tv::EGameCasePartState::Success);
+  Frame(10);
+  EXPECT_EQ(State(), "Idle") << "the case is not started again";
+  const std::vector<std::string> events = Take();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Battle"), 1) << "one battle";
 }
 
 TEST_F(GameCaseTest, BattlePartOfAnOrdinaryAdventureCaseWaitsForTheMapAnimation) {
