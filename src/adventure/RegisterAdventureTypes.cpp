@@ -2,6 +2,7 @@
 
 #include "adventure/AdventureManager.h"
 #include "adventure/AdventureMap.h"
+#include "adventure/DungeonCondition.h"
 #include "adventure/DungeonManager.h"
 #include "adventure/GameCaseCondition.h"
 #include "adventure/GameCaseManager.h"
@@ -11,6 +12,9 @@
 #include "adventure/UIAdventureChapterWindow.h"
 #include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UIAdventureWindow.h"
+#include "adventure/UIDungeonChoiceNameItem.h"
+#include "adventure/UIDungeonChoiceRewardItem.h"
+#include "adventure/UIDungeonChoiceWindow.h"
 #include "adventure/UIRudderWindow.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
@@ -30,6 +34,10 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIAdventureChapterWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<RudderController, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIRudderWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIDungeonChoiceWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIDungeonChoiceNameItem, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIDungeonChoiceRewardItem, engine::Behaviour, engine::Component>(registry);
+  RegisterDungeonConditions(registry);
   RegisterGameCaseConditions(registry);
   RegisterGameCaseParts(registry);
 }

@@ -47,6 +47,9 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
   // Whether the formation screen has something to offer, answered by the rooms' hook; false without one.
   bool HaveFormationRedDot() const { return haveFormationRedDot ? haveFormationRedDot() : false; }
   bool IsRoleInBoat(int32_t roleId) const;
+  // Nobody sits in the captain room, answered by the rooms' hook; without one, nobody is seated at all
+  // (the captain room is the first room to be filled).
+  bool IsCaptainRoomEmpty() const { return isCaptainRoomEmpty ? isCaptainRoomEmpty() : roleIds.empty(); }
   // Some seated crew member's row (ConfigRole::listLabel) carries the tag; ids without a row carry none.
   bool IsTagInBoat(int32_t tagId) const;
   // Seats the member in the first free seat (appended to roleIds while fewer than GetMaxRoleCount sit),
@@ -75,6 +78,7 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
   std::function<int32_t()> getMaxRoleCount;
   std::function<OrderedMap<ESkillEffect, int32_t>()> getTeamEffects;
   std::function<bool()> haveFormationRedDot;
+  std::function<bool()> isCaptainRoomEmpty;
 };
 
 }  // namespace tv
