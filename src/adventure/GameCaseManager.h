@@ -80,9 +80,8 @@ class GameCaseManager : public SingletonGameObject<GameCaseManager> {
   IFsm<GameCaseManager>* CaseFsm() const { return mCaseFsm.get(); }
   DataCenterCase* CaseRecord() const;
 
-  // --- services of the story player, the explore window, the adventure map and the rudder. Installed
-  // by those when they start; unset services do nothing (a story or explore part then waits).
-  std::function<void(int32_t startId, int32_t endId, std::function<void()> onEnd)> playStory;
+  // --- services of the adventure map and the rudder. Installed by those when they start; unset
+  // services do nothing.
   // Whether the boat already stands on the output position; false without a map.
   std::function<bool(const IntArray& outputPosition)> checkBoatPositionIsSame;
   std::function<void()> lockRudder;

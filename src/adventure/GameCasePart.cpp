@@ -6,6 +6,7 @@
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
 #include "adventure/UIExploreWindow.h"
+#include "adventure/StoryManager.h"
 #include "battle/DataBattleParam.h"
 #include "battle/UIBattleLoadWindow.h"
 #include "engine/core/Delegate.h"
@@ -30,12 +31,8 @@ void GameCasePartPlot::Init(std::span<const int32_t> row, int32_t caseId) {
 }
 
 void GameCasePartPlot::Run() {
-  GameCaseManager* manager = GameCaseManager::instance;
-  if (!manager || !manager->playStory) {
-    engine::Log::Error("GameCasePartPlot: no story player");
-    return;
-  }
-  manager->playStory(mStartId, mEndId, [this] { mState = EGameCasePartState::Success; });
+  FrameworkEntry::GetModule<StoryManager>()->PlayStory(mStartId, mEndId,
+                                                       [this] { mState = EGameCasePartState::Success; });
 }
 
 GameCasePartBattle::~GameCasePartBattle() {

@@ -8,6 +8,7 @@
 #include "adventure/GameCaseManager.h"
 #include "adventure/GameCasePart.h"
 #include "adventure/RudderController.h"
+#include "adventure/StoryManager.h"
 #include "adventure/TrialsManager.h"
 #include "adventure/UIAdventureChapterWindow.h"
 #include "adventure/UIAdventureHallWindow.h"
@@ -16,6 +17,8 @@
 #include "adventure/UIDungeonChoiceRewardItem.h"
 #include "adventure/UIDungeonChoiceWindow.h"
 #include "adventure/UIRudderWindow.h"
+#include "adventure/UIStoryWindow.h"
+#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
@@ -38,8 +41,23 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIDungeonChoiceNameItem, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIDungeonChoiceRewardItem, engine::Behaviour, engine::Component>(registry);
   RegisterDungeonConditions(registry);
+  RegisterClass<StoryManager, FrameworkModule>(registry);
+  RegisterClass<UIStoryWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIOptionBtnItem, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIDialogueItem, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIStoryEffectManager, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIStoryRoleItem, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIStoryRoleManager, engine::Behaviour, engine::Component>(registry);
   RegisterGameCaseConditions(registry);
   RegisterGameCaseParts(registry);
+
+  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
+  kinds.DeclareFields<UIStoryWindow>(UIStoryWindow::TemplateFields());
+  kinds.DeclareFields<UIOptionBtnItem>(UIOptionBtnItem::TemplateFields());
+  kinds.DeclareFields<UIDialogueItem>(UIDialogueItem::TemplateFields());
+  kinds.DeclareFields<UIStoryEffectManager>(UIStoryEffectManager::TemplateFields());
+  kinds.DeclareFields<UIStoryRoleItem>(UIStoryRoleItem::TemplateFields());
+  kinds.DeclareFields<UIStoryRoleManager>(UIStoryRoleManager::TemplateFields());
 }
 
 }  // namespace tv::adventure

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "adventure/StoryManager.h"
 #include "crew/UIOldNewRoleWindow.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
@@ -840,9 +841,7 @@ void UISailingWindow::OnClickTestFgiht() {
 }
 
 void UISailingWindow::TestStory() {
-  std::vector<int32_t> storyIds;
-  for (int32_t id = 9900801; id <= 9900819; ++id) storyIds.push_back(id);
-  if (playStoryHook) playStoryHook(storyIds);
+  FrameworkEntry::GetModule<StoryManager>()->PlayStory(kTestStoryStartId, kTestStoryEndId, nullptr);
 }
 #endif
 

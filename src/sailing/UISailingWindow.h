@@ -85,8 +85,9 @@ class UISailingWindow : public UIWindow {
   static constexpr float kBoxOriginY = 300;
 
 #if TV_DEBUG_TOOLS
-  // How the test story reaches the story player (empty: nothing plays).
-  static inline std::function<void(std::vector<int32_t>)> playStoryHook;
+  // The story rows the test story plays.
+  static constexpr int32_t kTestStoryStartId = 9900801;
+  static constexpr int32_t kTestStoryEndId = 9900819;
   // The enemy side's name in the test battle.
   static constexpr const char* kTestEnemyName = "测试敌人";
 #endif

@@ -1,8 +1,7 @@
 #pragma once
 // The world of the game-case tests: the crew world (crew 10001 with tags 5 and 6, 10002 with tag 5) plus
 // the case, case set and chapter rows below, a case manager initialised over them, a fake adventure map
-// that answers each start event one frame later, a fake story player ended by the test, and a recorder
-// of the case events as text.
+// that answers each start event one frame later, and a recorder of the case events as text.
 //
 // Cases: 11 main (plot 9900801-9900803, building "b11"), 12 main; 101, 102 ordinary; 1002 ordinary
 // explore 501 with a building; 1003 without parts ("0" style); 1004 ordinary battle 7001; 1005 ordinary
@@ -65,10 +64,6 @@ class GameCaseTest : public crew_test::CrewTest {
          data_test::Table({"chapterId\tname\tpoolId", "1\tBay\t1", "2\tStrait\t1"}));
     manager_ = runtime().CreateObject("GameCaseManager")->AddComponent<tv::GameCaseManager>();
     manager_->Init();
-    manager_->playStory = [this](int32_t startId, int32_t endId, std::function<void()> onEnd) {
-      stories_.push_back(std::to_string(startId) + "-" + std::to_string(endId));
-      storyEnd_ = std::move(onEnd);
-    };
     manager_->checkBoatPositionIsSame = [this](const tv::IntArray& position) {
       return position && boatPosition_ == *position;
     };
@@ -105,8 +100,6 @@ class GameCaseTest : public crew_test::CrewTest {
   std::vector<std::string> Take() { return std::exchange(caseEvents_, {}); }
 
   tv::GameCaseManager* manager_ = nullptr;
-  std::vector<std::string> stories_;
-  std::function<void()> storyEnd_;
   std::vector<int32_t> boatPosition_{0, 0};
   // When set, the map answers its start events.
   bool mapAnswers_ = true;

@@ -2,14 +2,23 @@
 
 #include "adventure/GameCaseManager.h"
 #include "tests/adventure/GameCaseFixture.h"
+#include "tests/adventure/StoryScreenSupport.h"
 
 namespace adventure_test {
 namespace {
 
 using Lines = std::vector<std::string>;
 
+// The plots play on the real story player and window: one line per story row.
 class GameCaseManagerTest : public GameCaseTest {
  protected:
+  GameCaseManagerTest() {
+    OpenStoryScreen(runtime());
+    Fill(tables_->storyList,
+         data_test::Table({"storyId\tdialogue", "9900801\t出海", "9900802\t起风了", "9900803\t到了",
+                           "9900804\t又见面了", "9900901\t教程", "9900902\t完"}));
+    log().Clear();
+  }
   int32_t Rudder(int32_t setId = 1, int32_t chapterId = 1) {
     int32_t icon = 0;
     int32_t quality = 0;
@@ -24,9 +33,18 @@ class GameCaseManagerTest : public GameCaseTest {
     }
     return State() == state;
   }
+  // The story range being played; empty when none plays.
+  std::string Story() const {
+    const auto player = StoryPlayer();
+    return player->isPlay ? std::to_string(player->startId) + "-" + std::to_string(player->endId) : "";
+  }
+  // Skips the playing story and runs the window's closing sequence, which ends with the story's callback.
   void EndStory() {
-    ASSERT_TRUE(storyEnd_);
-    std::exchange(storyEnd_, nullptr)();
+    const auto player = StoryPlayer();
+    ASSERT_TRUE(player->isPlay);
+    ASSERT_NE(player->Window(), nullptr);
+    Tap(player->Window()->btnSkip.Get());
+    Frames(13);
   }
 };
 
@@ -39,10 +57,11 @@ TEST_F(GameCaseManagerTest, TypicalAdventureCaseWalksTheMapProtocol) {
   EXPECT_EQ(State(), "CheckStart");  // waits for the rudder
   Fire(tv::RudderRotateEndCaseEventArgs::Create());
   ASSERT_TRUE(RunTo("RunPart"));
-  EXPECT_EQ(stories_, (Lines{"9900801-9900803"}));
+  EXPECT_EQ(Story(), "9900801-9900803");
   EXPECT_FALSE(Case(11).mFirstTrigger);
   Frame(2);
   EXPECT_EQ(State(), "RunPart");
+  EXPECT_EQ(StoryPlayer()->Window()->txtDialogue->GetText(), "出海") << "the plot plays its rows";
   EndStory();
   ASSERT_TRUE(RunTo("End"));
   // Settled before the result fires: completed, record cleared and saved.
@@ -91,7 +110,7 @@ TEST_F(GameCaseManagerTest, GuideCaseRunsAtOnceAndLivesInTheMachineOnly) {
   EXPECT_EQ(record().mCurCaseId, 0);
   Frame();
   EXPECT_EQ(State(), "RunPart");
-  EXPECT_EQ(stories_, (Lines{"9900901-9900902"}));
+  EXPECT_EQ(Story(), "9900901-9900902");
   EndStory();
   ASSERT_TRUE(RunTo("Idle"));
   Frame();
@@ -122,10 +141,11 @@ TEST_F(GameCaseManagerTest, PauseKeepsTheStoredCaseWhichRestartsFromItsFirstPart
   EXPECT_EQ(State(), "Idle");
   EXPECT_EQ(record().mCurCaseId, 11);
   EXPECT_EQ(Take().back(), "Complete(11,2)");
-  storyEnd_ = nullptr;
+  EndStory();  // the paused case's story ends on its own; the case stays paused
+  EXPECT_EQ(State(), "Idle");
   manager_->StartGameCase(11, 1);
   ASSERT_TRUE(RunTo("RunPart"));
-  EXPECT_EQ(stories_.size(), 2u);
+  EXPECT_EQ(Story(), "9900801-9900803") << "the restart plays the story again";
   EXPECT_EQ(Case(11).mPartGroup.mCurIndex, 0);
   // Nothing current: a pause does nothing.
   manager_->PauseCase();

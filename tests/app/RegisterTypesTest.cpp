@@ -70,7 +70,9 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                        "UIBattleResultWindow",
                                        "UITextInfoItem",
                                        "UISkillInfoItem",
-                                       "UIBuffIconItem"};
+                                       "UIBuffIconItem",
+                                       "StoryManager",
+                                       "UIStoryWindow"};
   for (const std::string& name : named) EXPECT_EQ(names.count(name), 1u) << name;
 }
 

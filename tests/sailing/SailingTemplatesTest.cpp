@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
+#include "support/TemplateReferenceSupport.h"
 #include "ui/UI.h"
 #include "ui/UIAssets.h"
 #include "ui/UIWindow.h"
@@ -20,38 +21,7 @@
 namespace sailing_test {
 namespace {
 
-// Records the references a copy passes on: a bound reference is mapped, an empty one is not.
-class BoundReferences : public engine::FieldCopyContext {
- public:
-  engine::Object* Map(engine::Object* original) const override {
-    mapped = true;
-    return original;
-  }
-  engine::Component* Map(engine::Component* original) const override {
-    mapped = true;
-    return original;
-  }
-  mutable bool mapped = false;
-};
-
-// The reference fields of the component's class that point at nothing, UIWindow's own (optional) left out.
-std::vector<std::string> UnboundReferences(engine::Component& component) {
-  const auto kind = engine::ComponentKinds::Global().Find(std::type_index(typeid(component)));
-  if (!kind) return {"<no declared fields>"};
-  std::set<std::string> windowFields;
-  const engine::FieldList windowList = tv::UIWindow::TemplateFields();
-  for (const engine::FieldInfo& field : windowList.Fields()) windowFields.insert(field.name);
-  std::vector<std::string> unbound;
-  for (const engine::FieldInfo& field : kind->fields.Fields()) {
-    const bool reference = field.shape.kind == engine::FieldKind::ObjectReference ||
-                           field.shape.kind == engine::FieldKind::ComponentReference;
-    if (!reference || field.shape.list || windowFields.count(field.name)) continue;
-    BoundReferences context;
-    field.copy(component, component, context);
-    if (!context.mapped) unbound.push_back(field.name);
-  }
-  return unbound;
-}
+using testing_support::UnboundReferences;
 
 using SailingTemplatesTest = SailingScreensTest;
 

@@ -1,5 +1,6 @@
 // The sailing window as the game opens it (the shipped UI root and templates) and the screens of other
-// subsystems it leads to: the formation, the month card, the new-crew reveal and the test battle.
+// subsystems it leads to: the formation, the month card, the new-crew reveal, the test battle and the test
+// story.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,9 @@
 #include <vector>
 
 #include "SailingScreensFixture.h"
+#include "adventure/RegisterTypes.h"
+#include "adventure/StoryManager.h"
+#include "adventure/UIStoryWindow.h"
 
 namespace sailing_test {
 namespace {
@@ -91,6 +95,26 @@ TEST_F(SailingScreensTest, TheTestFightStartsAnAdventureBattleOfTwoReadySidesAnd
   load->battleCallBack(tv::BattleResult{});
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
   EXPECT_TRUE(window.IsVisible()) << "the Sail tab shows the sailing window again";
+}
+
+TEST_F(SailingScreensTest, TheTestStoryButtonPlaysTheTestRowsWithoutACallback) {
+  tv::adventure::RegisterTypes(engine::TypeRegistry::Global());
+  Fill(config_->storyList,
+       data_test::Table({"storyId\tdialogue", "9900801\t起航", "9900819\t靠岸", "9900820\t之后"}));
+  UISailingWindow& window = Sail();
+  Click(window.btnTestStory);
+  const auto player = tv::FrameworkEntry::GetModule<tv::StoryManager>();
+  EXPECT_TRUE(player->isPlay);
+  EXPECT_EQ(player->startId, 9900801);
+  EXPECT_EQ(player->endId, 9900819);
+  ASSERT_EQ(player->listStory.size(), 2u);
+  EXPECT_FALSE(player->callBack);
+  EXPECT_TRUE(tv::UI::instance->IsWindowVisible<tv::UIStoryWindow>());
+  // Skipped and closed, with nothing to call back.
+  Click(tv::UI::instance->FindWindow<tv::UIStoryWindow>()->btnSkip);
+  EXPECT_FALSE(player->isPlay);
+  Frames(13);
+  EXPECT_FALSE(tv::UI::instance->IsWindowVisible<tv::UIStoryWindow>());
 }
 #endif
 
