@@ -1,5 +1,6 @@
 #include "adventure/RegisterTypes.h"
 
+#include "adventure/RegisterAdventureScreenTypes.h"
 #include "adventure/RegisterAdventureTypes.h"
 #include "adventure/RegisterSeaWindowTypes.h"
 
@@ -8,6 +9,7 @@ namespace tv::adventure {
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterAdventureTypes(registry);
   RegisterSeaWindowTypes(registry);
+  RegisterAdventureScreenTypes(registry);
 }
 
 }  // namespace tv::adventure

@@ -1,5 +1,6 @@
 #include "lobby/UILobbyWindow.h"
 
+#include "adventure/UIAdventureHallWindow.h"
 #include "framework/FrameworkEntry.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UISailingWindow.h"
@@ -42,10 +43,18 @@ void UILobbyWindow::ShowWindow(ELobbyBtnType lobbyBtnType) {
     if (UI::instance)
       if (UIWindow* sailing = UI::instance->FindWindow(UI::WindowNameOf<UISailingWindow>())) sailing->Hide();
   }
+  if (left == ELobbyBtnType::Adventure) {
+    if (BoatManager* boat = BoatManager::instance) boat->HideBoat();
+    if (UI::instance) UI::instance->HideWindow<UIAdventureHallWindow>();
+  }
   if (lobbyBtnType == ELobbyBtnType::Sail) {
     if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
     if (UI::instance)
       if (auto* sailing = UI::instance->GetWindow<UISailingWindow>()) sailing->ShowWindow();
+  }
+  if (lobbyBtnType == ELobbyBtnType::Adventure) {
+    if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
+    if (UI::instance) UI::instance->ShowWindow<UIAdventureHallWindow>();
   }
 }
 

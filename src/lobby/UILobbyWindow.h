@@ -1,8 +1,8 @@
 #pragma once
 // The lobby hub window: the bottom bar with the four tabs (adventure, crew, sail, town) and the top
-// banner. Showing registers the lobby with the sailing module. Only the Sail tab's entry and exit exist
-// yet (the ship scene and the sailing window shown, and hidden when another tab is asked for); the
-// lobby's own work adds the full tab switch, the side panel and the rest.
+// banner. Showing registers the lobby with the sailing module. Only the Sail and Adventure tabs' entries
+// and exits exist yet (the ship scene with the sailing window or the adventure hall shown, and hidden when
+// another tab is asked for); the lobby's own work adds the full tab switch, the side panel and the rest.
 //
 // Template fields (besides UIWindow's), paths: objBottomBtns (the bar), btnAdventure, btnCrew, btnSail,
 // btnTown (its tab buttons), topBanner.
@@ -35,7 +35,8 @@ class UILobbyWindow : public UIWindow {
   // No tab is current any more (None), then the window base's hide.
   void Hide() override;
   // Shows the window and, unless the tab is None, makes it the current tab: leaving the Sail tab hides
-  // the ship scene and the sailing window, entering it shows both.
+  // the ship scene and the sailing window, entering it shows both; the Adventure tab does the same with
+  // the adventure hall.
   void ShowWindow(ELobbyBtnType lobbyBtnType);
   // Shows or hides the bottom tab bar.
   void SetBottomBtns(bool show);

@@ -25,6 +25,7 @@
 #include "sailing/UISailingWindow.h"
 #include "ship/UIFormationWindow.h"
 #include "tests/data/DataTestFixture.h"
+#include "tests/support/WindowListSupport.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterCrewWidgetTypes.h"
 #include "ui/RegisterPopupTypes.h"
@@ -72,13 +73,7 @@ class SailingScreensTest : public SailingTest {
   // A window without a template of its own yet, listed as the manager lists loaded windows.
   template <class W>
   W& ListWindow() {
-    engine::Object* object =
-        engine::CreateUIObject(runtime(), std::string(W::kClassName.name),
-                               &tv::UI::instance->GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
-    W* window = object->AddComponent<W>();
-    window->windowName = std::string(W::kClassName.name);
-    tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
-    return *window;
+    return testing_support::ListWindow<W>(runtime());
   }
   static void Click(const engine::Ref<engine::Button>& button) {
     ASSERT_TRUE(button);

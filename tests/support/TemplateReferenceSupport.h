@@ -1,6 +1,10 @@
 #pragma once
-// What a shipped template leaves unbound: the reference fields a component's class declares that point at
-// nothing after instantiation.
+// What a shipped window template leaves unbound: the reference fields of a component's class that point
+// at nothing once the template is instantiated (UIWindow's own, which are optional, left out), and the
+// check the template tests share.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -8,7 +12,13 @@
 
 #include "engine/assets/ComponentKinds.h"
 #include "engine/assets/FieldList.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
+#include "ui/UIAssets.h"
 #include "ui/UIWindow.h"
 
 namespace testing_support {
@@ -27,7 +37,6 @@ class BoundReferences : public engine::FieldCopyContext {
   mutable bool mapped = false;
 };
 
-// The reference fields of the component's class that point at nothing, UIWindow's own (optional) left out.
 inline std::vector<std::string> UnboundReferences(engine::Component& component) {
   const auto kind = engine::ComponentKinds::Global().Find(std::type_index(typeid(component)));
   if (!kind) return {"<no declared fields>"};
@@ -44,6 +53,31 @@ inline std::vector<std::string> UnboundReferences(engine::Component& component) 
     if (!context.mapped) unbound.push_back(field.name);
   }
   return unbound;
+}
+
+// The window's template at "UIPrefab/<name>/<name>" loads and instantiates without a warning, and every
+// reference of the listed classes (each present below the window) points at an object.
+inline void ExpectWindowTemplateBindsItsClasses(engine::Runtime& runtime, engine::LogCapture& log,
+                                                const std::string& window,
+                                                const std::vector<std::string>& classes) {
+  SCOPED_TRACE(window);
+  log.Clear();
+  const auto loaded = tv::UIAssets::FindBuiltinTemplate(runtime, "UIPrefab/" + window + "/" + window);
+  ASSERT_NE(loaded, nullptr);
+  engine::Object* instance = tv::UIAssets::Local_LoadInstance(loaded.get(), nullptr, false);
+  ASSERT_NE(instance, nullptr);
+  for (const auto& entry : log.Entries()) EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.text;
+
+  std::set<std::string> seen;
+  for (engine::Behaviour* behaviour :
+       instance->FindComponentsBelow<engine::Behaviour>(engine::Inactive::Include)) {
+    const std::string name = engine::ClassNameOf(typeid(*behaviour));
+    if (std::find(classes.begin(), classes.end(), name) == classes.end()) continue;
+    seen.insert(name);
+    EXPECT_EQ(UnboundReferences(*behaviour), std::vector<std::string>{})
+        << name << " on '" << behaviour->GetObject().Name() << "'";
+  }
+  EXPECT_EQ(seen, std::set<std::string>(classes.begin(), classes.end()));
 }
 
 }  // namespace testing_support

@@ -1,0 +1,34 @@
+#include "adventure/RegisterAdventureScreenTypes.h"
+
+#include "adventure/UIAdventureChapterItem.h"
+#include "adventure/UIAdventureChapterNoteWindow.h"
+#include "adventure/UIAdventureChapterWarningWindow.h"
+#include "adventure/UIAdventureChapterWindow.h"
+#include "adventure/UIAdventureWindow.h"
+#include "engine/assets/ComponentKinds.h"
+#include "engine/core/Behaviour.h"
+#include "framework/ClassName.h"
+#include "ui/UIWindow.h"
+
+namespace tv::adventure {
+
+void RegisterAdventureScreenTypes(engine::TypeRegistry& registry) {
+  using engine::Behaviour;
+  using engine::Component;
+  RegisterClass<UIAdventureWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UIAdventureChapterWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UIAdventureChapterItem, Behaviour, Component>(registry);
+  RegisterClass<UIAdventureChapterPoint, Behaviour, Component>(registry);
+  RegisterClass<UIAdventureChapterNoteWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UIAdventureChapterWarningWindow, UIWindow, Behaviour, Component>(registry);
+
+  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
+  kinds.DeclareFields<UIAdventureWindow>(UIAdventureWindow::TemplateFields());
+  kinds.DeclareFields<UIAdventureChapterWindow>(UIAdventureChapterWindow::TemplateFields());
+  kinds.DeclareFields<UIAdventureChapterItem>(UIAdventureChapterItem::TemplateFields());
+  kinds.DeclareFields<UIAdventureChapterPoint>(UIAdventureChapterPoint::TemplateFields());
+  kinds.DeclareFields<UIAdventureChapterNoteWindow>(UIAdventureChapterNoteWindow::TemplateFields());
+  kinds.DeclareFields<UIAdventureChapterWarningWindow>(UIAdventureChapterWarningWindow::TemplateFields());
+}
+
+}  // namespace tv::adventure
