@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "adventure/AdventureManager.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/ResLoader.h"
+#include "ui/UIEntryList.h"
 
 namespace tv {
 
@@ -45,26 +45,13 @@ void UIAdventureChapterNoteWindow::ShowWindow(std::shared_ptr<const ConfigAdvent
       face->SetTexture(ResLoader::LoadTexture("Sailing/Texture/" + row.faceImg + ".jpg"));
     const std::vector<int32_t> outputs = row.output.value_or(std::vector<int32_t>{});
     for (const int32_t id : outputs) {
-      UIRewardItem* item = shown < outputList.size() ? outputList[shown].Get() : nullptr;
-      if (!item) {
-        UIRewardItem* original = rewardItem.Get();
-        engine::Transform* parent = Content.Get();
-        if (!original || !parent) break;
-        engine::Object* copy = engine::Instantiate(original->GetObject(), &parent->GetObject());
-        item = copy ? copy->GetComponent<UIRewardItem>() : nullptr;
-        if (!item) break;
-        if (shown < outputList.size())
-          outputList[shown] = engine::Ref<UIRewardItem>(item);
-        else
-          outputList.emplace_back(item);
-      }
-      item->GetObject().SetActive(true);
+      UIRewardItem* item = UIEntryList::Take(outputList, shown, rewardItem, Content.Get());
+      if (!item) break;
       item->Refresh(id, -1, 0, 5);
       ++shown;
     }
   }
-  for (size_t i = shown; i < outputList.size(); ++i)
-    if (UIRewardItem* item = outputList[i].Get()) item->GetObject().SetActive(false);
+  UIEntryList::HideFrom(outputList, shown);
 }
 
 void UIAdventureChapterNoteWindow::OnClickEnter() {

@@ -5,40 +5,22 @@
 #include "adventure/AdventureManager.h"
 #include "adventure/UIAdventureHallWindow.h"
 #include "data/ConfigTables.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "framework/FrameworkEntry.h"
 #include "lobby/UILobbyWindow.h"
 #include "ui/UI.h"
+#include "ui/UIEntryList.h"
 
 namespace tv {
 namespace {
 
-// The entry at `taken` of the list, or a new copy of the template under the parent; then moved last.
+// The entry at `taken` of the list, moved to the end of Content.
 template <class T>
-T* TakeOrMake(std::vector<engine::Ref<T>>& list, size_t taken, const engine::Ref<T>& prefab,
-              engine::Transform* parent) {
-  T* entry = taken < list.size() ? list[taken].Get() : nullptr;
-  if (!entry) {
-    T* original = prefab.Get();
-    if (!original || !parent) return nullptr;
-    engine::Object* copy = engine::Instantiate(original->GetObject(), &parent->GetObject());
-    entry = copy ? copy->GetComponent<T>() : nullptr;
-    if (!entry) return nullptr;
-    if (taken < list.size())
-      list[taken] = engine::Ref<T>(entry);
-    else
-      list.emplace_back(entry);
-  }
-  entry->GetObject().SetActive(true);
-  entry->GetObject().GetTransform().MoveToLast();
+T* TakeLast(std::vector<engine::Ref<T>>& list, size_t taken, const engine::Ref<T>& prefab,
+            engine::Transform* parent) {
+  T* entry = UIEntryList::Take(list, taken, prefab, parent);
+  if (entry) entry->GetObject().GetTransform().MoveToLast();
   return entry;
-}
-
-template <class T>
-void DeactivateFrom(const std::vector<engine::Ref<T>>& list, size_t first) {
-  for (size_t i = first; i < list.size(); ++i)
-    if (T* entry = list[i].Get()) entry->GetObject().SetActive(false);
 }
 
 }  // namespace
@@ -93,21 +75,21 @@ void UIAdventureChapterWindow::Show() {
       if (!row) continue;
       UIAdventureChapterItem* item = nullptr;
       if (row->chapterId == current)
-        item = TakeOrMake(playItemList, play++, prefAdventureChapterItemPlay, parent);
+        item = TakeLast(playItemList, play++, prefAdventureChapterItemPlay, parent);
       else if (row->chapterId > history + 1)
-        item = TakeOrMake(lockItemList, lock++, prefAdventureChapterItemLock, parent);
+        item = TakeLast(lockItemList, lock++, prefAdventureChapterItemLock, parent);
       else
-        item = TakeOrMake(passItemList, pass++, prefAdventureChapterItemPass, parent);
+        item = TakeLast(passItemList, pass++, prefAdventureChapterItemPass, parent);
       if (item) item->Init(this, row);
       if (i + 1 == rows.size()) continue;
-      if (UIAdventureChapterPoint* point = TakeOrMake(pointList, points++, prefAdventureChapterPoint, parent))
+      if (UIAdventureChapterPoint* point = TakeLast(pointList, points++, prefAdventureChapterPoint, parent))
         point->SetPassed(history >= row->chapterId);
     }
   }
-  DeactivateFrom(playItemList, play);
-  DeactivateFrom(lockItemList, lock);
-  DeactivateFrom(passItemList, pass);
-  DeactivateFrom(pointList, points);
+  UIEntryList::HideFrom(playItemList, play);
+  UIEntryList::HideFrom(lockItemList, lock);
+  UIEntryList::HideFrom(passItemList, pass);
+  UIEntryList::HideFrom(pointList, points);
 }
 
 void UIAdventureChapterWindow::OnClickClose() {

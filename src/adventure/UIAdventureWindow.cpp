@@ -1,5 +1,8 @@
 #include "adventure/UIAdventureWindow.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,22 +29,23 @@ std::string PercentText(float fraction) {
   return std::to_string(static_cast<int32_t>(fraction * 100)) + "%";
 }
 
+// The bar of a case type by position: Complete, Explore, Recruit, Treasure; none for Undefined.
+std::optional<size_t> BarIndex(EChapterCaseType type) {
+  const auto value = static_cast<int32_t>(type);
+  if (value < static_cast<int32_t>(EChapterCaseType::Complete) ||
+      value > static_cast<int32_t>(EChapterCaseType::Treasure))
+    return std::nullopt;
+  return static_cast<size_t>(value - static_cast<int32_t>(EChapterCaseType::Complete));
+}
+
 // The chapter's completed share of the case list of that type; 0 for Undefined.
 float TypePercent(const AdventureChapter& chapter, EChapterCaseType type) {
-  if (!chapter.m_config) return 0;
+  const std::optional<size_t> index = BarIndex(type);
+  if (!chapter.m_config || !index) return 0;
   const ConfigAdventureChapter& row = *chapter.m_config;
-  switch (type) {
-    case EChapterCaseType::Complete:
-      return chapter.GetEventPercent(row.completeEvent);
-    case EChapterCaseType::Explore:
-      return chapter.GetEventPercent(row.exploreEvents);
-    case EChapterCaseType::Recruit:
-      return chapter.GetEventPercent(row.recruitEvents);
-    case EChapterCaseType::Treasure:
-      return chapter.GetEventPercent(row.treasureEvents);
-    default:
-      return 0;
-  }
+  const std::array<const IntArray*, 4> lists{&row.completeEvent, &row.exploreEvents, &row.recruitEvents,
+                                             &row.treasureEvents};
+  return chapter.GetEventPercent(*lists[*index]);
 }
 
 void FireAwardComplete(int32_t caseId) {
@@ -128,33 +132,17 @@ void UIAdventureWindow::OnClickBack() {
 // ---------------------------------------------------------------- bars
 
 engine::Image* UIAdventureWindow::BarOf(EChapterCaseType type) const {
-  switch (type) {
-    case EChapterCaseType::Complete:
-      return imgProgressComplete.Get();
-    case EChapterCaseType::Explore:
-      return imgProgressPerfect.Get();
-    case EChapterCaseType::Recruit:
-      return imgProgressRole.Get();
-    case EChapterCaseType::Treasure:
-      return imgProgressItem.Get();
-    default:
-      return nullptr;
-  }
+  const std::optional<size_t> index = BarIndex(type);
+  const std::array<const engine::Ref<engine::Image>*, 4> bars{&imgProgressComplete, &imgProgressPerfect,
+                                                              &imgProgressRole, &imgProgressItem};
+  return index ? bars[*index]->Get() : nullptr;
 }
 
 engine::Text* UIAdventureWindow::TextOf(EChapterCaseType type) const {
-  switch (type) {
-    case EChapterCaseType::Complete:
-      return txtProgressComplete.Get();
-    case EChapterCaseType::Explore:
-      return txtProgressPerfect.Get();
-    case EChapterCaseType::Recruit:
-      return txtProgressRole.Get();
-    case EChapterCaseType::Treasure:
-      return txtProgressItem.Get();
-    default:
-      return nullptr;
-  }
+  const std::optional<size_t> index = BarIndex(type);
+  const std::array<const engine::Ref<engine::Text>*, 4> texts{&txtProgressComplete, &txtProgressPerfect,
+                                                              &txtProgressRole, &txtProgressItem};
+  return index ? texts[*index]->Get() : nullptr;
 }
 
 void UIAdventureWindow::RefreshShow() {
