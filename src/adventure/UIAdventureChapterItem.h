@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "adventure/AreaState.h"
 #include "data/ConfigAdventure.h"
 #include "engine/assets/FieldList.h"
 #include "engine/core/Behaviour.h"
@@ -17,19 +18,10 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/ClassName.h"
-#include "framework/EnumNames.h"
 
 namespace tv {
 
 class UIAdventureChapterWindow;
-
-enum class AreaState : int32_t { Pass = 0, Playing = 1, Lock = 2 };
-
-template <>
-struct EnumNames<AreaState> {
-  static constexpr EnumMember<AreaState> members[] = {
-      {"Pass", AreaState::Pass}, {"Playing", AreaState::Playing}, {"Lock", AreaState::Lock}};
-};
 
 class UIAdventureChapterItem : public engine::Behaviour {
  public:

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "adventure/AreaState.h"
 #include "data/ConfigAdventure.h"
 #include "data/TConfigMappedList.h"
 #include "engine/assets/FieldList.h"
@@ -30,8 +31,6 @@
 #include "ui/UIWindow.h"
 
 namespace tv {
-
-enum class AreaState : int32_t { Pass = 0, Playing = 1, Lock = 2 };
 
 // The unlock rule of the sea areas over the highest completed chapter.
 class SailingAreaUnlock {

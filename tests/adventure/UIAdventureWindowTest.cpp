@@ -8,8 +8,11 @@
 #include "AdventureScreensFixture.h"
 #include "adventure/AdventureChapter.h"
 #include "adventure/AdventureManager.h"
+#include "adventure/StoryManager.h"
 #include "adventure/UIAdventureWindow.h"
+#include "adventure/UIStoryWindow.h"
 #include "framework/AdventureEventArgs.h"
+#include "tests/adventure/StoryScreenSupport.h"
 #include "ui/UIAlertWindow.h"
 
 namespace adventure_test {
@@ -136,8 +139,12 @@ TEST_F(UIAdventureWindowTest, ADrawnMainCaseIsRecordedBeforeItsPopupRewardsAndIt
   Step(3);
   Fire(tv::RudderRotateEndCaseEventArgs::Create());
   Step(8);
-  ASSERT_TRUE(storyEnd_) << State();
-  storyEnd_();
+  // The plot plays on the story player; a skip runs the window's closing sequence and ends it.
+  const auto player = StoryPlayer();
+  ASSERT_TRUE(player->isPlay) << State();
+  ASSERT_NE(player->Window(), nullptr);
+  player->Window()->btnSkip->onClick.Invoke();
+  StepSeconds(1.5);
   Step(4);
   ASSERT_EQ(earnShown_, std::vector<size_t>{1});
   EXPECT_TRUE(Chapter(1)->IsComplete(11)) << "recorded before the rewards show";
