@@ -48,6 +48,10 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIStoryEffectManager, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIStoryRoleItem, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIStoryRoleManager, engine::Behaviour, engine::Component>(registry);
+  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
+  kinds.DeclareFields<UIDungeonChoiceWindow>(UIDungeonChoiceWindow::TemplateFields());
+  kinds.DeclareFields<UIDungeonChoiceNameItem>(UIDungeonChoiceNameItem::TemplateFields());
+  kinds.DeclareFields<UIDungeonChoiceRewardItem>(UIDungeonChoiceRewardItem::TemplateFields());
   RegisterGameCaseConditions(registry);
   RegisterGameCaseParts(registry);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "adventure/UIDungeonChoiceWindow.h"
 #include "data/ConfigTables.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
@@ -66,7 +67,13 @@ void UIDungeonChoiceRewardItem::OnClickReward() {
   if (mPropInfo.size() < 2 || !UI::instance) return;
   UIItemDetailsWindow* details = UI::instance->GetWindow<UIItemDetailsWindow>();
   if (!details) return;
-  details->ShowWindow(mPropInfo[1], 0, onGoTo, 0);
+  // Taking the go-to leaves the dungeon screen for the place it leads to.
+  details->ShowWindow(
+      mPropInfo[1], 0,
+      [] {
+        if (UI::instance) UI::instance->HideWindow<UIDungeonChoiceWindow>();
+      },
+      0);
 }
 
 }  // namespace tv

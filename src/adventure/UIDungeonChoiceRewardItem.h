@@ -4,7 +4,6 @@
 //
 // Template fields: imgFrame, imgIcon, imgFirstPass, btnItem (paths), qualitySpName (five sprite names).
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ class UIDungeonChoiceRewardItem : public engine::Behaviour {
   // Shows the tile for the pair [flag, prop id]; the badge when `showFirstPass` and the flag is 1. An item
   // without a row shows neither icon nor frame.
   void RefreshShow(const std::vector<int32_t>& propInfo, bool showFirstPass);
-  // The item details for the prop id, count 0, with a go-to action running `onGoTo`.
+  // The item details for the prop id, count 0, with a go-to action that hides the dungeon screen.
   void OnClickReward();
 
   engine::Ref<engine::Image> imgFrame;
@@ -35,8 +34,6 @@ class UIDungeonChoiceRewardItem : public engine::Behaviour {
   engine::Ref<engine::Button> btnItem;
   std::vector<std::string> qualitySpName;
   std::vector<int32_t> mPropInfo;
-  // Hides the dungeon screen when the details' go-to is taken.
-  std::function<void()> onGoTo;
 
  protected:
   void Awake() override;

@@ -1,0 +1,165 @@
+#pragma once
+// The world of the dungeon tests: the battle-flow world (shipped UI root and window templates, data
+// centre, event bus) with a configuration object carrying the dungeon tables below, a seated captain,
+// a recording ship scene and the analytics SDK stand-in.
+//
+// Types 1 (three attempts, open "1,3,5"), 2 (open "7") and 3 (every day). Dungeons t·10000 + 1…3 of each
+// type: the first unconditional, the second needing captain level 10, the third port building 4 at
+// level 3; group one "1001,5,50;1002,1,50" drawn "0,50;2,50" times, group two "1003,2,100" drawn once,
+// first-clear "1001,10", shown "1,1001;0,1002". Enemy group 2001 has power 110 (monster 50001).
+// Items 1001 (quality 2) and 1002 (quality 7); "month_card_dungeon_1_times" is 2.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "adventure/DungeonManager.h"
+#include "adventure/UIDungeonChoiceWindow.h"
+#include "data/Config.h"
+#include "data/DataCenterDungeon.h"
+#include "data/DataCenterUser.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture.h"
+#include "engine/platform/AnalyticsSdk.h"
+#include "framework/FrameworkEntry.h"
+#include "lobby/RegisterTypes.h"
+#include "port/PortManager.h"
+#include "sailing/RegisterTypes.h"
+#include "ship/BoatManager.h"
+#include "tests/battle/BattleFlowFixture.h"
+#include "ui/RedDotComponent.h"
+
+namespace adventure_test {
+
+// 2026-03-09 00:00:00 UTC, a Monday.
+inline constexpr int32_t kMonday = 1'773'014'400;
+
+inline constexpr const char* kTypeHeader = "id\tname\ttimes\topenDays\tlineups";
+inline constexpr const char* kDungeonHeader =
+    "id\ttype\tname\tnote\tcondition\tenemyGroupId\tmapId\tfirstRewards\trewardsOne\trewardsTwo\t"
+    "rewardsOneNums\trewardsTwoNums\trewardIcons";
+
+// A dungeon row with the fixture's rewards.
+inline std::string DungeonRow(int32_t id, int32_t type, const std::string& condition, int32_t enemy = 2001) {
+  return std::to_string(id) + "\t" + std::to_string(type) + "\tD" + std::to_string(id) + "\t\t" + condition +
+         "\t" + std::to_string(enemy) + "\t0\t1001,10\t1001,5,50;1002,1,50\t1003,2,100\t0,50;2,50\t1,100\t" +
+         "1,1001;0,1002";
+}
+
+class DungeonTest : public battle_test::BattleFlowTest {
+ protected:
+  DungeonTest() {
+    tv::lobby::RegisterTypes();
+    tv::sailing::RegisterTypes();
+    config_ = runtime().CreateObject("Config")->AddComponent<tv::Config>();
+    Fill(config_->monsterList, MonsterText());
+    Fill(config_->enemyList,
+         "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2001\tG\t1\t50001\tBattle\n");
+    Fill(config_->propList,
+         "propId\tpropName\tquality\ttype\ticon\n1001\tA\t2\t3\ticonA\n1002\tB\t7\t3\ticonB\n");
+    config_->wordParamDic.LoadContent("Key\tValue\nmonth_card_dungeon_1_times\t2\n", runtime());
+    Types({"1\tIsland\t3\t1,3,5\t", "2\tPirate\t3\t7\t", "3\tTreasure\t3\t\t"});
+    std::vector<std::string> rows;
+    for (const int32_t type : {1, 2, 3}) {
+      rows.push_back(DungeonRow(type * 10000 + 1, type, "0"));
+      rows.push_back(DungeonRow(type * 10000 + 2, type, "1,10"));
+      rows.push_back(DungeonRow(type * 10000 + 3, type, "2,4,3"));
+    }
+    Dungeons(rows);
+    Own(10001);
+    Seat({10001});
+    user().m_iLevel = 10;
+    Building(4, 3);
+    boat_ = runtime().CreateObject("Boat")->AddComponent<tv::BoatManager>();
+    boat_->hideBoatHook = [this] { steps_.push_back("HideBoat"); };
+    boat_->showBoatHook = [this] { steps_.push_back("ShowBoat"); };
+    sdk_ = &engine::AnalyticsSdk::Create(runtime());
+    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
+        MakeAtlas({"universal_img_role01", "universal_img_role02", "universal_img_role03",
+                   "universal_img_role04", "universal_img_role05", "iconA", "iconB"});
+    SetServerTime(kMonday + 12 * 3600);
+    log().Clear();
+  }
+
+  static std::string MonsterText() {
+    return "monsterId\troleName\tintroduction\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality"
+           "\t"
+           "modelName\tmonsterType\tprefabName\n50001\tm\t\t\t10\t100\t\t1\tm\t1\tm\n";
+  }
+  void Types(std::initializer_list<std::string> rows) {
+    std::string text = std::string(kTypeHeader) + "\n";
+    for (const std::string& row : rows) text += row + "\n";
+    Fill(config_->dungeonTypeList, text);
+  }
+  void Dungeons(const std::vector<std::string>& rows) {
+    std::string text = std::string(kDungeonHeader) + "\n";
+    for (const std::string& row : rows) text += row + "\n";
+    Fill(config_->dungeonList, text);
+  }
+  void Building(int32_t type, int32_t level) {
+    auto row = std::make_shared<tv::ConfigPortBuilding>();
+    row->level = level;
+    auto building = std::make_shared<tv::PortBuilding>();
+    building->m_config = row;
+    port()->m_buildingDic[type] = building;
+  }
+
+  std::shared_ptr<tv::DungeonManager> manager() {
+    return tv::FrameworkEntry::GetModule<tv::DungeonManager>();
+  }
+  std::shared_ptr<tv::PortManager> port() { return tv::FrameworkEntry::GetModule<tv::PortManager>(); }
+  tv::DataCenterDungeon& dungeons() { return *dataCenter_->m_dataCenterDungeon; }
+  tv::Dungeon& At(int32_t type, size_t index) { return *manager()->GetDungeonListByType(type).at(index); }
+  void MonthCard() { user().m_monthCardExpireTime = Now() + 86400; }
+  // The analytics track calls of dungeon results since the last look.
+  std::vector<std::string> DungeonReports() {
+    std::vector<std::string> reports;
+    for (const auto& call : sdk_->Calls())
+      if (call.arguments.find("dungeon_id") != std::string::npos) reports.push_back(call.arguments);
+    sdk_->ClearCalls();
+    return reports;
+  }
+  bool Logged(const std::string& part) {
+    for (const auto& entry : log().Entries())
+      if (entry.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  // A window without a shipped template, made bare and listed with the window manager.
+  template <class W>
+  W& ListWindow() {
+    engine::Object* object =
+        engine::CreateUIObject(runtime(), std::string(W::kClassName.name),
+                               &tv::UI::instance->GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
+    W* window = object->AddComponent<W>();
+    window->windowName = std::string(W::kClassName.name);
+    tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
+    return *window;
+  }
+
+  // 16 × 16 sprites side by side on one page.
+  static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
+    auto page = std::make_shared<engine::Texture>("Common_Normal", 512, 64);
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    float x = 0;
+    for (const char* name : names) {
+      auto sprite = engine::Sprite::Cut(page, {x, 0, 16, 16}, {0.5f, 0.5f});
+      sprite->SetName(name);
+      sprites.push_back(std::move(sprite));
+      x += 16;
+    }
+    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
+  }
+  static std::string SpriteName(const engine::Ref<engine::Image>& image) {
+    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+  }
+
+  tv::Config* config_ = nullptr;
+  tv::BoatManager* boat_ = nullptr;
+  engine::AnalyticsSdk* sdk_ = nullptr;
+  std::vector<std::string> steps_;
+};
+
+}  // namespace adventure_test
