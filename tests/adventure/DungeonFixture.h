@@ -19,9 +19,6 @@
 #include "data/Config.h"
 #include "data/DataCenterDungeon.h"
 #include "data/DataCenterUser.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/Texture.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "framework/FrameworkEntry.h"
 #include "lobby/RegisterTypes.h"
@@ -29,6 +26,7 @@
 #include "sailing/RegisterTypes.h"
 #include "ship/BoatManager.h"
 #include "tests/battle/BattleFlowFixture.h"
+#include "tests/support/WindowListSupport.h"
 #include "ui/RedDotComponent.h"
 
 namespace adventure_test {
@@ -76,9 +74,9 @@ class DungeonTest : public battle_test::BattleFlowTest {
     boat_->hideBoatHook = [this] { steps_.push_back("HideBoat"); };
     boat_->showBoatHook = [this] { steps_.push_back("ShowBoat"); };
     sdk_ = &engine::AnalyticsSdk::Create(runtime());
-    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
-        MakeAtlas({"universal_img_role01", "universal_img_role02", "universal_img_role03",
-                   "universal_img_role04", "universal_img_role05", "iconA", "iconB"});
+    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = testing_support::MakeCommonAtlas(
+        {"universal_img_role01", "universal_img_role02", "universal_img_role03", "universal_img_role04",
+         "universal_img_role05", "iconA", "iconB"});
     SetServerTime(kMonday + 12 * 3600);
     log().Clear();
   }
@@ -127,31 +125,6 @@ class DungeonTest : public battle_test::BattleFlowTest {
     return false;
   }
 
-  // A window without a shipped template, made bare and listed with the window manager.
-  template <class W>
-  W& ListWindow() {
-    engine::Object* object =
-        engine::CreateUIObject(runtime(), std::string(W::kClassName.name),
-                               &tv::UI::instance->GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
-    W* window = object->AddComponent<W>();
-    window->windowName = std::string(W::kClassName.name);
-    tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
-    return *window;
-  }
-
-  // 16 × 16 sprites side by side on one page.
-  static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
-    auto page = std::make_shared<engine::Texture>("Common_Normal", 512, 64);
-    std::vector<std::shared_ptr<engine::Sprite>> sprites;
-    float x = 0;
-    for (const char* name : names) {
-      auto sprite = engine::Sprite::Cut(page, {x, 0, 16, 16}, {0.5f, 0.5f});
-      sprite->SetName(name);
-      sprites.push_back(std::move(sprite));
-      x += 16;
-    }
-    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
-  }
   static std::string SpriteName(const engine::Ref<engine::Image>& image) {
     return image && image->GetSprite() ? image->GetSprite()->Name() : "";
   }

@@ -122,7 +122,7 @@ TEST_F(UIAdventureChapterWindowTest,
 TEST_F(UIAdventureChapterWindowTest, ClosingTheListShowsTheHallAndTheLobbyWithItsBottomBar) {
   auto* lobby = ui().GetWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr);
-  testing_support::ListWindow<tv::UIAdventureHallWindow>(runtime());
+  testing_support::ListBareWindow<tv::UIAdventureHallWindow>(runtime());
   lobby->ShowWindow(tv::ELobbyBtnType::Sail);
   lobby->SetBottomBtns(false);
   tv::UIAdventureChapterWindow& list = ShowList(0, 1);

@@ -262,8 +262,8 @@ TEST_F(UIDungeonChoiceWindowTest, TheFormationButtonOpensTheDungeonFormationAndI
     type = t;
     close = std::move(cb);
   };
-  ListWindow<tv::UIFormationWindow>();
-  auto& hall = ListWindow<tv::UIAdventureHallWindow>();
+  testing_support::ListBareWindow<tv::UIFormationWindow>(runtime());
+  auto& hall = testing_support::ListBareWindow<tv::UIAdventureHallWindow>(runtime());
   hall.Show();
   tv::UIDungeonChoiceWindow* window = Open(3);
   ASSERT_NE(window, nullptr);

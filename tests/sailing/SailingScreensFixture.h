@@ -73,7 +73,7 @@ class SailingScreensTest : public SailingTest {
   // A window without a template of its own yet, listed as the manager lists loaded windows.
   template <class W>
   W& ListWindow() {
-    return testing_support::ListWindow<W>(runtime());
+    return testing_support::ListBareWindow<W>(runtime());
   }
   static void Click(const engine::Ref<engine::Button>& button) {
     ASSERT_TRUE(button);

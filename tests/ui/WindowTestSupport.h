@@ -36,6 +36,7 @@
 #include "net/LoginManager.h"
 #include "support/EngineFixture.h"
 #include "support/TapSupport.h"
+#include "tests/support/WindowListSupport.h"
 #include "ui/LockWindow.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
@@ -172,16 +173,7 @@ class WindowTest : public testing_support::EngineTest {
   }
   // A Common_Normal atlas of 16 × 16 sprites side by side, named in order.
   static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
-    auto page = std::make_shared<engine::Texture>("Common_Normal", 512, 512);
-    std::vector<std::shared_ptr<engine::Sprite>> sprites;
-    float x = 0;
-    for (const char* name : names) {
-      auto sprite = engine::Sprite::Cut(page, {x, 0, 16, 16}, {0.5f, 0.5f});
-      sprite->SetName(name);
-      sprites.push_back(std::move(sprite));
-      x += 16;
-    }
-    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
+    return testing_support::MakeCommonAtlas(names);
   }
 
   // Taps the centre of the object's graphic (the press lands next frame, the release the one after).
