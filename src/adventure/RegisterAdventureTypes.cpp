@@ -10,6 +10,7 @@
 #include "adventure/RudderController.h"
 #include "adventure/StoryManager.h"
 #include "adventure/TrialsManager.h"
+#include "adventure/TrialsStarCondition.h"
 #include "adventure/UIAdventureChapterWindow.h"
 #include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UIAdventureWindow.h"
@@ -18,6 +19,11 @@
 #include "adventure/UIDungeonChoiceWindow.h"
 #include "adventure/UIRudderWindow.h"
 #include "adventure/UIStoryWindow.h"
+#include "adventure/UITrialsItem.h"
+#include "adventure/UITrialsStarPreviewWindow.h"
+#include "adventure/UITrialsStarReward.h"
+#include "adventure/UITrialsStarRewardPreviewWindow.h"
+#include "adventure/UITrialsWindow.h"
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
@@ -62,6 +68,23 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   kinds.DeclareFields<UIStoryEffectManager>(UIStoryEffectManager::TemplateFields());
   kinds.DeclareFields<UIStoryRoleItem>(UIStoryRoleItem::TemplateFields());
   kinds.DeclareFields<UIStoryRoleManager>(UIStoryRoleManager::TemplateFields());
+  RegisterTrialsStarConditions(registry);
+  RegisterClass<UITrialsWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UITrialsItem, engine::RecyclingCell, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UITrialsRewardItem, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UITrialsStarReward, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UITrialsStarPreviewWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UITrialsStarNoteItem, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UITrialsStarRewardPreviewWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UITrialsStarRewardItem, engine::Behaviour, engine::Component>(registry);
+  kinds.DeclareFields<UITrialsWindow>(UITrialsWindow::TemplateFields());
+  kinds.DeclareFields<UITrialsItem>(UITrialsItem::TemplateFields());
+  kinds.DeclareFields<UITrialsRewardItem>(UITrialsRewardItem::TemplateFields());
+  kinds.DeclareFields<UITrialsStarReward>(UITrialsStarReward::TemplateFields());
+  kinds.DeclareFields<UITrialsStarPreviewWindow>(UITrialsStarPreviewWindow::TemplateFields());
+  kinds.DeclareFields<UITrialsStarNoteItem>(UITrialsStarNoteItem::TemplateFields());
+  kinds.DeclareFields<UITrialsStarRewardPreviewWindow>(UITrialsStarRewardPreviewWindow::TemplateFields());
+  kinds.DeclareFields<UITrialsStarRewardItem>(UITrialsStarRewardItem::TemplateFields());
 }
 
 }  // namespace tv::adventure

@@ -28,13 +28,18 @@ bool DataCenterBoat::IsRoleInBoat(int32_t roleId) const {
 }
 
 bool DataCenterBoat::IsTagInBoat(int32_t tagId) const {
+  return GetBoatTagCount(tagId) > 0;
+}
+
+int32_t DataCenterBoat::GetBoatTagCount(int32_t tagId) const {
   const ConfigTables* tables = player_data::Tables();
-  if (!tables) return false;
+  if (!tables) return 0;
+  int32_t count = 0;
   for (const int32_t roleId : GetAllRoleIds()) {
     const auto row = tables->roleList.GetRoleById(roleId);
-    if (row && std::ranges::find(row->listLabel, tagId) != row->listLabel.end()) return true;
+    if (row && std::ranges::find(row->listLabel, tagId) != row->listLabel.end()) ++count;
   }
-  return false;
+  return count;
 }
 
 void DataCenterBoat::AddRole(BaseRole& role, ESeatFormation formation) {

@@ -52,6 +52,9 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
   bool IsCaptainRoomEmpty() const { return isCaptainRoomEmpty ? isCaptainRoomEmpty() : roleIds.empty(); }
   // Some seated crew member's row (ConfigRole::listLabel) carries the tag; ids without a row carry none.
   bool IsTagInBoat(int32_t tagId) const;
+  // How many seated crew members' rows (ConfigRole::listLabel) carry the tag, counted afresh over
+  // GetAllRoleIds (not the kept dicRoleLabelCount); ids without a row carry none.
+  int32_t GetBoatTagCount(int32_t tagId) const;
   // Seats the member in the first free seat (appended to roleIds while fewer than GetMaxRoleCount sit),
   // counts its crew row's tags and saves; Inside also changes its state to formation. Nothing when it is
   // already aboard or every seat is taken.

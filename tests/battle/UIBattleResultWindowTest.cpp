@@ -209,8 +209,8 @@ TEST_F(UIBattleResultWindowTest, ADefeatGrantsNothingOffersAGiftAndIsStillCounte
 TEST_F(UIBattleResultWindowTest, AWonTrialShowsItsStarConditionsInOrderAndALostOneLeavesThem) {
   auto trials = tv::FrameworkEntry::GetModule<tv::TrialsManager>();
   auto stage = std::make_shared<tv::Trials>();
-  stage->mStarConditions = {std::make_shared<FakeCondition>(100, "获胜"),
-                            std::make_shared<FakeCondition>(2, "2回合内获胜")};
+  stage->mStarConditionGroup.mStarConditions = {std::make_shared<FakeCondition>(100, "获胜"),
+                                                std::make_shared<FakeCondition>(2, "2回合内获胜")};
   trials->mTrialsList = {std::make_shared<tv::Trials>(), stage};
   trials->mCurChallengeIndex = 1;
   EXPECT_EQ(trials->GetTrials(2), nullptr);

@@ -28,6 +28,21 @@ TEST_F(DataCenterBoatTest, SeatedIdsAnswerTheCrewQueries) {
   EXPECT_EQ(ship.GetMaxRoleCount(), 7);
 }
 
+TEST_F(DataCenterBoatTest, TagCountsAreCountedAfreshOverTheSeatedCrew) {
+  tv::DataCenterBoat& ship = boat();
+  Seat({10001, 10002, 10004, 99999});  // tags 5+6, 5, 6; no row
+  EXPECT_EQ(ship.GetBoatTagCount(5), 2);
+  EXPECT_EQ(ship.GetBoatTagCount(6), 2);
+  EXPECT_EQ(ship.GetBoatTagCount(7), 0);
+  EXPECT_TRUE(ship.IsTagInBoat(6));
+  EXPECT_FALSE(ship.IsTagInBoat(7));
+  // The kept counts are not what is asked: a crew member leaving without a recount still leaves.
+  ship.roleIds = {10004};
+  EXPECT_EQ(ship.GetLableCount(5), 2);
+  EXPECT_EQ(ship.GetBoatTagCount(5), 0);
+  EXPECT_EQ(ship.GetBoatTagCount(6), 1);
+}
+
 TEST_F(DataCenterBoatTest, AddRoleTakesTheNextFreeSeatOnceAndCountsTheTags) {
   tv::BaseRole& first = Own(10001);   // tags 5 and 6
   tv::BaseRole& second = Own(10002);  // tag 5
