@@ -22,6 +22,8 @@
 #include "engine/assets/Texture.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "framework/FrameworkEntry.h"
+#include "lobby/RegisterTypes.h"
+#include "sailing/RegisterTypes.h"
 #include "platform/AnalyticsTools.h"
 #include "ship/BoatManager.h"
 #include "tests/battle/BattleFlowFixture.h"
@@ -35,6 +37,8 @@ inline const char* kTrialsHeader =
 class TrialsTest : public battle_test::BattleFlowTest {
  protected:
   TrialsTest() {
+    tv::lobby::RegisterTypes();  // the lobby, restored after a battle, talks to the sailing module
+    tv::sailing::RegisterTypes();
     Fill(tables_->trialsStarStatementDic,
          "id\tstatement\n1\t战斗胜利\n2\t{0}回合内胜利\n3\t上阵{0}名{1}\n4\t胜利时剩余生命不低于{0}%\n");
     Fill(tables_->trialsEffectStatementDic,

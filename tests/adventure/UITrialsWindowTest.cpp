@@ -8,11 +8,14 @@
 
 #include "TrialsFixture.h"
 #include "adventure/IAdventureHallItem.h"
+#include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UITrialsStarPreviewWindow.h"
 #include "adventure/UITrialsStarRewardPreviewWindow.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
 #include "framework/UtilString.h"
+#include "lobby/UILobbyWindow.h"
+#include "ship/UIFormationWindow.h"
 #include "ui/RedDotDefine.h"
 #include "ui/RedDotNode.h"
 #include "ui/UIAlertWindow.h"
@@ -406,6 +409,44 @@ TEST_F(UITrialsWindowTest, WithoutAttemptsTheCountdownRunsUntilTheResetBringsThe
   EXPECT_TRUE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke));
   window_->GetObject().SetActive(false);
   EXPECT_FALSE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke)) << "stops when deactivated";
+}
+
+TEST_F(UITrialsWindowTest, TheFormationButtonOpensTheDungeonFormationAndClosesBackIntoTheHall) {
+  // Neither window ships a template yet: both are listed by hand.
+  const auto list = [&](auto* window, const char* name) {
+    window->windowName = name;
+    ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
+    return window;
+  };
+  auto* layer = &ui().GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject();
+  auto* hall = list(engine::CreateUIObject(runtime(), "UIAdventureHallWindow", layer)
+                        ->AddComponent<tv::UIAdventureHallWindow>(),
+                    "UIAdventureHallWindow");
+  list(engine::CreateUIObject(runtime(), "UIFormationWindow", layer)->AddComponent<tv::UIFormationWindow>(),
+       "UIFormationWindow");
+  std::vector<tv::EFormationType> opened;
+  tv::UIFormationWindow::CloseAction close;
+  tv::UIFormationWindow::showWindowHook = [&](tv::UIFormationWindow&, tv::EFormationType type,
+                                              tv::UIFormationWindow::CloseAction closeCB,
+                                              tv::UIFormationWindow::Parameters) {
+    opened.push_back(type);
+    close = std::move(closeCB);
+  };
+  Open();
+  window_->btn_formation->onClick.Invoke();
+  tv::UIFormationWindow::showWindowHook = {};
+  EXPECT_FALSE(window_->IsVisible());
+  EXPECT_FALSE(hall->IsVisible());
+  const tv::UILobbyWindow* lobby = ui().FindWindow<tv::UILobbyWindow>();
+  ASSERT_NE(lobby, nullptr) << testing::PrintToString(log().Texts(engine::LogLevel::Error));
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
+  EXPECT_THAT(opened, ElementsAre(tv::EFormationType::dungeon));
+  ASSERT_TRUE(close);
+  close();
+  EXPECT_TRUE(window_->IsVisible());
+  EXPECT_TRUE(hall->IsVisible());
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);
+  EXPECT_EQ(scene_.back(), "show");
 }
 
 TEST_F(UITrialsWindowTest, TheStarRulesLightTheConditionsOfTheStoredResult) {
