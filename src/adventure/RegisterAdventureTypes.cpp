@@ -61,7 +61,6 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterGameCaseConditions(registry);
   RegisterGameCaseParts(registry);
 
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<UIStoryWindow>(UIStoryWindow::TemplateFields());
   kinds.DeclareFields<UIOptionBtnItem>(UIOptionBtnItem::TemplateFields());
   kinds.DeclareFields<UIDialogueItem>(UIDialogueItem::TemplateFields());

@@ -305,7 +305,8 @@ TEST_F(UITrialsWindowTest, ChallengesAreRefusedOrRequestTheStageBattle) {
   EXPECT_EQ(param.reward, BattleTest::Rows({{10, 5}}));
   EXPECT_EQ(param.tempPlayerAttrAdd, BattleTest::Rows({{2, 20}}));
   EXPECT_EQ(trials().mCurChallengeIndex, 0);
-  EXPECT_THAT(scene_, ElementsAre("hide", "show")) << "hidden for the battle, restored after it";
+  // Restored by the window and again by the lobby's Adventure tab.
+  EXPECT_THAT(scene_, ElementsAre("hide", "show", "show")) << "hidden for the battle, restored after it";
   EXPECT_THAT(TrialsReports(), ElementsAre(R"("trials_id":0,"result":0,"star":0)"));
   EXPECT_EQ(record().mChallengeTimes, 0) << "a loss changes nothing";
   EXPECT_EQ(record().mCompleteIndex, -1);
@@ -337,7 +338,7 @@ TEST_F(UITrialsWindowTest, AWinJudgesRefreshesAndAnimatesOnlyWhenStarsWereGained
   EXPECT_EQ(window_->txt_totalStar->GetText(), "3");
   EXPECT_EQ(Badge(tv::RedDotDefine::AdventureTrialsTimes), 2);
   EXPECT_THAT(TrialsReports(), ElementsAre(R"("trials_id":0,"result":1,"star":3)"));
-  EXPECT_THAT(scene_, ElementsAre("show"));
+  EXPECT_THAT(scene_, ElementsAre("show", "show"));
   EXPECT_TRUE(window_->HasInvoke(tv::UITrialsWindow::kJumpInvoke));
   ASSERT_NE(Cell(0), nullptr);
   EXPECT_FLOAT_EQ(Cell(0)->starImageList[2]->GetTransform().LocalScale().x, 0.0f) << "stars grow in";
