@@ -3,6 +3,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTween.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Util.h"
 
 namespace tv {
 namespace {
@@ -14,12 +15,6 @@ void SetHeight(engine::Image* image, float height) {
   engine::Vector2 size = rect->SizeDelta();
   size.y = height;
   rect->SetSizeDelta(size);
-}
-
-void SetAlpha(engine::Image& image, float alpha) {
-  engine::Color color = image.GetColor();
-  color.a = alpha;
-  image.SetColor(color);
 }
 
 }  // namespace
@@ -119,7 +114,7 @@ void UIStoryEffectManager::SetEyeHeight(float height) {
 double UIStoryEffectManager::PlayBlackMask(bool on) {
   engine::Image* mask = imgEffMask.Get();
   if (!mask) return 0.5;
-  SetAlpha(*mask, on ? 0.0f : 1.0f);
+  Util::SetPictureAlpha(*mask, on ? 0.0f : 1.0f);
   if (on) mask->GetObject().SetActive(true);
   engine::Tween fade = engine::UiTween::Fade(*mask, on ? 1.0f : 0.0f, 0.5f);
   if (!on) {

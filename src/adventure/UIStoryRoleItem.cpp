@@ -5,6 +5,7 @@
 #include "data/ConfigTables.h"
 #include "engine/tween/UiTween.h"
 #include "framework/ResLoader.h"
+#include "framework/Util.h"
 
 namespace tv {
 namespace {
@@ -34,9 +35,7 @@ void UIStoryRoleItem::Init(int32_t id) {
   const std::string path = PicturePath(id);
   image->SetTexture(path.empty() ? nullptr : ResLoader::LoadTexture(path));
   image->FitNativeSize();
-  engine::Color color = image->GetColor();
-  color.a = 0;
-  image->SetColor(color);
+  Util::SetAlphaZero(*image);
 }
 
 void UIStoryRoleItem::ShowRole() {
@@ -51,9 +50,7 @@ void UIStoryRoleItem::FadeTo(float alpha, float delay) {
   engine::RawImage* image = imgRole.Get();
   if (!image) return;
   if (!image->GetTexture()) {
-    engine::Color color = image->GetColor();
-    color.a = alpha;
-    image->SetColor(color);
+    Util::SetPictureAlpha(*image, alpha);
     return;
   }
   engine::Tween fade = engine::UiTween::Fade(*image, alpha, animTime);

@@ -189,16 +189,17 @@ TEST_F(StoryManagerTest, CellsReadIntoTheirCommandsAndBadPartsAreLoggedAndLeftOu
 }
 
 TEST_F(StoryManagerTest, OneCommandBeginsPerFrameAndRowsOfInstantCommandsTakeAFrameEach) {
-  Rows({Row(1, {{"bgm", "bgm_story"}, {"sound", "wave"}}), Row(2, {}), Row(3, {{"dialogue", "到了"}})});
-  Play(1, 3);
-  Tick();
-  ASSERT_TRUE(player_->curCmdList);
-  EXPECT_EQ(player_->curCmdList->curIndex, 1);
-  Tick();
-  EXPECT_EQ(player_->curIndex, 1) << "the row of two ends in its second frame";
-  EXPECT_FALSE(player_->curCmdList);
-  Tick();
-  EXPECT_EQ(player_->curIndex, 2) << "a row without commands ends in its first frame";
+  Rows({Row(1, {{"bgm", "bgm_story"}}), Row(2, {{"sound", "wave"}}),
+        Row(3, {{"bgm", "bgm_story"}, {"sound", "wave"}}), Row(4, {}), Row(5, {{"dialogue", "到了"}})});
+  Play(1, 5);
+  // The row being played after each frame: a row of one command, or none, ends in its first frame; the
+  // row of two in its second.
+  std::vector<int32_t> rows;
+  for (int n = 0; n < 5; ++n) {
+    Tick();
+    rows.push_back(player_->curIndex);
+  }
+  EXPECT_EQ(rows, (std::vector<int32_t>{1, 2, 2, 3, 4}));
   EXPECT_FALSE(Shown(window_->objDialogue));
   Tick();
   EXPECT_TRUE(Shown(window_->objDialogue));
@@ -324,7 +325,11 @@ TEST_F(StoryManagerTest, TheLastRowEndsTheStoryAndTheWindowClosesAboutASecondLat
   Tick();
   EXPECT_FALSE(player_->isPlay);
   EXPECT_EQ(player_->curIndex, 0);
-  Tick(9);
+  Tick(3);
+  EXPECT_TRUE(Shown(window_->objDialogue));
+  Tick();
+  EXPECT_FALSE(Shown(window_->objDialogue)) << "hidden 0.5 s after the tap";
+  Tick(5);
   EXPECT_EQ(callbacks_, 0);
   Tick();
   EXPECT_EQ(callbacks_, 1);

@@ -2,7 +2,9 @@
 // What the story player needs of the screen: the engine, UI and adventure classes registered, the shipped
 // UI root instantiated from the shipped assets (one frame run) and the story window loaded from its
 // shipped template. Afterwards the asset store may be pointed at a fixture folder: the window is loaded.
-#include <string>
+#include <gtest/gtest.h>
+
+#include <memory>
 
 #include "adventure/RegisterTypes.h"
 #include "adventure/StoryManager.h"

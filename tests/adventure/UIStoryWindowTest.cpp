@@ -2,15 +2,12 @@
 // screen effects and their waits, the dialogue box with its text animations and its delayed hide.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TemplateReferenceSupport.h"
 #include "tests/adventure/StoryFixture.h"
-#include "ui/UIAssets.h"
 
 namespace adventure_test {
 namespace {
@@ -40,29 +37,14 @@ class UIStoryWindowTest : public StoryTest {
 };
 
 TEST_F(UIStoryWindowTest, TheShippedTemplateLoadsAndBindsEveryFieldItsClassesDeclare) {
-  const std::set<std::string> classes{"UIStoryWindow",        "UIOptionBtnItem", "UIDialogueItem",
-                                      "UIStoryEffectManager", "UIStoryRoleItem", "UIStoryRoleManager"};
   runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
-  log().Clear();
-  const auto loaded = tv::UIAssets::FindBuiltinTemplate(runtime(), "UIPrefab/UIStoryWindow/UIStoryWindow");
-  ASSERT_NE(loaded, nullptr);
-  engine::Object* instance = tv::UIAssets::Local_LoadInstance(loaded.get(), nullptr, false);
-  ASSERT_NE(instance, nullptr);
-  for (const auto& entry : log().Entries()) EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.text;
-  std::set<std::string> seen;
-  for (engine::Behaviour* behaviour :
-       instance->FindComponentsBelow<engine::Behaviour>(engine::Inactive::Include)) {
-    const std::string name = engine::ClassNameOf(typeid(*behaviour));
-    if (!classes.count(name)) continue;
-    seen.insert(name);
-    EXPECT_EQ(testing_support::UnboundReferences(*behaviour), std::vector<std::string>{})
-        << name << " on '" << behaviour->GetObject().Name() << "'";
-  }
-  EXPECT_EQ(seen, classes);
-  auto* window = instance->GetComponent<tv::UIStoryWindow>();
-  ASSERT_NE(window, nullptr);
-  ASSERT_EQ(window->listOption.size(), 3u);
-  for (const auto& option : window->listOption) EXPECT_TRUE(option && option->txtOption);
+  testing_support::ExpectWindowTemplateBindsItsClasses(
+      runtime(), log_, "UIStoryWindow",
+      {"UIStoryWindow", "UIOptionBtnItem", "UIDialogueItem", "UIStoryEffectManager", "UIStoryRoleItem",
+       "UIStoryRoleManager"});
+  // The choice buttons are a list, which the check above does not look into.
+  ASSERT_EQ(window_->listOption.size(), 3u);
+  for (const auto& option : window_->listOption) EXPECT_TRUE(option && option->txtOption);
 }
 
 TEST_F(UIStoryWindowTest, TheSameSpeakerKeepsItsPortraitFadingOutAtTheRowEndAndInAgain) {
