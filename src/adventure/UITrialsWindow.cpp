@@ -209,13 +209,16 @@ void UITrialsWindow::RefreshTimes() {
   DataCenterTrials* record = Record();
   mCountdownEnd = record ? record->GetResetTime() : 0;
   if (engine::Text* text = txt_countdown.Get()) text->SetText(UtilString::GetRemainTimeStr(mCountdownEnd, 2));
-  const engine::Ref<UITrialsWindow> self(this);
-  InvokeRepeating(
-      std::string(kCountdownInvoke),
-      [self] {
-        if (UITrialsWindow* window = self.Get()) window->CountDownTick();
-      },
-      1.0, 1.0);
+  // The repeat runs only while the window is active (showing starts it again).
+  if (IsActiveAndEnabled()) {
+    const engine::Ref<UITrialsWindow> self(this);
+    InvokeRepeating(
+        std::string(kCountdownInvoke),
+        [self] {
+          if (UITrialsWindow* window = self.Get()) window->CountDownTick();
+        },
+        1.0, 1.0);
+  }
   CountDownTick();
 }
 

@@ -410,6 +410,8 @@ TEST_F(UITrialsWindowTest, WithoutAttemptsTheCountdownRunsUntilTheResetBringsThe
   EXPECT_TRUE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke));
   window_->GetObject().SetActive(false);
   EXPECT_FALSE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke)) << "stops when deactivated";
+  window_->RefreshTimes();
+  EXPECT_FALSE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke)) << "not restarted while inactive";
 }
 
 TEST_F(UITrialsWindowTest, TheFormationButtonOpensTheDungeonFormationAndClosesBackIntoTheHall) {
