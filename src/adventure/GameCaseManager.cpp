@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "adventure/GameCaseState.h"
+#include "adventure/UIRudderWindow.h"
 #include "data/ConfigAdventure.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
@@ -191,7 +192,7 @@ void GameCaseManager::StartGameCase(int32_t caseId, int32_t chapterId) {
   if (!row) return;
   mCurCaseSetId = row->poolId;
   mCurChapter = chapterId;
-  if (lockRudder) lockRudder();
+  UIRudderWindow::LockRudder();
   if (mCaseFsm) mCaseFsm->SetData<VarBoolean>(kReChallenge, VarBoolean(true));
   SetCurCaseId(caseId);
 }

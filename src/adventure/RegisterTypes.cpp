@@ -2,6 +2,7 @@
 
 #include "adventure/RegisterAdventureScreenTypes.h"
 #include "adventure/RegisterAdventureTypes.h"
+#include "adventure/RegisterRudderTypes.h"
 #include "adventure/RegisterSeaWindowTypes.h"
 
 namespace tv::adventure {
@@ -10,6 +11,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterAdventureTypes(registry);
   RegisterSeaWindowTypes(registry);
   RegisterAdventureScreenTypes(registry);
+  RegisterRudderTypes(registry);
 }
 
 }  // namespace tv::adventure

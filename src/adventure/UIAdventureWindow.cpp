@@ -247,7 +247,7 @@ void UIAdventureWindow::OnCaseComplete(const std::any&, const std::shared_ptr<Ga
   }
   if (UI::instance)
     if (UIRudderWindow* rudder = UI::instance->FindWindow<UIRudderWindow>())
-      if (RudderController* controller = rudder->rudderController) controller->ResetInit();
+      if (RudderController* controller = rudder->rudderController.Get()) controller->ResetInit();
   isSailing = false;
 }
 
