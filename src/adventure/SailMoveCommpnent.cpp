@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "adventure/UISailingEventInfoWindow.h"
 #include "data/ConfigTables.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
@@ -15,8 +16,6 @@
 
 namespace tv {
 namespace {
-
-constexpr const char* kEventInfoWindow = "UISailingEventInfoWindow";
 
 bool IsHorizontal(SailDirection direction) {
   return direction == SailDirection::Left || direction == SailDirection::Right;
@@ -206,7 +205,7 @@ void SailMoveCommpnent::SetRewardAlpha(float alpha) {
 }
 
 void SailMoveCommpnent::OnClickMapEvent() {
-  if (UI::instance) UI::instance->ShowWindow(kEventInfoWindow);
+  if (UI::instance) UI::instance->ShowWindow<UISailingEventInfoWindow>();
 }
 
 void SailMoveCommpnent::Init(int32_t seaAreaId) {

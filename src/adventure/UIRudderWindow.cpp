@@ -3,14 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "adventure/AdventureChapter.h"
+#include "adventure/AdventureManager.h"
 #include "adventure/UIAdventureChapterWindow.h"
 #include "adventure/UIAdventureWindow.h"
 #include "data/DataCenter.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/IntArray.h"
+#include "framework/Log.h"
 #include "framework/ShipEventArgs.h"
 #include "ship/DataCenterBoat.h"
+#include "ui/CommonSprite.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
 
@@ -45,6 +51,17 @@ void UIRudderWindow::Hide() {
 }
 
 void UIRudderWindow::RefreshOutSeaUI() {
+  const std::shared_ptr<AdventureManager> adventure = FrameworkEntry::GetModule<AdventureManager>();
+  const AdventureChapter* chapter = adventure ? adventure->m_currentChapter.get() : nullptr;
+  const IntRows* cost = chapter && chapter->m_config ? &chapter->m_config->consumeItem : nullptr;
+  const IntArray* first = cost && *cost && !(*cost)->empty() ? &(*cost)->front() : nullptr;
+  if (first && *first && (*first)->size() >= 2) {
+    if (engine::Image* icon = imgCost.Get())
+      SetCommonSprite(*icon, kCostIconPrefix + std::to_string((**first)[0]));
+    if (engine::Text* count = txtCost.Get()) count->SetText(std::to_string((**first)[1]));
+  } else if (chapter && chapter->m_config) {
+    Log::Error("UIRudderWindow: chapter {0} has no spin cost [item id, count]", chapter->GetID());
+  }
   if (RudderController* rudder = rudderController.Get()) rudder->GetObject().SetActive(true);
 }
 

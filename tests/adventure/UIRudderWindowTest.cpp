@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "RudderFixture.h"
+#include "adventure/AdventureManager.h"
 #include "adventure/UIAdventureChapterWindow.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "framework/ShipEventArgs.h"
 #include "ui/UIAlertWindow.h"
@@ -113,6 +118,30 @@ TEST_F(RudderTest, ARestartedCaseLocksTheShownRudderUntilTheWindowIsShownAgain) 
   rudder.btnCompess->onClick.Invoke();
   EXPECT_TRUE(screen_->asked.empty());
   EXPECT_TRUE(Rudder().isCanRotate) << "the map's show resets it";
+}
+
+TEST_F(RudderTest, TheCostIsTheFirstEntryOfTheCurrentChaptersCostAndAChapterWithoutOneIsLogged) {
+  Fill(tables_->adventureChapterList, data_test::Table({"chapterId\tname\tpoolId\tconsumeItem",
+                                                        "1\tBay\t1\t20001,3;10,5", "2\tStrait\t1\t"}));
+  auto page = std::make_shared<engine::Texture>("Common_Normal", 64, 64);
+  auto icon = engine::Sprite::Cut(page, {0, 0, 16, 16}, {0.5f, 0.5f});
+  icon->SetName("icon20001");
+  tv::UI::instance->dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
+      std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::vector{icon});
+  const auto adventure = tv::FrameworkEntry::GetModule<tv::AdventureManager>();
+  adventure->m_currentChapter = adventure->GetAdventureChapter(tables_->adventureChapterList.GetConfig(1));
+
+  tv::UIRudderWindow& window = Window();
+  EXPECT_EQ(SpriteName(window.imgCost), "icon20001");
+  EXPECT_EQ(window.txtCost->GetText(), "3");
+  EXPECT_TRUE(window.rudderController->GetObject().IsActiveSelf());
+
+  adventure->m_currentChapter = adventure->GetAdventureChapter(tables_->adventureChapterList.GetConfig(2));
+  log().Clear();
+  window.RefreshOutSeaUI();
+  EXPECT_TRUE(
+      log().Contains(engine::LogLevel::Error, "UIRudderWindow: chapter 2 has no spin cost [item id, count]"));
+  EXPECT_EQ(window.txtCost->GetText(), "3");
 }
 
 }  // namespace
