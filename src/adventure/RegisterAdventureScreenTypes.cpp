@@ -4,6 +4,8 @@
 #include "adventure/UIAdventureChapterNoteWindow.h"
 #include "adventure/UIAdventureChapterWarningWindow.h"
 #include "adventure/UIAdventureChapterWindow.h"
+#include "adventure/UIAdventureHallItem.h"
+#include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UIAdventureWindow.h"
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
@@ -21,6 +23,8 @@ void RegisterAdventureScreenTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIAdventureChapterPoint, Behaviour, Component>(registry);
   RegisterClass<UIAdventureChapterNoteWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<UIAdventureChapterWarningWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UIAdventureHallWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UIAdventureHallItem, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<UIAdventureWindow>(UIAdventureWindow::TemplateFields());
@@ -29,6 +33,8 @@ void RegisterAdventureScreenTypes(engine::TypeRegistry& registry) {
   kinds.DeclareFields<UIAdventureChapterPoint>(UIAdventureChapterPoint::TemplateFields());
   kinds.DeclareFields<UIAdventureChapterNoteWindow>(UIAdventureChapterNoteWindow::TemplateFields());
   kinds.DeclareFields<UIAdventureChapterWarningWindow>(UIAdventureChapterWarningWindow::TemplateFields());
+  kinds.DeclareFields<UIAdventureHallWindow>(UIAdventureHallWindow::TemplateFields());
+  kinds.DeclareFields<UIAdventureHallItem>(UIAdventureHallItem::TemplateFields());
 }
 
 }  // namespace tv::adventure

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "AdventureScreensFixture.h"
+#include "adventure/UIAdventureHallWindow.h"
+#include "framework/TransformExtension.h"
 #include "support/TemplateReferenceSupport.h"
 
 namespace adventure_test {
@@ -24,9 +26,28 @@ TEST_F(AdventureTemplatesTest, EveryShippedScreenLoadsAndBindsEveryFieldItsClass
        {"UIAdventureChapterWindow", "UIAdventureChapterItem", "UIAdventureChapterPoint"}},
       {"UIAdventureChapterNoteWindow", {"UIAdventureChapterNoteWindow"}},
       {"UIAdventureChapterWarningWindow", {"UIAdventureChapterWarningWindow"}},
+      {"UIAdventureHallWindow", {"UIAdventureHallWindow", "UIAdventureHallItem"}},
   };
   for (const Case& c : cases)
     testing_support::ExpectWindowTemplateBindsItsClasses(runtime(), log_, c.window, c.classes);
+}
+
+TEST_F(AdventureTemplatesTest, TheGuidePathsReachTheHallsTrialsAndDungeonEntries) {
+  auto* hall = ui().GetWindow<tv::UIAdventureHallWindow>();
+  ASSERT_NE(hall, nullptr);
+  const auto find = [&](std::string_view path) {
+    return tv::TransformExtension::FindByPath(hall->GetObject().GetTransform(), path);
+  };
+  const std::string content = "root/copyScroll/Viewport/Content/";
+  engine::Transform* trials = find(content + "adventureRoot");
+  ASSERT_TRUE(trials && hall->btnTrials && hall->dungeonItemRoot && hall->adventureGroup &&
+              hall->btnChapterList);
+  EXPECT_EQ(&trials->GetObject(), &hall->btnTrials->GetObject());
+  EXPECT_EQ(find(content + "dungeonRoot"), hall->dungeonItemRoot.Get());
+  EXPECT_EQ(&hall->adventureGroup->GetObject(), &hall->btnChapterList->GetObject())
+      << "the chapter-list entry carries the group and its button";
+  EXPECT_EQ(&hall->adventureGroup->GetObject().GetTransform().Parent()->GetObject(),
+            &trials->Parent()->GetObject());
 }
 
 }  // namespace
