@@ -92,7 +92,7 @@ TEST_F(UIAdventureHallWindowTest, TheTrialsEntryShowsTheAttemptsLeftAndItsDotOnl
 }
 
 TEST_F(UIAdventureHallWindowTest, TheCrewSpeechBubblesHideWhileTheHallIsShown) {
-  tv::UIBoatChatWindow* chat = &testing_support::ListWindow<tv::UIBoatChatWindow>(runtime());
+  tv::UIBoatChatWindow* chat = &testing_support::ListBareWindow<tv::UIBoatChatWindow>(runtime());
   chat->Show();
   Step(1);
   tv::UIAdventureHallWindow& hall = ShowHall();
