@@ -29,6 +29,7 @@
 #include "tests/adventure/GameCaseFixture.h"
 #include "tests/data/DataTestFixture.h"
 #include "tests/support/EventLogSupport.h"
+#include "tests/support/WindowListSupport.h"
 #include "ui/RegisterPopupTypes.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
@@ -87,7 +88,7 @@ class RudderTest : public GameCaseTest {
         runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
     if (root) engine::Instantiate(*root);
     runtime().Step(kFrame);
-    screen_ = &ListWindow<TestAdventureWindow>("UIAdventureWindow");
+    screen_ = &testing_support::ListBareWindow<TestAdventureWindow>(runtime());
     rudderEvents_.Subscribe(*tv::EventComponent::instance);
     Seat({10001});  // the captain
     log().Clear();
@@ -101,17 +102,6 @@ class RudderTest : public GameCaseTest {
     return *window;
   }
   tv::RudderController& Rudder() { return *Window().rudderController; }
-
-  // A window without a template, listed as the manager lists loaded windows.
-  template <class W>
-  W& ListWindow(const std::string& name) {
-    engine::Object* object = engine::CreateUIObject(
-        runtime(), name, &tv::UI::instance->GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
-    W* window = object->AddComponent<W>();
-    window->windowName = name;
-    tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
-    return *window;
-  }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {

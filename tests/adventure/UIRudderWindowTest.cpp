@@ -7,11 +7,9 @@
 #include "RudderFixture.h"
 #include "adventure/AdventureManager.h"
 #include "adventure/UIAdventureChapterWindow.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "framework/ShipEventArgs.h"
+#include "tests/support/WindowListSupport.h"
 #include "ui/UIAlertWindow.h"
 
 namespace adventure_test {
@@ -78,7 +76,7 @@ TEST_F(RudderTest, TheCompassRefusesAnEmptyCaptainRoomAndALockedRudderElseSpinsO
 }
 
 TEST_F(RudderTest, TheMapButtonOpensTheChapterListOnlyWhileTheRudderAcceptsSpinsAndLockedDragsLeaveTheWheel) {
-  auto& chapters = ListWindow<tv::UIAdventureChapterWindow>("UIAdventureChapterWindow");
+  auto& chapters = testing_support::ListBareWindow<tv::UIAdventureChapterWindow>(runtime());
   chapters.GetObject().SetActive(false);
   tv::UIRudderWindow& window = Window();
   tv::RudderController& rudder = *window.rudderController;
@@ -123,11 +121,8 @@ TEST_F(RudderTest, ARestartedCaseLocksTheShownRudderUntilTheWindowIsShownAgain) 
 TEST_F(RudderTest, TheCostIsTheFirstEntryOfTheCurrentChaptersCostAndAChapterWithoutOneIsLogged) {
   Fill(tables_->adventureChapterList, data_test::Table({"chapterId\tname\tpoolId\tconsumeItem",
                                                         "1\tBay\t1\t20001,3;10,5", "2\tStrait\t1\t"}));
-  auto page = std::make_shared<engine::Texture>("Common_Normal", 64, 64);
-  auto icon = engine::Sprite::Cut(page, {0, 0, 16, 16}, {0.5f, 0.5f});
-  icon->SetName("icon20001");
   tv::UI::instance->dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
-      std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::vector{icon});
+      testing_support::MakeCommonAtlas({"icon20001"});
   const auto adventure = tv::FrameworkEntry::GetModule<tv::AdventureManager>();
   adventure->m_currentChapter = adventure->GetAdventureChapter(tables_->adventureChapterList.GetConfig(1));
 
