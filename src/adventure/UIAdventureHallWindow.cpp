@@ -4,6 +4,7 @@
 #include "adventure/DungeonType.h"
 #include "adventure/TrialsManager.h"
 #include "adventure/UIAdventureChapterWindow.h"
+#include "adventure/UITrialsWindow.h"
 #include "data/DataCenter.h"
 #include "engine/core/Delegate.h"
 #include "framework/FrameworkEntry.h"
@@ -32,6 +33,8 @@ engine::FieldList UIAdventureHallWindow::TemplateFields() {
 
 void UIAdventureHallWindow::Awake() {
   UIWindow::Awake();
+  if (engine::Button* button = btnTrials.Get())
+    button->onClick.Add(engine::Bind<&UIAdventureHallWindow::OnClickAdventureItem>(this));
   if (engine::Button* button = btnChapterList.Get())
     button->onClick.Add(engine::Bind<&UIAdventureHallWindow::OnClickChapterList>(this));
 }
@@ -87,6 +90,11 @@ void UIAdventureHallWindow::RefreshTimes() {
 void UIAdventureHallWindow::OnTrialsRedDot(int32_t count) {
   // The node's later changes alone decide, as its listeners do elsewhere in the hall.
   if (engine::Object* dot = imgTrialsRedDot.Get()) dot->SetActive(count > 0);
+}
+
+void UIAdventureHallWindow::OnClickAdventureItem() {
+  if (!UI::instance) return;
+  if (auto* trials = UI::instance->GetWindow<UITrialsWindow>()) trials->ShowWindow(this);
 }
 
 void UIAdventureHallWindow::OnClickChapterList() {

@@ -6,8 +6,7 @@
 //
 // Template fields (besides UIWindow's): dungeonItemRoot, mItemClone, adventureGroup (the chapter-list
 // entry's group), txtTrialsTimes, imgTrialsRedDot, and the buttons btnTrials (the trials entry,
-// "root/copyScroll/Viewport/Content/adventureRoot"; it opens nothing until the trials screen exists) and
-// btnChapterList (the chapter-list entry).
+// "root/copyScroll/Viewport/Content/adventureRoot") and btnChapterList (the chapter-list entry).
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -39,6 +38,8 @@ class UIAdventureHallWindow : public UIWindow, public IAdventureHallWindow, publ
 
   void Show() override;
   void Hide() override;
+  // The trials screen with the hall as its callback.
+  void OnClickAdventureItem();
   // Hides the hall and the lobby's bottom bar and shows the chapter list (the mirror of its close).
   void OnClickChapterList();
   std::shared_ptr<engine::Sprite> GetUISprite(std::string_view spriteName) const override;

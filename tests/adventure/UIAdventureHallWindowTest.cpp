@@ -13,6 +13,7 @@
 #include "adventure/UIAdventureChapterWindow.h"
 #include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UIDungeonChoiceWindow.h"
+#include "adventure/UITrialsWindow.h"
 #include "lobby/UILobbyWindow.h"
 #include "progression/FunctionManager.h"
 #include "ship/BoatManager.h"
@@ -89,6 +90,15 @@ TEST_F(UIAdventureHallWindowTest, TheTrialsEntryShowsTheAttemptsLeftAndItsDotOnl
   Step(30);
   redDots().SetRedDotValue(tv::UIAdventureHallWindow::kTrialsRedDotPath, 2);
   EXPECT_FALSE(Shown(hall.imgTrialsRedDot)) << "no listener once hidden";
+}
+
+TEST_F(UIAdventureHallWindowTest, TheTrialsEntryOpensTheTrialsScreenWithTheHallAsItsCallback) {
+  tv::UIAdventureHallWindow& hall = ShowHall();
+  Click(hall.btnTrials);
+  Step(30);
+  auto* trials = ui().FindWindow<tv::UITrialsWindow>();
+  ASSERT_TRUE(trials && trials->IsVisible());
+  EXPECT_EQ(trials->Delegate(), static_cast<tv::IAdventureHallItem*>(&hall));
 }
 
 TEST_F(UIAdventureHallWindowTest, TheCrewSpeechBubblesHideWhileTheHallIsShown) {
