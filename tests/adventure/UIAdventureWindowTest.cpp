@@ -10,6 +10,7 @@
 #include "adventure/AdventureManager.h"
 #include "adventure/StoryManager.h"
 #include "adventure/UIAdventureWindow.h"
+#include "adventure/UIRudderWindow.h"
 #include "adventure/UIStoryWindow.h"
 #include "framework/AdventureEventArgs.h"
 #include "tests/adventure/StoryScreenSupport.h"
@@ -203,8 +204,11 @@ TEST_F(UIAdventureWindowTest, APopupCaseWithoutOutputsIsAwardedAtOnceAndOtherRes
   EXPECT_FALSE(Chapter(1)->IsComplete(101));
 }
 
-TEST_F(UIAdventureWindowTest, ACaseEndOfAnotherChapterMovesNoBarButStillResetsTheSpinGuard) {
+TEST_F(UIAdventureWindowTest, ACaseEndOfAnotherChapterMovesNoBarButStillResetsTheSpinGuardAndTheRudder) {
   tv::UIAdventureWindow& screen = Open(1);
+  auto* rudder = ui().ShowWindow<tv::UIRudderWindow>();
+  ASSERT_TRUE(rudder && rudder->rudderController);
+  rudder->rudderController->isCanRotate = false;
   screen.isSailing = true;
   Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Success, 0));
   Step(2);
@@ -212,6 +216,7 @@ TEST_F(UIAdventureWindowTest, ACaseEndOfAnotherChapterMovesNoBarButStillResetsTh
   EXPECT_EQ(screen.mCurCaseType, tv::EChapterCaseType::Undefined);
   EXPECT_FLOAT_EQ(screen.mNewProgress, 0);
   EXPECT_FALSE(screen.isSailing);
+  EXPECT_TRUE(rudder->rudderController->isCanRotate) << "the rudder turns again";
 
   Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Fail, 1));
   Step(2);
