@@ -80,10 +80,6 @@ class GameCaseManager : public SingletonGameObject<GameCaseManager> {
   IFsm<GameCaseManager>* CaseFsm() const { return mCaseFsm.get(); }
   DataCenterCase* CaseRecord() const;
 
-  // --- services of the adventure map. Installed by the map when it starts; unset services do nothing.
-  // Whether the boat already stands on the output position; false without a map.
-  std::function<bool(const IntArray& outputPosition)> checkBoatPositionIsSame;
-
   OrderedMap<int32_t, std::unique_ptr<GameCaseSet>> mCaseSets;
   OrderedMap<int32_t, std::unique_ptr<GameCase>> mCases;
   std::shared_ptr<IFsm<GameCaseManager>> mCaseFsm;

@@ -1,5 +1,6 @@
 #include "adventure/GameCaseState.h"
 
+#include "adventure/AdventureMap.h"
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
 #include "data/DataCenterCase.h"
@@ -35,8 +36,10 @@ void StopListening(int32_t eventId, State* state) {
   if (EventComponent* bus = EventComponent::instance) bus->Unsubscribe(eventId, engine::Bind<Handler>(state));
 }
 
-bool BoatOnOutput(GameCaseManager& manager, const GameCase& gameCase) {
-  return manager.checkBoatPositionIsSame && manager.checkBoatPositionIsSame(gameCase.mOutputPosition);
+// False without a map.
+bool BoatOnOutput(const GameCase& gameCase) {
+  const AdventureMap* map = AdventureMap::Get();
+  return map && map->CheckBoatPositionIsSame(gameCase);
 }
 
 }  // namespace
@@ -90,7 +93,7 @@ void GameCaseStateIdle::Tick(IFsm<GameCaseManager>* fsm) {
       ChangeState<GameCaseStateRunPart>(fsm);
       break;
     case EGameCaseSetType::Adventure:
-      if (BoatOnOutput(*manager, *gameCase))
+      if (BoatOnOutput(*gameCase))
         ChangeState<GameCaseStateCheckStart>(fsm);
       else
         ChangeState<GameCaseStateLeaveLocation>(fsm);
@@ -139,7 +142,7 @@ void GameCaseStateCheckStart::Tick(IFsm<GameCaseManager>* fsm) {
   } else if (mGameCase->mFirstTrigger && mGameCase->HaveMapStyle()) {
     mGameCase->mFirstTrigger = false;
     ChangeState<GameCaseStateAppearAnim>(fsm);
-  } else if (BoatOnOutput(*manager, *mGameCase)) {
+  } else if (BoatOnOutput(*mGameCase)) {
     ChangeState<GameCaseStateRunPart>(fsm);
   } else {
     ChangeState<GameCaseStateArriveLocation>(fsm);

@@ -1,7 +1,13 @@
 #include "adventure/RegisterAdventureTypes.h"
 
+#include "adventure/AdventureBoat.h"
+#include "adventure/AdventureCameraControl.h"
+#include "adventure/AdventureMainTips.h"
 #include "adventure/AdventureManager.h"
 #include "adventure/AdventureMap.h"
+#include "adventure/AdventureMapBuilding.h"
+#include "adventure/AdventureMapProp.h"
+#include "adventure/AdventureMapTips.h"
 #include "adventure/DungeonCondition.h"
 #include "adventure/DungeonManager.h"
 #include "adventure/GameCaseCondition.h"
@@ -38,6 +44,13 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<DungeonManager, FrameworkModule>(registry);
   RegisterClass<GameCaseManager, engine::Behaviour, engine::Component>(registry);
   RegisterClass<AdventureMap, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<AdventureBoat, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<AdventureCameraControl, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<AdventureMapBuilding, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<AdventureMainTips, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<AdventureMapTips, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<AdventureMapProp, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<AdventureFailBattleIcon, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIAdventureWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIAdventureHallWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIAdventureChapterWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
@@ -61,6 +74,13 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterGameCaseConditions(registry);
   RegisterGameCaseParts(registry);
 
+  kinds.DeclareFields<AdventureMap>(AdventureMap::TemplateFields());
+  kinds.DeclareFields<AdventureBoat>(AdventureBoat::TemplateFields());
+  kinds.DeclareFields<AdventureCameraControl>(AdventureCameraControl::TemplateFields());
+  kinds.DeclareFields<AdventureMapBuilding>(AdventureMapBuilding::TemplateFields());
+  kinds.DeclareFields<AdventureMainTips>(AdventureMainTips::TemplateFields());
+  kinds.DeclareFields<AdventureMapTips>(AdventureMapTips::TemplateFields());
+  kinds.DeclareFields<AdventureMapProp>(AdventureMapProp::TemplateFields());
   kinds.DeclareFields<UIStoryWindow>(UIStoryWindow::TemplateFields());
   kinds.DeclareFields<UIOptionBtnItem>(UIOptionBtnItem::TemplateFields());
   kinds.DeclareFields<UIDialogueItem>(UIDialogueItem::TemplateFields());

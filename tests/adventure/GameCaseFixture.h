@@ -1,7 +1,8 @@
 #pragma once
 // The world of the game-case tests: the crew world (crew 10001 with tags 5 and 6, 10002 with tag 5) plus
-// the case, case set and chapter rows below, a case manager initialised over them, a fake adventure map
-// that answers each start event one frame later, and a recorder of the case events as text.
+// the case, case set and chapter rows below, a case manager initialised over them, a stand-in for the
+// map's animations that answers each start event one frame later, the real map's boat when placed,
+// and a recorder of the case events as text.
 //
 // Cases: 11 main (plot 9900801-9900803, building "b11"), 12 main; 101, 102 ordinary; 1002 ordinary
 // explore 501 with a building; 1003 without parts ("0" style); 1004 ordinary battle 7001; 1005 ordinary
@@ -18,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "adventure/AdventureBoat.h"
+#include "adventure/AdventureMap.h"
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
 #include "adventure/GameCaseState.h"
@@ -64,9 +67,6 @@ class GameCaseTest : public crew_test::CrewTest {
          data_test::Table({"chapterId\tname\tpoolId", "1\tBay\t1", "2\tStrait\t1"}));
     manager_ = runtime().CreateObject("GameCaseManager")->AddComponent<tv::GameCaseManager>();
     manager_->Init();
-    manager_->checkBoatPositionIsSame = [this](const tv::IntArray& position) {
-      return position && boatPosition_ == *position;
-    };
     SubscribeRecorder();
     log().Clear();
   }
@@ -100,7 +100,15 @@ class GameCaseTest : public crew_test::CrewTest {
   std::vector<std::string> Take() { return std::exchange(caseEvents_, {}); }
 
   tv::GameCaseManager* manager_ = nullptr;
-  std::vector<int32_t> boatPosition_{0, 0};
+  // Puts the boat of a real (never opened) map on the cell; without a call there is no map.
+  void PutBoat(int32_t x, int32_t y) {
+    if (!tv::AdventureMap::Get()) {
+      engine::Object* map = runtime().CreateObject("AdventureMap");
+      map->AddComponent<tv::AdventureMap>()->mBoat =
+          runtime().CreateObject("boat", map)->AddComponent<tv::AdventureBoat>();
+    }
+    tv::AdventureMap::Get()->mBoat->SetPosition(engine::Vector3Int{x, y, 0});
+  }
   // When set, the map answers its start events.
   bool mapAnswers_ = true;
 

@@ -94,7 +94,7 @@ TEST_F(GameCaseManagerTest, SettledCaseIsStoredBeforeTheResultIsAnnounced) {
 }
 
 TEST_F(GameCaseManagerTest, BoatOnTheOutputSkipsLeaveAndArrive) {
-  boatPosition_ = {2, 4};
+  PutBoat(2, 4);
   manager_->StartGameCase(11, 1);  // a restart: no first trigger, no rudder wait
   ASSERT_TRUE(RunTo("RunPart"));
   EndStory();
@@ -119,7 +119,7 @@ TEST_F(GameCaseManagerTest, GuideCaseRunsAtOnceAndLivesInTheMachineOnly) {
 }
 
 TEST_F(GameCaseManagerTest, FailedCaseCarriesNoOutputsAndEndsAtOnce) {
-  boatPosition_ = {0, 0};
+  PutBoat(0, 0);
   manager_->StartGameCase(5002, 1);
   Frame();
   ASSERT_TRUE(RunTo("Idle", 10));
@@ -158,7 +158,7 @@ TEST_F(GameCaseManagerTest, PauseKeepsTheStoredCaseWhichRestartsFromItsFirstPart
 }
 
 TEST_F(GameCaseManagerTest, PauseWhileWaitingForTheAwardFinishesTheCase) {
-  boatPosition_ = {2, 4};
+  PutBoat(2, 4);
   manager_->StartGameCase(11, 1);
   ASSERT_TRUE(RunTo("RunPart"));
   EndStory();
@@ -175,7 +175,7 @@ TEST_F(GameCaseManagerTest, PauseWhileWaitingForTheAwardFinishesTheCase) {
 }
 
 TEST_F(GameCaseManagerTest, GuideDrawWaitsForTheRunningCase) {
-  boatPosition_ = {2, 4};
+  PutBoat(2, 4);
   manager_->StartGameCase(11, 1);
   ASSERT_TRUE(RunTo("RunPart"));
   EXPECT_EQ(manager_->SpawnCase(9, 0), nullptr);

@@ -175,7 +175,7 @@ class GameCaseScreensTest : public GameCaseTest {
 TEST_F(GameCaseScreensTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
   record().mCurCaseId = 0;
   manager_->StartGameCase(1002, 1);
-  boatPosition_ = {6, 7};
+  PutBoat(6, 7);
   Frame(3);  // Idle -> CheckStart -> RunPart
   ASSERT_EQ(State(), "RunPart");
   EXPECT_EQ(Shown(), 501);
@@ -189,7 +189,7 @@ TEST_F(GameCaseScreensTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
 }
 
 TEST_F(GameCaseScreensTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
-  boatPosition_ = {6, 7};
+  PutBoat(6, 7);
   manager_->StartGameCase(1002, 1);
   Frame(3);
   ASSERT_EQ(State(), "RunPart");
@@ -207,7 +207,7 @@ TEST_F(GameCaseScreensTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
 
 TEST_F(GameCaseScreensTest, AnExploreWithoutARowEndsThePartAtOnce) {
   FillCases({"5003\tLost\t3\t1\t0\t3\t1\t0\t\t3,599\t\t1,5\t\tb5003\t6,6\t6,7"});
-  boatPosition_ = {6, 7};
+  PutBoat(6, 7);
   manager_->StartGameCase(5003, 1);
   Frame(3);
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[游戏事件] (探索) 事件Id5003 配置的探索id:599不存在"));
@@ -241,7 +241,7 @@ TEST_F(GameCaseScreensTest,
   probe->windowName = "UIAdventureWindow";
   tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(probe);
 
-  boatPosition_ = {8, 8};
+  PutBoat(8, 8);
   manager_->StartGameCase(1004, 1);
   Frame(3);
   ASSERT_EQ(State(), "RunPart");
@@ -259,7 +259,7 @@ TEST_F(GameCaseScreensTest,
 }
 
 TEST_F(GameCaseTest, BattlePartOfAnOrdinaryAdventureCaseWaitsForTheMapAnimation) {
-  boatPosition_ = {8, 8};
+  PutBoat(8, 8);
   manager_->StartGameCase(1004, 1);
   Frame(3);
   ASSERT_EQ(State(), "RunPart");
