@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/AdventureEventArgs.h"
 #include "framework/EventComponent.h"
+#include "framework/TransformExtension.h"
 
 namespace tv {
 
@@ -78,10 +79,7 @@ int32_t AdventureBoat::GetReachDirection(int32_t targetX) const {
 }
 
 void AdventureBoat::SetFacing(int32_t direction) {
-  engine::Transform& transform = GetObject().GetTransform();
-  engine::Vector3 scale = transform.LocalScale();
-  scale.x = static_cast<float>(direction);
-  transform.SetLocalScale(scale);
+  TransformExtension::LocalScaleX(*this, static_cast<float>(direction));
 }
 
 void AdventureBoat::SetAlpha(float alpha) {

@@ -35,6 +35,7 @@
 #include "framework/LenientNumber.h"
 #include "framework/Log.h"
 #include "framework/ResLoader.h"
+#include "framework/TransformExtension.h"
 #include "framework/Util.h"
 #include "framework/UtilString.h"
 #include "ui/UI.h"
@@ -330,52 +331,41 @@ void AdventureMap::RefreshDecalsTexture(const ConfigAdventureChapter& row) {
   }
 }
 
-engine::Object* AdventureMap::InstantiateTip(std::string_view path, const GameCase& gameCase) {
-  const std::optional<engine::Vector2Int> cell = ReadCell(gameCase.mMapPosition);
-  if (!cell) {
-    Log::Error("[冒险地图] 事件地图坐标无效 事件Id:{0}", gameCase.mCaseId);
-    return nullptr;
+template <class Tip>
+void AdventureMap::AddTips(const ConfigAdventureChapter& row, const IntArray& caseIds,
+                           const IntArray& skipped, std::string_view path,
+                           std::vector<engine::Ref<Tip>>& tips) {
+  tips.clear();
+  const DataCenterCase* record = CaseRecord();
+  const std::vector<int32_t> skip = skipped.value_or(std::vector<int32_t>{});
+  for (const int32_t caseId : caseIds.value_or(std::vector<int32_t>{})) {
+    if (record && record->GetIsTriggered(row.chapterId, caseId)) continue;
+    if (std::find(skip.begin(), skip.end(), caseId) != skip.end()) continue;
+    const GameCase* gameCase = FindCase(caseId);
+    if (!gameCase || !gameCase->HaveMapStyle()) continue;
+    const std::optional<engine::Vector2Int> cell = ReadCell(gameCase->mMapPosition);
+    if (!cell) {
+      Log::Error("[冒险地图] 事件地图坐标无效 事件Id:{0}", caseId);
+      continue;
+    }
+    engine::Object* object = ResLoader::LoadPrefab(std::string(path), tipsLayer.Get());
+    Tip* tip = object ? object->GetComponent<Tip>() : nullptr;
+    if (!tip) continue;
+    object->SetLayer(GetRuntime().NameToLayer(kObjectLayer));
+    object->GetTransform().SetPosition(GetCellWorldPos(cell->x, cell->y, 0.5f, 0.5f));
+    if (engine::SpriteRenderer* sprite = tip->mSprite.Get()) sprite->SetSortingOrder(2);
+    tip->SetProperty(caseId);
+    tips.emplace_back(tip);
   }
-  engine::Object* tip = ResLoader::LoadPrefab(std::string(path), tipsLayer.Get());
-  if (!tip) return nullptr;
-  tip->SetLayer(GetRuntime().NameToLayer(kObjectLayer));
-  tip->GetTransform().SetPosition(GetCellWorldPos(cell->x, cell->y, 0.5f, 0.5f));
-  return tip;
 }
 
 void AdventureMap::RefreshNavigationTips(const ConfigAdventureChapter& row) {
   DestroyChildren(tipsLayer.Get());
-  mMainTips.clear();
-  const DataCenterCase* record = CaseRecord();
-  for (const int32_t caseId : row.completeEvent.value_or(std::vector<int32_t>{})) {
-    if (record && record->GetIsTriggered(row.chapterId, caseId)) continue;
-    const GameCase* gameCase = FindCase(caseId);
-    if (!gameCase || !gameCase->HaveMapStyle()) continue;
-    engine::Object* object = InstantiateTip(kMainTipsPath, *gameCase);
-    AdventureMainTips* tip = object ? object->GetComponent<AdventureMainTips>() : nullptr;
-    if (!tip) continue;
-    if (engine::SpriteRenderer* sprite = tip->mSprite.Get()) sprite->SetSortingOrder(2);
-    tip->SetProperty(caseId);
-    mMainTips.emplace_back(tip);
-  }
+  AddTips(row, row.completeEvent, std::nullopt, kMainTipsPath, mMainTips);
 }
 
 void AdventureMap::RefreshOpenMapTips(const ConfigAdventureChapter& row) {
-  mMapTips.clear();
-  const DataCenterCase* record = CaseRecord();
-  const std::vector<int32_t> mainCases = row.completeEvent.value_or(std::vector<int32_t>{});
-  for (const int32_t caseId : row.mapEvents.value_or(std::vector<int32_t>{})) {
-    if (record && record->GetIsTriggered(row.chapterId, caseId)) continue;
-    if (std::find(mainCases.begin(), mainCases.end(), caseId) != mainCases.end()) continue;
-    const GameCase* gameCase = FindCase(caseId);
-    if (!gameCase || !gameCase->HaveMapStyle()) continue;
-    engine::Object* object = InstantiateTip(kMapTipsPath, *gameCase);
-    AdventureMapTips* tip = object ? object->GetComponent<AdventureMapTips>() : nullptr;
-    if (!tip) continue;
-    if (engine::SpriteRenderer* sprite = tip->mSprite.Get()) sprite->SetSortingOrder(2);
-    tip->SetProperty(caseId);
-    mMapTips.emplace_back(tip);
-  }
+  AddTips(row, row.mapEvents, row.completeEvent, kMapTipsPath, mMapTips);
 }
 
 void AdventureMap::SetBoatPosition(const ConfigAdventureChapter& row) {
@@ -428,12 +418,8 @@ void AdventureMap::RefreshMainBattleFailIcon(int32_t caseId) {
 }
 
 void AdventureMap::MoveFailBattleIconOff() {
-  engine::SpriteRenderer* marker = mFailBattleIcon.Get();
-  if (!marker) return;
-  engine::Transform& transform = marker->GetObject().GetTransform();
-  engine::Vector3 position = transform.Position();
-  position.x = kOffMapX;
-  transform.SetPosition(position);
+  if (engine::SpriteRenderer* marker = mFailBattleIcon.Get())
+    TransformExtension::PositionX(*marker, kOffMapX);
 }
 
 void AdventureMap::OnClickFailBattleIcon() {
@@ -624,12 +610,7 @@ void AdventureMap::ShowBattleAnim(const std::any&, const std::shared_ptr<GameEve
     color.a = 0;
     icon->SetColor(color);
   }
-  if (enemy) {
-    engine::Transform& transform = enemy->GetObject().GetTransform();
-    engine::Vector3 scale = transform.LocalScale();
-    scale.x = -1;
-    transform.SetLocalScale(scale);
-  }
+  if (enemy) TransformExtension::LocalScaleX(*enemy, -1);
   const engine::Ref<AdventureMap> self(this);
   const engine::Ref<engine::SpriteRenderer> iconRef(icon);
   const engine::Ref<engine::SpriteRenderer> enemyRef(enemy);
@@ -662,15 +643,7 @@ void AdventureMap::ShowBattleAnim(const std::any&, const std::shared_ptr<GameEve
   }
   sequence.AppendWait(kBattleEndWait).AppendCall([iconRef, enemyRef] {
     if (iconRef) iconRef->GetObject().GetTransform().SetLocalScale(engine::Vector3::Zero());
-    if (enemyRef) {
-      engine::Transform& transform = enemyRef->GetObject().GetTransform();
-      engine::Vector3 scale = transform.LocalScale();
-      scale.x = 0;
-      transform.SetLocalScale(scale);
-      engine::Vector3 position = transform.Position();
-      position.x = -10;
-      transform.SetPosition(position);
-    }
+    if (enemyRef) TransformExtension::PositionX(TransformExtension::LocalScaleX(*enemyRef, 0), -10);
     FireEnd(AdventureMapBattleEndEventArgs::EventId, AdventureMapBattleEndEventArgs::Create());
   });
   Track(sequence);

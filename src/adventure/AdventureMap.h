@@ -176,7 +176,11 @@ class AdventureMap : public SingletonGameObject<AdventureMap> {
   double HalfFlipSeconds() const;
   void PopupRewards(const IntRows& outputs, engine::Vector2Int startCell, engine::Vector2Int centreCell);
   void FlyRewardsToBoat(engine::Vector2Int startCell);
-  engine::Object* InstantiateTip(std::string_view path, const GameCase& gameCase);
+  // A tip of the template under tipsLayer on each listed case's cell, skipping triggered cases, the
+  // skipped ids and cases without a building.
+  template <class Tip>
+  void AddTips(const ConfigAdventureChapter& row, const IntArray& caseIds, const IntArray& skipped,
+               std::string_view path, std::vector<engine::Ref<Tip>>& tips);
   // Keeps a running tween or sequence so hiding can end it.
   void Track(const engine::TweenHandle& handle);
 
