@@ -263,6 +263,16 @@ TEST_F(AdventureMapTest, EveryStartIsAnsweredOnceAfterItsTime) {
                                                            IntArray{{12, 9}});
        },
        "ShowCaseEnd@137"},
+      // Bad data never stalls a case: a style cell of one number is answered at once, a building without
+      // its template once the camera has arrived.
+      {"show case without a usable cell",
+       [] { return AdventureMapShowCaseStartEventArgs::Create(25, "building_4", IntArray{{5}}, {}, {}); },
+       "ShowCaseEnd@1"},
+      {"show case without a building template",
+       [] {
+         return AdventureMapShowCaseStartEventArgs::Create(23, "nowhere", IntArray{{12, 8}}, {}, {});
+       },
+       "ShowCaseEnd@61"},
   };
   Open(1);
   Tick(2);
