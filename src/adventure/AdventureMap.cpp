@@ -68,6 +68,15 @@ GameCase* FindCase(int32_t caseId) {
   return manager && caseId > 0 ? manager->GetGameCase(caseId) : nullptr;
 }
 
+// The building cell of a case that exists and has a building; none otherwise, logged when only the cell
+// is unusable.
+std::optional<engine::Vector2Int> BuildingCell(const GameCase* gameCase) {
+  if (!gameCase || !gameCase->HaveMapStyle()) return std::nullopt;
+  const std::optional<engine::Vector2Int> cell = AdventureMap::ReadCell(gameCase->mMapPosition);
+  if (!cell) Log::Error("[冒险地图] 事件地图坐标无效 事件Id:{0}", gameCase->mCaseId);
+  return cell;
+}
+
 void FireEnd(int32_t eventId, std::shared_ptr<GameEventArgs> e) {
   if (EventComponent* bus = EventComponent::instance) bus->Fire(eventId, std::move(e));
 }
@@ -341,13 +350,8 @@ void AdventureMap::AddTips(const ConfigAdventureChapter& row, const IntArray& ca
   for (const int32_t caseId : caseIds.value_or(std::vector<int32_t>{})) {
     if (record && record->GetIsTriggered(row.chapterId, caseId)) continue;
     if (std::find(skip.begin(), skip.end(), caseId) != skip.end()) continue;
-    const GameCase* gameCase = FindCase(caseId);
-    if (!gameCase || !gameCase->HaveMapStyle()) continue;
-    const std::optional<engine::Vector2Int> cell = ReadCell(gameCase->mMapPosition);
-    if (!cell) {
-      Log::Error("[冒险地图] 事件地图坐标无效 事件Id:{0}", caseId);
-      continue;
-    }
+    const std::optional<engine::Vector2Int> cell = BuildingCell(FindCase(caseId));
+    if (!cell) continue;
     engine::Object* object = ResLoader::LoadPrefab(std::string(path), tipsLayer.Get());
     Tip* tip = object ? object->GetComponent<Tip>() : nullptr;
     if (!tip) continue;
@@ -394,21 +398,15 @@ void AdventureMap::RefreshExistedData(int32_t chapterId) {
   if (triggered == record->mChapterTriggerCase.end()) return;
   for (const int32_t caseId : triggered->second) {
     const GameCase* gameCase = FindCase(caseId);
-    if (!gameCase || !gameCase->HaveMapStyle()) continue;
-    const std::optional<engine::Vector2Int> cell = ReadCell(gameCase->mMapPosition);
-    if (!cell) {
-      Log::Error("[冒险地图] 事件地图坐标无效 事件Id:{0}", caseId);
-      continue;
-    }
-    CreateMapBuilding(gameCase->mMapStyle, *cell, nullptr, false);
+    if (const std::optional<engine::Vector2Int> cell = BuildingCell(gameCase))
+      CreateMapBuilding(gameCase->mMapStyle, *cell, nullptr, false);
   }
 }
 
 void AdventureMap::RefreshMainBattleFailIcon(int32_t caseId) {
   GameCase* gameCase = FindCase(caseId);
-  const std::optional<engine::Vector2Int> cell = gameCase ? ReadCell(gameCase->mMapPosition) : std::nullopt;
-  if (!gameCase || !gameCase->HaveMapStyle() || !cell) {
-    if (gameCase && gameCase->HaveMapStyle()) Log::Error("[冒险地图] 事件地图坐标无效 事件Id:{0}", caseId);
+  const std::optional<engine::Vector2Int> cell = BuildingCell(gameCase);
+  if (!cell) {
     MoveFailBattleIconOff();
     return;
   }
