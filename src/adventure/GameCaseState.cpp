@@ -258,6 +258,9 @@ void GameCaseStateEnd::OnAwardComplete(const std::any&, const std::shared_ptr<Ga
   const auto* award = dynamic_cast<const AdventureAwardCompleteEventArgs*>(e.get());
   if (!award || !mGameCase || award->mCaseId != mGameCase->mCaseId) return;
   GameCaseManager* manager = GameCaseManager::instance;
+  // The handler stays subscribed after End is left: a late award of an ended run must not clear the
+  // case stored since.
+  if (!manager || !manager->CaseFsm() || manager->CaseFsm()->CurrentState().get() != this) return;
   if (DataCenterCase* record = manager ? manager->CaseRecord() : nullptr) record->mCurCaseId = 0;
   mComplete = true;
 }

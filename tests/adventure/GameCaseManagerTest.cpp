@@ -172,6 +172,11 @@ TEST_F(GameCaseManagerTest, PauseWhileWaitingForTheAwardFinishesTheCase) {
   EXPECT_EQ(record().mCurCaseId, 0);
   manager_->StartGameCase(11, 1);  // a fresh run, not a second settlement of the first
   EXPECT_EQ(record().mCurCaseId, 11);
+  // The first run's award arriving late leaves the fresh run and its stored case alone.
+  Fire(tv::AdventureAwardCompleteEventArgs::Create(11));
+  Frame(2);
+  EXPECT_EQ(record().mCurCaseId, 11);
+  EXPECT_EQ(manager_->GetMachineCaseId(), 11);
 }
 
 TEST_F(GameCaseManagerTest, GuideDrawWaitsForTheRunningCase) {
