@@ -174,10 +174,11 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
     EXPECT_EQ(Stage(0).GetEffectList().size(), c.kept) << c.effect << " / " << c.condition;
     EXPECT_EQ(log().Count(engine::LogLevel::Error), c.kept == 3 ? 0u : 1u)
         << c.effect << " / " << c.condition;
-    if (c.kept < 3)
+    if (c.kept < 3) {
       EXPECT_NE(log().Texts(engine::LogLevel::Error).front().find("[试炼] 试炼编号:42  第1个属性加成"),
                 std::string::npos)
           << "the stage id and the entry position";
+    }
   }
 
   Fill(tables_->trialsList, std::string(kTrialsHeader) + "1\tA\t3,5\t77,1\t1\t\t0\t\t1\n");
