@@ -1,6 +1,9 @@
 #include "lobby/UILobbyWindow.h"
 
+#include <utility>
+
 #include "adventure/UIAdventureHallWindow.h"
+#include "engine/core/Delegate.h"
 #include "framework/FrameworkEntry.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UISailingWindow.h"
@@ -18,6 +21,30 @@ engine::FieldList UILobbyWindow::TemplateFields() {
       .Field("btnSail", &UILobbyWindow::btnSail)
       .Field("btnTown", &UILobbyWindow::btnTown)
       .Field("topBanner", &UILobbyWindow::topBanner);
+}
+
+void UILobbyWindow::Awake() {
+  UIWindow::Awake();
+  const std::pair<engine::Button*, ELobbyBtnType> tabs[] = {{btnAdventure.Get(), ELobbyBtnType::Adventure},
+                                                            {btnCrew.Get(), ELobbyBtnType::Crew},
+                                                            {btnSail.Get(), ELobbyBtnType::Sail},
+                                                            {btnTown.Get(), ELobbyBtnType::Town}};
+  for (const auto& [button, tab] : tabs) {
+    if (!button) continue;
+    button->onClick.Add(
+        engine::Delegate<void()>::FromFunction([self = engine::Ref<UILobbyWindow>(this), tab] {
+          if (self) self->OnClickBtn(tab);
+        }));
+  }
+}
+
+void UILobbyWindow::OnClickBtn(ELobbyBtnType lobbyBtnType) {
+  if (onClickBtnHook) {
+    onClickBtnHook(*this, lobbyBtnType);
+    return;
+  }
+  if (lobbyBtnType == ELobbyBtnType::Sail || lobbyBtnType == ELobbyBtnType::Adventure)
+    ShowWindow(lobbyBtnType);
 }
 
 void UILobbyWindow::Show() {

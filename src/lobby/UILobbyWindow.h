@@ -40,11 +40,12 @@ class UILobbyWindow : public UIWindow {
   void ShowWindow(ELobbyBtnType lobbyBtnType);
   // Shows or hides the bottom tab bar.
   void SetBottomBtns(bool show);
+  // Binds the four tab buttons to OnClickBtn.
+  void Awake() override;
   // A tab button's effect (other screens also switch the lobby's tab through it). The lobby's own work
-  // fills it in; until then it only forwards to onClickBtnHook (empty: nothing happens).
-  void OnClickBtn(ELobbyBtnType lobbyBtnType) {
-    if (onClickBtnHook) onClickBtnHook(*this, lobbyBtnType);
-  }
+  // fills it in; until then it forwards to onClickBtnHook when one is set, and otherwise switches to the
+  // Sail and Adventure tabs through ShowWindow (the other tabs do nothing yet).
+  void OnClickBtn(ELobbyBtnType lobbyBtnType);
   static inline std::function<void(UILobbyWindow&, ELobbyBtnType)> onClickBtnHook;
 
   // --- template

@@ -71,6 +71,21 @@ TEST_F(UIAdventureHallWindowTest, TheAdventureTabShowsTheShipAndTheHallAndAnothe
   EXPECT_EQ(ship, (std::vector<std::string>{"show", "hide"}));
 }
 
+TEST_F(UIAdventureHallWindowTest, TheLobbysAdventureButtonOpensTheHallAndTabsWithoutScreensLeaveIt) {
+  auto* lobby = ui().GetWindow<tv::UILobbyWindow>();
+  ASSERT_NE(lobby, nullptr);
+  lobby->Show();
+  Step(30);
+  Click(lobby->btnAdventure);
+  Step(30);
+  EXPECT_TRUE(Visible<tv::UIAdventureHallWindow>());
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);
+  Click(lobby->btnTown);
+  Step(30);
+  EXPECT_TRUE(Visible<tv::UIAdventureHallWindow>()) << "the town tab has no screens yet";
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);
+}
+
 TEST_F(UIAdventureHallWindowTest, TheTrialsEntryShowsTheAttemptsLeftAndItsDotOnlyOnceTheFeatureIsUnlocked) {
   dataCenter_->m_dataCenterTrials->UpdateChallengedTimes();
   redDots().SetRedDotValue(tv::UIAdventureHallWindow::kTrialsRedDotPath, 1);
