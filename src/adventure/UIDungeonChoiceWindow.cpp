@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "adventure/ChallengeScreenView.h"
 #include "adventure/DungeonManager.h"
 #include "adventure/IAdventureHallItem.h"
 #include "adventure/UIAdventureHallWindow.h"
@@ -143,13 +144,10 @@ void UIDungeonChoiceWindow::OnClickChallenge(const Dungeon& dungeon) {
 
 void UIDungeonChoiceWindow::OnBattleResult(const BattleResult& result) {
   const std::shared_ptr<Dungeon> dungeon = mChallengeDungeon;
-  if (result.isHaveJump) {
-    if (UI::instance)
-      if (auto* lobby = UI::instance->GetWindow<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Adventure);
-    if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
-  } else {
+  if (result.isHaveJump)
+    ChallengeScreenView::RestoreAfterJump();
+  else
     ShowAllUI();
-  }
   if (!dungeon) return;
   const auto manager = FrameworkEntry::GetModule<DungeonManager>();
   manager->RecordBattleResult(*dungeon, result);
@@ -165,26 +163,11 @@ void UIDungeonChoiceWindow::OnClickClose() {
 }
 
 void UIDungeonChoiceWindow::OnClickFormation() {
-  GetObject().SetActive(false);
-  if (!UI::instance) return;
-  if (auto* hall = UI::instance->FindWindow<UIAdventureHallWindow>()) hall->Hide();
-  if (auto* lobby = UI::instance->GetWindow<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Sail);
-  if (auto* formation = UI::instance->GetWindow<UIFormationWindow>()) {
-    const engine::Ref<UIDungeonChoiceWindow> self(this);
-    formation->ShowWindow(EFormationType::dungeon, [self] {
-      if (UIDungeonChoiceWindow* window = self.Get()) window->ShowAllUI();
-    });
-  }
+  ChallengeScreenView::OpenFormation(*this);
 }
 
 void UIDungeonChoiceWindow::ShowAllUI() {
-  if (UI::instance) {
-    if (auto* lobby = UI::instance->GetWindow<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Adventure);
-  }
-  if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
-  if (UI::instance)
-    if (auto* hall = UI::instance->GetWindow<UIAdventureHallWindow>()) hall->Show();
-  GetObject().SetActive(true);
+  ChallengeScreenView::ShowAllUI(*this);
 }
 
 }  // namespace tv

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "adventure/ChallengeScreenView.h"
+#include "adventure/ChallengeScreenView.h"
 #include "adventure/IAdventureHallItem.h"
 #include "adventure/Trials.h"
 #include "adventure/TrialsManager.h"
@@ -341,13 +343,10 @@ void UITrialsWindow::OnChallenge(Trials& trials) {
 }
 
 void UITrialsWindow::OnBattleResult(const BattleResult& result, int32_t index) {
-  if (result.isHaveJump) {
-    if (UILobbyWindow* lobby = UI::instance ? UI::instance->GetWindow<UILobbyWindow>() : nullptr)
-      lobby->ShowWindow(ELobbyBtnType::Adventure);
-    if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
-  } else {
+  if (result.isHaveJump)
+    ChallengeScreenView::RestoreAfterJump();
+  else
     ShowAllUI();
-  }
   Trials* stage = Manager()->GetTrials(index);
   const bool won = result.IsSuccess();
   if (stage && won) {
@@ -369,26 +368,11 @@ void UITrialsWindow::OnBattleResult(const BattleResult& result, int32_t index) {
 }
 
 void UITrialsWindow::ShowAllUI() {
-  if (UI* ui = UI::instance) {
-    if (UILobbyWindow* lobby = ui->GetWindow<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Adventure);
-  }
-  if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
-  if (UI* ui = UI::instance) ui->ShowWindow<UIAdventureHallWindow>();
-  GetObject().SetActive(true);
+  ChallengeScreenView::ShowAllUI(*this);
 }
 
 void UITrialsWindow::OnFormationBtnClick() {
-  GetObject().SetActive(false);
-  UI* ui = UI::instance;
-  if (!ui) return;
-  ui->HideWindow<UIAdventureHallWindow>();
-  if (UILobbyWindow* lobby = ui->GetWindow<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Sail);
-  if (UIFormationWindow* formation = ui->GetWindow<UIFormationWindow>()) {
-    const engine::Ref<UITrialsWindow> self(this);
-    formation->ShowWindow(EFormationType::dungeon, [self] {
-      if (UITrialsWindow* window = self.Get()) window->ShowAllUI();
-    });
-  }
+  ChallengeScreenView::OpenFormation(*this);
 }
 
 // ---------------------------------------------------------------- previews and the star-reward claim

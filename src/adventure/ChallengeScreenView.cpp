@@ -1,0 +1,36 @@
+#include "adventure/ChallengeScreenView.h"
+
+#include <utility>
+
+#include "adventure/UIAdventureHallWindow.h"
+#include "engine/core/Object.h"
+#include "lobby/UILobbyWindow.h"
+#include "ship/BoatManager.h"
+#include "ship/UIFormationWindow.h"
+#include "ui/UI.h"
+
+namespace tv {
+
+void ChallengeScreenView::ShowAllUI(UIWindow& screen) {
+  RestoreAfterJump();
+  if (UI* ui = UI::instance) ui->ShowWindow<UIAdventureHallWindow>();
+  screen.GetObject().SetActive(true);
+}
+
+void ChallengeScreenView::RestoreAfterJump() {
+  if (UI* ui = UI::instance)
+    if (UILobbyWindow* lobby = ui->GetWindow<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Adventure);
+  if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
+}
+
+void ChallengeScreenView::LeaveForFormation(UIWindow& screen, std::function<void()> back) {
+  screen.GetObject().SetActive(false);
+  UI* ui = UI::instance;
+  if (!ui) return;
+  ui->HideWindow<UIAdventureHallWindow>();
+  if (UILobbyWindow* lobby = ui->GetWindow<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Sail);
+  if (UIFormationWindow* formation = ui->GetWindow<UIFormationWindow>())
+    formation->ShowWindow(EFormationType::dungeon, std::move(back));
+}
+
+}  // namespace tv
