@@ -8,6 +8,7 @@
 #include "AdventureScreensFixture.h"
 #include "adventure/AdventureChapter.h"
 #include "adventure/AdventureManager.h"
+#include "adventure/AdventureMap.h"
 #include "adventure/StoryManager.h"
 #include "adventure/UIAdventureWindow.h"
 #include "adventure/UIRudderWindow.h"
@@ -186,6 +187,38 @@ TEST_F(UIAdventureWindowTest, MapRewardsAreGrantedOnceWhenTheResultComesAndTheir
   EXPECT_EQ(props().GetPropCount(1), 50);
   EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"Award(101)"});
   EXPECT_EQ(screen.mCurCaseType, tv::EChapterCaseType::Undefined);
+}
+
+TEST_F(UIAdventureWindowTest, OnTheMapTheLastMapCasesRewardsAreGrantedOnceAndThenShowTheWholeWater) {
+  chapters().SetCurrentChapter(Chapter(1));
+  chapters().OpenMap();
+  Step(2);
+  tv::AdventureMap* map = tv::AdventureMap::instance;
+  ASSERT_TRUE(map && map->mWholeWater);
+  ASSERT_FALSE(map->mWholeWater->GetObject().IsActiveSelf());
+  manager_->mCurChapter = 1;
+  FireResult(1002, std::vector<tv::IntArray>{std::vector<int32_t>{1, 30}}, false);
+  EXPECT_EQ(props().GetPropCount(1), 30);
+  EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"RewardsStart(1002)"});
+
+  StepSeconds(2.5);
+  EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"Award(1002)"});
+  EXPECT_EQ(props().GetPropCount(1), 30) << "the animation's end grants nothing more";
+  EXPECT_TRUE(map->mWholeWater->GetObject().IsActiveSelf()) << "the chapter's only map case is done";
+}
+
+TEST_F(UIAdventureWindowTest, OnTheMapTheProgressTrailArrivesAtTheBarAndTheBarRises) {
+  chapters().SetCurrentChapter(Chapter(1));
+  chapters().OpenMap();
+  Step(2);
+  auto* screen = ui().FindWindow<tv::UIAdventureWindow>();
+  ASSERT_TRUE(screen && screen->IsVisible() && screen->imgProgressComplete);
+  Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Success, 1));
+  Step(2);
+  EXPECT_FLOAT_EQ(screen->imgProgressComplete->FillAmount(), 0) << "the trail is on its way";
+  StepSeconds(1.5);
+  EXPECT_FLOAT_EQ(screen->imgProgressComplete->FillAmount(), 0.5f);
+  EXPECT_EQ(TextOf(screen->txtProgressComplete), "50%");
 }
 
 TEST_F(UIAdventureWindowTest, APopupCaseWithoutOutputsIsAwardedAtOnceAndOtherResultsGrantNothing) {
