@@ -13,17 +13,12 @@
 #include "adventure/GameCaseCondition.h"
 #include "adventure/GameCaseManager.h"
 #include "adventure/GameCasePart.h"
-#include "adventure/RudderController.h"
 #include "adventure/StoryManager.h"
 #include "adventure/TrialsManager.h"
 #include "adventure/TrialsStarCondition.h"
-#include "adventure/UIAdventureChapterWindow.h"
-#include "adventure/UIAdventureHallWindow.h"
-#include "adventure/UIAdventureWindow.h"
 #include "adventure/UIDungeonChoiceNameItem.h"
 #include "adventure/UIDungeonChoiceRewardItem.h"
 #include "adventure/UIDungeonChoiceWindow.h"
-#include "adventure/UIRudderWindow.h"
 #include "adventure/UIStoryWindow.h"
 #include "adventure/UITrialsItem.h"
 #include "adventure/UITrialsStarPreviewWindow.h"
@@ -39,41 +34,30 @@
 namespace tv::adventure {
 
 void RegisterAdventureTypes(engine::TypeRegistry& registry) {
-  RegisterClass<AdventureManager, FrameworkModule>(registry);
-  RegisterClass<TrialsManager, FrameworkModule>(registry);
-  RegisterClass<DungeonManager, FrameworkModule>(registry);
-  RegisterClass<GameCaseManager, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<AdventureMap, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<AdventureBoat, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<AdventureCameraControl, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<AdventureMapBuilding, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<AdventureMainTips, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<AdventureMapTips, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<AdventureMapProp, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<AdventureFailBattleIcon, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIAdventureWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIAdventureHallWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIAdventureChapterWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<RudderController, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIRudderWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIDungeonChoiceWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIDungeonChoiceNameItem, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIDungeonChoiceRewardItem, engine::Behaviour, engine::Component>(registry);
-  RegisterDungeonConditions(registry);
-  RegisterClass<StoryManager, FrameworkModule>(registry);
-  RegisterClass<UIStoryWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIOptionBtnItem, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIDialogueItem, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIStoryEffectManager, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIStoryRoleItem, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIStoryRoleManager, engine::Behaviour, engine::Component>(registry);
+  using engine::Behaviour;
+  using engine::Component;
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIDungeonChoiceWindow>(UIDungeonChoiceWindow::TemplateFields());
-  kinds.DeclareFields<UIDungeonChoiceNameItem>(UIDungeonChoiceNameItem::TemplateFields());
-  kinds.DeclareFields<UIDungeonChoiceRewardItem>(UIDungeonChoiceRewardItem::TemplateFields());
+
+  // Modules.
+  RegisterClass<AdventureManager, FrameworkModule>(registry);
+  RegisterClass<StoryManager, FrameworkModule>(registry);
+  RegisterClass<DungeonManager, FrameworkModule>(registry);
+  RegisterClass<TrialsManager, FrameworkModule>(registry);
+
+  // Game cases.
+  RegisterClass<GameCaseManager, Behaviour, Component>(registry);
   RegisterGameCaseConditions(registry);
   RegisterGameCaseParts(registry);
 
+  // The adventure map and its parts.
+  RegisterClass<AdventureMap, Behaviour, Component>(registry);
+  RegisterClass<AdventureBoat, Behaviour, Component>(registry);
+  RegisterClass<AdventureCameraControl, Behaviour, Component>(registry);
+  RegisterClass<AdventureMapBuilding, Behaviour, Component>(registry);
+  RegisterClass<AdventureMainTips, Behaviour, Component>(registry);
+  RegisterClass<AdventureMapTips, Behaviour, Component>(registry);
+  RegisterClass<AdventureMapProp, Behaviour, Component>(registry);
+  RegisterClass<AdventureFailBattleIcon, Behaviour, Component>(registry);
   kinds.DeclareFields<AdventureMap>(AdventureMap::TemplateFields());
   kinds.DeclareFields<AdventureBoat>(AdventureBoat::TemplateFields());
   kinds.DeclareFields<AdventureCameraControl>(AdventureCameraControl::TemplateFields());
@@ -81,21 +65,40 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   kinds.DeclareFields<AdventureMainTips>(AdventureMainTips::TemplateFields());
   kinds.DeclareFields<AdventureMapTips>(AdventureMapTips::TemplateFields());
   kinds.DeclareFields<AdventureMapProp>(AdventureMapProp::TemplateFields());
+
+  // The story window.
+  RegisterClass<UIStoryWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UIOptionBtnItem, Behaviour, Component>(registry);
+  RegisterClass<UIDialogueItem, Behaviour, Component>(registry);
+  RegisterClass<UIStoryEffectManager, Behaviour, Component>(registry);
+  RegisterClass<UIStoryRoleItem, Behaviour, Component>(registry);
+  RegisterClass<UIStoryRoleManager, Behaviour, Component>(registry);
   kinds.DeclareFields<UIStoryWindow>(UIStoryWindow::TemplateFields());
   kinds.DeclareFields<UIOptionBtnItem>(UIOptionBtnItem::TemplateFields());
   kinds.DeclareFields<UIDialogueItem>(UIDialogueItem::TemplateFields());
   kinds.DeclareFields<UIStoryEffectManager>(UIStoryEffectManager::TemplateFields());
   kinds.DeclareFields<UIStoryRoleItem>(UIStoryRoleItem::TemplateFields());
   kinds.DeclareFields<UIStoryRoleManager>(UIStoryRoleManager::TemplateFields());
+
+  // Dungeons and their screen.
+  RegisterDungeonConditions(registry);
+  RegisterClass<UIDungeonChoiceWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UIDungeonChoiceNameItem, Behaviour, Component>(registry);
+  RegisterClass<UIDungeonChoiceRewardItem, Behaviour, Component>(registry);
+  kinds.DeclareFields<UIDungeonChoiceWindow>(UIDungeonChoiceWindow::TemplateFields());
+  kinds.DeclareFields<UIDungeonChoiceNameItem>(UIDungeonChoiceNameItem::TemplateFields());
+  kinds.DeclareFields<UIDungeonChoiceRewardItem>(UIDungeonChoiceRewardItem::TemplateFields());
+
+  // Trials and their screens.
   RegisterTrialsStarConditions(registry);
-  RegisterClass<UITrialsWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITrialsItem, engine::RecyclingCell, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITrialsRewardItem, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITrialsStarReward, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITrialsStarPreviewWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITrialsStarNoteItem, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITrialsStarRewardPreviewWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITrialsStarRewardItem, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UITrialsWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UITrialsItem, engine::RecyclingCell, Behaviour, Component>(registry);
+  RegisterClass<UITrialsRewardItem, Behaviour, Component>(registry);
+  RegisterClass<UITrialsStarReward, Behaviour, Component>(registry);
+  RegisterClass<UITrialsStarPreviewWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UITrialsStarNoteItem, Behaviour, Component>(registry);
+  RegisterClass<UITrialsStarRewardPreviewWindow, UIWindow, Behaviour, Component>(registry);
+  RegisterClass<UITrialsStarRewardItem, Behaviour, Component>(registry);
   kinds.DeclareFields<UITrialsWindow>(UITrialsWindow::TemplateFields());
   kinds.DeclareFields<UITrialsItem>(UITrialsItem::TemplateFields());
   kinds.DeclareFields<UITrialsRewardItem>(UITrialsRewardItem::TemplateFields());
