@@ -18,9 +18,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "framework/FrameworkModule.h"
 #include "framework/RegisterTypes.h"
+#include "fuzz/FuzzRuntime.h"
 #include "port/PortManager.h"
 
 namespace {
@@ -78,12 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  // Never destroyed: the engine's handle table may be gone by the time statics are torn down.
-  static engine::Runtime& runtime = []() -> engine::Runtime& {
-    auto* made = new engine::Runtime();
-    made->SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
-    return *made;
-  }();
+  static engine::Runtime& runtime = *fuzz_support::NewFuzzRuntime();
   engine::LogCapture quiet;
   Bytes in(data, size);
 

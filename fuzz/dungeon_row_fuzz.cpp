@@ -14,8 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "framework/RegisterTypes.h"
+#include "fuzz/FuzzRuntime.h"
 #include "port/RegisterTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -27,12 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  // Never destroyed: the engine's handle table may be gone by the time statics are torn down.
-  static engine::Runtime& runtime = []() -> engine::Runtime& {
-    auto* made = new engine::Runtime();
-    made->SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
-    return *made;
-  }();
+  static engine::Runtime& runtime = *fuzz_support::NewFuzzRuntime();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> cells;
   size_t start = 0;

@@ -17,17 +17,16 @@
 #include "data/UtilJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilString.h"
+#include "fuzz/FuzzRuntime.h"
 
 namespace {
 
 engine::Runtime& World() {
   static engine::Runtime* runtime = [] {
     tv::framework::RegisterTypes();
-    auto* made = new engine::Runtime();
-    made->SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
+    engine::Runtime* made = fuzz_support::NewFuzzRuntime();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
