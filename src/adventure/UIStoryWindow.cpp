@@ -84,9 +84,11 @@ engine::FieldList UIStoryWindow::TemplateFields() {
 
 void UIStoryWindow::Awake() {
   UIWindow::Awake();
-  if (engine::Object* dialogue = objDialogue.Get())
-    if (auto* button = dialogue->GetComponent<engine::Button>())
-      button->onClick.Add(engine::Bind<&UIStoryWindow::OnClickDialogue>(this));
+  // An item waits for a tap while the dialogue box may still be hidden, so its layer takes the tap too.
+  for (const engine::Ref<engine::Object>* tapArea : {&objDialogue, &objItem})
+    if (engine::Object* area = tapArea->Get())
+      if (auto* button = area->GetComponent<engine::Button>())
+        button->onClick.Add(engine::Bind<&UIStoryWindow::OnClickDialogue>(this));
   if (engine::Button* skip = btnSkip.Get())
     skip->onClick.Add(engine::Bind<&UIStoryWindow::OnClickSkip>(this));
 }

@@ -100,6 +100,7 @@ class UIStoryWindow : public UIWindow {
   void OneStoryEnd();
 
   // --- input
+  // A tap on the dialogue area or on the shown item picture: the player goes on, with the tap cue.
   void OnClickDialogue();
   void OnClickSkip();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "support/TapSupport.h"
 #include "support/TemplateReferenceSupport.h"
 #include "tests/adventure/StoryFixture.h"
 
@@ -245,6 +246,23 @@ TEST_F(UIStoryWindowTest, TheDialogueBoxHidesHalfASecondAfterItsRowUnlessANewLin
   Tick(2);
   EXPECT_FALSE(Shown(window_->objDialogue));
   EXPECT_EQ(DialogueText(), "");
+}
+
+// An item waits for a tap before the row's line (or any line) has put up the dialogue box, so the
+// picture itself takes the tap, as the player's finger lands on it.
+TEST_F(UIStoryWindowTest, AShownItemPictureTakesTheTapThatLetsTheStoryGoOn) {
+  Rows({Row(1, {{"item", "map"}}), Row(2, {{"dialogue", "后"}})});
+  Play(1, 2);
+  Tick();
+  ASSERT_TRUE(Shown(window_->objItem));
+  ASSERT_FALSE(Shown(window_->objDialogue));
+  ASSERT_TRUE(player_->IsWait());
+  ASSERT_TRUE(window_->imgItem);
+  ASSERT_TRUE(testing_support::TapCentre(runtime(), window_->imgItem->GetObject()));
+  Tick(2);
+  EXPECT_FALSE(player_->IsWait());
+  EXPECT_FALSE(Shown(window_->objItem));
+  EXPECT_GT(TicksUntilLine("后"), 0);
 }
 
 }  // namespace
