@@ -134,7 +134,8 @@ void RudderController::OnClickCompass() {
 bool RudderController::StartLightAnim(int32_t rewardType, int32_t rewardQuality) {
   if (!isCanRotate) return false;
   targetRewardType = rewardType;
-  targetRewardQuality = rewardQuality;
+  // The atlas holds the frames 1 to 4 only; a case row may name none of them.
+  targetRewardQuality = std::clamp(rewardQuality, 1, MAX_QUALITY_NUM - 1);
   targetRewardIndex = GetRewardIndex(rewardType);
 
   rudderRotateState = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RudderFixture.h"
@@ -48,6 +49,21 @@ TEST_F(RudderTest, TheTargetSlotFollowsTheDrawAndAnIconNoSlotHoldsStopsOnSlotZer
        {Case{1, 49, 1}, Case{1, 50, 4}, Case{7, 98, 0}, Case{3, 0, 7}, Case{9, 10, 0}, Case{0, 80, 0}}) {
     runtime().GetRandom().Force({c.draw});
     EXPECT_EQ(rudder.GetRewardIndex(c.icon), c.slot) << c.icon << " draw " << c.draw;
+  }
+}
+
+TEST_F(RudderTest, ADrawnQualityOutsideTheFramesRestsOnTheNearestFrame) {
+  tv::RudderController& rudder = Rudder();
+  // A case row may leave its quality 0 or name one beyond the four frames the atlas holds.
+  for (const auto& [drawn, shown] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{5, 4}, std::pair{9, 4}}) {
+    SCOPED_TRACE("quality " + std::to_string(drawn));
+    rudder.ResetInit();
+    runtime().GetRandom().Force({10.0});
+    ASSERT_TRUE(rudder.StartLightAnim(0, drawn));
+    RunLight(rudder);
+    EXPECT_EQ(rudder.curLightIndex, 0);
+    EXPECT_EQ(rudder.curQualityIndex, shown);
+    EXPECT_EQ(SpriteName(rudder.imgQuality), "universal_img_vessel_quality" + std::to_string(shown));
   }
 }
 
