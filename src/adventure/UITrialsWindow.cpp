@@ -4,7 +4,6 @@
 #include <string>
 
 #include "adventure/ChallengeScreenView.h"
-#include "adventure/ChallengeScreenView.h"
 #include "adventure/IAdventureHallItem.h"
 #include "adventure/Trials.h"
 #include "adventure/TrialsManager.h"
@@ -221,7 +220,12 @@ void UITrialsWindow::RefreshTimes() {
         },
         1.0, 1.0);
   }
-  CountDownTick();
+  // On the reset's own second the record still names that second as the next reset; ticking now would
+  // restart the countdown on it again and again, so the repeat's next tick takes it up instead.
+  if (int64_t{mCountdownEnd} > UtilTime::GetServerTime())
+    CountDownTick();
+  else if (engine::Text* text = txt_countdown.Get())
+    text->SetText("00:00:00");
 }
 
 void UITrialsWindow::CountDownTick() {

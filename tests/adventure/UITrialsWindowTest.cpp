@@ -414,6 +414,22 @@ TEST_F(UITrialsWindowTest, WithoutAttemptsTheCountdownRunsUntilTheResetBringsThe
   EXPECT_FALSE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke)) << "not restarted while inactive";
 }
 
+TEST_F(UITrialsWindowTest, ATickOnTheResetSecondItselfWaitsForTheNextTick) {
+  trials().mDailyLimit = 0;
+  SetServerTime(kDay + 86400 - 1);
+  window_->ShowWindow(&hall_);
+  EXPECT_EQ(window_->txt_countdown->GetText(), "00:00:01");
+
+  // The tick lands on the reset second itself, when the record's next reset is still that second.
+  Frames(10);
+  ASSERT_EQ(Now(), kDay + 86400);
+  EXPECT_EQ(window_->txt_countdown->GetText(), "00:00:00");
+  EXPECT_TRUE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke));
+
+  Frames(10);
+  EXPECT_EQ(window_->txt_countdown->GetText(), tv::UtilString::ConvertSeconds2(kDay + 2 * 86400 - Now(), 2));
+}
+
 TEST_F(UITrialsWindowTest, TheFormationButtonOpensTheDungeonFormationAndClosesBackIntoTheHall) {
   // Neither window ships a template yet: both are listed by hand.
   const auto list = [&](auto* window, const char* name) {
