@@ -3,13 +3,29 @@
 #include <utility>
 
 #include "adventure/UIAdventureHallWindow.h"
+#include "data/DataCenter.h"
 #include "engine/core/Object.h"
 #include "lobby/UILobbyWindow.h"
 #include "ship/BoatManager.h"
+#include "ship/DataCenterBoat.h"
 #include "ship/UIFormationWindow.h"
 #include "ui/UI.h"
+#include "ui/UIAlertWindow.h"
 
 namespace tv {
+
+bool ChallengeScreenView::RefuseChallenge(bool attemptsLeft) {
+  const DataCenter* centre = DataCenter::instance;
+  if (centre && centre->m_dataCenterBoat && centre->m_dataCenterBoat->IsCaptainRoomEmpty()) {
+    UIAlertWindow::Open(kCaptainEmptyText);
+    return true;
+  }
+  if (!attemptsLeft) {
+    UIAlertWindow::Open(kNoAttemptsText);
+    return true;
+  }
+  return false;
+}
 
 void ChallengeScreenView::ShowAllUI(UIWindow& screen) {
   RestoreAfterJump();

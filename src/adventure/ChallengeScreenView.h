@@ -1,7 +1,7 @@
 #pragma once
-// What the hall's challenge screens (dungeons and trials) do to the views around them: leave for the
-// formation window, come back to the adventure hall, and come back from a battle whose result screen
-// jumped elsewhere.
+// What the hall's challenge screens (dungeons and trials) share: the refusals before a battle, and what
+// they do to the views around them (leave for the formation window, come back to the adventure hall, and
+// come back from a battle whose result screen jumped elsewhere).
 #include <functional>
 
 #include "engine/core/Ref.h"
@@ -11,6 +11,12 @@ namespace tv {
 
 class ChallengeScreenView {
  public:
+  static constexpr const char* kCaptainEmptyText = "船长为空，请编队";
+  static constexpr const char* kNoAttemptsText = "今日挑战次数已用完，请等待次数刷新";
+
+  // True, with its alert, when the captain room is empty or no attempt is left today (checked in that
+  // order); false when the challenge may go on.
+  static bool RefuseChallenge(bool attemptsLeft);
   // The screen's object is deactivated, the hall hidden and the lobby put on its Sail tab; the formation
   // window (dungeon formation) opens and its close brings the screen back with ShowAllUI.
   template <class Screen>

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "adventure/ChallengeScreenView.h"
 #include "adventure/DungeonDefine.h"
 #include "adventure/RedDotCheckDungeon.h"
 #include "battle/DataBattleParam.h"
@@ -18,18 +19,14 @@
 #include "framework/Log.h"
 #include "platform/AnalyticsTools.h"
 #include "ship/BoatManager.h"
-#include "ship/DataCenterBoat.h"
 #include "ui/RedDotComponent.h"
 #include "ui/UI.h"
-#include "ui/UIAlertWindow.h"
 
 namespace tv {
 namespace {
 
 constexpr const char* kHallItemPath = "Adventure/AdventureHallItem_";
 constexpr const char* kTrialsTimesPath = "Adventure/AdventureTrials/Times";
-constexpr const char* kCaptainEmpty = "船长为空，请编队";
-constexpr const char* kNoAttemptsLeft = "今日挑战次数已用完，请等待次数刷新";
 
 std::string HallItemPath(int32_t typeId) {
   return kHallItemPath + std::to_string(typeId);
@@ -126,16 +123,10 @@ bool DungeonManager::Challenge(const Dungeon& dungeon, std::function<void(const 
   DataCenter* centre = DataCenter::instance;
   DataCenterDungeon* record = DungeonRecord();
   if (!centre || !record) return false;
-  if (centre->m_dataCenterBoat->IsCaptainRoomEmpty()) {
-    UIAlertWindow::Open(kCaptainEmpty);
-    return false;
-  }
   const std::shared_ptr<DungeonType> type = GetDungeonTypeById(dungeon.GetDungeonType());
   const int32_t limit = type ? type->GetDailyLimit() : 0;
-  if (record->GetChallengedTimes(dungeon.GetDungeonType()) >= limit) {
-    UIAlertWindow::Open(kNoAttemptsLeft);
+  if (ChallengeScreenView::RefuseChallenge(record->GetChallengedTimes(dungeon.GetDungeonType()) < limit))
     return false;
-  }
   UIBattleLoadWindow* load = UI::instance ? UI::instance->GetWindow<UIBattleLoadWindow>() : nullptr;
   if (!load) {
     Log::Error("[挑战副本] 没有战斗加载界面");

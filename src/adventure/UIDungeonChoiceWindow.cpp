@@ -5,7 +5,6 @@
 #include "adventure/ChallengeScreenView.h"
 #include "adventure/DungeonManager.h"
 #include "adventure/IAdventureHallItem.h"
-#include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UIDungeonChoiceNameItem.h"
 #include "battle/DataBattleParam.h"
 #include "data/DataCenter.h"
@@ -13,10 +12,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "framework/FrameworkEntry.h"
-#include "lobby/UILobbyWindow.h"
 #include "sailing/SailingTilePool.h"
-#include "ship/BoatManager.h"
-#include "ship/UIFormationWindow.h"
 #include "ui/UI.h"
 
 namespace tv {

@@ -7,7 +7,6 @@
 #include "adventure/IAdventureHallItem.h"
 #include "adventure/Trials.h"
 #include "adventure/TrialsManager.h"
-#include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UITrialsStarPreviewWindow.h"
 #include "adventure/UITrialsStarRewardPreviewWindow.h"
 #include "battle/UIBattleLoadWindow.h"
@@ -24,16 +23,12 @@
 #include "framework/Util.h"
 #include "framework/UtilString.h"
 #include "framework/UtilTime.h"
-#include "lobby/UILobbyWindow.h"
 #include "platform/AnalyticsTools.h"
 #include "sailing/SailingTilePool.h"
 #include "ship/BoatManager.h"
-#include "ship/DataCenterBoat.h"
-#include "ship/UIFormationWindow.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RedDotDefine.h"
 #include "ui/UI.h"
-#include "ui/UIAlertWindow.h"
 
 namespace tv {
 
@@ -316,15 +311,7 @@ void UITrialsWindow::RefreshStarRewardList() {
 
 void UITrialsWindow::OnChallenge(Trials& trials) {
   if (!trials.GetCanChallenge()) return;
-  const DataCenter* centre = DataCenter::instance;
-  if (centre && centre->m_dataCenterBoat && centre->m_dataCenterBoat->IsCaptainRoomEmpty()) {
-    UIAlertWindow::Open(kCaptainEmptyText);
-    return;
-  }
-  if (RemainTimes() <= 0) {
-    UIAlertWindow::Open(kNoTimesText);
-    return;
-  }
+  if (ChallengeScreenView::RefuseChallenge(RemainTimes() > 0)) return;
   const int32_t index = trials.GetIndex();
   const DataCenterTrials* record = Record();
   DataBattleParam param;

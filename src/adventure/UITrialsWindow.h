@@ -45,8 +45,6 @@ class UITrialsWindow : public UIWindow, public UITrialsFunc, public engine::Recy
   static constexpr float kBoxSpacing = 220.0f;
   static constexpr float kScrollDelay = 0.2f;
   static constexpr float kScrollTime = 0.3f;
-  static constexpr const char* kCaptainEmptyText = "船长为空，请编队";
-  static constexpr const char* kNoTimesText = "今日挑战次数已用完，请等待次数刷新";
   static constexpr std::string_view kCountdownInvoke = "CountDown";
   static constexpr std::string_view kJumpInvoke = "JumpCurProgress";
 
