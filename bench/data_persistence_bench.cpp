@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 // The server link answering every upload at once.
 class InstantServer : public tv::IHttpMsgReq {
  public:
-  void SendGameSave(const tv::OrderedMap<std::string, std::string>& updateSave) override {
+  bool SendGameSave(const tv::OrderedMap<std::string, std::string>& updateSave) override {
     benchmark::DoNotOptimize(updateSave.size());
-    tv::FrameworkEntry::GetModule<tv::GameSaveManager>()->OnSendGameSaveSuccess();
+    tv::FrameworkEntry::GetModule<tv::GameSaveManager>()->OnSendGameSaveSuccess(updateSave);
+    return true;
   }
 };
 

@@ -109,22 +109,37 @@ void GameSaveManager::SendGameSave() {
   isCanUpload = false;
   waitedSeconds_ = 0;
   resendDue_ = false;
+  inFlight_ = dicGameSave_Req;
   // The sender may answer before it returns; the state above is already that of an upload in flight.
-  http->SendGameSave(dicGameSave_Req);
+  if (http->SendGameSave(inFlight_)) return;
+  // Refused before it left (the message still waits for an earlier answer, or there is no link): the
+  // records stay in the sent map for the next upload.
+  OnSendGameSaveFailed();
 }
 
-void GameSaveManager::OnSendGameSaveSuccess() {
-  if (isCanUpload) return;
-  dicGameSave_Req.clear();
+void GameSaveManager::OnSendGameSaveSuccess(const OrderedMap<std::string, std::string>& acknowledged) {
+  // Only the copies the answered upload carried are on the server; a record saved again since, or one
+  // that joined a later upload, still has to go. Named first and erased after: `acknowledged` may be one of
+  // this module's own maps.
+  std::vector<std::string> delivered;
+  for (const auto& [name, packed] : acknowledged)
+    if (const auto sent = dicGameSave_Req.find(name); sent != dicGameSave_Req.end() && sent->second == packed)
+      delivered.push_back(name);
+  const bool answersInFlight = std::ranges::equal(acknowledged, inFlight_);
+  for (const std::string& name : delivered) dicGameSave_Req.erase(name);
+  // A late answer to an earlier upload leaves the wait to the answer of the one in flight.
+  if (!isCanUpload && !answersInFlight) return;
   isCanUpload = true;
+  inFlight_.clear();
   failures_ = 0;
   retryInSeconds_ = 0;
-  resendDue_ = false;
+  resendDue_ = !dicGameSave_Req.empty();
 }
 
 void GameSaveManager::OnSendGameSaveFailed() {
   if (isCanUpload) return;
   isCanUpload = true;
+  inFlight_.clear();
   failures_ = std::min(failures_ + 1, 16);
   float delay = kFirstRetrySeconds;
   for (int32_t i = 1; i < failures_ && delay < kLongestRetrySeconds; ++i) delay *= 2;
@@ -162,6 +177,7 @@ void GameSaveManager::ResetUploads() {
   dicGameSave_Ready.clear();
   dicGameSave_Req.clear();
   isCanUpload = true;
+  inFlight_.clear();
   waitedSeconds_ = 0;
   failures_ = 0;
   retryInSeconds_ = 0;

@@ -5,10 +5,14 @@
 // Every SaveLocalData stores at once (version = stored version + 1, held at the largest 64-bit value) and
 // queues the envelope; one pending envelope per record, the newest, in the order the records were first
 // queued. Update sends the pending envelopes, gzip + Base64 under the record name, through the runtime's
-// IHttpMsgReq, one upload at a time. A success empties the sent map. A failure (OnSendGameSaveFailed, or no
-// answer within 60 s of unscaled time: warning "上报数据超时") keeps it and sends it again after a back-off
-// of 5 s, doubled per further failure up to 300 s and reset by a success, whether or not anything new was
-// saved; saves made meanwhile leave with it. An answer while nothing is in flight is ignored.
+// IHttpMsgReq, one upload at a time; each upload carries the whole sent map. A success takes out of the
+// sent map exactly the records, in the versions, that the answered upload carried (the answer names them:
+// the map may have taken newer copies or other records since) and sends what is left with the next update.
+// A failure (OnSendGameSaveFailed, a send the link refused, or no answer within 60 s of unscaled time:
+// warning "上报数据超时") keeps the map and sends it again after a back-off of 5 s, doubled per further
+// failure up to 300 s and reset by a success, whether or not anything new was saved; saves made meanwhile
+// leave with it. A failure while nothing is in flight is ignored; a success then still takes out its
+// records.
 //
 // An unreadable stored envelope logs "存档数据无法解析，key={0}，{1}" (a decipher failure is logged by the
 // cipher instead) and counts as nothing stored. Pending and sent maps live in memory only; ResetUploads
@@ -84,7 +88,9 @@ class GameSaveManager final : public FrameworkModule {
   // Sends the pending envelopes (and, once a back-off has passed, the sent map of a failed upload) unless
   // an upload is in flight; nothing without an IHttpMsgReq.
   void SendGameSave();
-  void OnSendGameSaveSuccess();
+  // Code 0 to an upload that carried `acknowledged` (record name -> gzip + Base64 envelope, as sent). It
+  // ends the wait only when it answers the upload in flight.
+  void OnSendGameSaveSuccess(const OrderedMap<std::string, std::string>& acknowledged);
   void OnSendGameSaveFailed();
 
   // One server copy at login (name -> gzip + Base64 envelope). The name must be exactly a record name.
@@ -110,6 +116,8 @@ class GameSaveManager final : public FrameworkModule {
   OrderedMap<EGameSaveType, DataGameSave> dicGameSave_Ready;
   OrderedMap<std::string, std::string> dicGameSave_Req;
   bool isCanUpload = true;
+  // What the upload in flight carried, to tell its answer from a late one of an earlier upload.
+  OrderedMap<std::string, std::string> inFlight_;
   // Unscaled seconds the upload in flight has waited for its answer.
   float waitedSeconds_ = 0;
   int32_t failures_ = 0;

@@ -124,7 +124,7 @@ void HttpMediator::HandleNetMsg(int32_t msgType, const std::string& msg, int32_t
     case HttpMsgId::HANDLE_BIND_GOOGLE:
       return HandleBindGoogleRes(msg);
     case HttpMsgId::HANDLE_GAME_SAVE:
-      return HandleGameSaveRes(msg);
+      return HandleGameSaveRes(msg, reqInfo);
     case HttpMsgId::HANDLE_CHECK_INFULL:
       return HandleCheckInfull(msg);
     case HttpMsgId::HANDLE_CREATE_ORDER:
@@ -364,11 +364,14 @@ void HttpMediator::HandleBindRes(int32_t msgType, int32_t code, const std::strin
 
 // ---------------------------------------------------------------- saves and purchases
 
-void HttpMediator::HandleGameSaveRes(const std::string& msg) {
+void HttpMediator::HandleGameSaveRes(const std::string& msg, const std::shared_ptr<DicReqInfo>& reqInfo) {
   const auto res = MsgRecordJson::Read<GameSaveResDef>(msg, HttpMsgId::HANDLE_GAME_SAVE);
   const std::shared_ptr<GameSaveManager> saves = FrameworkEntry::GetModule<GameSaveManager>();
   if (res.code == HttpResultCode::SUCCESS) {
-    saves->OnSendGameSaveSuccess();
+    // The answered request names what reached the server; without it nothing counts as delivered.
+    static const TextMap kNothing;
+    const auto* request = reqInfo ? dynamic_cast<const GameSaveReqDef*>(reqInfo->m_reqMsg.get()) : nullptr;
+    saves->OnSendGameSaveSuccess(request ? request->updateSave : kNothing);
     return;
   }
   Log::Error("上报数据失败 code=" + std::to_string(res.code));

@@ -49,7 +49,8 @@ class HttpMediator : public SingletonGameObject<HttpMediator>, public IGameLogic
   void HandleHeartBeatRes(const std::string& msg);
   void HandleBindFBRes(const std::string& msg);
   void HandleBindGoogleRes(const std::string& msg);
-  void HandleGameSaveRes(const std::string& msg);
+  // Code 0 settles only the records the answered request carried.
+  void HandleGameSaveRes(const std::string& msg, const std::shared_ptr<DicReqInfo>& reqInfo);
   void HandleCheckInfull(const std::string& msg);
   void HandleCreateTridOrder(const std::string& msg, const std::shared_ptr<DicReqInfo>& reqInfo);
   void HandleSubmitGPReceipt(const std::string& msg, const std::shared_ptr<DicReqInfo>& reqInfo);

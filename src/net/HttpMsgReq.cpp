@@ -36,9 +36,9 @@ OptText Text(std::string_view text) {
 }
 
 template <class R>
-void Post(int32_t msgType, std::shared_ptr<R> record, engine::Runtime& runtime) {
-  HttpMsgReq::HttpSendMsg(msgType, std::move(record), HttpMsgReq::IsLocking(msgType), {},
-                          ConnectionType::POST, runtime);
+bool Post(int32_t msgType, std::shared_ptr<R> record, engine::Runtime& runtime) {
+  return HttpMsgReq::HttpSendMsg(msgType, std::move(record), HttpMsgReq::IsLocking(msgType), {},
+                                 ConnectionType::POST, runtime);
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ HttpMsgReq::Table& HttpMsgReq::GetTable(engine::Runtime& runtime) {
   return runtime.Service<Table>();
 }
 
-void HttpMsgReq::SaveUpload::SendGameSave(const OrderedMap<std::string, std::string>& updateSave) {
-  HttpMsgReq::SendGameSave(updateSave);
+bool HttpMsgReq::SaveUpload::SendGameSave(const OrderedMap<std::string, std::string>& updateSave) {
+  return HttpMsgReq::SendGameSave(updateSave);
 }
 
 bool HttpMsgReq::IsLocking(int32_t msgType) {
@@ -142,10 +142,10 @@ void HttpMsgReq::SendBindGoogleReq(std::string_view accountId, std::string_view 
   Post(HttpMsgId::HANDLE_BIND_GOOGLE, std::move(record), runtime);
 }
 
-void HttpMsgReq::SendGameSave(const TextMap& updateSave, engine::Runtime& runtime) {
+bool HttpMsgReq::SendGameSave(const TextMap& updateSave, engine::Runtime& runtime) {
   auto record = std::make_shared<GameSaveReqDef>();
   record->updateSave = updateSave;
-  Post(HttpMsgId::HANDLE_GAME_SAVE, std::move(record), runtime);
+  return Post(HttpMsgId::HANDLE_GAME_SAVE, std::move(record), runtime);
 }
 
 void HttpMsgReq::SendCheckInfullReq(std::string_view centerOrderNo, engine::Runtime& runtime) {
@@ -181,18 +181,18 @@ void HttpMsgReq::SendSubmitGPReceiptReq(std::string_view receipt, std::string_vi
 
 // ---------------------------------------------------------------- the table
 
-void HttpMsgReq::HttpSendMsg(int32_t msgType, std::shared_ptr<ReqHeadDef> record, bool lockWindow,
+bool HttpMsgReq::HttpSendMsg(int32_t msgType, std::shared_ptr<ReqHeadDef> record, bool lockWindow,
                              std::any other, ConnectionType connectionType, engine::Runtime& runtime) {
   Log::Warning("测试发送消息 " + HttpMsgId::Hex(msgType));
   auto& table = GetTable(runtime).m_dicSendReqMsg;
   if (table.contains(msgType) && lockWindow) {
     Log::Warning("HttpMsgReq 上一个请求没有回应，不能再请求了 byMsgType = " + HttpMsgId::Hex(msgType));
-    return;
+    return false;
   }
   SimpleMsgDispatchCenter* pump = SimpleMsgDispatchCenter::instance;
   if (!pump || !pump->GetDispatcher()) {
     Log::Error("No server link: message " + HttpMsgId::Hex(msgType) + " is not sent");
-    return;
+    return false;
   }
   if (lockWindow && runtime.ActiveScene().Name() == kLoginScene) ShowWaittingWindow();
 
@@ -203,6 +203,7 @@ void HttpMsgReq::HttpSendMsg(int32_t msgType, std::shared_ptr<ReqHeadDef> record
   reqInfo->m_other = std::move(other);
   pump->SendMsg(reqInfo, msgType, connectionType);
   table.insert_or_assign(msgType, std::move(reqInfo));
+  return true;
 }
 
 std::shared_ptr<DicReqInfo> HttpMsgReq::GetMsgRes(int32_t msgType, engine::Runtime& runtime) {

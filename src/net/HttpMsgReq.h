@@ -53,7 +53,7 @@ class HttpMsgReq {
   // The save module's upload seam (IHttpMsgReq), installed by SimpleMsgDispatchCenter::Init.
   class SaveUpload final : public IHttpMsgReq {
    public:
-    void SendGameSave(const OrderedMap<std::string, std::string>& updateSave) override;
+    bool SendGameSave(const OrderedMap<std::string, std::string>& updateSave) override;
   };
 
   // --- the sends (all POST)
@@ -68,7 +68,8 @@ class HttpMsgReq {
                             engine::Runtime& runtime = engine::Runtime::Current());
   static void SendBindGoogleReq(std::string_view accountId, std::string_view idToken,
                                 engine::Runtime& runtime = engine::Runtime::Current());
-  static void SendGameSave(const TextMap& updateSave, engine::Runtime& runtime = engine::Runtime::Current());
+  // False when refused (see HttpSendMsg).
+  static bool SendGameSave(const TextMap& updateSave, engine::Runtime& runtime = engine::Runtime::Current());
   static void SendCheckInfullReq(std::string_view centerOrderNo,
                                  engine::Runtime& runtime = engine::Runtime::Current());
   // The prop id and the expiry are not sent.
@@ -81,8 +82,8 @@ class HttpMsgReq {
                                      engine::Runtime& runtime = engine::Runtime::Current());
 
   // --- the table
-  // The common send.
-  static void HttpSendMsg(int32_t msgType, std::shared_ptr<ReqHeadDef> record, bool lockWindow,
+  // The common send; false when nothing was sent (a locking id still pending, or no pump).
+  static bool HttpSendMsg(int32_t msgType, std::shared_ptr<ReqHeadDef> record, bool lockWindow,
                           std::any other, ConnectionType connectionType,
                           engine::Runtime& runtime = engine::Runtime::Current());
   // An answer of the id arrived: removes and returns its entry (null when there is none), then hides the

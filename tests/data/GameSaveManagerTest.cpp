@@ -23,8 +23,15 @@ using tv::GameSaveManager;
 class RecordingHttp : public tv::IHttpMsgReq {
  public:
   using Batch = std::vector<std::pair<std::string, std::string>>;
-  void SendGameSave(const tv::OrderedMap<std::string, std::string>& updateSave) override {
+  // While `refuse` is set, uploads are refused before they leave, as the message layer does while an earlier
+  // one waits for its answer.
+  bool SendGameSave(const tv::OrderedMap<std::string, std::string>& updateSave) override {
+    if (refuse) {
+      ++refusals;
+      return false;
+    }
     batches.emplace_back(updateSave.begin(), updateSave.end());
+    return true;
   }
   // The envelopes of a batch, unpacked.
   static std::vector<std::pair<std::string, std::string>> Unpacked(const Batch& batch) {
@@ -33,6 +40,8 @@ class RecordingHttp : public tv::IHttpMsgReq {
     return out;
   }
   std::vector<Batch> batches;
+  bool refuse = false;
+  int refusals = 0;
 };
 
 class GameSaveManagerTest : public data_test::PersistenceTest {
@@ -54,6 +63,12 @@ class GameSaveManagerTest : public data_test::PersistenceTest {
     return *save.ToJson();
   }
   static std::string Packed(const std::string& json) { return tv::UtilString::GZipCompress(json); }
+  // Code 0 to the upload of that batch, naming what it carried.
+  void Acknowledge(size_t batch) {
+    tv::OrderedMap<std::string, std::string> carried;
+    for (const auto& [name, packed] : http_->batches.at(batch)) carried.insert_or_assign(name, packed);
+    saves()->OnSendGameSaveSuccess(carried);
+  }
 
   std::shared_ptr<RecordingHttp> http_;
 };
@@ -125,13 +140,13 @@ TEST_F(GameSaveManagerTest, TheNextUpdateSendsPendingRecordsInFirstQueuedOrderOn
   Tick();
   EXPECT_EQ(http_->batches.size(), 1u);
 
-  saves()->OnSendGameSaveSuccess();
+  Acknowledge(0);
   EXPECT_TRUE(saves()->SentSaves().empty());
   Tick();
   ASSERT_EQ(http_->batches.size(), 2u);
   EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[1]),
             (std::vector<std::pair<std::string, std::string>>{{"Port", Envelope(1, "p1")}}));
-  saves()->OnSendGameSaveSuccess();
+  Acknowledge(1);
   Tick();
   EXPECT_EQ(http_->batches.size(), 2u);
 }
@@ -156,7 +171,7 @@ TEST_F(GameSaveManagerTest, AFailedUploadGoesAgainAfterABackOffThatDoublesUpTo30
   }
 
   // A success resets the back-off.
-  saves()->OnSendGameSaveSuccess();
+  Acknowledge(http_->batches.size() - 1);
   saves()->SaveLocalData(EGameSaveType::Gift, "g");
   Tick();
   saves()->OnSendGameSaveFailed();
@@ -195,19 +210,73 @@ TEST_F(GameSaveManagerTest, AnUnansweredUploadTimesOutAsAFailure) {
 
   // The answer to the timed-out upload arrives late, while the resend is in flight: it settles the resend,
   // which carries the same records.
-  saves()->OnSendGameSaveSuccess();
+  Acknowledge(0);
   EXPECT_TRUE(saves()->SentSaves().empty());
+  EXPECT_TRUE(saves()->IsCanUpload());
 }
 
-TEST_F(GameSaveManagerTest, AnswersWhileNothingIsInFlightAreIgnored) {
+TEST_F(GameSaveManagerTest, AFailureWhileNothingIsInFlightIsIgnored) {
   saves()->SaveLocalData(EGameSaveType::Shop, "s1");
   Tick();
   saves()->OnSendGameSaveFailed();
   // A second failure for the same upload must not lengthen the back-off or count twice.
   saves()->OnSendGameSaveFailed();
-  saves()->OnSendGameSaveSuccess();
   EXPECT_EQ(saves()->SentSaves().size(), 1u);
   Tick(5);
+  EXPECT_EQ(http_->batches.size(), 2u);
+}
+
+TEST_F(GameSaveManagerTest, ACodeZeroTakesOutOnlyTheRecordsInTheVersionsTheAnsweredUploadCarried) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves()->SaveLocalData(EGameSaveType::Gift, "g1");
+  Tick();
+  saves()->OnSendGameSaveFailed();
+  saves()->SaveLocalData(EGameSaveType::Shop, "s2");
+  saves()->SaveLocalData(EGameSaveType::Port, "p1");
+  Tick(5);
+  ASSERT_EQ(http_->batches.size(), 2u);
+
+  // The first upload's answer comes late, while the second is in flight: of what it carried, only the gift
+  // is still the sent copy.
+  Acknowledge(0);
+  EXPECT_EQ(saves()->SentSaves().size(), 2u);
+  EXPECT_TRUE(saves()->SentSaves().contains("Shop"));
+  EXPECT_TRUE(saves()->SentSaves().contains("Port"));
+  EXPECT_FALSE(saves()->IsCanUpload()) << "the second upload's own answer ends the wait";
+  Tick();
+  EXPECT_EQ(http_->batches.size(), 2u);
+  Acknowledge(1);
+  EXPECT_TRUE(saves()->SentSaves().empty());
+  EXPECT_TRUE(saves()->IsCanUpload());
+}
+
+// The records of a refused upload leave with the next one; an answer to an earlier upload, even one that
+// comes while nothing is in flight, takes out only its own records and lets the others go at once.
+TEST_F(GameSaveManagerTest, ARecordOfARefusedUploadLeavesAfterTheAnswerOfTheUploadThatBlockedIt) {
+  saves()->SaveLocalData(EGameSaveType::Shop, "old");
+  Tick();
+  saves()->SaveLocalData(EGameSaveType::Gift, "new");
+  Tick(GameSaveManager::kAnswerTimeoutSeconds);
+  http_->refuse = true;
+  Tick(GameSaveManager::kFirstRetrySeconds);
+  EXPECT_EQ(http_->refusals, 1);
+  EXPECT_TRUE(saves()->IsCanUpload()) << "a refused upload is not waited for";
+  EXPECT_EQ(saves()->SentSaves().size(), 2u);
+  Tick(2 * GameSaveManager::kFirstRetrySeconds - 0.5f);
+  EXPECT_EQ(http_->refusals, 1) << "refusals back off like failures";
+  Tick(0.5f);
+  EXPECT_EQ(http_->refusals, 2);
+
+  // The blocking upload is answered; it carried only the old record.
+  http_->refuse = false;
+  Acknowledge(0);
+  Tick();
+  ASSERT_EQ(http_->batches.size(), 2u);
+  EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[1]),
+            (std::vector<std::pair<std::string, std::string>>{{"Gift", Envelope(1, "new")}}));
+  Acknowledge(1);
+  EXPECT_TRUE(saves()->SentSaves().empty());
+  Tick();
   EXPECT_EQ(http_->batches.size(), 2u);
 }
 

@@ -537,7 +537,7 @@ TEST_F(HttpMediatorTest, BindingRefusalsAlertAndGiveTheLoginTypeBackAndAnotherBo
 
 TEST_F(HttpMediatorTest, TheSaveAnswerEndsTheUploadEitherWay) {
   UploadInFlight();
-  Route(69, R"({"code":0})");
+  Route(69, R"({"code":0})", tv::HttpMsgReq::GetMsgReq(69));
   EXPECT_TRUE(saves()->IsCanUpload());
   EXPECT_TRUE(saves()->SentSaves().empty());
 

@@ -199,12 +199,18 @@ TEST_F(HttpMsgReqTest, ClearingLogsIdsAndRecordNamesButNeverARecord) {
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(HttpMsgReqTest, TheSaveModuleUploadsThroughTheInstalledSeam) {
+TEST_F(HttpMsgReqTest, TheSaveModuleUploadsThroughTheInstalledSeamAndIsToldOfARefusal) {
   tv::IHttpMsgReq* seam = runtime().FindService<tv::IHttpMsgReq>();
   ASSERT_NE(seam, nullptr);
-  seam->SendGameSave({{"DataCenter_User", "H4sIAAAA"}});
+  EXPECT_TRUE(seam->SendGameSave({{"DataCenter_User", "H4sIAAAA"}}));
   EXPECT_TRUE(Has(LastForm().json, R"("msgType":69)"));
   EXPECT_TRUE(Has(LastForm().json, R"("updateSave":{"DataCenter_User":"H4sIAAAA"})"));
+
+  EXPECT_FALSE(seam->SendGameSave({{"Shop", "H4sIBBBB"}})) << "the first one still waits for its answer";
+  EXPECT_EQ(http().Count(), 1u);
+  runtime().DestroyNow(&pump->GetObject());
+  HttpMsgReq::ClearReqMsg();
+  EXPECT_FALSE(seam->SendGameSave({{"Shop", "H4sIBBBB"}})) << "no server link";
 }
 
 TEST_F(HttpMsgReqTest, WithoutAPumpNothingIsSentOrKept) {
