@@ -88,6 +88,23 @@ std::vector<int32_t> HttpClientDispatcher::ClearTimeOutRequests() {
   return dropped;
 }
 
+std::vector<int32_t> HttpClientDispatcher::DropAllRequests() {
+  std::vector<std::shared_ptr<CHttpClientRequest>> requests = std::move(activeRequests);
+  activeRequests.clear();
+  requests.insert(requests.end(), timeOutRequests.begin(), timeOutRequests.end());
+  timeOutRequests.clear();
+  std::vector<int32_t> dropped;
+  for (const std::shared_ptr<CHttpClientRequest>& request : requests) {
+    request->Cancel();
+    dropped.push_back(request->MsgType());
+  }
+  while (const std::optional<Decompression> answer = m_queMsg.Pop()) dropped.push_back(answer->iMsgType);
+  // A queued time-out belongs to a parked request, counted above.
+  while (const std::optional<SocketStatusInfo> status = m_queSocketExp.Pop())
+    if (status->m_strMsgType == SocketStatusInfo::SOCKET_ERROR) dropped.push_back(status->m_content.reqType);
+  return dropped;
+}
+
 void HttpClientDispatcher::OnDestroy() {
   std::vector<std::shared_ptr<CHttpClientRequest>> active = std::move(activeRequests);
   activeRequests.clear();

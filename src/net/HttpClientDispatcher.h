@@ -15,7 +15,8 @@
 // request. Every decoded answer or "socketError" takes the request out of the active list.
 //
 // The request lists change only on the main loop (sends, the HTTP client's completions, retry, cancel);
-// the two queues are locked on every access all the same. Destruction aborts every active request.
+// the two queues are locked on every access all the same. Destruction aborts every active request;
+// DropAllRequests (an account change) every request there is, with what the queues hold of them.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -49,6 +50,7 @@ class HttpClientDispatcher : public engine::Behaviour, public IDispatcher, publi
   std::optional<SocketStatusInfo> GetSocketStatus() override;
   void TimeOutRequestRetry() override;
   std::vector<int32_t> ClearTimeOutRequests() override;
+  std::vector<int32_t> DropAllRequests() override;
 
   const std::string& GetUrl() const override { return reqUrl; }
   HttpTimeouts GetTimeouts() const override { return timeouts; }

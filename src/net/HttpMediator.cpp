@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/Config.h"
 #include "data/DataCenter.h"
@@ -47,6 +48,18 @@ DataCenterUser* User() {
 
 engine::Runtime& CurrentRuntime() {
   return engine::Runtime::Current();
+}
+
+IDispatcher* Dispatcher() {
+  return SimpleMsgDispatchCenter::instance ? SimpleMsgDispatchCenter::instance->GetDispatcher() : nullptr;
+}
+
+// Empties the message layer's table, drops requests from the transport with the given operation and tells
+// the sender of each one dropped. The table goes first, so a follow-up that sends again is not refused.
+void DropAndTellSenders(std::vector<int32_t> (IDispatcher::*drop)()) {
+  HttpMsgReq::ClearReqMsg();
+  if (IDispatcher* dispatcher = Dispatcher())
+    for (const int32_t dropped : (dispatcher->*drop)()) HttpMediator::TellSenderFailed(dropped);
 }
 
 // The detail's text as the log may carry it: a status error's body (server text) becomes its length.
@@ -163,18 +176,14 @@ void HttpMediator::ShowTimeOutAlert(const SocketDetailInfo& detail) {
         const std::shared_ptr<DicReqInfo> pending = HttpMsgReq::GetMsgReq(msgType);
         if (pending && pending->m_bLockWindow && CurrentRuntime().ActiveScene().Name() == kLoginScene)
           HttpMsgReq::ShowWaittingWindow();
-        if (SimpleMsgDispatchCenter::instance)
-          if (IDispatcher* dispatcher = SimpleMsgDispatchCenter::instance->GetDispatcher())
-            dispatcher->TimeOutRequestRetry();
+        if (IDispatcher* dispatcher = Dispatcher()) dispatcher->TimeOutRequestRetry();
       },
-      [] {
-        HttpMsgReq::ClearReqMsg();
-        if (!SimpleMsgDispatchCenter::instance) return;
-        IDispatcher* dispatcher = SimpleMsgDispatchCenter::instance->GetDispatcher();
-        if (!dispatcher) return;
-        for (const int32_t dropped : dispatcher->ClearTimeOutRequests()) TellSenderFailed(dropped);
-      });
+      [] { DropAndTellSenders(&IDispatcher::ClearTimeOutRequests); });
   Log::Error("#ERR#网络连接超时 " + DetailLine(detail));
+}
+
+void HttpMediator::DropAllRequests() {
+  DropAndTellSenders(&IDispatcher::DropAllRequests);
 }
 
 void HttpMediator::TellSenderFailed(int32_t msgType) {

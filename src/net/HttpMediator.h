@@ -8,7 +8,7 @@
 // handler of the id runs. Other ids are ignored.
 //
 // A message that gets no answer tells its sender: on "socketError", on the cancel of the time-out alert
-// (for each request dropped), and after the common rule's alert, 69 goes to
+// and on DropAllRequests (for each request dropped), and after the common rule's alert, 69 goes to
 // GameSaveManager::OnSendGameSaveFailed, 32 and 35 to LoginManager::OnBindFailed, 40971-40973 (not after
 // the common rule, whose purchase rule stands) to PayManager::OnTransportFailed.
 //
@@ -57,6 +57,10 @@ class HttpMediator : public SingletonGameObject<HttpMediator>, public IGameLogic
 
   // The sender's follow-up of a message that got no answer (see above).
   static void TellSenderFailed(int32_t msgType);
+  // For an account change: every pending entry of the message layer and every request of the transport,
+  // active or parked, with the answers and failures it has not handed on yet, is dropped, so that nothing
+  // of one account blocks the next one's messages or reaches it.
+  static void DropAllRequests();
 
  private:
   // Both binding answers: the login type of the social account, its analytics kind and the alert's prefix.

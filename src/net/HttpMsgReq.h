@@ -44,7 +44,7 @@ class HttpMsgReq {
  public:
   HttpMsgReq() = delete;
 
-  // The pending requests of one runtime; they survive an account change.
+  // The pending requests of one runtime; an account change drops them (HttpMediator::DropAllRequests).
   struct Table {
     OrderedMap<int32_t, std::shared_ptr<DicReqInfo>> m_dicSendReqMsg;
   };

@@ -34,6 +34,10 @@ class IDispatcher {
   virtual void TimeOutRequestRetry() = 0;
   // Aborts and drops every parked request; the message ids of those dropped, in order.
   virtual std::vector<int32_t> ClearTimeOutRequests() = 0;
+  // Aborts and drops every request, active and parked, and forgets the answers and failures decoded but
+  // not yet handed on; the message ids of the requests whose sender was not told yet (active, parked,
+  // answered, failed), in that order.
+  virtual std::vector<int32_t> DropAllRequests() = 0;
 
   // --- a socket transport's connection operations
   virtual bool Connect(const std::string& /*host*/, int32_t /*port*/) { return true; }

@@ -9,6 +9,7 @@
 #include "framework/GlobalObject.h"
 #include "framework/Log.h"
 #include "framework/UtilTime.h"
+#include "net/HttpMediator.h"
 #include "net/HttpMsgReq.h"
 #include "platform/ThirdSDK.h"
 #include "ui/LockWindow.h"
@@ -94,6 +95,10 @@ void LoginManager::StartLogin() {
 
 void LoginManager::ReloadLogin() {
   engine::Runtime& runtime = engine::Runtime::Current();
+  // First, while the old account's modules and windows still stand for the senders' follow-ups: a request
+  // of the old account left pending (a parked upload above all) would refuse the new account's messages of
+  // its id for the rest of the run.
+  HttpMediator::DropAllRequests();
   runtime.Service<engine::AudioManager>().StopAll();
   if (DataCenter::instance) DataCenter::instance->ResetDataCenter();
   // Before the windows go: while it is set every Hide finishes at once.

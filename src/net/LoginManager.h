@@ -47,10 +47,10 @@ class LoginManager final : public FrameworkModule {
   // T + R1 / "p" + T + R2, T the device's UTC milliseconds read once); the type stays as read. Sends the
   // login message and raises loginTryTimes.
   void StartLogin();
-  // The account change: stops all audio, resets the data centre, sets isStartReload, hides and destroys
-  // every window but the start window, clears the input lock, re-creates the listed modules (this one
-  // among them), clears the red dots and switches the play-time reports off. The lobby procedure then
-  // returns the chain to its entrance.
+  // The account change: drops every request of the server link (each sender told), stops all audio,
+  // resets the data centre, sets isStartReload, hides and destroys every window but the start window,
+  // clears the input lock, re-creates the listed modules (this one among them), clears the red dots and
+  // switches the play-time reports off. The lobby procedure then returns the chain to its entrance.
   void ReloadLogin();
 
   // Binds the account to Facebook / Google: signs in through ThirdSDK, then on success stores the type and

@@ -13,7 +13,6 @@
 #include "data/DataGameSave.h"
 #include "data/GameSaveManager.h"
 #include "data/JsonReader.h"
-#include "data/PlayerPrefsUtil.h"
 #include "data/UtilAesEncrypt.h"
 #include "devserver/DevServer.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -133,6 +132,33 @@ TEST_F(SaveLinkTest, ASaveMadeWhileAnUploadIsParkedReachesTheServerAfterThePlaye
   })) << "the new record never went up";
   EXPECT_EQ(ServerCopy(player, user().GetUserToken(), "Shop"), Envelope(1, "old"));
   EXPECT_TRUE(saves()->SentSaves().empty());
+}
+
+TEST_F(SaveLinkTest, AnAccountChangeWhileAnUploadIsParkedLetsTheNextAccountsUploadsThrough) {
+  const int32_t first = LogIn("first");
+  const std::string firstToken = user().GetUserToken();
+  // Every attempt's connection is reset: three attempts, then the request is parked.
+  FaultAction reset;
+  reset.reset = true;
+  server_->Faults().Add(69, reset, FaultPlan::kEveryRequest);
+  ParkedUpload(EGameSaveType::Shop, "first's");
+  server_->Faults().Clear();
+
+  login()->ReloadLogin();
+  EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
+  EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(69).get(), nullptr);
+  tv::LoginManager::isStartReload = false;
+  const int32_t second = LogIn("second");
+  ASSERT_NE(second, first);
+
+  saves()->SaveLocalData(EGameSaveType::Shop, "second's");
+  ASSERT_TRUE(UploadsUntil([&] {
+    return ServerCopy(second, user().GetUserToken(), "Shop") == Envelope(1, "second's");
+  })) << AllLogText();
+  EXPECT_EQ(ServerCopy(first, firstToken, "Shop"), "") << "the first account's request was dropped";
+  const std::optional<std::string> kept = tv::UtilAesEncrypt::AesDecrypt(
+      runtime().Service<engine::PreferenceStore>().GetText("Shop" + std::to_string(first)));
+  EXPECT_EQ(kept, Envelope(1, "first's")) << "its record stays in its own local store";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/PlayerPrefsUtil.h"
 #include "framework/UtilTime.h"
 #include "net/HttpMsgDefs.h"
+#include "net/MsgBodyCodec.h"
 
 namespace net_test {
 namespace {
@@ -157,6 +158,49 @@ TEST_F(LoginManagerTest, AFailedSignInAlertsAndPutsTheCallersTypeBack) {
   RunPlugIn();
   EXPECT_EQ(AlertText(), "Google登录失败");
   EXPECT_EQ(StoredLoginType(), 7);
+}
+
+// Nothing of the old account stays in the server link: its requests in flight and parked, and an answer
+// and a failure decoded but not yet handed on, are dropped with their entries, and their senders hear of
+// it as of a cancel. Here the deletion answer changes the account in the middle of the pump's run.
+TEST_F(LoginManagerTest, AnAccountChangeDropsTheOldAccountsRequestsAndTellsTheirSenders) {
+  SignInsAnswer("success");
+  tv::LoginManager::SetLoginType(ELoginType::Guest);
+  login()->BindFacebook();
+  RunPlugIn();
+  ASSERT_EQ(StoredLoginType(), 3) << "the binding message is under way";
+  const engine::HttpRequestId binding = http().Last().id;
+  tv::HttpMsgReq::SendUserInfoReq();
+  ASSERT_TRUE(http().Fail(http().Last().id, engine::HttpRequestState::TimedOut));
+  Frames(2);
+  ASSERT_EQ(dispatcher->TimeOutCount(), 1u);
+  tv::HttpMsgReq::SendDeleteUser();
+  const engine::HttpRequestId deletion = http().Last().id;
+  tv::HttpMsgReq::SendGetInitReq();
+  const engine::HttpRequestId init = http().Last().id;
+  tv::HttpMsgReq::SendGameSave({{"Shop", "H4sI"}});
+  ASSERT_TRUE(http().Respond(deletion, 200, tv::MsgBodyCodec::EncodeAnswer(R"({"code":0})", kCipher)));
+  ASSERT_TRUE(
+      http().Respond(init, 200, tv::MsgBodyCodec::EncodeAnswer(R"({"code":0,"serverTime":1})", kCipher)));
+  ASSERT_TRUE(http().Respond(http().Last().id, 502, "", "Bad Gateway"));
+  Frames(2);
+
+  ASSERT_TRUE(tv::LoginManager::isStartReload);
+  EXPECT_NE(static_cast<int32_t>(login()->GetLoginNode()),
+            static_cast<int32_t>(tv::ELoginNode::InitResources))
+      << "the old init answer was dropped";
+  EXPECT_EQ(dispatcher->ActiveCount(), 0u);
+  EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
+  for (const int32_t id : {1, 5, 32, 69}) EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(id).get(), nullptr) << id;
+  bool bindingPending = true;
+  for (const engine::FakeHttpClient::Sent& sent : http().Requests())
+    if (sent.id == binding) bindingPending = sent.pending;
+  EXPECT_FALSE(bindingPending) << "the binding's attempt was aborted";
+  EXPECT_EQ(StoredLoginType(), 5) << "the unfinished binding gave the guest type back";
+  EXPECT_EQ(Alert(), nullptr) << "the old upload's failure shows no network alert";
+
+  tv::HttpMsgReq::SendUserInfoReq();
+  EXPECT_NE(tv::HttpMsgReq::GetMsgReq(5).get(), nullptr) << "the next account's messages go out";
 }
 
 }  // namespace
