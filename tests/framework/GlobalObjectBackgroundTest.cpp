@@ -129,10 +129,13 @@ TEST_F(GlobalObjectBackgroundTest, BackgroundStoresTheServerTimePerUserAndReport
     boot_->isSendGameTime = c.counting;
     Frames(1, 12.5);
     GoToBackground();
-    const std::string gameTime = std::string(R"({"game_time":)") + c.reported + "}";
-    EXPECT_EQ(analytics_->Calls(), (std::vector<SdkCall>{{"track", R"({"name":"GameTime","properties":)" +
-                                                                       gameTime + R"(,"app_id":""})"},
-                                                         {"user_add", "{\"properties\":" + gameTime + "}"}}));
+    const std::string gameTime = std::string(R"("game_time":)") + c.reported;
+    const std::string now = std::to_string(tv::UtilTime::GetServerTime(runtime()));
+    EXPECT_EQ(analytics_->Calls(),
+              (std::vector<SdkCall>{{"track", R"({"name":"GameTime","properties":{)" + gameTime +
+                                                  R"(,"new_user":0},"app_id":""})"},
+                                    {"user_set", R"({"properties":{"last_game_time":)" + now + "}}"},
+                                    {"user_add", "{\"properties\":{" + gameTime + "}}"}}));
     EXPECT_EQ(boot_->i_Gametime, 0);
     EXPECT_EQ(StoredBackgroundTime(), tv::UtilTime::GetServerTime(runtime()));
     EXPECT_TRUE(store().Has("BackgroundTime1234")) << "the entry is the user's own";
