@@ -28,8 +28,8 @@
 #include "platform/ThirdSDK.h"
 #include "platform/UICreateRoleWindow.h"
 #include "sailing/SailingManager.h"
-#include "sailing/UIOfflineRewardWindow.h"
 #include "ship/BoatManager.h"
+#include "tests/sailing/OfflineRewardSupport.h"
 #include "ui/IRedDotManager.h"
 #include "ui/UI.h"
 #include "ui/UIEarnRewardsWindow.h"
@@ -37,6 +37,8 @@
 namespace startup_test {
 namespace {
 
+using sailing_test::ShownOfflineBoxes;
+using sailing_test::ShownOfflineRewardWindow;
 using tv::PlayerPrefsUtil;
 using Texts = std::vector<std::string>;
 
@@ -78,26 +80,13 @@ class StartupChainTest : public StartupTest {
   std::shared_ptr<tv::SailingManager> Sailing() {
     return tv::FrameworkEntry::GetModule<tv::SailingManager>();
   }
-  static tv::UIOfflineRewardWindow* ShownOfflineWindow() {
-    auto* window = tv::UI::instance->FindWindow<tv::UIOfflineRewardWindow>();
-    return window && window->IsVisible() ? window : nullptr;
-  }
-  // The boxes the shown offline-reward window lists, summed over its tiles; -1 while it is not shown.
-  static int32_t ShownOfflineBoxes() {
-    const tv::UIOfflineRewardWindow* window = ShownOfflineWindow();
-    if (!window) return -1;
-    int32_t boxes = 0;
-    for (const auto& tile : window->listRewardItem)
-      if (tile && tile->GetObject().IsActiveSelf()) boxes += tile->propNum;
-    return boxes;
-  }
   // Confirms the shown offline-reward window and frames until it has gone.
   void CloseOfflineWindow() {
-    tv::UIOfflineRewardWindow* window = ShownOfflineWindow();
+    tv::UIOfflineRewardWindow* window = ShownOfflineRewardWindow();
     ASSERT_NE(window, nullptr);
     window->OnClickConfirm();
     EXPECT_TRUE(tv::LobbyPopupLogic::m_isDone) << "the queue goes on when the window hides";
-    ASSERT_TRUE(FramesUntil([] { return ShownOfflineWindow() == nullptr; }, 60));
+    ASSERT_TRUE(FramesUntil([] { return ShownOfflineRewardWindow() == nullptr; }, 60));
   }
   // Server time moves on by that much without a frame, as while the game is not running.
   void TimePasses(double seconds) {
@@ -314,7 +303,7 @@ TEST_F(StartupChainTest, AReturningCaptainSeesTheBoxesMadeWhileAwayOnceAndTheShi
   EXPECT_EQ(ShownOfflineBoxes(), 2);
   EXPECT_EQ(tv::app::BootObserver::VisibleWindows(),
             (Texts{"UIOfflineRewardWindow", "UISailingWindow", "UILobbyWindow"}));
-  const tv::UIOfflineRewardWindow* offline = ShownOfflineWindow();
+  const tv::UIOfflineRewardWindow* offline = ShownOfflineRewardWindow();
   ASSERT_TRUE(offline && offline->txtTitle);
   EXPECT_EQ(offline->txtTitle->GetText(), "离线奖励");
   EXPECT_FALSE(tv::LobbyPopupLogic::m_isDone) << "the queue waits for the window";

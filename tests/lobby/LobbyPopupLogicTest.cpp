@@ -7,10 +7,13 @@
 #include "engine/ui/Text.h"
 #include "lobby/LobbyPopupLogic.h"
 #include "sailing/UIOfflineRewardWindow.h"
+#include "tests/sailing/OfflineRewardSupport.h"
 #include "tests/sailing/SailingScreensFixture.h"
 
 namespace {
 
+using sailing_test::ShownOfflineBoxes;
+using sailing_test::ShownOfflineRewardWindow;
 using tv::LobbyPopupLogic;
 
 class LobbyPopupLogicTest : public sailing_test::SailingScreensTest {
@@ -39,22 +42,9 @@ class LobbyPopupLogicTest : public sailing_test::SailingScreensTest {
     sailing().isOfflineReward = false;
     LobbyPopupLogic::AppResumeTrigger();
   }
-  tv::UIOfflineRewardWindow* Shown() {
-    auto* window = tv::UI::instance->FindWindow<tv::UIOfflineRewardWindow>();
-    return window && window->IsVisible() ? window : nullptr;
-  }
-  // The boxes the shown window lists, summed over its tiles; -1 while it is not shown.
-  int32_t ShownBoxes() {
-    const tv::UIOfflineRewardWindow* window = Shown();
-    if (!window) return -1;
-    int32_t boxes = 0;
-    for (const auto& tile : window->listRewardItem)
-      if (tile && tile->GetObject().IsActiveSelf()) boxes += tile->propNum;
-    return boxes;
-  }
   void Close() {
-    ASSERT_NE(Shown(), nullptr);
-    Shown()->OnClickConfirm();
+    ASSERT_NE(ShownOfflineRewardWindow(), nullptr);
+    ShownOfflineRewardWindow()->OnClickConfirm();
     Frames(10);
   }
 };
@@ -63,10 +53,10 @@ TEST_F(LobbyPopupLogicTest, TheLoginShowsTheBoxesMadeWhileAwayWithTheTimeAwayAnd
   AwayFor(2 * kCycle + 330);
   LobbyPopupLogic::LoginTrigger();
   Frames(1);
-  EXPECT_EQ(ShownBoxes(), 10) << "two whole cycles of five";
+  EXPECT_EQ(ShownOfflineBoxes(), 10) << "two whole cycles of five";
   EXPECT_EQ(sailing().GetCurTotalBoxNum(), 10);
   EXPECT_EQ(Held(kBread), 80);
-  const tv::UIOfflineRewardWindow* window = Shown();
+  const tv::UIOfflineRewardWindow* window = ShownOfflineRewardWindow();
   ASSERT_TRUE(window && window->txtTitle && window->txtTip);
   EXPECT_EQ(window->txtTitle->GetText(), "离线奖励");
   EXPECT_EQ(window->txtTip->GetText(), "离线时间: <color=#00D10C>0:25:30</color>");
@@ -74,7 +64,7 @@ TEST_F(LobbyPopupLogicTest, TheLoginShowsTheBoxesMadeWhileAwayWithTheTimeAwayAnd
   EXPECT_FALSE(LobbyPopupLogic::m_isDone) << "the window holds the queue";
 
   Close();
-  EXPECT_EQ(ShownBoxes(), -1);
+  EXPECT_EQ(ShownOfflineBoxes(), -1);
   EXPECT_TRUE(LobbyPopupLogic::m_isDone);
   EXPECT_TRUE(LobbyPopupLogic::m_queue.empty());
   EXPECT_TRUE(sailing().isOfflineReward) << "production may run again";
@@ -93,7 +83,7 @@ TEST_F(LobbyPopupLogicTest, NothingMadeWhileAwayShowsNothingAndTheQueueIsDoneAtO
     tv::PlayerPrefsUtil::SetInt(tv::PlayerPrefsUtil::StartCreateBox, c.producing ? 1 : 0);
     AwayFor(c.away);
     LobbyPopupLogic::LoginTrigger();
-    EXPECT_EQ(ShownBoxes(), -1);
+    EXPECT_EQ(ShownOfflineBoxes(), -1);
     EXPECT_TRUE(LobbyPopupLogic::m_isDone);
     EXPECT_TRUE(sailing().isOfflineReward);
     EXPECT_EQ(sailing().GetCurTotalBoxNum(), 0);
@@ -104,16 +94,16 @@ TEST_F(LobbyPopupLogicTest,
        AResumeWaitsForTheShownWindowRunsAtOnceWhenTheQueueIsDoneAndAnswersOnlyOnceCleared) {
   AwayFor(kCycle);
   LobbyPopupLogic::LoginTrigger();
-  ASSERT_EQ(ShownBoxes(), 5);
+  ASSERT_EQ(ShownOfflineBoxes(), 5);
 
   // A long pause while the login's window is still open: its boxes are shown once that window hides.
   AwayFor(kCycle);
   Resume();
-  EXPECT_EQ(ShownBoxes(), 5) << "the resume's step waits its turn";
+  EXPECT_EQ(ShownOfflineBoxes(), 5) << "the resume's step waits its turn";
   EXPECT_EQ(sailing().GetCurTotalBoxNum(), 5);
-  Shown()->OnClickConfirm();
+  ShownOfflineRewardWindow()->OnClickConfirm();
   EXPECT_EQ(sailing().GetCurTotalBoxNum(), 10);
-  EXPECT_EQ(ShownBoxes(), 5) << "shown again at once for the second stay away";
+  EXPECT_EQ(ShownOfflineBoxes(), 5) << "shown again at once for the second stay away";
   EXPECT_FALSE(LobbyPopupLogic::m_isDone);
   Close();
   EXPECT_TRUE(LobbyPopupLogic::m_isDone);
@@ -121,7 +111,7 @@ TEST_F(LobbyPopupLogicTest,
   // With the queue done the step runs at once and leaves the queue done again.
   AwayFor(kCycle);
   Resume();
-  EXPECT_EQ(ShownBoxes(), 5);
+  EXPECT_EQ(ShownOfflineBoxes(), 5);
   EXPECT_FALSE(LobbyPopupLogic::m_isDone);
   Close();
   EXPECT_TRUE(LobbyPopupLogic::m_isDone);
@@ -129,7 +119,7 @@ TEST_F(LobbyPopupLogicTest,
   // Without the flag cleared the module has nothing more to answer.
   AwayFor(kCycle);
   LobbyPopupLogic::AppResumeTrigger();
-  EXPECT_EQ(ShownBoxes(), -1);
+  EXPECT_EQ(ShownOfflineBoxes(), -1);
   EXPECT_TRUE(LobbyPopupLogic::m_isDone);
   EXPECT_EQ(sailing().GetCurTotalBoxNum(), 15);
 }
