@@ -247,11 +247,9 @@ void AnalyticsTools::SendTrials(engine::Runtime& runtime, int32_t trialIndex, in
 }
 
 void AnalyticsTools::SendGameTime(engine::Runtime& runtime, float seconds) {
-  WithSdk(runtime, "SendGameTime", [&](engine::AnalyticsSdk& sdk) {
-    const AnalyticsProperties properties = AnalyticsProperties().Set("game_time", seconds);
-    sdk.Track(ToText(AnalyticsEventName::GameTime), properties, AppId(runtime));
-    sdk.UserAdd(properties);
-  });
+  const AnalyticsProperties properties = AnalyticsProperties().Set("game_time", seconds);
+  Track(runtime, AnalyticsEventName::GameTime, properties);
+  UserAdd(runtime, properties);
 }
 
 void AnalyticsTools::SendAppBack(engine::Runtime& runtime) {

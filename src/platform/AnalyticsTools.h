@@ -147,7 +147,7 @@ class AnalyticsTools {
                                int32_t price, float discount);
   // result: 1 success, 0 failure.
   static void SendTrials(engine::Runtime& runtime, int32_t trialIndex, int32_t result, int32_t stars);
-  // Sends GameTime {"game_time": seconds} and adds the seconds to the user's running "game_time".
+  // GameTime {"game_time": seconds}, then the seconds added to the user's running "game_time".
   static void SendGameTime(engine::Runtime& runtime, float seconds);
   // The return from the background, reported as a login of type 2: Login {"login_type": 2}.
   static void SendAppBack(engine::Runtime& runtime);

@@ -3,6 +3,8 @@
 // held against the ship's capacity, the production tips (countdown, cost short, full, boxes added), and
 // the buttons for opening, automatic opening, bet settings, the log, the formation, the quick treasure
 // hunt, the quick opening and the ship zoom. The sailing module drives it while it is set and visible.
+// Its template marks it culling: shown after the lobby on the same layer, it is part of the lobby's Sail
+// tab, so the window manager's top-window search passes over it and the module finds the lobby in front.
 //
 // The open sequence (one at a time, guarded by isSailing) asks the module to open the box, then plays the
 // chest animation of the award quality, the new-crew reveals, the special-reward pop-up, the level-up

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,21 @@
 #include "data/ConfigNeighbours.h"
 #include "data/MulLoader.h"
 #include "data/PlayerPrefsUtil.h"
+#include "engine/core/Clock.h"
 #include "engine/media/AudioManager.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/PluginSimulation.h"
 #include "framework/GlobalObject.h"
+#include "framework/UtilTime.h"
+#include "lobby/LobbyPopupLogic.h"
 #include "lobby/UILobbyWindow.h"
 #include "net/HttpMsgReq.h"
 #include "net/ProcedurePreload.h"
 #include "platform/ThirdSDK.h"
+#include "platform/UICreateRoleWindow.h"
+#include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
+#include "tests/sailing/OfflineRewardSupport.h"
 #include "ui/IRedDotManager.h"
 #include "ui/UI.h"
 #include "ui/UIEarnRewardsWindow.h"
@@ -30,6 +37,8 @@
 namespace startup_test {
 namespace {
 
+using sailing_test::ShownOfflineBoxes;
+using sailing_test::ShownOfflineRewardWindow;
 using tv::PlayerPrefsUtil;
 using Texts = std::vector<std::string>;
 
@@ -67,6 +76,21 @@ class StartupChainTest : public StartupTest {
     for (const engine::SimulatedCall& call : runtime().Service<engine::PluginSimulation>().Calls())
       count += call.kind == engine::SimulatedCall::Kind::CallStatic && call.method == method;
     return count;
+  }
+  std::shared_ptr<tv::SailingManager> Sailing() {
+    return tv::FrameworkEntry::GetModule<tv::SailingManager>();
+  }
+  // Confirms the shown offline-reward window and frames until it has gone.
+  void CloseOfflineWindow() {
+    tv::UIOfflineRewardWindow* window = ShownOfflineRewardWindow();
+    ASSERT_NE(window, nullptr);
+    window->OnClickConfirm();
+    EXPECT_TRUE(tv::LobbyPopupLogic::m_isDone) << "the queue goes on when the window hides";
+    ASSERT_TRUE(FramesUntil([] { return ShownOfflineRewardWindow() == nullptr; }, 60));
+  }
+  // Server time moves on by that much without a frame, as while the game is not running.
+  void TimePasses(double seconds) {
+    static_cast<engine::ManualMonotonicClock&>(*runtime().GetClocks().monotonic).Advance(seconds);
   }
   void StoreSound(int32_t userId, bool open, float volume) {
     PlayerPrefsUtil::SetBool("VolumeOpen" + std::to_string(userId), open);
@@ -255,6 +279,57 @@ TEST_F(StartupChainTest, BindingThenSigningOutMovesFromGuestToFacebookToANewGues
   for (const tv::PrefText& entry : {PlayerPrefsUtil::FbOpenKey, PlayerPrefsUtil::GuestPwd})
     EXPECT_EQ(all.find(PlayerPrefsUtil::GetString(entry).value_or("<none>")), std::string::npos)
         << "no credential in the log";
+}
+
+// A captain coming back: the lobby's pop-up queue runs the sailing catch-up, which shows the boxes made
+// while away once and lets the ship make boxes again, after a new login and after a long pause alike.
+TEST_F(StartupChainTest, AReturningCaptainSeesTheBoxesMadeWhileAwayOnceAndTheShipMakesBoxesAgain) {
+  ToLobby();
+  auto* create = tv::UI::instance->FindWindow<tv::UICreateRoleWindow>();
+  ASSERT_NE(create, nullptr);
+  create->m_sName = "Anne";
+  create->OnClickConfirm();
+  PlayerPrefsUtil::SetInt(PlayerPrefsUtil::StartCreateBox, 1);  // as once the first box was opened
+  TimePasses(1);
+  ASSERT_TRUE(Frame());
+  ASSERT_TRUE(Sailing()->isCanCreateBox) << "the ship was making boxes";
+  const int32_t cycle = Sailing()->GetSingleOutputTime();
+  ASSERT_GT(cycle, 0);
+  // The last box was made two and a half cycles ago when the game starts again.
+  Sailing()->lastCreateBoxTime = tv::UtilTime::GetServerTime(runtime()) - cycle * 5 / 2;
+  Sailing()->SaveSailing();
+  ChangeAccount();
+  ASSERT_EQ(user().m_sName, "Anne");
+  EXPECT_EQ(ShownOfflineBoxes(), 2);
+  EXPECT_EQ(tv::app::BootObserver::VisibleWindows(),
+            (Texts{"UIOfflineRewardWindow", "UISailingWindow", "UILobbyWindow"}));
+  const tv::UIOfflineRewardWindow* offline = ShownOfflineRewardWindow();
+  ASSERT_TRUE(offline && offline->txtTitle);
+  EXPECT_EQ(offline->txtTitle->GetText(), "离线奖励");
+  EXPECT_FALSE(tv::LobbyPopupLogic::m_isDone) << "the queue waits for the window";
+  CloseOfflineWindow();
+
+  const int32_t afterLogin = Sailing()->GetCurTotalBoxNum();
+  TimePasses(cycle);
+  ASSERT_TRUE(Frames(2));
+  EXPECT_EQ(Sailing()->GetCurTotalBoxNum(), afterLogin + 1) << "the ship makes boxes again";
+  EXPECT_EQ(ShownOfflineBoxes(), -1) << "shown once";
+
+  // More than 300 s in the background: the time away is caught up and shown the same way.
+  const int32_t beforePause = Sailing()->GetCurTotalBoxNum();
+  runtime().SetPaused(true);
+  ASSERT_TRUE(Frame());
+  TimePasses(301);
+  runtime().SetPaused(false);
+  ASSERT_TRUE(Frame());
+  const int32_t caughtUp = Sailing()->GetCurTotalBoxNum() - beforePause;
+  EXPECT_GE(caughtUp, 301 / cycle);
+  EXPECT_EQ(ShownOfflineBoxes(), caughtUp);
+  CloseOfflineWindow();
+  TimePasses(cycle);
+  ASSERT_TRUE(Frames(2));
+  EXPECT_EQ(Sailing()->GetCurTotalBoxNum(), beforePause + caughtUp + 1);
+  EXPECT_EQ(ShownOfflineBoxes(), -1);
 }
 
 // A copy of the shipped assets made of symbolic links, without one file or folder.

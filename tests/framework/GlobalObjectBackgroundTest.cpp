@@ -65,7 +65,7 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     tv::RegisterClass<ReloadLoginModule, tv::FrameworkModule>();
     fsm_test::RegisterFsmTestTypes();
     calls.clear();
-    tv::LobbyPopupLogic::appResumeTriggerHook = [] { calls.push_back("LobbyPopupLogic.AppResumeTrigger"); };
+    ResetPopupQueue();
 
     attribution_ = &engine::AttributionSdk::Create(runtime());
     dataCenter_ = &MakeDataCenter(1234);
@@ -84,14 +84,21 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     ClearRecords();
   }
   void TearDown() override {
-    tv::LobbyPopupLogic::appResumeTriggerHook = nullptr;
+    ResetPopupQueue();
     watchedFsms = nullptr;
   }
+  // As while the lobby's login chain still runs: a queued step waits for it instead of running.
+  static void ResetPopupQueue() {
+    tv::LobbyPopupLogic::m_queue.clear();
+    tv::LobbyPopupLogic::m_isDone = false;
+  }
+  static size_t QueuedPopups() { return tv::LobbyPopupLogic::m_queue.size(); }
 
   void ClearRecords() {
     attribution_->ClearCalls();
     analytics_->ClearCalls();
     calls.clear();
+    ResetPopupQueue();
     log().Clear();
   }
 
@@ -129,10 +136,13 @@ TEST_F(GlobalObjectBackgroundTest, BackgroundStoresTheServerTimePerUserAndReport
     boot_->isSendGameTime = c.counting;
     Frames(1, 12.5);
     GoToBackground();
-    const std::string gameTime = std::string(R"({"game_time":)") + c.reported + "}";
-    EXPECT_EQ(analytics_->Calls(), (std::vector<SdkCall>{{"track", R"({"name":"GameTime","properties":)" +
-                                                                       gameTime + R"(,"app_id":""})"},
-                                                         {"user_add", "{\"properties\":" + gameTime + "}"}}));
+    const std::string gameTime = std::string(R"("game_time":)") + c.reported;
+    const std::string now = std::to_string(tv::UtilTime::GetServerTime(runtime()));
+    EXPECT_EQ(analytics_->Calls(),
+              (std::vector<SdkCall>{{"track", R"({"name":"GameTime","properties":{)" + gameTime +
+                                                  R"(,"new_user":0},"app_id":""})"},
+                                    {"user_set", R"({"properties":{"last_game_time":)" + now + "}}"},
+                                    {"user_add", "{\"properties\":{" + gameTime + "}}"}}));
     EXPECT_EQ(boot_->i_Gametime, 0);
     EXPECT_EQ(StoredBackgroundTime(), tv::UtilTime::GetServerTime(runtime()));
     EXPECT_TRUE(store().Has("BackgroundTime1234")) << "the entry is the user's own";
@@ -172,8 +182,7 @@ TEST_F(GlobalObjectBackgroundTest, ReturnReportsAfterMoreThan30SecondsAndRearmsT
             : std::vector<SdkCall>{};
     EXPECT_EQ(analytics_->Calls(), analyticsCalls);
     EXPECT_EQ(Sailing()->isOfflineReward, !c.offlineRewardAgain);
-    EXPECT_EQ(calls, c.offlineRewardAgain ? std::vector<std::string>{"LobbyPopupLogic.AppResumeTrigger"}
-                                          : std::vector<std::string>{});
+    EXPECT_EQ(QueuedPopups(), c.offlineRewardAgain ? 1u : 0u) << "the offline-reward check waits its turn";
     EXPECT_EQ(StoredBackgroundTime(), 0);
   }
 }
@@ -191,7 +200,7 @@ TEST_F(GlobalObjectBackgroundTest, OnePauseNotificationReachesBothTheBootObjectA
   ComeBackAfter(301);
   bridge.RunPendingUiTasks();
   // Both are scene objects told by the engine; neither forwards to the other.
-  EXPECT_EQ(calls, std::vector<std::string>{"LobbyPopupLogic.AppResumeTrigger"});
+  EXPECT_EQ(QueuedPopups(), 1u);
   EXPECT_EQ(plugin->Reminders().size(), 2u) << "the data centre scheduled the reminders again";
   EXPECT_EQ(StoredBackgroundTime(), 0);
 }
@@ -216,7 +225,7 @@ TEST_F(GlobalObjectBackgroundTest, ReturnWithoutStoredTimeDataCentreOrUserDoesNo
     ComeBackAfter(1000);
     EXPECT_TRUE(attribution_->Calls().empty());
     EXPECT_TRUE(analytics_->Calls().empty());
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(QueuedPopups(), 0u);
     EXPECT_TRUE(Sailing()->isOfflineReward);
     EXPECT_EQ(StoredBackgroundTime(), c.storedTime);
   }

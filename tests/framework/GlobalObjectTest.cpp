@@ -271,10 +271,10 @@ TEST_F(GlobalObjectTest, PlayTimeIsReportedIn30SecondStepsAtMostOnceAFrame) {
 
   boot->isSendGameTime = true;
   Frames(1, 45);
-  EXPECT_EQ(
-      GameTimeReports(runtime()),
-      (std::vector<std::string>{R"(track {"name":"GameTime","properties":{"game_time":30},"app_id":""})",
-                                R"(user_add {"properties":{"game_time":30}})"}));
+  EXPECT_EQ(GameTimeReports(runtime()),
+            (std::vector<std::string>{
+                R"(track {"name":"GameTime","properties":{"game_time":30,"new_user":0},"app_id":""})",
+                R"(user_add {"properties":{"game_time":30}})"}));
   EXPECT_EQ(boot->i_Gametime, 15);
   Frames(1, 15);
   EXPECT_EQ(GameTimeReports(runtime()).size(), 4u);
@@ -344,10 +344,10 @@ TEST_F(GlobalObjectTest, QuitReportsTheRemainingPlayTimeEvenWhenZeroThenModulesS
     own.RequestQuit();
     EXPECT_FALSE(own.Step(0));
     EXPECT_TRUE(tv::DataGameParam::bQuit);
-    const std::string gameTime = std::string(R"({"game_time":)") + c.reported + "}";
-    EXPECT_EQ(reportsAtQuit, (std::vector<std::string>{
-                                 R"(track {"name":"GameTime","properties":)" + gameTime + R"(,"app_id":""})",
-                                 "user_add {\"properties\":" + gameTime + "}"}));
+    const std::string gameTime = std::string(R"("game_time":)") + c.reported;
+    EXPECT_EQ(reportsAtQuit, (std::vector<std::string>{R"(track {"name":"GameTime","properties":{)" +
+                                                           gameTime + R"(,"new_user":0},"app_id":""})",
+                                                       "user_add {\"properties\":{" + gameTime + "}}"}));
     EXPECT_EQ(gameTimeAtQuit, 0);
     EXPECT_EQ(moduleCalls.back(), "BootSlowModule.Shutdown");
     EXPECT_EQ(GlobalObject::instance, nullptr);

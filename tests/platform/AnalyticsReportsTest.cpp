@@ -219,6 +219,10 @@ TEST_F(AnalyticsReportsTest, EachEventSendsItsKeysAndItsPlayerProperties) {
        [&] { AnalyticsTools::SendTrials(runtime(), 5, 0, 0); },
        {},
        R"("trials_id":5,"result":0,"star":0)"},
+      {"GameTime",
+       [&] { AnalyticsTools::SendGameTime(runtime(), 12.5f); },
+       {UserAdd(R"("game_time":12.5)")},
+       R"("game_time":12.5)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "adventure/RegisterTypes.h"
 #include "adventure/StoryManager.h"
 #include "adventure/UIStoryWindow.h"
+#include "sailing/UIOfflineRewardWindow.h"
 
 namespace sailing_test {
 namespace {
@@ -35,6 +36,40 @@ TEST_F(SailingScreensTest, TheTeamButtonOpensTheMainFormationAndItsDotFollowsThe
 
   Click(window.btnTeamButton);
   EXPECT_EQ(opened, std::vector<tv::EFormationType>{tv::EFormationType::main});
+}
+
+// The Sail tab as the lobby shows it: the sailing window comes after the lobby, yet with nothing over the
+// lobby the window is in front, so automatic opening runs the window's own sequence; under another window
+// it opens in the background instead, every 5 s.
+TEST_F(SailingScreensTest, AutomaticOpeningRunsTheWindowsSequenceWithTheSailTabInFrontAndOpensBehindAWindow) {
+  ASSERT_NE(tv::UI::instance, nullptr);
+  Ready();
+  Give(6001, 3);
+  auto* lobby = tv::UI::instance->GetWindow<tv::UILobbyWindow>();
+  ASSERT_NE(lobby, nullptr);
+  lobby->ShowWindow(tv::ELobbyBtnType::Sail);
+  auto* window = tv::UI::instance->FindWindow<UISailingWindow>();
+  ASSERT_TRUE(window && window->IsVisible());
+  sailing().OnAutoOpenBox();
+  const int64_t switchedOn = sailing().autoSailTime;
+
+  EXPECT_FALSE(sailing().CheckIsBackStage());
+  PassAt(switchedOn + 1);
+  EXPECT_TRUE(window->isSailing) << "the window's open sequence";
+  EXPECT_EQ(Held(6001), 2);
+  Frames(40, 0.1);
+  ASSERT_FALSE(window->isSailing);
+
+  auto* above = tv::UI::instance->GetWindow<tv::UIOfflineRewardWindow>();
+  ASSERT_NE(above, nullptr);
+  above->ShowWindow("离线奖励", std::vector<tv::RewardEntry>{{6001, 1}}, nullptr, false, "");
+  EXPECT_TRUE(sailing().CheckIsBackStage());
+  PassAt(switchedOn + 4);
+  EXPECT_EQ(Held(6001), 2) << "the background opening waits 5 s from the switch";
+  PassAt(switchedOn + 5);
+  EXPECT_EQ(Held(6001), 1);
+  EXPECT_FALSE(window->isSailing) << "opened without the window's sequence";
+  EXPECT_EQ(sailing().autoSailTime, switchedOn + 5);
 }
 
 TEST_F(SailingScreensTest, QuickOpeningWithoutTheMonthCardOpensTheMonthCardWindowAndOpensNothing) {

@@ -1,0 +1,127 @@
+// The lobby's pop-up queue and its offline-reward step: the boxes made while the player was away are shown
+// once per login or return, and the queue waits for that window before it is done.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "lobby/LobbyPopupLogic.h"
+#include "sailing/UIOfflineRewardWindow.h"
+#include "tests/sailing/OfflineRewardSupport.h"
+#include "tests/sailing/SailingScreensFixture.h"
+
+namespace {
+
+using sailing_test::ShownOfflineBoxes;
+using sailing_test::ShownOfflineRewardWindow;
+using tv::LobbyPopupLogic;
+
+class LobbyPopupLogicTest : public sailing_test::SailingScreensTest {
+ protected:
+  static constexpr int32_t kCycle = 600;  // stage 1: 5 boxes a cycle for 10 bread
+
+  LobbyPopupLogicTest() {
+    user().m_sName = "Anne";
+    Ready();
+    sailing().isOfflineReward = false;  // as every login starts
+    Give(kBread, 100);
+  }
+  ~LobbyPopupLogicTest() override {
+    LobbyPopupLogic::m_queue.clear();
+    LobbyPopupLogic::m_isDone = false;
+  }
+
+  // The server clock moves on; the last box was made `seconds` ago.
+  void AwayFor(int32_t seconds) {
+    const int32_t now = tv::UtilTime::GetServerTime(runtime());
+    sailing().lastCreateBoxTime = now;
+    At(int64_t{now} + seconds);
+  }
+  // As the boot object does on a return after more than 300 s.
+  void Resume() {
+    sailing().isOfflineReward = false;
+    LobbyPopupLogic::AppResumeTrigger();
+  }
+  void Close() {
+    ASSERT_NE(ShownOfflineRewardWindow(), nullptr);
+    ShownOfflineRewardWindow()->OnClickConfirm();
+    Frames(10);
+  }
+};
+
+TEST_F(LobbyPopupLogicTest, TheLoginShowsTheBoxesMadeWhileAwayWithTheTimeAwayAndIsDoneWhenTheWindowHides) {
+  AwayFor(2 * kCycle + 330);
+  LobbyPopupLogic::LoginTrigger();
+  Frames(1);
+  EXPECT_EQ(ShownOfflineBoxes(), 10) << "two whole cycles of five";
+  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 10);
+  EXPECT_EQ(Held(kBread), 80);
+  const tv::UIOfflineRewardWindow* window = ShownOfflineRewardWindow();
+  ASSERT_TRUE(window && window->txtTitle && window->txtTip);
+  EXPECT_EQ(window->txtTitle->GetText(), "离线奖励");
+  EXPECT_EQ(window->txtTip->GetText(), "离线时间: <color=#00D10C>0:25:30</color>");
+  EXPECT_FALSE(window->isAutoClose);
+  EXPECT_FALSE(LobbyPopupLogic::m_isDone) << "the window holds the queue";
+
+  Close();
+  EXPECT_EQ(ShownOfflineBoxes(), -1);
+  EXPECT_TRUE(LobbyPopupLogic::m_isDone);
+  EXPECT_TRUE(LobbyPopupLogic::m_queue.empty());
+  EXPECT_TRUE(sailing().isOfflineReward) << "production may run again";
+}
+
+TEST_F(LobbyPopupLogicTest, NothingMadeWhileAwayShowsNothingAndTheQueueIsDoneAtOnce) {
+  const struct {
+    const char* what;
+    bool producing;
+    int32_t away;
+  } cases[] = {{"production never switched on", false, 3 * kCycle},
+               {"less than a cycle away", true, kCycle - 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sailing().isOfflineReward = false;
+    tv::PlayerPrefsUtil::SetInt(tv::PlayerPrefsUtil::StartCreateBox, c.producing ? 1 : 0);
+    AwayFor(c.away);
+    LobbyPopupLogic::LoginTrigger();
+    EXPECT_EQ(ShownOfflineBoxes(), -1);
+    EXPECT_TRUE(LobbyPopupLogic::m_isDone);
+    EXPECT_TRUE(sailing().isOfflineReward);
+    EXPECT_EQ(sailing().GetCurTotalBoxNum(), 0);
+  }
+}
+
+TEST_F(LobbyPopupLogicTest,
+       AResumeWaitsForTheShownWindowRunsAtOnceWhenTheQueueIsDoneAndAnswersOnlyOnceCleared) {
+  AwayFor(kCycle);
+  LobbyPopupLogic::LoginTrigger();
+  ASSERT_EQ(ShownOfflineBoxes(), 5);
+
+  // A long pause while the login's window is still open: its boxes are shown once that window hides.
+  AwayFor(kCycle);
+  Resume();
+  EXPECT_EQ(ShownOfflineBoxes(), 5) << "the resume's step waits its turn";
+  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 5);
+  ShownOfflineRewardWindow()->OnClickConfirm();
+  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 10);
+  EXPECT_EQ(ShownOfflineBoxes(), 5) << "shown again at once for the second stay away";
+  EXPECT_FALSE(LobbyPopupLogic::m_isDone);
+  Close();
+  EXPECT_TRUE(LobbyPopupLogic::m_isDone);
+
+  // With the queue done the step runs at once and leaves the queue done again.
+  AwayFor(kCycle);
+  Resume();
+  EXPECT_EQ(ShownOfflineBoxes(), 5);
+  EXPECT_FALSE(LobbyPopupLogic::m_isDone);
+  Close();
+  EXPECT_TRUE(LobbyPopupLogic::m_isDone);
+
+  // Without the flag cleared the module has nothing more to answer.
+  AwayFor(kCycle);
+  LobbyPopupLogic::AppResumeTrigger();
+  EXPECT_EQ(ShownOfflineBoxes(), -1);
+  EXPECT_TRUE(LobbyPopupLogic::m_isDone);
+  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 15);
+}
+
+}  // namespace
