@@ -36,6 +36,16 @@ void StopListening(int32_t eventId, State* state) {
   if (EventComponent* bus = EventComponent::instance) bus->Unsubscribe(eventId, engine::Bind<Handler>(state));
 }
 
+// Whether the event awards the state's case while the state is current. The award handlers stay
+// subscribed after their state is left: a late award of an ended run must not clear the case stored since.
+bool AwardsCurrentCase(const std::shared_ptr<GameEventArgs>& e, const GameCaseStateBase* state,
+                       const GameCase* gameCase) {
+  const auto* award = dynamic_cast<const AdventureAwardCompleteEventArgs*>(e.get());
+  if (!award || !gameCase || award->mCaseId != gameCase->mCaseId) return false;
+  const GameCaseManager* manager = GameCaseManager::instance;
+  return manager && manager->CaseFsm() && manager->CaseFsm()->CurrentState().get() == state;
+}
+
 // False without a map.
 bool BoatOnOutput(const GameCase& gameCase) {
   const AdventureMap* map = AdventureMap::Get();
@@ -218,7 +228,23 @@ void GameCaseStateCheckComplete::Tick(IFsm<GameCaseManager>* fsm) {
   ChangeState<GameCaseStateEnd>(fsm);
 }
 
+GameCaseStateSettlement::~GameCaseStateSettlement() {
+  StopListening<&GameCaseStateSettlement::OnAwardComplete>(AdventureAwardCompleteEventArgs::EventId, this);
+}
+
+bool GameCaseStateSettlement::TakeAward(int32_t caseId) {
+  const bool awarded = mAwarded && mGameCase && mGameCase->mCaseId == caseId;
+  mAwarded = false;
+  return awarded;
+}
+
+void GameCaseStateSettlement::OnAwardComplete(const std::any&, const std::shared_ptr<GameEventArgs>& e) {
+  if (AwardsCurrentCase(e, this, mGameCase)) mAwarded = true;
+}
+
 void GameCaseStateSettlement::Enter(IFsm<GameCaseManager>* fsm) {
+  mAwarded = false;
+  Listen<&GameCaseStateSettlement::OnAwardComplete>(AdventureAwardCompleteEventArgs::EventId, this);
   GameCaseManager* manager = Manager(fsm);
   manager->CompleteCase(mGameCase->mCaseId);
   const EGameCaseSetType setType = manager->GetCurCaseSetType();
@@ -249,19 +275,23 @@ GameCase* GameCaseStateEnd::AwaitingAward() const {
   return manager->GetCurCaseSetType() == EGameCaseSetType::Adventure ? mGameCase : nullptr;
 }
 
-void GameCaseStateEnd::Enter(IFsm<GameCaseManager>*) {
+void GameCaseStateEnd::Enter(IFsm<GameCaseManager>* fsm) {
   mComplete = false;
   Listen<&GameCaseStateEnd::OnAwardComplete>(AdventureAwardCompleteEventArgs::EventId, this);
+  // A success comes straight from its settlement, which heard any award given with the result.
+  if (!AwaitingAward()) return;
+  if (const auto settlement = fsm->GetState<GameCaseStateSettlement>();
+      settlement && settlement->TakeAward(mGameCase->mCaseId))
+    Award();
 }
 
 void GameCaseStateEnd::OnAwardComplete(const std::any&, const std::shared_ptr<GameEventArgs>& e) {
-  const auto* award = dynamic_cast<const AdventureAwardCompleteEventArgs*>(e.get());
-  if (!award || !mGameCase || award->mCaseId != mGameCase->mCaseId) return;
-  GameCaseManager* manager = GameCaseManager::instance;
-  // The handler stays subscribed after End is left: a late award of an ended run must not clear the
-  // case stored since.
-  if (!manager || !manager->CaseFsm() || manager->CaseFsm()->CurrentState().get() != this) return;
-  if (DataCenterCase* record = manager ? manager->CaseRecord() : nullptr) record->mCurCaseId = 0;
+  if (AwardsCurrentCase(e, this, mGameCase)) Award();
+}
+
+void GameCaseStateEnd::Award() {
+  if (GameCaseManager* manager = GameCaseManager::instance)
+    if (DataCenterCase* record = manager->CaseRecord()) record->mCurCaseId = 0;
   mComplete = true;
 }
 

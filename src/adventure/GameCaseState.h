@@ -2,7 +2,9 @@
 // The nine states of the case machine (GameCaseManager). One transition per update at most. Every state
 // but Idle reads its case from "CurrentCaseId" on entry; entered without it, a state reports NoResult
 // and goes Idle, and an update without it goes Idle silently. Waiting states clear their flag on entry,
-// subscribe their handler then and stay subscribed; a handler only sets the flag.
+// subscribe their handler then and stay subscribed; a handler only sets the flag. Settlement listens for
+// the award too: the result's listener may award the case within the result's own delivery, before End
+// is entered, and End takes an award heard then.
 #include <any>
 #include <memory>
 
@@ -106,9 +108,18 @@ class GameCaseStateCheckComplete final : public GameCaseStateBase {
 };
 
 class GameCaseStateSettlement final : public GameCaseStateBase {
+ public:
+  ~GameCaseStateSettlement() override;
+  // Whether the case's award was heard while the case was settled; asking forgets it.
+  bool TakeAward(int32_t caseId);
+
  protected:
   void Enter(IFsm<GameCaseManager>* fsm) override;
   void Tick(IFsm<GameCaseManager>* fsm) override;
+
+ private:
+  void OnAwardComplete(const std::any&, const std::shared_ptr<GameEventArgs>& e);
+  bool mAwarded = false;
 };
 
 class GameCaseStateEnd final : public GameCaseStateBase {
@@ -123,6 +134,7 @@ class GameCaseStateEnd final : public GameCaseStateBase {
 
  private:
   void OnAwardComplete(const std::any&, const std::shared_ptr<GameEventArgs>& e);
+  void Award();
   bool mComplete = false;
 };
 

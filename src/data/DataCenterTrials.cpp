@@ -33,10 +33,11 @@ int32_t DataCenterTrials::GetCurProgressIndex() const {
 void DataCenterTrials::Complete(int32_t index, const std::vector<int32_t>& starConditionIds) {
   mCompleteIndex = std::max(mCompleteIndex, index);
   if (index < 0) return;
-  if (static_cast<size_t>(index) < mStarList.size())
-    mStarList[static_cast<size_t>(index)] = starConditionIds;
-  else
-    mStarList.push_back(starConditionIds);
+  // A list shorter than the index (an older or edited save) gets the stages between without stars, so
+  // the ids stay with their own stage.
+  const auto at = static_cast<size_t>(index);
+  if (at >= mStarList.size()) mStarList.resize(at + 1);
+  mStarList[at] = starConditionIds;
 }
 
 int32_t DataCenterTrials::GetStar(int32_t index) const {

@@ -29,8 +29,8 @@ class DataCenterTrials final : public DataStructAuto<DataCenterTrials> {
   // The next stage to play: 0 when none is cleared, else mCompleteIndex + 1.
   int32_t GetCurProgressIndex() const;
   bool GetIsComplete(int32_t index) const { return mCompleteIndex >= index; }
-  // Raises mCompleteIndex to index and stores the ids as the stage's entry: replacing the entry at index
-  // inside the list, appended at the end otherwise. A negative index stores no ids.
+  // Raises mCompleteIndex to index and stores the ids as the entry at index, first padding a shorter list
+  // with stages without stars. A negative index stores no ids.
   void Complete(int32_t index, const std::vector<int32_t>& starConditionIds);
   // The number of ids stored for the stage; 0 outside the list.
   int32_t GetStar(int32_t index) const;

@@ -93,6 +93,36 @@ TEST_F(GameCaseManagerTest, SettledCaseIsStoredBeforeTheResultIsAnnounced) {
   EXPECT_EQ(stored.find("\"curCaseId\":11"), std::string::npos) << stored;
 }
 
+TEST_F(GameCaseManagerTest, AnAwardGivenWithinTheResultsDeliveryEndsTheCaseButOnlyItsOwn) {
+  // The result's listener awards at once, as the map screen does for a popup case without rewards.
+  int32_t awarded = 12;
+  using Handler = engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>;
+  tv::EventComponent::instance->Subscribe(
+      tv::CaseResultEventArgs::EventId,
+      Handler::FromFunction([&](const std::any&, const std::shared_ptr<tv::GameEventArgs>&) {
+        Fire(tv::AdventureAwardCompleteEventArgs::Create(awarded));
+      }),
+      false);
+  PutBoat(2, 4);
+  for (const int32_t run : {1, 2}) {
+    SCOPED_TRACE(run);
+    manager_->StartGameCase(11, 1);
+    ASSERT_TRUE(RunTo("RunPart"));
+    EndStory();
+    if (run == 1) {
+      ASSERT_TRUE(RunTo("End"));
+      Frame(3);
+      EXPECT_EQ(State(), "End") << "another case's award";
+      Fire(tv::AdventureAwardCompleteEventArgs::Create(11));
+      awarded = 11;
+    }
+    ASSERT_TRUE(RunTo("Idle"));
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"Result(11,0,outputs 1,record 0)", "Complete(11,0)"}));
+    EXPECT_EQ(record().mCurCaseId, 0);
+  }
+}
+
 TEST_F(GameCaseManagerTest, BoatOnTheOutputSkipsLeaveAndArrive) {
   PutBoat(2, 4);
   manager_->StartGameCase(11, 1);  // a restart: no first trigger, no rudder wait

@@ -251,6 +251,24 @@ TEST_F(TrialsManagerTest, ATwoStarStageReWonWithOneKeepsTwo) {
   EXPECT_EQ(Saves(), 0) << "nothing changed, nothing saved";
 }
 
+TEST_F(TrialsManagerTest, AStoredRecordWithAShortStarListCreditsANewStageOnceAndToItself) {
+  // Lists for stages 0 and 1 only, while stage 2 counts as won (an older or edited save).
+  Stages(4);
+  record().Complete(0, {1, 2, 4});
+  record().Complete(1, {3});
+  record().mCompleteIndex = 2;
+  record().SetTotalStar(4);
+  Build();
+  tv::Trials& fourth = Stage(3);
+  ASSERT_TRUE(fourth.GetCanChallenge());
+  for (int win = 0; win < 3; ++win) EXPECT_EQ(fourth.JudgeStar(Win(1, 1, 1)), 1);
+  EXPECT_EQ(record().TotalStar(), 5) << "re-wins of the same result add nothing";
+  EXPECT_EQ(fourth.GetStar(), 1);
+  EXPECT_EQ(Stage(2).GetStar(), 0) << "the unlisted stage gains no stars";
+  EXPECT_EQ(record().mCompleteIndex, 3);
+  EXPECT_EQ(trials().GetCanGetStarRewardCount(), 1) << "the 6-star reward is not reached";
+}
+
 TEST_F(TrialsManagerTest, TheBadgesCountClaimableRewardsAndRemainingAttempts) {
   Build(2);
   tv::RedDotTrialsStarReward rewards;

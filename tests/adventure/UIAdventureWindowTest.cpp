@@ -2,7 +2,9 @@
 // end as the screen hears them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AdventureScreensFixture.h"
@@ -13,6 +15,8 @@
 #include "adventure/UIAdventureWindow.h"
 #include "adventure/UIRudderWindow.h"
 #include "adventure/UIStoryWindow.h"
+#include "battle/RegisterTypes.h"
+#include "battle/UIBattleLoadWindow.h"
 #include "framework/AdventureEventArgs.h"
 #include "tests/adventure/StoryScreenSupport.h"
 #include "ui/UIAlertWindow.h"
@@ -235,6 +239,50 @@ TEST_F(UIAdventureWindowTest, APopupCaseWithoutOutputsIsAwardedAtOnceAndOtherRes
   EXPECT_EQ(props().GetPropCount(1), 0);
   EXPECT_TRUE(TakeScreenEvents().empty());
   EXPECT_FALSE(Chapter(1)->IsComplete(101));
+}
+
+TEST_F(UIAdventureWindowTest, OnTheMapAPopupCaseWithoutOutputsEndsAndTheRudderTurnsAgain) {
+  // A branch case, and a case with a battle (won) and no outputs. Neither has rewards to show, so the
+  // screen awards each within the delivery of its result.
+  tv::battle::RegisterTypes();
+  FillCases({"2001\tBranchA\t2\t0\t0\t0\t0\t0\t\t\t\t\t\t\t\t",
+             "1006\tQuietFight\t3\t1\t0\t2\t2\t0\t\t2,7009\t\t\t\t\t\t"});
+  Fill(tables_->enemyList,
+       "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n7009\t海盗\t1\t\tBattle\n");
+  chapters().SetCurrentChapter(Chapter(1));
+  mapAnswers_ = false;  // the map itself answers
+  for (const int32_t caseId : {2001, 1006}) {
+    SCOPED_TRACE(caseId);
+    record().mCurCaseId = caseId;
+    chapters().OpenMap();  // restarts the stored case
+    auto* rudder = ui().FindWindow<tv::UIRudderWindow>();
+    ASSERT_TRUE(rudder && rudder->IsVisible() && rudder->rudderController);
+    EXPECT_FALSE(rudder->rudderController->isCanRotate);
+    for (int frame = 0; frame < 60 * 20 && (frame == 0 || State() != "Idle"); ++frame) {
+      Step(1);
+      // The battle comes back won as soon as it is entered, without its scene.
+      auto* load = ui().FindWindow<tv::UIBattleLoadWindow>();
+      if (load && load->IsVisible()) {
+        load->StopAllRoutines();
+        load->Hide();
+        std::exchange(load->battleCallBack, {})(tv::BattleResult(tv::EBattleResponse::Success));
+      }
+    }
+    EXPECT_EQ(State(), "Idle");
+    Step(2);
+    const std::vector<std::string> events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Battle"), caseId == 1006 ? 1 : 0);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "Complete(" + std::to_string(caseId) + ",0)");
+    EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"Award(" + std::to_string(caseId) + ")"});
+    EXPECT_EQ(record().mCurCaseId, 0);
+    EXPECT_TRUE(Chapter(1)->IsComplete(caseId));
+    EXPECT_TRUE(rudder->IsVisible());
+    EXPECT_TRUE(rudder->rudderController->isCanRotate) << "the rudder turns again on the map";
+    EXPECT_TRUE(earnShown_.empty()) << "nothing to show";
+    chapters().HideMap();
+    Step(2);
+  }
 }
 
 TEST_F(UIAdventureWindowTest, ACaseEndOfAnotherChapterMovesNoBarButStillResetsTheSpinGuardAndTheRudder) {

@@ -53,6 +53,23 @@ TEST_F(DataCenterTrialsTest, CompleteAppendsBeyondTheListAndReplacesInside) {
   EXPECT_EQ(Saved(), 0);
 }
 
+TEST_F(DataCenterTrialsTest, AStageCompletedBeyondAShortStoredListKeepsItsIdsAtItsOwnIndex) {
+  // An older or edited save: stage 2 won, its list missing.
+  Store(EGameSaveType::DataCenter_Trials, R"({"TotalStar":3,"mCompleteIndex":2,"mStarList":[[1,2],[1]]})");
+  record.Load();
+  record.Complete(3, {1, 4});
+  EXPECT_EQ(record.mStarList, (std::vector<Ids>{{1, 2}, {1}, {}, {1, 4}}));
+  EXPECT_EQ(record.mCompleteIndex, 3);
+  EXPECT_EQ(record.GetStar(2), 0);
+  EXPECT_EQ(record.GetStar(3), 2);
+  EXPECT_FALSE(record.HistorySatisfyCondition(2, 4));
+  EXPECT_TRUE(record.HistorySatisfyCondition(3, 4));
+  record.Complete(2, {1});
+  EXPECT_EQ(record.mStarList, (std::vector<Ids>{{1, 2}, {1}, {1}, {1, 4}}));
+  record.Save();
+  EXPECT_NE(Stored().find(R"("mStarList":[[1,2],[1],[1],[1,4]])"), std::string::npos) << Stored();
+}
+
 TEST_F(DataCenterTrialsTest, TheWholeRecordIsSavedWithTotalStarFirstAndItsSixFieldsLoad) {
   record.AddStar(4);
   record.SetTotalStar(record.TotalStar() + 1);
