@@ -8,8 +8,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
+
+#include "devserver/DevServer.h"
+#include "support/TestDeployment.h"
 
 namespace {
 
@@ -91,15 +95,22 @@ TEST_F(TessilyRunTest, APortThatCannotBeBoundEndsTheRunWithOneLine) {
   ASSERT_EQ(::listen(busy, 1), 0);
   socklen_t length = sizeof address;
   ASSERT_EQ(::getsockname(busy, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  const std::string url =
-      "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/data/handleMsg.do?";
+  // Another local game server, as a second run would meet the first.
+  tv::devserver::DevServerOptions options;
+  options.cipher = {testing_support::kTestKey, testing_support::kTestIv};
+  std::string error;
+  const std::unique_ptr<tv::devserver::DevServer> running = tv::devserver::DevServer::Start(options, &error);
+  ASSERT_NE(running, nullptr) << error;
 
-  const Outcome run = RunTessily(url);
+  for (const int port : {static_cast<int>(ntohs(address.sin_port)), running->Port()}) {
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/data/handleMsg.do?";
+    const Outcome run = RunTessily(url);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tessily: cannot start the local game server: cannot listen on 127.0.0.1:" +
+                           std::to_string(port) + "\n");
+  }
   ::close(busy);
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(std::regex_match(run.err, std::regex("tessily: cannot start the local game server: [^\n]+\n")))
-      << run.err;
 }
 
 }  // namespace

@@ -284,6 +284,13 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
         response.status = 500;
       });
 
+  // Address reuse lets a new run bind while the last one's connections linger. The library would also
+  // share the port, so that a second server bound it as well and took part of the clients off to its own
+  // database; the second is refused instead.
+  server.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
   const int wanted = state->options.port;
   state->port =
       wanted == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, wanted) ? wanted : -1);
