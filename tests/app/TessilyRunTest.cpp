@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -111,6 +114,33 @@ TEST_F(TessilyRunTest, APortThatCannotBeBoundEndsTheRunWithOneLine) {
                            std::to_string(port) + "\n");
   }
   ::close(busy);
+}
+
+TEST_F(TessilyRunTest, AStoreThatIsNoDatabaseEndsTheRunWithOneLineNamingItAndItIsKept) {
+  const std::filesystem::path store = dataDir_ / "devserver.db";
+  const std::string notes = "these are notes, not a database, and long enough to be read as its header";
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder in its place" : "a text file");
+    std::filesystem::remove_all(store);
+    if (folder) {
+      std::filesystem::create_directory(store);
+    } else {
+      std::ofstream(store) << notes;
+    }
+
+    const Outcome run = RunTessily(kFreePort);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("tessily: cannot start the local game server: the database " +
+                                    store.string() + " cannot be used ("))
+        << run.err;
+    EXPECT_TRUE(run.err.ends_with("); removing it starts a fresh local server\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    if (!folder) {
+      std::ifstream kept(store);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), notes);
+    }
+  }
 }
 
 }  // namespace

@@ -249,7 +249,9 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
     return fail("the cipher key and IV must be 16 bytes each");
   std::string reason;
   std::unique_ptr<DevStore> store = DevStore::Open(options.database, &reason);
-  if (!store) return fail(reason);
+  if (!store)
+    return fail("the database " + options.database + " cannot be used (" + reason +
+                "); removing it starts a fresh local server");
 
   auto impl = std::make_unique<Impl>(std::move(options), std::move(store));
   Impl* state = impl.get();
