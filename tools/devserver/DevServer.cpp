@@ -259,6 +259,9 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server.set_payload_max_length(state->options.maxBodyBytes);
   server.set_keep_alive_timeout(kKeepAliveSeconds);
+  // The library writes an answer's head and body apart. Held back until the client acknowledged the head,
+  // which it does late, the body of an answer on a kept-alive connection would arrive some 25 ms after it.
+  server.set_tcp_nodelay(true);
   // The body is read raw: the library's own form reading refuses url-encoded bodies far smaller than
   // a save upload.
   server.Post(std::string(kPath), [state](const httplib::Request& request, httplib::Response& response,
