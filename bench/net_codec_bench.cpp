@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "data/DataGameParam.h"
+#include "data/DeploymentSettings.h"
 #include "data/EGameSaveType.h"
+#include "devserver/DevServer.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/FakeHttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "net/HttpClientDispatcher.h"
 #include "net/HttpMsgDefs.h"
 #include "net/HttpMsgReq.h"
@@ -173,11 +176,13 @@ class CountingReceiver final : public tv::IGameLogicCommand {
   void HandleNetMsg(int32_t, const std::string& msg, int32_t,
                     const std::shared_ptr<tv::DicReqInfo>&) override {
     bytes += msg.size();
+    ++answers;
   }
   void HandleInsideMsg(const std::string&, const tv::SocketDetailInfo*) override { ++notices; }
   void UpdateFiftyMs() override {}
   void Dispose() override {}
   size_t bytes = 0;
+  size_t answers = 0;
   size_t notices = 0;
 };
 
@@ -211,6 +216,48 @@ void BM_PumpDrainsHundredQueuedAnswers(benchmark::State& state) {
 }
 // A fixed count: each round also sends, answers and steps a frame outside the timing.
 BENCHMARK(BM_PumpDrainsHundredQueuedAnswers)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// One order-state poll (40971) through the pump, the transport and the real HTTP client to the local game
+// server on loopback and back, one after another as the purchase flow polls: what each poll costs once
+// the link is warm.
+void BM_PollRoundTripThroughTheLocalServer(benchmark::State& state) {
+  engine::Runtime runtime;
+  runtime.Service<engine::AssetStore>().SetRoot(TV_BENCH_ASSET_ROOT);
+  tv::devserver::DevServerOptions options =
+      tv::devserver::DevServerOptions::FromSettings(runtime.Service<tv::DeploymentSettings>());
+  options.recordRequests = false;
+  std::string error;
+  const std::unique_ptr<tv::devserver::DevServer> server = tv::devserver::DevServer::Start(options, &error);
+  if (!server) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::HttpClient::Install(runtime);
+  const std::string endpoint = tv::DataGameParam::s_sLobbyUrl;
+  tv::DataGameParam::s_sLobbyUrl = server->Url();
+  CountingReceiver receiver;
+  auto* pump = runtime.CreateObject("GlobalObject")->AddComponent<tv::SimpleMsgDispatchCenter>();
+  pump->Init(&receiver);
+  runtime.SetTimeScale(0);
+  const auto poll = [&] {
+    auto reqInfo = std::make_shared<tv::DicReqInfo>();
+    auto check = std::make_shared<tv::CheckInfullReqDef>();
+    check->centerOrderNo = "1766800000000-1048577-2001";
+    reqInfo->m_reqMsg = check;
+    pump->SendMsg(reqInfo, 40971, tv::ConnectionType::POST);
+    const size_t before = receiver.answers + receiver.notices;
+    while (receiver.answers + receiver.notices == before) {
+      runtime.Step(0);
+      pump->RefreshNetMsg();
+    }
+  };
+  poll();  // the first poll opens the connection
+  for (auto _ : state) poll();
+  if (receiver.notices != 0) state.SkipWithError("a poll got no answer");
+  state.SetItemsProcessed(state.iterations());
+  tv::DataGameParam::s_sLobbyUrl = endpoint;
+}
+BENCHMARK(BM_PollRoundTripThroughTheLocalServer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

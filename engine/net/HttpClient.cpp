@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <cmath>
 #include <cstdio>
@@ -121,6 +122,10 @@ struct HttpClient::Transfer {
   std::string body;
   HttpResponse response;
   bool bodyTooLarge = false;
+  // The request went out on a connection (new or reused, TLS done) during this transfer.
+  bool sent = false;
+  // Why the connection broke before any answer, when libcurl then wanted to send the request again.
+  std::optional<std::string> brokenBeforeAnswer;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   Transfer() = default;
@@ -159,6 +164,33 @@ struct HttpClient::Transfer {
           afterCode == std::string_view::npos ? std::string() : std::string(line.substr(afterCode + 1));
     }
     return bytes;
+  }
+
+  // libcurl sends a request again by itself when a reused connection breaks before any answer came,
+  // although the server may have read and acted on it (a second order). So once the request went out, no
+  // further connection is opened and none is sent on: the transfer ends with the failure the break was.
+  void StopResending() {
+    // A connection closed without a word leaves no error text.
+    if (!brokenBeforeAnswer)
+      brokenBeforeAnswer = errorBuffer[0] != '\0' ? errorBuffer : "the connection closed before any answer";
+  }
+  // Runs each time libcurl has a connection ready and is about to send the request on it.
+  static int OnBeforeSend(void* user, char*, char*, int, int) {
+    auto* self = static_cast<Transfer*>(user);
+    if (self->sent) {
+      self->StopResending();
+      return CURL_PREREQFUNC_ABORT;
+    }
+    self->sent = true;
+    return CURL_PREREQFUNC_OK;
+  }
+  static curl_socket_t OnOpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+    auto* self = static_cast<Transfer*>(user);
+    if (self->sent) {
+      self->StopResending();
+      return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype, address->protocol);
   }
 
   bool AppendHeader(const std::string& line) {
@@ -207,6 +239,10 @@ struct HttpClient::Transfer {
     set(CURLOPT_WRITEDATA, this);
     set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
     set(CURLOPT_HEADERDATA, this);
+    set(CURLOPT_PREREQFUNCTION, &Transfer::OnBeforeSend);
+    set(CURLOPT_PREREQDATA, this);
+    set(CURLOPT_OPENSOCKETFUNCTION, &Transfer::OnOpenSocket);
+    set(CURLOPT_OPENSOCKETDATA, this);
     if (request.method == HttpMethod::Post) {
       body = std::move(request.body);
       set(CURLOPT_POST, 1L);
@@ -236,13 +272,11 @@ struct HttpClient::Transfer {
       completion.response = std::move(response);
       return completion;
     }
-    completion.error = ErrorText(code);
+    completion.error = brokenBeforeAnswer ? *brokenBeforeAnswer : ErrorText(code);
     if (code == CURLE_OPERATION_TIMEDOUT) {
-      // libcurl names both time-outs alike; the connect time tells them apart (it stays 0 until connected).
-      curl_off_t connectMicros = 0;
-      curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectMicros);
-      completion.state =
-          connectMicros == 0 ? HttpRequestState::ConnectionTimedOut : HttpRequestState::TimedOut;
+      // libcurl names both time-outs alike. Whether the request went out tells them apart: the connect
+      // time cannot, as it stays 0 on a reused connection.
+      completion.state = sent ? HttpRequestState::TimedOut : HttpRequestState::ConnectionTimedOut;
     } else {
       completion.state = HttpRequestState::Error;
     }

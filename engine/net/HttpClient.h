@@ -14,9 +14,11 @@
 // Policy, not configurable: TLS peer and host verification always on; plain http only to the hosts
 // 127.0.0.1, ::1 and localhost, and never through a proxy (any other http URL, and any scheme but http and
 // https, ends as Error without any traffic); redirects are not followed (the 3xx answer is the response);
-// no "Expect: 100-continue"; a response body over kMaxResponseBodyBytes ends as Error. libcurl reports both
-// time-outs alike: a transfer that had no connection yet ends as ConnectionTimedOut, a later one as
-// TimedOut. A time-out of 0 seconds or less means no limit.
+// no "Expect: 100-continue"; a response body over kMaxResponseBodyBytes ends as Error. Connections are kept
+// alive and reused, but a request goes out once at most: when a reused connection breaks before any answer,
+// the request ends as Error with that failure instead of being sent again on a new one. libcurl reports
+// both time-outs alike: a transfer whose request never went out on a connection (new or reused) ends as
+// ConnectionTimedOut, one whose request did as TimedOut. A time-out of 0 seconds or less means no limit.
 //
 // Threads: Send and Abort on the main loop only. The worker queues each completion under a lock; the
 // queue is drained in the runtime's input phase, so a handler runs in a frame after its request ended and

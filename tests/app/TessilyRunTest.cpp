@@ -6,10 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
+
+#include "devserver/DevServer.h"
+#include "support/TestDeployment.h"
 
 namespace {
 
@@ -91,15 +98,49 @@ TEST_F(TessilyRunTest, APortThatCannotBeBoundEndsTheRunWithOneLine) {
   ASSERT_EQ(::listen(busy, 1), 0);
   socklen_t length = sizeof address;
   ASSERT_EQ(::getsockname(busy, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  const std::string url =
-      "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/data/handleMsg.do?";
+  // Another local game server, as a second run would meet the first.
+  tv::devserver::DevServerOptions options;
+  options.cipher = {testing_support::kTestKey, testing_support::kTestIv};
+  std::string error;
+  const std::unique_ptr<tv::devserver::DevServer> running = tv::devserver::DevServer::Start(options, &error);
+  ASSERT_NE(running, nullptr) << error;
 
-  const Outcome run = RunTessily(url);
+  for (const int port : {static_cast<int>(ntohs(address.sin_port)), running->Port()}) {
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/data/handleMsg.do?";
+    const Outcome run = RunTessily(url);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tessily: cannot start the local game server: cannot listen on 127.0.0.1:" +
+                           std::to_string(port) + "\n");
+  }
   ::close(busy);
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(std::regex_match(run.err, std::regex("tessily: cannot start the local game server: [^\n]+\n")))
-      << run.err;
+}
+
+TEST_F(TessilyRunTest, AStoreThatIsNoDatabaseEndsTheRunWithOneLineNamingItAndItIsKept) {
+  const std::filesystem::path store = dataDir_ / "devserver.db";
+  const std::string notes = "these are notes, not a database, and long enough to be read as its header";
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder in its place" : "a text file");
+    std::filesystem::remove_all(store);
+    if (folder) {
+      std::filesystem::create_directory(store);
+    } else {
+      std::ofstream(store) << notes;
+    }
+
+    const Outcome run = RunTessily(kFreePort);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("tessily: cannot start the local game server: the database " +
+                                    store.string() + " cannot be used ("))
+        << run.err;
+    EXPECT_TRUE(run.err.ends_with("); removing it starts a fresh local server\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    if (!folder) {
+      std::ifstream kept(store);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), notes);
+    }
+  }
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "LocalLinkSupport.h"
 #include "devserver/DevServer.h"
 #include "engine/net/HttpClient.h"
+#include "net/HttpMediator.h"
 #include "net/HttpMsgReq.h"
 #include "net/LoginManager.h"
 #include "net/NetTestSupport.h"
@@ -36,6 +40,23 @@ class ClientLinkTest : public NetTest {
     return StepUntil([this] { Frames(1); }, done);
   }
   tv::ELoginNode Node() { return login()->GetLoginNode(); }
+  // Sends init and steps until its answer is in, which leaves the connection kept alive for the next.
+  void WarmLink() {
+    tv::HttpMsgReq::SendGetInitReq();
+    ASSERT_TRUE(FramesUntil([&] { return Node() == tv::ELoginNode::InitResources; })) << AllLogText();
+    server_->ClearRequests();
+    log().Clear();
+  }
+  // Sends init again and steps until it is answered or parked behind the time-out alert.
+  void InitAnsweredOrParked() {
+    tv::HttpMsgReq::SendGetInitReq();
+    ASSERT_TRUE(FramesUntil([&] { return Alert() || !tv::HttpMsgReq::GetMsgReq(1); })) << AllLogText();
+  }
+  std::vector<std::optional<int32_t>> SentTimes() {
+    std::vector<std::optional<int32_t>> times;
+    for (const tv::devserver::RecordedRequest& request : server_->Requests()) times.push_back(request.times);
+    return times;
+  }
 
   std::unique_ptr<tv::devserver::DevServer> server_;
 };
@@ -57,6 +78,37 @@ TEST_F(ClientLinkTest, InitAndAGuestLoginReachTheRouterFromTheLocalServer) {
   EXPECT_EQ(seen[0].msgType, 1);
   EXPECT_EQ(seen[1].msgType, 4);
   EXPECT_EQ(seen[1].times, 1);
+}
+
+TEST_F(ClientLinkTest, AResetOnAKeptAliveConnectionIsOneAttemptAndTheThirdParksTheRequest) {
+  WarmLink();
+  tv::devserver::FaultAction reset;
+  reset.reset = true;
+  server_->Faults().Add(1, reset, 3);
+
+  InitAnsweredOrParked();
+  EXPECT_EQ(SentTimes(), (std::vector<std::optional<int32_t>>{1, 2, 3})) << "no attempt was sent twice";
+  EXPECT_EQ(AlertText(), tv::HttpMediator::kNetTimeOutText);
+  EXPECT_EQ(dispatcher->TimeOutCount(), 1u);
+  std::vector<std::string> failures;
+  for (const std::string& warning : log().Texts(engine::LogLevel::Warning))
+    if (warning.starts_with("Request Finished with Error! ")) failures.push_back(warning);
+  ASSERT_EQ(failures.size(), 3u) << AllLogText();
+  for (const std::string& failure : failures) EXPECT_NE(failure.find("reset"), std::string::npos) << failure;
+}
+
+TEST_F(ClientLinkTest, ARequestTimeOutOnAKeptAliveConnectionIsNoConnectTimeOut) {
+  WarmLink();
+  dispatcher->timeouts.requestSeconds = 0.5;
+  tv::devserver::FaultAction slow;
+  slow.delay = std::chrono::seconds(30);  // the server's stop ends it
+  server_->Faults().Add(1, slow);
+
+  InitAnsweredOrParked();
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "Processing the request Timed Out!")) << AllLogText();
+  EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Connection Timed Out!"));
+  EXPECT_EQ(AlertText(), tv::HttpMediator::kNetTimeOutText);
+  EXPECT_EQ(SentTimes(), (std::vector<std::optional<int32_t>>{1}));
 }
 
 }  // namespace

@@ -249,7 +249,9 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
     return fail("the cipher key and IV must be 16 bytes each");
   std::string reason;
   std::unique_ptr<DevStore> store = DevStore::Open(options.database, &reason);
-  if (!store) return fail(reason);
+  if (!store)
+    return fail("the database " + options.database + " cannot be used (" + reason +
+                "); removing it starts a fresh local server");
 
   auto impl = std::make_unique<Impl>(std::move(options), std::move(store));
   Impl* state = impl.get();
@@ -257,6 +259,9 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server.set_payload_max_length(state->options.maxBodyBytes);
   server.set_keep_alive_timeout(kKeepAliveSeconds);
+  // The library writes an answer's head and body apart. Held back until the client acknowledged the head,
+  // which it does late, the body of an answer on a kept-alive connection would arrive some 25 ms after it.
+  server.set_tcp_nodelay(true);
   // The body is read raw: the library's own form reading refuses url-encoded bodies far smaller than
   // a save upload.
   server.Post(std::string(kPath), [state](const httplib::Request& request, httplib::Response& response,
@@ -284,6 +289,13 @@ std::unique_ptr<DevServer> DevServer::Start(DevServerOptions options, std::strin
         response.status = 500;
       });
 
+  // Address reuse lets a new run bind while the last one's connections linger. The library would also
+  // share the port, so that a second server bound it as well and took part of the clients off to its own
+  // database; the second is refused instead.
+  server.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
   const int wanted = state->options.port;
   state->port =
       wanted == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, wanted) ? wanted : -1);

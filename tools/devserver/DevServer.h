@@ -66,7 +66,7 @@ class DevServer {
   static constexpr std::string_view kPath = "/data/handleMsg.do";
 
   // Listening when it returns; none, with the reason in *error, when the options are unusable, the
-  // database cannot be opened or the port cannot be bound.
+  // database cannot be opened or the port cannot be bound (also when another server listens on it).
   static std::unique_ptr<DevServer> Start(DevServerOptions options, std::string* error);
   ~DevServer();
   DevServer(const DevServer&) = delete;

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "devserver/SecureRandom.h"
 
 namespace tv::devserver {
@@ -142,7 +145,7 @@ int32_t ToInt32(int64_t value) {
 bool PrepareFile(const std::string& path, std::string* error) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) {
-    if (error) *error = "cannot create the database file";
+    if (error) *error = std::string("cannot create the database file: ") + std::strerror(errno);
     return false;
   }
   const bool modeSet = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;

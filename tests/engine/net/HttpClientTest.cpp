@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -305,6 +306,35 @@ TEST_F(HttpClientTest, TimeOutsAreToldApartByWhetherAConnectionWasMade) {
     EXPECT_EQ(done.state, c.expected);
     EXPECT_FALSE(done.response);
     EXPECT_FALSE(done.error.empty());
+  }
+}
+
+TEST_F(HttpClientTest, ARequestTimeOutIsNoConnectTimeOutOnANewOrAReusedConnection) {
+  for (const bool reused : {false, true}) {
+    SCOPED_TRACE(reused ? "reused connection" : "new connection");
+    Gate gate;
+    std::atomic<int> served = 0;
+    LoopbackServer server(
+        [&](const ReceivedRequest&) {
+          if (reused && ++served == 1) return Text(200, "first");
+          gate.Arrive();
+          gate.Wait(kDeadline);
+          return Text(200, "late");
+        },
+        "127.0.0.1", net_test::Tls::Off, net_test::Connections::KeptAlive);
+    ASSERT_TRUE(server.IsListening());
+    if (reused) {
+      ASSERT_EQ(Completed(*Send(Post(server.Url()))).state, HttpRequestState::Finished);
+    }
+    HttpRequest request = Post(server.Url(), "v=1");
+    request.timeoutSeconds = 0.3;
+
+    const HttpCompletion done = Completed(*Send(std::move(request)));
+    gate.Open();
+    EXPECT_EQ(done.state, HttpRequestState::TimedOut);
+    const std::vector<ReceivedRequest> received = server.Received();
+    ASSERT_EQ(received.size(), reused ? 2u : 1u);
+    EXPECT_EQ(received.front().peerPort, received.back().peerPort) << "one connection";
   }
 }
 

@@ -98,6 +98,7 @@ struct LoopbackServer::Impl {
     request.path = in.path;
     for (const auto& [key, value] : in.headers) request.headers.emplace_back(key, value);
     request.body = in.body;
+    request.peerPort = in.remote_port;
     {
       std::lock_guard lock(mutex);
       received.push_back(request);
@@ -125,14 +126,19 @@ struct LoopbackServer::Impl {
   }
 };
 
-LoopbackServer::LoopbackServer(Handler handler, std::string host, Tls tls) : impl_(std::make_unique<Impl>()) {
+LoopbackServer::LoopbackServer(Handler handler, std::string host, Tls tls, Connections connections)
+    : impl_(std::make_unique<Impl>()) {
   impl_->handler = std::move(handler);
   impl_->host = std::move(host);
   impl_->tls = tls;
   impl_->server = MakeServer(tls);
   if (!impl_->server->is_valid()) return;
-  // One request per connection, so stopping never waits on an idle kept-alive connection.
-  impl_->server->set_keep_alive_max_count(1);
+  if (connections == Connections::OnePerRequest) {
+    impl_->server->set_keep_alive_max_count(1);
+  } else {
+    impl_->server->set_keep_alive_max_count(100);
+    impl_->server->set_keep_alive_timeout(1);
+  }
   impl_->server->set_payload_max_length(size_t{64} << 20);
   Impl* impl = impl_.get();
   const auto serve = [impl](const httplib::Request& in, httplib::Response& out) { impl->Serve(in, out); };

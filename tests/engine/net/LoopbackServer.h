@@ -20,6 +20,8 @@ struct ReceivedRequest {
   std::string path;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // The client's port: the same for every request of one connection.
+  int peerPort = 0;
 
   bool HasHeader(std::string_view name) const;
   // The first value of that header (names compared ignoring case), or empty.
@@ -36,12 +38,17 @@ struct Reply {
 
 enum class Tls { Off, SelfSigned };
 
+// One request per connection, so stopping never waits on an idle connection; or connections kept alive
+// for the next request, which stopping may wait out for up to a second.
+enum class Connections { OnePerRequest, KeptAlive };
+
 class LoopbackServer {
  public:
   using Handler = std::function<Reply(const ReceivedRequest&)>;
 
   // Listening when it returns; host is a loopback address ("127.0.0.1", "127.0.0.2", "::1").
-  explicit LoopbackServer(Handler handler, std::string host = "127.0.0.1", Tls tls = Tls::Off);
+  explicit LoopbackServer(Handler handler, std::string host = "127.0.0.1", Tls tls = Tls::Off,
+                          Connections connections = Connections::OnePerRequest);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
