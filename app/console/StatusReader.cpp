@@ -3,6 +3,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/ProcedureComponent.h"

@@ -1,9 +1,12 @@
 #include "adventure/RegisterTypes.h"
 
+#include "adventure/AdventureMapSave.h"
+#include "adventure/AdventureSave.h"
 #include "adventure/RegisterAdventureScreenTypes.h"
 #include "adventure/RegisterAdventureTypes.h"
 #include "adventure/RegisterRudderTypes.h"
 #include "adventure/RegisterSeaWindowTypes.h"
+#include "data/DataCenter.h"
 
 namespace tv::adventure {
 
@@ -12,6 +15,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterSeaWindowTypes(registry);
   RegisterAdventureScreenTypes(registry);
   RegisterRudderTypes(registry);
+  DataCenter::ListRecord(AdventureSave::self);
+  DataCenter::ListRecord(AdventureMapSave::self);
 }
 
 }  // namespace tv::adventure

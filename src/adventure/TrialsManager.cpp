@@ -5,12 +5,30 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterTrials.h"
+#include "data/ITrialsManager.h"
 #include "data/ProgressRecordSupport.h"
 #include "data/WorldParamName.h"
+#include "engine/core/Runtime.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RedDotDefine.h"
 
 namespace tv {
+
+class TrialsManager::LimitForwarder final : public ITrialsManager {
+ public:
+  explicit LimitForwarder(const TrialsManager* module) : owner(module) {}
+  int32_t DailyLimit() const override { return owner ? owner->mDailyLimit : 0; }
+
+  const TrialsManager* owner;
+};
+
+TrialsManager::TrialsManager() : limitForwarder_(std::make_shared<LimitForwarder>(this)) {
+  if (engine::Runtime::HasCurrent()) engine::Runtime::Current().SetService<ITrialsManager>(limitForwarder_);
+}
+
+TrialsManager::~TrialsManager() {
+  limitForwarder_->owner = nullptr;
+}
 
 void TrialsManager::Init() {
   const ConfigTables* tables = ConfigTables::Current();

@@ -16,6 +16,10 @@ class TrialsManager final : public FrameworkModule {
  public:
   TV_CLASS_NAME(TrialsManager);
 
+  // Installs the trials record's forwarder to this module (ITrialsManager) on the current runtime.
+  TrialsManager();
+  ~TrialsManager() override;
+
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
 
@@ -39,6 +43,10 @@ class TrialsManager final : public FrameworkModule {
   int32_t mDailyLimit = 0;
   // The stage whose battle was started last.
   int32_t mCurChallengeIndex = 0;
+
+ private:
+  class LimitForwarder;
+  std::shared_ptr<LimitForwarder> limitForwarder_;
 };
 
 }  // namespace tv

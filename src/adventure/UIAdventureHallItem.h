@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ClassName.h"
-#include "ui/UIFunction.h"
+#include "progression/UIFunction.h"
 
 namespace tv {
 

@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ClassName.h"
 #include "framework/GameEventArgs.h"
-#include "ui/UITopBanner.h"
+#include "lobby/UITopBanner.h"
 #include "ui/UIWindow.h"
 
 namespace tv {

@@ -119,6 +119,13 @@ DataCenterRole::RoleList DataCenterRole::listRoles() const {
   return roles;
 }
 
+std::vector<int32_t> DataCenterRole::GetRoleIds() const {
+  std::vector<int32_t> ids;
+  ids.reserve(dicRoles.size());
+  for (const auto& [roleId, role] : dicRoles) ids.push_back(roleId);
+  return ids;
+}
+
 BaseRole* DataCenterRole::GetRoleById(int32_t roleId) const {
   const auto found = dicRoles.find(roleId);
   return found == dicRoles.end() ? nullptr : const_cast<BaseRole*>(&found->second);
@@ -490,21 +497,6 @@ void DataCenterRole::RefreshRole(int32_t roleId, RoleInfoEventType roleInfoEvent
 }
 
 // ---------------------------------------------------------------- models and icons
-
-std::string DataCenterRole::GetHeadIconPath(int32_t headId, EHeadType headType) {
-  const ConfigTables* tables = player_data::Tables();
-  if (!tables) return "";
-  if (headId > 10000 && headId <= 19999) {
-    const auto row = tables->roleList.GetRoleById(headId);
-    return row ? row->GetRoleIconPath(headType) : "";
-  }
-  if (headId > 50000 && headId <= 99999) {
-    const auto row = tables->monsterList.GetMonsterById(headId);
-    return row ? row->GetRoleIconPath(headType) : "";
-  }
-  const auto prop = tables->propList.GetProp(headId);
-  return prop ? prop->icon : "";
-}
 
 RoleModel* DataCenterRole::GetRoleModel(int32_t roleId, engine::Transform* parent, engine::Vector3 position) {
   RoleLoaderManager* loader = RoleLoaderManager::instance;

@@ -20,7 +20,9 @@
 #include "crew/RoleSortCamparator.h"
 #include "data/ConfigEnums.h"
 #include "data/DataStructBase.h"
+#include "data/IDataCenterRecords.h"
 #include "data/RewardEntry.h"
+#include "data/UtilSpritePath.h"
 #include "engine/core/Math.h"
 #include "framework/GameEnums.h"
 #include "framework/IntArray.h"
@@ -35,7 +37,7 @@ namespace tv {
 class ConfigRole;
 class RoleModel;
 
-class DataCenterRole final : public DataStructAuto<DataCenterRole> {
+class DataCenterRole final : public DataStructAuto<DataCenterRole>, public IRoleRecord {
  public:
   using RoleList = std::vector<BaseRole*>;
   using RoleRows = std::vector<std::shared_ptr<const ConfigRole>>;
@@ -55,10 +57,12 @@ class DataCenterRole final : public DataStructAuto<DataCenterRole> {
   // the screens do); the queries themselves leave the roster as it is.
   // The members in add order (a new list each call).
   RoleList listRoles() const;
+  // The members' ids in add order.
+  std::vector<int32_t> GetRoleIds() const override;
   BaseRole* GetRoleById(int32_t roleId) const;
-  bool HaveRole(int32_t roleId) const;
+  bool HaveRole(int32_t roleId) const override;
   // Whether any entry's id is a crew id (10000-19999).
-  bool HaveRole(const std::vector<RewardEntry>& reward) const;
+  bool HaveRole(const std::vector<RewardEntry>& reward) const override;
   bool HaveRole(const IntRows& reward) const;
   // 0 when not owned.
   int32_t GetRoleLevel(int32_t roleId) const;
@@ -79,7 +83,8 @@ class DataCenterRole final : public DataStructAuto<DataCenterRole> {
   // Truncated; 0 without crew.
   int32_t GetAveragePower() const;
   // Over the seated ids that are owned.
-  int32_t GetFormationTotalPower() const;
+  int32_t GetFormationTotalPower() const override;
+  void UnRegisterEvents() override { roleRedotManager.UnRegisterEvent(); }
   // 0 when no free member has a captain skill.
   int32_t GetFreeTopPowerWithCpatainSkill() const;
 
@@ -93,7 +98,7 @@ class DataCenterRole final : public DataStructAuto<DataCenterRole> {
 
   // --- adding crew
   // AddOneRole roleCount times: later copies of a new member become fragments.
-  void AddRole(int32_t roleId, PropSource source, int32_t roleCount = 1);
+  void AddRole(int32_t roleId, PropSource source, int32_t roleCount = 1) override;
   void AddOneRole(int32_t roleId, PropSource source);
   // Adds 1 per tag of the member's crew row.
   void AddDicRoleLabel(const BaseRole& role);
@@ -135,7 +140,9 @@ class DataCenterRole final : public DataStructAuto<DataCenterRole> {
   // --- models and icons
   // 10001-19999 the crew row's icon, 50001-99999 the monster row's, anything else the item's icon; ""
   // when the row is missing.
-  static std::string GetHeadIconPath(int32_t headId, EHeadType headType);
+  static std::string GetHeadIconPath(int32_t headId, EHeadType headType) {
+    return UtilSpritePath::GetHeadIconPath(headId, headType);
+  }
   // The crew member's figure under parent (world position not kept), scale 1 at the local position,
   // sorting layer "Top", render layer "UIRole"; null when no figure loads.
   static RoleModel* GetRoleModel(int32_t roleId, engine::Transform* parent, engine::Vector3 position);

@@ -13,10 +13,14 @@
 #include "crew/UIRoleMainQualityBtn.h"
 #include "crew/UIRoleMainWindow.h"
 #include "crew/UIRoleSelectButton.h"
+#include "crew/UIRoleSkillIcon.h"
+#include "crew/UIRoleTagPanel.h"
 #include "crew/UIRoleUpEffect.h"
 #include "crew/UISkillLevelUpItem.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
+#include "ui/UI.h"
+#include "ui/UIRewardItem_Detail.h"
 #include "ui/UIWindow.h"
 
 namespace tv::crew {
@@ -32,9 +36,16 @@ void RegisterCrewScreenTypes(engine::TypeRegistry& registry) {
   RegisterWidget<UIRoleUpEffect>(registry);
   RegisterWidget<UIRoleMainItem>(registry);
   RegisterWidget<UIRoleMainQualityBtn>(registry);
+  RegisterWidget<UIRoleSkillIcon>(registry);
+  RegisterWidget<UIRoleTagPanel>(registry);
   RegisterScreen<UIBindingSkillWindow>(registry);
   RegisterScreen<UIRoleDetailWindow>(registry);
   RegisterScreen<UIRoleMainWindow>(registry);
+
+  UIRewardItem_Detail::showRoleDetail = [](int32_t roleId) {
+    if (!UI::instance) return;
+    if (auto* window = UI::instance->GetWindow<UIRoleDetailWindow>()) window->ShowWindow(roleId, {});
+  };
 }
 
 }  // namespace tv::crew

@@ -13,6 +13,7 @@
 
 #include "crew/NewRoleRevealWindow.h"
 #include "crew/UIRoleDetailItem.h"
+#include "crew/UIRoleSkillIcon.h"
 #include "engine/anim/UiSkeleton.h"
 #include "engine/assets/FieldList.h"
 #include "engine/core/Math.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ClassName.h"
-#include "ui/UIRoleSkillIcon.h"
 
 namespace tv {
 

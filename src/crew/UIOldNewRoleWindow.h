@@ -19,6 +19,7 @@
 
 #include "crew/NewRoleRevealWindow.h"
 #include "crew/UIRoleDetailItem.h"
+#include "crew/UIRoleSkillIcon.h"
 #include "data/ConfigRole.h"
 #include "data/RewardEntry.h"
 #include "engine/anim/ClipPlayer.h"
@@ -32,7 +33,6 @@
 #include "framework/ClassName.h"
 #include "ui/TextJump.h"
 #include "ui/UIRoleAnim.h"
-#include "ui/UIRoleSkillIcon.h"
 #include "ui/UIWindow.h"
 
 namespace tv {

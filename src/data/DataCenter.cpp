@@ -4,10 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "adventure/AdventureMapSave.h"
-#include "adventure/AdventureSave.h"
-#include "crew/RoleCollectSave.h"
-#include "crew/UIOldNewRoleWindow.h"
 #include "data/ConfigTables.h"
 #include "data/GameSaveManager.h"
 #include "data/PlayerDataSupport.h"
@@ -18,19 +14,6 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/UtilString.h"
-#include "platform/NotificationManager.h"
-#include "port/PortSave.h"
-#include "port/TradingSave.h"
-#include "progression/BattlePassSave.h"
-#include "progression/BeginnerSave.h"
-#include "progression/FunctionSave.h"
-#include "progression/GiftSave.h"
-#include "progression/MainTaskSave.h"
-#include "progression/RegularTaskSave.h"
-#include "progression/SevenTaskSave.h"
-#include "progression/ShopSave.h"
-#include "sailing/SailingLogSave.h"
-#include "sailing/SailingSave.h"
 
 namespace tv {
 namespace {
@@ -73,11 +56,11 @@ UIWindow* FetchWindow(std::string_view name) {
 
 // The new-crew reveal first when the list holds crew, then `next` once it closes; `next` at once
 // otherwise, or when the reveal cannot be shown (the rewards are still shown).
-void AfterNewRoleReveal(const DataCenterRole* roster, const DataCenter::RewardList& rewards,
+void AfterNewRoleReveal(const IRoleRecord* roster, const DataCenter::RewardList& rewards,
                         std::function<void()> next) {
-  if (roster && roster->HaveRole(rewards)) {
-    if (auto* reveal = dynamic_cast<UIOldNewRoleWindow*>(FetchWindow(UIOldNewRoleWindow::kClassName.name))) {
-      reveal->ShowWindow(rewards, std::move(next));
+  if (roster && roster->HaveRole(rewards) && DataCenter::newRoleRevealOpener) {
+    if (UIWindow* reveal = FetchWindow(DataCenter::kNewRoleRevealWindowName)) {
+      DataCenter::newRoleRevealOpener(*reveal, rewards, std::move(next));
       return;
     }
   }
@@ -115,6 +98,21 @@ void DataCenter::SetSystemVersion(std::string_view version) {
                     " m_intMainVersion:" + std::to_string(m_intMainVersion));
 }
 
+DataCenter::DataCenter() {
+  MakeSubsystemRecords();
+}
+
+void DataCenter::MakeSubsystemRecords() {
+  m_dataCenterRole.reset();
+  m_dataCenterBoat.reset();
+  roleRecord_.reset();
+  boatRecord_.reset();
+  roleEntry_.reset();
+  boatEntry_.reset();
+  if (makeRoleRecord) makeRoleRecord(*this);
+  if (makeBoatRecord) makeBoatRecord(*this);
+}
+
 void DataCenter::Awake() {
   SingletonGameObject<DataCenter>::Awake();
   GetRuntime().KeepAcrossScenes(&GetObject());
@@ -122,8 +120,8 @@ void DataCenter::Awake() {
 
 void DataCenter::OnPause(bool paused) {
   if (paused) return;
-  if (m_dataCenterUser && m_dataCenterUser->GetUserId() != 0)
-    NotificationManager::Instance(GetRuntime()).UpdateWhenReturnGame();
+  if (m_dataCenterUser && m_dataCenterUser->GetUserId() != 0 && onReturnWithUser)
+    onReturnWithUser(GetRuntime());
 }
 
 // ---------------------------------------------------------------- registry
@@ -132,28 +130,40 @@ void DataCenter::InitData() {
   m_dataDic.clear();
   Register(m_dataCenterUser);
   Register(m_dataCenterProp);
-  Register(m_dataCenterRole);
-  Register(m_dataCenterBoat);
-  RegisterStatic(PortSave::self);
-  RegisterStatic(AdventureSave::self);
-  RegisterStatic(SailingSave::self);
-  RegisterStatic(SailingLogSave::self);
-  RegisterStatic(MainTaskSave::self);
+  RegisterSubsystemRecord(roleEntry_);
+  RegisterSubsystemRecord(boatEntry_);
+  RegisterListed(EGameSaveType::Port);
+  RegisterListed(EGameSaveType::Adventure);
+  RegisterListed(EGameSaveType::Sailing);
+  RegisterListed(EGameSaveType::SailLog);
+  RegisterListed(EGameSaveType::MainTask);
   Register(m_dataCenterCase);
   Register(m_dataCenterCollection);
-  RegisterStatic(AdventureMapSave::self);
-  RegisterStatic(BeginnerSave::self);
+  RegisterListed(EGameSaveType::Adventure_Map);
+  RegisterListed(EGameSaveType::Beginner);
   Register(m_dataCenterMainStage);
-  RegisterStatic(FunctionSave::self);
+  RegisterListed(EGameSaveType::Function);
   Register(m_dataCenterDungeon);
-  RegisterStatic(RegularTaskSave::self);
-  RegisterStatic(RoleCollectSave::self);
-  RegisterStatic(BattlePassSave::self);
-  RegisterStatic(TradingSave::self);
-  RegisterStatic(ShopSave::self);
+  RegisterListed(EGameSaveType::RegularTask);
+  RegisterListed(EGameSaveType::RoleCollect);
+  RegisterListed(EGameSaveType::BattlePass);
+  RegisterListed(EGameSaveType::Trading);
+  RegisterListed(EGameSaveType::Shop);
   Register(m_dataCenterTrials);
-  RegisterStatic(SevenTaskSave::self);
-  RegisterStatic(GiftSave::self);
+  RegisterListed(EGameSaveType::SevenTask);
+  RegisterListed(EGameSaveType::Gift);
+}
+
+void DataCenter::RegisterSubsystemRecord(const std::optional<RegistryEntry>& entry) {
+  if (entry) m_dataDic.insert_or_assign(entry->type, entry->record);
+}
+
+void DataCenter::RegisterListed(EGameSaveType key) {
+  const auto listed = listedRecords_.find(key);
+  if (listed == listedRecords_.end()) return;
+  m_dataDic.insert_or_assign(
+      listed->second.type,
+      std::shared_ptr<DataStructBase>(std::shared_ptr<DataStructBase>(), listed->second.record));
 }
 
 void DataCenter::LoadAll() {
@@ -172,11 +182,10 @@ DataStructBase* DataCenter::Registered(std::type_index type) const {
 }
 
 void DataCenter::ResetDataCenter() {
-  if (m_dataCenterRole) m_dataCenterRole->roleRedotManager.UnRegisterEvent();
+  if (IRoleRecord* roster = RoleRecord()) roster->UnRegisterEvents();
   m_dataCenterUser = std::make_shared<DataCenterUser>();
   m_dataCenterProp = std::make_shared<DataCenterProp>();
-  m_dataCenterRole = std::make_shared<DataCenterRole>();
-  m_dataCenterBoat = std::make_shared<DataCenterBoat>();
+  MakeSubsystemRecords();
   m_dataCenterCase = std::make_shared<DataCenterCase>();
   m_dataCenterCollection = std::make_shared<DataCenterCollection>();
   m_dataCenterDungeon = std::make_shared<DataCenterDungeon>();
@@ -223,7 +232,7 @@ void DataCenter::AddEntityAt(std::span<const int32_t> data, size_t index, PropSo
 void DataCenter::RouteEntity(std::span<const int32_t> data, PropSource source, int32_t propTime) {
   const int32_t id = data[0];
   if (IsRoleId(id)) {
-    m_dataCenterRole->AddRole(id, source, data[1]);
+    if (IRoleRecord* roster = RoleRecord()) roster->AddRole(id, source, data[1]);
   } else if (IsCollectionId(id)) {
     m_dataCenterCollection->AddCollection(data);
   } else if (id == kAntiqueCurrency) {
@@ -262,7 +271,7 @@ void DataCenter::ConvertOne(std::span<const int32_t> data, size_t index, RewardL
   if (IsRoleId(id)) {
     // The fragment id follows from the crew id, so a crew id without its row still converts.
     const int32_t fragmentId = id + kFragmentOffset;
-    if (m_dataCenterRole && m_dataCenterRole->HaveRole(id)) {
+    if (const IRoleRecord* roster = RoleRecord(); roster && roster->HaveRole(id)) {
       out.push_back({fragmentId, count});
     } else if (count >= 2) {
       out.push_back({id, 1});
@@ -308,7 +317,7 @@ void DataCenter::AddRewardsAndFly(const IntRows& rewards, PropSource source, int
   if (!rewards) return;
   RewardList converted = ConvertEntityReward(rewards);
   AddEntity(converted, source, propTime);
-  AfterNewRoleReveal(m_dataCenterRole.get(), converted,
+  AfterNewRoleReveal(RoleRecord(), converted,
                      [converted, callback = std::move(newRoleCloseCallback), flyScreenPosition] {
                        ShowFlyRewards(converted, flyScreenPosition);
                        if (callback) callback();
@@ -325,7 +334,7 @@ void DataCenter::AddRewardsAndShow(const IntRows& rewards, PropSource source, in
   } else {
     ForEachEntry(rewards, [&shown](const RewardEntry& entry, size_t) { shown.push_back(entry); });
   }
-  AfterNewRoleReveal(m_dataCenterRole.get(), shown, [shown, source, call = std::move(call)]() mutable {
+  AfterNewRoleReveal(RoleRecord(), shown, [shown, source, call = std::move(call)]() mutable {
     ShowEarnRewards(shown, source, std::move(call));
   });
 }
@@ -372,13 +381,13 @@ std::optional<RewardEntry> DataCenter::GetRandomdReward(int32_t id) {
 }
 
 bool DataCenter::EntityIsExist(int32_t id) const {
-  if (IsRoleId(id)) return m_dataCenterRole && m_dataCenterRole->HaveRole(id);
+  if (IsRoleId(id)) return RoleRecord() && RoleRecord()->HaveRole(id);
   if (IsCollectionId(id)) return m_dataCenterCollection && m_dataCenterCollection->HaveCollection(id);
   return m_dataCenterProp && m_dataCenterProp->HasProp(id);
 }
 
 std::string DataCenter::GetRewardIcon(int32_t id) {
-  if (IsRoleId(id)) return DataCenterRole::GetHeadIconPath(id, EHeadType::square);
+  if (IsRoleId(id)) return UtilSpritePath::GetHeadIconPath(id, EHeadType::square);
   return UtilSpritePath::GetPropIconPath(id);
 }
 

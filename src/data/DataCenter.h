@@ -28,7 +28,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "crew/DataCenterRole.h"
 #include "data/DataCenterCase.h"
 #include "data/DataCenterCollection.h"
 #include "data/DataCenterDungeon.h"
@@ -38,6 +37,7 @@
 #include "data/DataCenterTrials.h"
 #include "data/DataCenterUser.h"
 #include "data/DataStructBase.h"
+#include "data/IDataCenterRecords.h"
 #include "data/RewardEntry.h"
 #include "engine/core/Math.h"
 #include "framework/ClassName.h"
@@ -45,10 +45,11 @@
 #include "framework/IntArray.h"
 #include "framework/OrderedMap.h"
 #include "framework/SingletonGameObject.h"
-#include "ship/DataCenterBoat.h"
 
 namespace tv {
 
+class DataCenterBoat;
+class DataCenterRole;
 class UIWindow;
 
 class DataCenter : public SingletonGameObject<DataCenter> {
@@ -147,17 +148,63 @@ class DataCenter : public SingletonGameObject<DataCenter> {
                                               engine::Vector2 screenPoint)>;
   using EarnRewardsOpener =
       std::function<void(UIWindow& window, const RewardList& rewards, PropSource source, CloseCallback call)>;
+  // The new-crew reveal, which runs `next` once it closes; the crew folder installs it with its screens.
+  using NewRoleRevealOpener =
+      std::function<void(UIWindow& window, const RewardList& rewards, CloseCallback next)>;
   static constexpr std::string_view kFlyRewardsWindowName = "UIFlyRewardsWindow";
   static constexpr std::string_view kEarnRewardsWindowName = "UIEarnRewardsWindow";
+  static constexpr std::string_view kNewRoleRevealWindowName = "UIOldNewRoleWindow";
   static inline WindowFetcher windowFetcher;
   static inline FlyRewardsOpener flyRewardsOpener;
   static inline EarnRewardsOpener earnRewardsOpener;
+  static inline NewRoleRevealOpener newRoleRevealOpener;
+  // Back from the background with a logged-in user (the local reminders are scheduled again); the
+  // platform folder installs it with its classes.
+  static inline std::function<void(engine::Runtime& runtime)> onReturnWithUser;
+
+  // --- the save records of other subsystems (their classes' static `self`). Each folder lists its own
+  // when it registers its classes; InitData registers the listed ones at their places in the fixed
+  // order, and a record no folder listed is left out.
+  template <class T>
+  static void ListRecord(T& record) {
+    listedRecords_.insert_or_assign(record.GetDataKey(), ListedRecord{std::type_index(typeid(T)), &record});
+  }
+
+  // --- the crew and ship records, which live with their subsystems. Each folder installs the maker
+  // of its record when it registers its classes; the maker hands the new record to SetRoleRecord or
+  // SetBoatRecord. Both run when the data centre is made and at every ResetDataCenter.
+  using RecordMaker = std::function<void(DataCenter& dataCenter)>;
+  static inline RecordMaker makeRoleRecord;
+  static inline RecordMaker makeBoatRecord;
+  template <class R>
+  void SetRoleRecord(std::shared_ptr<R> record) {
+    roleRecord_ = record;
+    roleEntry_ = RegistryEntry{std::type_index(typeid(R)), record};
+    m_dataCenterRole = std::move(record);
+  }
+  template <class R>
+  void SetBoatRecord(std::shared_ptr<R> record) {
+    boatRecord_ = record;
+    boatEntry_ = RegistryEntry{std::type_index(typeid(R)), record};
+    m_dataCenterBoat = std::move(record);
+  }
+  // The two records as the data layer sees them: null without them, or when the field was replaced
+  // other than through its setter.
+  IRoleRecord* RoleRecord() const {
+    return SameRecord(m_dataCenterRole, roleRecord_) ? roleRecord_.get() : nullptr;
+  }
+  IBoatRecord* BoatRecord() const {
+    return SameRecord(m_dataCenterBoat, boatRecord_) ? boatRecord_.get() : nullptr;
+  }
+
+  DataCenter();
 
   // --- fields, in the game's order
   std::shared_ptr<DataCenterUser> m_dataCenterUser = std::make_shared<DataCenterUser>();
   std::shared_ptr<DataCenterProp> m_dataCenterProp = std::make_shared<DataCenterProp>();
-  std::shared_ptr<DataCenterRole> m_dataCenterRole = std::make_shared<DataCenterRole>();
-  std::shared_ptr<DataCenterBoat> m_dataCenterBoat = std::make_shared<DataCenterBoat>();
+  // Made by the makers below; null in a world whose crew or ship folder is not registered.
+  std::shared_ptr<DataCenterRole> m_dataCenterRole;
+  std::shared_ptr<DataCenterBoat> m_dataCenterBoat;
   std::shared_ptr<DataCenterCase> m_dataCenterCase = std::make_shared<DataCenterCase>();
   std::shared_ptr<DataCenterCollection> m_dataCenterCollection = std::make_shared<DataCenterCollection>();
   std::shared_ptr<DataCenterDungeon> m_dataCenterDungeon = std::make_shared<DataCenterDungeon>();
@@ -178,20 +225,42 @@ class DataCenter : public SingletonGameObject<DataCenter> {
   void OnPause(bool paused) override;
 
  private:
+  // The crew and ship records anew, through their makers.
+  void MakeSubsystemRecords();
+  template <class R, class I>
+  static bool SameRecord(const std::shared_ptr<R>& field, const std::shared_ptr<I>& record) {
+    return record && field && !field.owner_before(record) && !record.owner_before(field);
+  }
   template <class T>
   void Register(std::shared_ptr<T> record) {
     m_dataDic.insert_or_assign(std::type_index(typeid(T)), std::move(record));
-  }
-  // A static record the registry refers to without owning it.
-  template <class T>
-  void RegisterStatic(T& record) {
-    Register(std::shared_ptr<T>(std::shared_ptr<T>(), &record));
   }
   // One entry at that position of its list (for the error line).
   void AddEntityAt(std::span<const int32_t> data, size_t index, PropSource source, int32_t propTime);
   // Steps after the random box: crew, antique, antique currency, item, antique fragment.
   void RouteEntity(std::span<const int32_t> data, PropSource source, int32_t propTime);
   void ConvertOne(std::span<const int32_t> data, size_t index, RewardList& out) const;
+
+  struct ListedRecord {
+    std::type_index type;
+    DataStructBase* record;
+  };
+  static inline OrderedMap<EGameSaveType, ListedRecord> listedRecords_;
+  // Registers the listed record of that key, when there is one.
+  void RegisterListed(EGameSaveType key);
+
+  // The same objects as m_dataCenterRole and m_dataCenterBoat, seen through the data layer's interfaces
+  // and as the registry lists them.
+  struct RegistryEntry {
+    std::type_index type;
+    std::shared_ptr<DataStructBase> record;
+  };
+  std::shared_ptr<IRoleRecord> roleRecord_;
+  std::shared_ptr<IBoatRecord> boatRecord_;
+  std::optional<RegistryEntry> roleEntry_;
+  std::optional<RegistryEntry> boatEntry_;
+  // Registers the crew or ship record when it is the one its field holds.
+  void RegisterSubsystemRecord(const std::optional<RegistryEntry>& entry);
 };
 
 }  // namespace tv

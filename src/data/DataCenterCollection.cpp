@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/ConfigNeighbours.h"
 #include "data/DataCenter.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
 #include "data/ProgressRecordSupport.h"
 #include "data/WorldParamName.h"
+#include "engine/core/Runtime.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/PlayerEventArgs.h"
 #include "framework/Util.h"
 #include "framework/UtilTime.h"
-#include "port/PortManager.h"
 
 namespace tv {
 namespace {
@@ -48,11 +49,10 @@ DataCenterUser* Profile() {
 }
 
 int32_t MuseumLevel() {
-  const std::shared_ptr<PortManager> port = FrameworkEntry::GetModule<PortManager>();
-  if (!port) return 0;
-  const auto museum = port->m_buildingDic.find(static_cast<int32_t>(EPortBuilding::Museum));
-  if (museum == port->m_buildingDic.end() || !museum->second || !museum->second->m_config) return 0;
-  return museum->second->m_config->level;
+  if (!engine::Runtime::HasCurrent()) return 0;
+  const std::shared_ptr<const ConfigPortBuilding> museum =
+      engine::Runtime::Current().Service<ConfigNeighbours>().PortBuilding(EPortBuilding::Museum);
+  return museum ? museum->level : 0;
 }
 
 }  // namespace

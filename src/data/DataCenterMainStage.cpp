@@ -3,14 +3,24 @@
 #include <utility>
 
 #include "data/IAnalyticsTools.h"
+#include "data/IMainStageManager.h"
 #include "data/JsonWriter.h"
 #include "data/PlayerDataSupport.h"
 #include "data/ProgressRecordSupport.h"
 #include "engine/core/Runtime.h"
 #include "framework/FrameworkEntry.h"
-#include "progression/MainStageManager.h"
 
 namespace tv {
+
+namespace {
+
+// The main-stage module's forwarder; null before the module exists.
+IMainStageManager* MainStages() {
+  return engine::Runtime::HasCurrent() ? engine::Runtime::Current().FindService<IMainStageManager>()
+                                       : nullptr;
+}
+
+}  // namespace
 
 std::string DataCenterMainStage::ToJson() const {
   JsonWriter out;
@@ -48,8 +58,8 @@ void DataCenterMainStage::Load() {
 
 void DataCenterMainStage::UpdateCurProgress() {
   mCompleteIndex = mCurProgress;
-  const int64_t stageCount =
-      static_cast<int64_t>(FrameworkEntry::GetModule<MainStageManager>()->GetAllMainStages().size());
+  IMainStageManager* stages = MainStages();
+  const int64_t stageCount = stages ? stages->MainStageCount() : 0;
   if (int64_t{mCurProgress} + 1 < stageCount) ++mCurProgress;
   Save();
 }
@@ -57,7 +67,7 @@ void DataCenterMainStage::UpdateCurProgress() {
 void DataCenterMainStage::SetCurProgressIndex(int32_t index) {
   mCurProgress = index;
   mCompleteIndex = player_data::ClampedSum(index, -1);
-  FrameworkEntry::GetModule<MainStageManager>()->UpdateAllState();
+  if (IMainStageManager* stages = MainStages()) stages->UpdateAllState();
   Save();
 }
 

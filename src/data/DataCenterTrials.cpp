@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "adventure/TrialsManager.h"
+#include "data/ITrialsManager.h"
 #include "data/PlayerDataSupport.h"
 #include "data/ProgressRecordSupport.h"
 #include "data/WorldParamName.h"
+#include "engine/core/Runtime.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilTime.h"
 
@@ -71,7 +72,9 @@ void DataCenterTrials::ResetChallengeTimes() {
 }
 
 int32_t DataCenterTrials::GetRemainChallengeTimes() {
-  const int32_t limit = FrameworkEntry::GetModule<TrialsManager>()->mDailyLimit;
+  const ITrialsManager* trials =
+      engine::Runtime::HasCurrent() ? engine::Runtime::Current().FindService<ITrialsManager>() : nullptr;
+  const int32_t limit = trials ? trials->DailyLimit() : 0;
   return player_data::ClampedSum(limit, -int64_t{GetChallengedTimes()});
 }
 

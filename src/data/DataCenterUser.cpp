@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
 #include "data/IAnalyticsTools.h"
 #include "data/PlayerDataSupport.h"
+#include "data/UtilSpritePath.h"
 #include "engine/core/Runtime.h"
 #include "framework/GlobalObject.h"
 #include "framework/PlayerEventArgs.h"
@@ -271,7 +271,7 @@ void DataCenterUser::AddPayIdBuyCount(int32_t payId, bool isDouble) {
 }
 
 std::string DataCenterUser::GetHeadPath() const {
-  return m_iHead != 0 ? DataCenterRole::GetHeadIconPath(m_iHead, EHeadType::square) : GetDefaultHead();
+  return m_iHead != 0 ? UtilSpritePath::GetHeadIconPath(m_iHead, EHeadType::square) : GetDefaultHead();
 }
 
 std::vector<int32_t> DataCenterUser::GetHeads() const {
@@ -281,13 +281,15 @@ std::vector<int32_t> DataCenterUser::GetHeads() const {
   for (const DataProp* prop :
        dataCenter->m_dataCenterProp->GetPropByType(static_cast<int32_t>(EPropType::Head)))
     heads.push_back(prop->GetPropId());
-  for (const auto& [roleId, role] : dataCenter->m_dataCenterRole->dicRoles) heads.push_back(roleId);
+  if (const IRoleRecord* roster = dataCenter->RoleRecord())
+    for (const int32_t roleId : roster->GetRoleIds()) heads.push_back(roleId);
   return heads;
 }
 
 int32_t DataCenterUser::GetTotalPower() const {
   const DataCenter* dataCenter = DataCenter::instance;
-  return dataCenter ? dataCenter->m_dataCenterRole->GetFormationTotalPower() : 0;
+  const IRoleRecord* roster = dataCenter ? dataCenter->RoleRecord() : nullptr;
+  return roster ? roster->GetFormationTotalPower() : 0;
 }
 
 }  // namespace tv

@@ -1,6 +1,7 @@
 #include "data/RegisterTypes.h"
 
 #include "data/Config.h"
+#include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/GameSaveManager.h"
 #include "data/MulLanguageText.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
+#include "framework/Util.h"
 
 namespace tv::data {
 
@@ -19,6 +21,16 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<GameSaveManager, FrameworkModule>(registry);
 
   engine::ComponentKinds::Global().DeclareFields<MulLanguageText>(MulLanguageText::TemplateFields());
+
+  Util::rewardWordOf = [](int32_t id) -> std::optional<Util::RewardWord> {
+    const ConfigTables* tables = ConfigTables::Current();
+    if (!tables) return std::nullopt;
+    if (const auto prop = tables->propList.GetProp(id))
+      return Util::RewardWord{prop->propName, prop->quality};
+    if (const auto role = tables->roleList.GetRoleById(id))
+      return Util::RewardWord{role->roleName, role->quality};
+    return std::nullopt;
+  };
 }
 
 }  // namespace tv::data

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
-#include "ship/DataCenterBoat.h"
 
 namespace tv {
 
@@ -23,9 +21,12 @@ int32_t RoleBindingSkill::GetTarget() const {
 int32_t RoleBindingSkill::GetProgress(const std::optional<std::vector<int32_t>>& roleIds) const {
   const DataCenter* dataCenter = DataCenter::instance;
   const std::shared_ptr<const ConfigRole> owner = configRole.lock();
-  if (!dataCenter || !owner || !dataCenter->m_dataCenterRole->HaveRole(owner->roleId) || !dataSkillCondition)
-    return 0;
-  const std::vector<int32_t> present = roleIds ? *roleIds : dataCenter->m_dataCenterBoat->GetAllRoleIds();
+  const IRoleRecord* roster = dataCenter ? dataCenter->RoleRecord() : nullptr;
+  if (!roster || !owner || !roster->HaveRole(owner->roleId) || !dataSkillCondition) return 0;
+  const IBoatRecord* boat = dataCenter->BoatRecord();
+  const std::vector<int32_t> present = roleIds ? *roleIds
+                                       : boat  ? boat->GetAllRoleIds()
+                                               : std::vector<int32_t>{};
   return static_cast<int32_t>(std::ranges::count_if(dataSkillCondition->listParam, [&](int32_t partner) {
     return std::ranges::find(present, partner) != present.end();
   }));

@@ -28,4 +28,19 @@ std::string UtilSpritePath::GetRoleHeadPath(int32_t roleId) {
   return row ? row->GetRoleIconPath(EHeadType::square) : std::string();
 }
 
+std::string UtilSpritePath::GetHeadIconPath(int32_t headId, EHeadType headType) {
+  const ConfigTables* tables = ConfigTables::Current();
+  if (!tables) return "";
+  if (headId > 10000 && headId <= 19999) {
+    const auto row = tables->roleList.GetRoleById(headId);
+    return row ? row->GetRoleIconPath(headType) : "";
+  }
+  if (headId > 50000 && headId <= 99999) {
+    const auto row = tables->monsterList.GetMonsterById(headId);
+    return row ? row->GetRoleIconPath(headType) : "";
+  }
+  const auto prop = tables->propList.GetProp(headId);
+  return prop ? prop->icon : "";
+}
+
 }  // namespace tv

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/ConfigEnums.h"
+
 namespace tv {
 
 class UtilSpritePath {
@@ -16,6 +18,9 @@ class UtilSpritePath {
   static std::string GetPropIconPath(int32_t propId);
   // The crew type's square head; "" for a crew id not in the table.
   static std::string GetRoleHeadPath(int32_t roleId);
+  // 10001-19999 the crew row's icon, 50001-99999 the monster row's, anything else the item's icon; ""
+  // when the row is missing.
+  static std::string GetHeadIconPath(int32_t headId, EHeadType headType);
 };
 
 }  // namespace tv

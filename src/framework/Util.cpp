@@ -10,7 +10,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "data/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
@@ -109,14 +108,9 @@ std::string Util::GetUniqueIdNumber(engine::Runtime& runtime) {
 std::string Util::GetRewardWordTip(int32_t id, int32_t count) {
   std::string name;
   int32_t quality = 0;
-  if (const ConfigTables* tables = ConfigTables::Current()) {
-    if (const auto prop = tables->propList.GetProp(id)) {
-      name = prop->propName;
-      quality = prop->quality;
-    } else if (const auto role = tables->roleList.GetRoleById(id)) {
-      name = role->roleName;
-      quality = role->quality;
-    }
+  if (const std::optional<RewardWord> word = rewardWordOf ? rewardWordOf(id) : std::nullopt) {
+    name = word->name;
+    quality = word->quality;
   }
   if (name.empty()) Log::Error("错误：未找到道具,id" + std::to_string(id));
 

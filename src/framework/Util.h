@@ -3,6 +3,8 @@
 // Random draws use the runtime's shared generator: an integer from min up to but not including max
 // (min itself for an empty range), so tests can script them. Main loop only.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +42,13 @@ class Util {
   // row of the id, else its crew row. No row, or a row without a name, logs "错误：未找到道具,id" + id and
   // writes an empty name (quality 0 without a row). A quality above 4 or below 0 gives "".
   static std::string GetRewardWordTip(int32_t id, int32_t count);
+  // The name and quality of an item or crew id as the tables give them, for GetRewardWordTip; the data
+  // layer installs it when it registers its classes. Empty, or nothing for the id: no row.
+  struct RewardWord {
+    std::string name;
+    int32_t quality = 0;
+  };
+  static inline std::function<std::optional<RewardWord>(int32_t id)> rewardWordOf;
 
   // --- weighted picks
   // The first index whose running sum exceeds r, r drawn from [0, total) or from [0, sum) when total is 0;

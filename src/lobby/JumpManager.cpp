@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/EnumText.h"
+#include "lobby/UIJumpGuideWindow.h"
 #include "ui/UI.h"
-#include "ui/UIJumpGuideWindow.h"
 
 namespace tv {
 
@@ -14,6 +14,42 @@ void JumpManager::Guide_Sailing_OpenBox() {
   UIJumpGuideWindow* guide = UI::instance->GetWindow<UIJumpGuideWindow>();
   if (!guide) return;
   guide->ShowWindow({std::vector<std::string>(std::begin(kSailingBoxPath), std::end(kSailingBoxPath))});
+}
+
+void JumpManager::JumpByAccess(const ConfigJump& jump, int32_t propId) {
+  switch (jump.jumpId) {
+    case 1:
+    case 3:
+    case 7:
+      Jump_Adventure_Copy(jump.parameters);
+      break;
+    case 2:
+      Jump_MainStage();
+      break;
+    case 4:
+      Jump_Sailing(&Guide_Sailing_OpenBox);
+      break;
+    case 5:
+      Jump_Crew();
+      break;
+    case 6:
+      Jump_Shop(propId == 2 ? EShopGoods::diamond : EShopGoods::crewBox);
+      break;
+    case 8:
+      Jump_Adventure_Trails();
+      break;
+    case 9:
+      Jump_PortBuilding(EPortBuilding::Bakery);
+      break;
+    case 10:
+      Jump_PortBuilding(EPortBuilding::Bank);
+      break;
+    case 11:
+      Jump_PortBuilding_Function(EPortBuilding::Trading);
+      break;
+    default:
+      break;
+  }
 }
 
 std::vector<std::string> JumpManager::PortBuildingCollectResPath(EPortBuilding building) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConfigAdventure.h"
 #include "data/ConfigEnums.h"
 #include "lobby/EShopGoods.h"
 
@@ -55,6 +56,11 @@ class JumpManager {
   // Points the player at the treasure box of the sailing screen: the jump guide with the one click
   // path kSailingBoxPath. Nothing without a window manager or a guide window.
   static void Guide_Sailing_OpenBox();
+  // The item popup's way to where an item comes from, by the access row's jumpId: 1, 3 and 7 the
+  // dungeon of the row's parameters, 2 the main stages, 4 sailing with the box guide, 5 the crew, 6 the
+  // shop's diamonds (item 2) or crew boxes, 8 the trials, 9 the bakery, 10 the bank, 11 the trading
+  // post's function. Other ids do nothing.
+  static void JumpByAccess(const ConfigJump& jump, int32_t propId);
   static constexpr const char* kSailingBoxPath[] = {"UI", "UISailingWindow", "Content/boxContent/btnBox"};
   // Points the player at collecting the building's output on the port map: the jump guide with the one
   // click path "PORT", "ViewRect/Canvas/buildings/" + the building's member name + "/imgResBg". Nothing

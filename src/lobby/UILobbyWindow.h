@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ClassName.h"
 #include "framework/GameEnums.h"
-#include "ui/UITopBanner.h"
+#include "lobby/UITopBanner.h"
 #include "ui/UIWindow.h"
 
 namespace tv {

@@ -42,6 +42,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<UIWaittingWindow>(UIWaittingWindow::TemplateFields());
   kinds.DeclareFields<UIStartWindow>(UIStartWindow::TemplateFields());
+
+  UIWindow::isAccountReloading = [] { return LoginManager::isStartReload; };
 }
 
 }  // namespace tv::net

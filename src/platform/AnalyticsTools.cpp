@@ -20,6 +20,7 @@
 #include "framework/Log.h"
 #include "framework/UtilTime.h"
 #include "platform/AttributionTools.h"
+#include "ship/DataCenterBoat.h"
 
 namespace tv {
 namespace {

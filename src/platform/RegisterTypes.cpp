@@ -1,5 +1,6 @@
 #include "platform/RegisterTypes.h"
 
+#include "data/DataCenter.h"
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
@@ -8,6 +9,7 @@
 #include "platform/KRV_FacebookAndroidLogin.h"
 #include "platform/KRV_GoogleSignInClient.h"
 #include "platform/KRV_PurchaseAndroidClient.h"
+#include "platform/NotificationManager.h"
 #include "platform/ThirdSDK.h"
 #include "platform/UIBindAccountTipWindow.h"
 #include "platform/UIChangeSexWindow.h"
@@ -16,6 +18,7 @@
 #include "platform/UIHeadFrameWindow.h"
 #include "platform/UILoginPanel.h"
 #include "platform/UIRenameWindow.h"
+#include "platform/UIUserDetailWindow.h"
 #include "platform/UIUserLevelUpWindow.h"
 #include "ui/UIWindow.h"
 
@@ -56,6 +59,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterWithFields<UIHeadFrameItem, Behaviour, Component>(registry);
   RegisterWithFields<UIHeadListPanel, Behaviour, Component>(registry);
   RegisterWithFields<UIHeadItem, Behaviour, Component>(registry);
+  RegisterWithFields<UIUserDetailWindow, UIWindow, Behaviour, Component>(registry);
+
+  DataCenter::onReturnWithUser = [](engine::Runtime& runtime) {
+    NotificationManager::Instance(runtime).UpdateWhenReturnGame();
+  };
 }
 
 }  // namespace tv::platform

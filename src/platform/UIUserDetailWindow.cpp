@@ -6,6 +6,7 @@
 #include "data/DataCenter.h"
 #include "data/DeploymentSettings.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/Setting.h"
 #include "data/WorldParamName.h"
 #include "engine/core/Delegate.h"
 #include "engine/media/AudioManager.h"
@@ -13,8 +14,8 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/PlayerEventArgs.h"
-#include "framework/Setting.h"
 #include "framework/UtilString.h"
+#include "lobby/UITopBanner.h"
 #include "net/HttpMediator.h"
 #include "net/HttpMsgReq.h"
 #include "net/LoginManager.h"
@@ -24,7 +25,6 @@
 #include "platform/UILoginPanel.h"
 #include "platform/UIRenameWindow.h"
 #include "ui/UI.h"
-#include "ui/UITopBanner.h"
 #include "ui/UtilUI.h"
 
 namespace tv {

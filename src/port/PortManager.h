@@ -17,6 +17,10 @@ class PortManager final : public FrameworkModule {
  public:
   TV_CLASS_NAME(PortManager);
 
+  // Answers the tables' question about the port's buildings (ConfigNeighbours::portBuilding) on the
+  // current runtime.
+  PortManager();
+
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
 

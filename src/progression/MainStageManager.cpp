@@ -2,10 +2,34 @@
 
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
+#include "data/IMainStageManager.h"
+#include "engine/core/Runtime.h"
 #include "framework/FrameworkEntry.h"
 #include "sailing/SailingManager.h"
 
 namespace tv {
+
+class MainStageManager::RecordForwarder final : public IMainStageManager {
+ public:
+  explicit RecordForwarder(MainStageManager* module) : owner(module) {}
+  int64_t MainStageCount() const override {
+    return owner ? static_cast<int64_t>(owner->GetAllMainStages().size()) : 0;
+  }
+  void UpdateAllState() override {
+    if (owner) owner->UpdateAllState();
+  }
+
+  MainStageManager* owner;
+};
+
+MainStageManager::MainStageManager() : recordForwarder_(std::make_shared<RecordForwarder>(this)) {
+  if (engine::Runtime::HasCurrent())
+    engine::Runtime::Current().SetService<IMainStageManager>(recordForwarder_);
+}
+
+MainStageManager::~MainStageManager() {
+  recordForwarder_->owner = nullptr;
+}
 
 void MainStageManager::Init() {
   if (const std::shared_ptr<const ConfigMainStage> row = GetCurrentConfig())

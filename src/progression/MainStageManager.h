@@ -19,6 +19,10 @@ class MainStageManager final : public FrameworkModule {
  public:
   TV_CLASS_NAME(MainStageManager);
 
+  // Installs the main-stage record's forwarder to this module (IMainStageManager) on the current runtime.
+  MainStageManager();
+  ~MainStageManager() override;
+
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
 
@@ -39,6 +43,10 @@ class MainStageManager final : public FrameworkModule {
   // The stages in table order; the module's Init builds them.
   std::vector<std::shared_ptr<MainStage>> mMainStages;
   std::function<void()> updateAllStateHook;
+
+ private:
+  class RecordForwarder;
+  std::shared_ptr<RecordForwarder> recordForwarder_;
 };
 
 }  // namespace tv

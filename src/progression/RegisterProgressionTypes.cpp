@@ -1,14 +1,17 @@
 #include "progression/RegisterProgressionTypes.h"
 
+#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
 #include "progression/BattlePassManager.h"
+#include "progression/FunctionManager.h"
 #include "progression/MainStageManager.h"
 #include "progression/RegularTaskManager.h"
 #include "progression/SevenTaskManager.h"
 #include "progression/ShopManager.h"
 #include "progression/TaskManager.h"
+#include "progression/UIFunction.h"
 #include "progression/UIMainStageDetailsWindow.h"
 #include "progression/UIMonthCardWindow.h"
 #include "ui/UIWindow.h"
@@ -24,6 +27,9 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   RegisterClass<BattlePassManager, FrameworkModule>(registry);
   RegisterClass<UIMainStageDetailsWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIMonthCardWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<FunctionManager, FrameworkModule>(registry);
+  RegisterClass<UIFunction, engine::Behaviour, engine::Component>(registry);
+  engine::ComponentKinds::Global().DeclareFields<UIFunction>(UIFunction::TemplateFields());
 }
 
 }  // namespace tv::progression

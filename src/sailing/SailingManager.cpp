@@ -24,6 +24,7 @@
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
 #include "sailing/UISailingWindow.h"
+#include "ship/DataCenterBoat.h"
 #include "ui/UI.h"
 #include "ui/UILitAlertWindow.h"
 

@@ -37,6 +37,7 @@
 #include "sailing/UISailingLogWindow.h"
 #include "sailing/UISailingSetWindow.h"
 #include "ship/BoatManager.h"
+#include "ship/DataCenterBoat.h"
 #include "ship/UIFormationWindow.h"
 #include "ui/DynamicEffectManager.h"
 #include "ui/RedDotComponent.h"

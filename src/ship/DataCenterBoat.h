@@ -10,6 +10,7 @@
 
 #include "data/ConfigEnums.h"
 #include "data/DataStructBase.h"
+#include "data/IDataCenterRecords.h"
 #include "framework/OrderedMap.h"
 
 namespace tv {
@@ -21,7 +22,7 @@ class RoleBindingSkill;
 // formation) or only takes the seat.
 enum class ESeatFormation : int32_t { Outside = 0, Inside = 1 };
 
-class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
+class DataCenterBoat final : public DataStructAuto<DataCenterBoat>, public IBoatRecord {
  public:
   // m_iBoatLevel, dicRoleLabelCount.
   static const RecordFieldList<DataCenterBoat>& Fields();
@@ -31,7 +32,7 @@ class DataCenterBoat final : public DataStructAuto<DataCenterBoat> {
   EGameSaveType GetDataKey() const override { return EGameSaveType::DataCenter_Boat; }
 
   // A new list of the seated crew ids in room order.
-  std::vector<int32_t> GetAllRoleIds() const { return roleIds; }
+  std::vector<int32_t> GetAllRoleIds() const override { return roleIds; }
   // The number of seated crew.
   int32_t GetRolesCount() const { return static_cast<int32_t>(roleIds.size()); }
   // The seats of all rooms, answered by the rooms' hook; 0 without one.

@@ -6,7 +6,6 @@
 #include "ui/UIIgnoreRaycastAll.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UIItemDetailsWindow.h"
-#include "ui/UIJumpGuideWindow.h"
 #include "ui/UIWindow.h"
 
 namespace tv::ui {
@@ -16,13 +15,11 @@ void RegisterItemDetailsTypes(engine::TypeRegistry& registry) {
   using engine::Component;
   RegisterClass<UIItemDetailsWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<UIItemDetailsAccessItem, Behaviour, Component>(registry);
-  RegisterClass<UIJumpGuideWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<UIIgnoreRaycastAll, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<UIItemDetailsWindow>(UIItemDetailsWindow::TemplateFields());
   kinds.DeclareFields<UIItemDetailsAccessItem>(UIItemDetailsAccessItem::TemplateFields());
-  kinds.DeclareFields<UIJumpGuideWindow>(UIJumpGuideWindow::TemplateFields());
 }
 
 }  // namespace tv::ui

@@ -1,6 +1,5 @@
 #include "ui/RegisterRewardWidgetTypes.h"
 
-#include "crew/UIRoleDetailWindow.h"
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
@@ -14,7 +13,6 @@
 #include "ui/UIRewardItem.h"
 #include "ui/UIRewardItem_Detail.h"
 #include "ui/UIRewardItem_Simple.h"
-#include "ui/UITopCurrency.h"
 #include "ui/UIWindow.h"
 
 namespace tv::ui {
@@ -28,12 +26,10 @@ void RegisterRewardWidgetTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIRewardItem_Detail, Behaviour, Component>(registry);
   RegisterClass<UIRewardItem_Simple, Behaviour, Component>(registry);
   RegisterClass<UICurrencyLabel, Behaviour, Component>(registry);
-  RegisterClass<UITopCurrency, Behaviour, Component>(registry);
   RegisterClass<UIEarnRewardsItem, Behaviour, Component>(registry);
   RegisterClass<UIFlyRewardsItem, Behaviour, Component>(registry);
   RegisterClass<UIEarnRewardsWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<UIFlyRewardsWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIRoleDetailWindow, UIWindow, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
   kinds.DeclareFields<UIPropIcon>(UIPropIcon::TemplateFields());

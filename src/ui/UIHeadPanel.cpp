@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
+#include "data/UtilSpritePath.h"
 #include "framework/Log.h"
 #include "ui/CommonSprite.h"
 
@@ -31,7 +31,7 @@ void UIHeadPanel::RefreshShow(int32_t headFrameId, int32_t headId) {
     else
       frame->RefreshShow(DataCenterUser::GetDefaultFrame(), ESpriteAtlasType::Common_Normal);
   }
-  RefreshShow(m_iHeadId != 0 ? DataCenterRole::GetHeadIconPath(m_iHeadId, EHeadType::square)
+  RefreshShow(m_iHeadId != 0 ? UtilSpritePath::GetHeadIconPath(m_iHeadId, EHeadType::square)
                              : user->GetDefaultHead());
 }
 

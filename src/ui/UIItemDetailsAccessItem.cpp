@@ -7,7 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "framework/Log.h"
-#include "lobby/JumpManager.h"
 
 namespace tv {
 
@@ -41,39 +40,7 @@ void UIItemDetailsAccessItem::OnClickGoto() {
   const int32_t propId = popup ? popup->GetPropId() : 0;
   if (popup) popup->OnGoto();
 
-  switch (jump->jumpId) {
-    case 1:
-    case 3:
-    case 7:
-      JumpManager::Jump_Adventure_Copy(jump->parameters);
-      break;
-    case 2:
-      JumpManager::Jump_MainStage();
-      break;
-    case 4:
-      JumpManager::Jump_Sailing(&JumpManager::Guide_Sailing_OpenBox);
-      break;
-    case 5:
-      JumpManager::Jump_Crew();
-      break;
-    case 6:
-      JumpManager::Jump_Shop(propId == 2 ? EShopGoods::diamond : EShopGoods::crewBox);
-      break;
-    case 8:
-      JumpManager::Jump_Adventure_Trails();
-      break;
-    case 9:
-      JumpManager::Jump_PortBuilding(EPortBuilding::Bakery);
-      break;
-    case 10:
-      JumpManager::Jump_PortBuilding(EPortBuilding::Bank);
-      break;
-    case 11:
-      JumpManager::Jump_PortBuilding_Function(EPortBuilding::Trading);
-      break;
-    default:
-      break;
-  }
+  if (jumpTo) jumpTo(*jump, propId);
 }
 
 }  // namespace tv

@@ -5,6 +5,7 @@
 // Template fields: txtName (path). The creation hook binds the click of the Button on the row's own
 // object to OnClickGoto.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "data/ConfigAdventure.h"
@@ -34,8 +35,12 @@ class UIItemDetailsAccessItem : public engine::Behaviour {
   // Binds the row to the jump row of jumpId and to the popup, which must be a component (it is held by
   // safe handle). Without a jump row the label is emptied and the error names the id.
   void RefreshShow(int32_t jumpId, IItemDetailsFunc* popup);
-  // Without a jump row: nothing. Else the popup's OnGoto, then the jump of the row's jumpId.
+  // Without a jump row: nothing. Else the popup's OnGoto, then jumpTo with the row and the popup's item.
   void OnClickGoto();
+
+  // The jump of a row's jumpId into its feature, for the item the popup shows; the lobby installs it when
+  // it registers its classes (JumpManager::JumpByAccess). Empty: the row only closes the popup.
+  static inline std::function<void(const ConfigJump& jump, int32_t propId)> jumpTo;
 
   // The popup, or null when none is bound or it is gone.
   IItemDetailsFunc* Delegate() const;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "crew/UIRoleDetailWindow.h"
 #include "data/DataCenter.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
@@ -39,7 +38,7 @@ void UIRewardItem_Detail::OnClickItem() {
   if (!ui) return;
   const int32_t id = m_reward[0];
   if (DataCenter::IsRoleId(id)) {
-    if (auto* window = ui->GetWindow<UIRoleDetailWindow>()) window->ShowWindow(id, {});
+    if (showRoleDetail) showRoleDetail(id);
     return;
   }
   if (auto* window = ui->GetWindow<UIItemDetailsWindow>())

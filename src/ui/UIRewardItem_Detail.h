@@ -25,9 +25,13 @@ class UIRewardItem_Detail : public engine::Behaviour {
 
   // Keeps both and refreshes the tile with the pair.
   void Init(const RewardEntry& reward, GotoCallback gotoCallback);
-  // Crew ids: UIRoleDetailWindow::ShowWindow(id, none); else UIItemDetailsWindow::ShowWindow(id, count,
-  // the goto action, 0). Nothing before Init (logged) or without the window manager.
+  // Crew ids: showRoleDetail(id); else UIItemDetailsWindow::ShowWindow(id, count, the goto action, 0).
+  // Nothing before Init (logged) or without the window manager.
   void OnClickItem();
+
+  // Opens the crew detail screen of a crew id (UIRoleDetailWindow::ShowWindow(id, none)); the crew
+  // folder installs it when it registers its screens. Empty: a crew tile opens nothing.
+  static inline std::function<void(int32_t roleId)> showRoleDetail;
 
   engine::Ref<UIRewardItem> uiRewardItem;
   engine::Ref<ButtonAnim> buttonAnim;

@@ -7,7 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
-#include "net/LoginManager.h"
 #include "ui/Constant.h"
 #include "ui/LockWindow.h"
 #include "ui/UI.h"
@@ -76,7 +75,7 @@ void UIWindow::Show() {
 
 void UIWindow::Hide() {
   WindowAnimation* animation = windowAnimation.Get();
-  if (LoginManager::isStartReload || !animation || !animation->IsHaveHideAnimation()) {
+  if ((isAccountReloading && isAccountReloading()) || !animation || !animation->IsHaveHideAnimation()) {
     OnHideFinished();
     return;
   }

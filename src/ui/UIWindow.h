@@ -11,6 +11,7 @@
 //
 // The screen fit (AllAdaptive) runs once per window, at its start or its first show, whichever comes
 // first: FixOne reads each object's tag (Constant) below SafeArea, or below the window without one.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class UIWindow : public engine::Behaviour {
   // Closes at once during an account reload or without a closing animation; does nothing while one
   // plays; else closes under the lock. Does not look at visibility.
   virtual void Hide();
+  // Whether an account change is under way (LoginManager::isStartReload), when windows close without
+  // their animations; the login module installs it when it registers its classes. Empty: never.
+  static inline std::function<bool()> isAccountReloading;
   // Runs when the window has finished opening.
   virtual void OnShowFinished() {}
   // Deactivates the window, then lets the window below it in its layer show its effects.

@@ -63,6 +63,7 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                        "UIUserLevelUpWindow",
                                        "UICreateRoleWindow",
                                        "UILobbyWindow",
+                                       "UIJumpGuideWindow",
                                        "BattleActManager",
                                        "FighterController",
                                        "UIBattleLoadWindow",

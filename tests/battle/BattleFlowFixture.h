@@ -40,6 +40,7 @@
 #include "framework/RegisterTypes.h"
 #include "net/LoginManager.h"
 #include "progression/RegisterGiftTypes.h"
+#include "progression/RegisterTypes.h"
 #include "support/TapSupport.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
@@ -56,6 +57,7 @@ class BattleFlowTest : public BattleTest {
     engine::RegisterMediaTypes();
     tv::framework::RegisterTypes();
     tv::ui::RegisterTypes();
+    tv::progression::RegisterTypes();
     tv::battle::RegisterTypes();
     tv::progression::RegisterGiftTypes();
     tv::adventure::RegisterAdventureTypes();

@@ -371,7 +371,7 @@ TEST_F(DataCenterRoleTest, StoredFormListsTheMembersTwiceAndLoadRebuildsWhatIsDe
   }
 
   auto loaded = std::make_shared<tv::DataCenterRole>();
-  dataCenter_->m_dataCenterRole = loaded;
+  dataCenter_->SetRoleRecord(loaded);
   loaded->Load();
   EXPECT_THAT(Ids(loaded->listRoles()), ElementsAre(10001, 10004));
   ASSERT_NE(loaded->GetRoleById(10001)->configRole, nullptr) << "relinked";
@@ -388,7 +388,7 @@ TEST_F(DataCenterRoleTest, BadStoredMembersNeverCrashTheLoad) {
       R"({"listRoles":[{"Id":10003,"roleLevel":9}],)"
       R"("dicRoles":{"15000":{"Id":15000,"roleLevel":3},"10002":{"Id":10002,"roleLevel":4}}})");
   auto loaded = std::make_shared<tv::DataCenterRole>();
-  dataCenter_->m_dataCenterRole = loaded;
+  dataCenter_->SetRoleRecord(loaded);
   loaded->Load();
   ASSERT_NE(loaded->GetRoleById(15000), nullptr) << "kept, unlinked";
   EXPECT_EQ(loaded->GetRoleById(15000)->GetPower(), 0);
@@ -398,7 +398,7 @@ TEST_F(DataCenterRoleTest, BadStoredMembersNeverCrashTheLoad) {
 
   saves()->SaveLocalData(tv::EGameSaveType::DataCenter_Role, R"({"dicRoles":{"10002":{"roleLevel":"x"}}})");
   auto malformed = std::make_shared<tv::DataCenterRole>();
-  dataCenter_->m_dataCenterRole = malformed;
+  dataCenter_->SetRoleRecord(malformed);
   log().Clear();
   malformed->Load();
   EXPECT_TRUE(malformed->dicRoles.empty()) << "the record keeps its initial state";

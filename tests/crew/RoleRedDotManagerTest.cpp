@@ -165,7 +165,7 @@ TEST_F(RoleRedDotManagerTest, UnregisteredOrDestroyedManagersHearNothing) {
 
   // An account change replaces a roster that is still subscribed.
   roster().roleRedotManager.RegisterEvent();
-  dataCenter_->m_dataCenterRole = std::make_shared<tv::DataCenterRole>();
+  dataCenter_->SetRoleRecord(std::make_shared<tv::DataCenterRole>());
   user().AddGold(100);
   CrewEvents();
   EXPECT_EQ(Badge(10003), 0);

@@ -7,6 +7,8 @@
 
 #include "RewardRoutingFixture.h"
 #include "adventure/AdventureSave.h"
+#include "adventure/RegisterTypes.h"
+#include "crew/DataCenterRole.h"
 #include "crew/RegisterRoleCollectTypes.h"
 #include "crew/RoleCollectSave.h"
 #include "data/DataCenter.h"
@@ -16,9 +18,14 @@
 #include "engine/platform/PluginSimulation.h"
 #include "engine/platform/SimulatedCommonManager.h"
 #include "framework/EventComponent.h"
+#include "platform/RegisterTypes.h"
 #include "port/PortSave.h"
+#include "port/RegisterTypes.h"
 #include "progression/GiftSave.h"
+#include "progression/RegisterTypes.h"
 #include "sailing/RegisterSailingTypes.h"
+#include "sailing/RegisterTypes.h"
+#include "ship/DataCenterBoat.h"
 
 namespace {
 
@@ -29,6 +36,12 @@ class DataCenterRegistryTest : public data_test::RewardRoutingTest {
   DataCenterRegistryTest() {
     tv::crew::RegisterRoleCollectTypes();
     tv::sailing::RegisterSailingTypes();
+    // The folders whose save records the registry lists, and the reminders a return schedules.
+    tv::port::RegisterTypes();
+    tv::adventure::RegisterTypes();
+    tv::sailing::RegisterTypes();
+    tv::progression::RegisterTypes();
+    tv::platform::RegisterTypes();
   }
 
   std::vector<EGameSaveType> RegistryKeys() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RewardRoutingFixture.h"
+#include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
 
 namespace {

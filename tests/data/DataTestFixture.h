@@ -1,17 +1,20 @@
 #pragma once
 // Shared fixture of the data tests: a fresh runtime whose asset root is tests/fixtures/config, the
-// framework's and the data's classes registered, and the static build settings reset.
+// framework's and the data's classes registered (with the crew and ship folders, whose records the data
+// centre holds), and the static build settings reset.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "crew/RegisterTypes.h"
 #include "data/DataGameParam.h"
 #include "data/RegisterTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "framework/RegisterTypes.h"
+#include "ship/RegisterTypes.h"
 #include "support/EngineFixture.h"
 
 namespace data_test {
@@ -30,6 +33,9 @@ class DataTest : public testing_support::EngineTest {
   DataTest() {
     tv::framework::RegisterTypes();
     tv::data::RegisterTypes();
+    // The data centre's crew and ship records come with their folders.
+    tv::crew::RegisterTypes();
+    tv::ship::RegisterTypes();
     runtime().Service<engine::AssetStore>().SetRoot(FixtureRoot());
     tv::DataGameParam::s_sLobbyUrl.clear();
     tv::DataGameParam::bQuit = false;

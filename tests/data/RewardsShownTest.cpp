@@ -5,6 +5,7 @@
 
 #include "RewardRoutingFixture.h"
 #include "RewardWindowsSupport.h"
+#include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
 #include "ui/DataCenterWindowHooks.h"
 

@@ -18,6 +18,7 @@
 #include "framework/GlobalObject.h"
 #include "framework/ProcedureManager.h"
 #include "lobby/LobbyPopupLogic.h"
+#include "platform/RegisterTypes.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
@@ -61,6 +62,8 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     env_.Set("TESSILY_DATA_DIR", data_.Path().c_str());
     env_.Set("TESSILY_SDK_LOG", nullptr);
     tv::sailing::RegisterSailingTypes();
+    // The data centre's return reschedules the reminders through the platform folder.
+    tv::platform::RegisterTypes();
     tv::RegisterClass<ReloadSailingModule, tv::FrameworkModule>();
     tv::RegisterClass<ReloadLoginModule, tv::FrameworkModule>();
     fsm_test::RegisterFsmTestTypes();

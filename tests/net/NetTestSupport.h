@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "crew/RegisterTypes.h"
 #include "data/Config.h"
 #include "data/DataCenter.h"
 #include "data/DataGameParam.h"
@@ -37,6 +38,7 @@
 #include "platform/RegisterTypes.h"
 #include "platform/ThirdSDK.h"
 #include "platform/UICheckInfullWaitWindow.h"
+#include "ship/RegisterTypes.h"
 #include "tests/support/TestDeployment.h"
 #include "tests/ui/PopupTestSupport.h"
 #include "ui/DataCenterWindowHooks.h"
@@ -95,6 +97,9 @@ class NetTest : public ui_window_tests::PopupTest {
   explicit NetTest(HttpClientKind client = HttpClientKind::Fake) {
     ResetProcessState();
     tv::data::RegisterTypes();
+    // The data centre's crew and ship records come with their folders.
+    tv::crew::RegisterTypes();
+    tv::ship::RegisterTypes();
     tv::net::RegisterTypes();
     tv::FrameworkEntry::Shutdown();
     runtime().SetService(testing_support::TestDeployment("https://game.example/data/handleMsg.do?"));

@@ -8,10 +8,10 @@
 #include "data/DeploymentSettings.h"
 #include "engine/media/AudioManager.h"
 #include "engine/platform/Device.h"
+#include "lobby/UITopBanner.h"
 #include "platform/UIBindAccountTipWindow.h"
 #include "platform/UILoginPanel.h"
 #include "platform/UIUserDetailWindow.h"
-#include "ui/UITopBanner.h"
 
 namespace platform_screens {
 namespace {

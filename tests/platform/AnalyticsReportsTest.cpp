@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "crew/DataCenterRole.h"
 #include "data/ConfigAdventure.h"
 #include "data/ConfigPort.h"
 #include "data/ConfigShop.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "framework/EnumText.h"
 #include "platform/AnalyticsTools.h"
+#include "ship/DataCenterBoat.h"
 #include "tests/data/PlayerDataFixture.h"
 
 namespace {

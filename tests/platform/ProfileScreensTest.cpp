@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ScreenTestSupport.h"
+#include "crew/DataCenterRole.h"
 #include "framework/Util.h"
 #include "lobby/JumpManager.h"
 #include "platform/UIChangeSexWindow.h"

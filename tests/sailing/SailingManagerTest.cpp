@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SailingFixture.h"
+#include "crew/DataCenterRole.h"
 #include "sailing/UISailingWindow.h"
 
 namespace sailing_test {

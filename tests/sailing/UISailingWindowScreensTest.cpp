@@ -12,6 +12,7 @@
 #include "adventure/StoryManager.h"
 #include "adventure/UIStoryWindow.h"
 #include "sailing/UIOfflineRewardWindow.h"
+#include "ship/DataCenterBoat.h"
 
 namespace sailing_test {
 namespace {

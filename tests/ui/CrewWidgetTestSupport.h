@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "WindowTestSupport.h"
+#include "crew/RegisterTypes.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
@@ -28,10 +29,14 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
+#include "lobby/RegisterTypes.h"
+#include "lobby/UITopBanner.h"
+#include "platform/RegisterTypes.h"
+#include "progression/RegisterTypes.h"
+#include "ship/RegisterTypes.h"
 #include "ui/RegisterCrewWidgetTypes.h"
 #include "ui/RegisterPopupTypes.h"
 #include "ui/UILitAlertWindow.h"
-#include "ui/UITopBanner.h"
 
 namespace ui_window_tests {
 
@@ -41,6 +46,12 @@ class CrewWidgetTest : public WindowTest {
     tv::data::RegisterTypes();
     tv::ui::RegisterPopupTypes();
     tv::ui::RegisterCrewWidgetTypes();
+    // The widgets and windows of the crew, ship, lobby, unlock and profile folders these tests show.
+    tv::crew::RegisterTypes();
+    tv::ship::RegisterTypes();
+    tv::lobby::RegisterTypes();
+    tv::progression::RegisterTypes();
+    tv::platform::RegisterTypes();
     tv::UILitAlertWindow::CUR_SHOW_NUM = 0;
     tv::UITopBanner::isShowHeadRedDot = true;
     FillTables();

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/FrameworkEntry.h"
 #include "lobby/JumpManager.h"
+#include "lobby/RegisterTypes.h"
 #include "progression/UtilGuide.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterItemDetailsTypes.h"
@@ -38,6 +39,8 @@ class ItemDetailsTest : public WindowTest {
     tv::data::RegisterTypes();
     tv::ui::RegisterButtonTypes();
     tv::ui::RegisterItemDetailsTypes();
+    // The jumps of the access rows and the jump guide.
+    tv::lobby::RegisterTypes();
     ResetHooks();
     runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
     FillTables();

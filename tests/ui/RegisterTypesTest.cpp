@@ -19,26 +19,11 @@ TEST(UiRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
   engine::TypeRegistry registry;
   tv::ui::RegisterTypes(registry);
   const std::set<std::string> names = testing_support::ExpectEachNameCreatesItsClass(registry);
-  for (const char* name : {"UI",
-                           "UIWindow",
-                           "LockWindow",
-                           "WindowAnimation",
-                           "WindowAnimationMove",
-                           "WindowAnimationPopupBelow",
-                           "WindowAnimationScale",
-                           "WindowAnimationTime",
-                           "WindowAnimationFade",
-                           "ButtonAnim",
-                           "ButtonSound",
-                           "CustomButton",
-                           "RepeatButton",
-                           "UIAlertWindow",
-                           "UILitAlertWindow",
-                           "UILitAlertItem",
-                           "UIItemDetailsWindow",
-                           "UIItemDetailsAccessItem",
-                           "UIJumpGuideWindow",
-                           "UIIgnoreRaycastAll"})
+  for (const char* name :
+       {"UI", "UIWindow", "LockWindow", "WindowAnimation", "WindowAnimationMove", "WindowAnimationPopupBelow",
+        "WindowAnimationScale", "WindowAnimationTime", "WindowAnimationFade", "ButtonAnim", "ButtonSound",
+        "CustomButton", "RepeatButton", "UIAlertWindow", "UILitAlertWindow", "UILitAlertItem",
+        "UIItemDetailsWindow", "UIItemDetailsAccessItem", "UIIgnoreRaycastAll"})
     EXPECT_EQ(names.count(name), 1u) << name;
   EXPECT_TRUE(registry.Find("WindowAnimationFade")->IsA(typeid(tv::WindowAnimation)));
 }

@@ -3,6 +3,7 @@
 
 #include "MadeByNameTestSupport.h"
 #include "RewardWidgetsTestSupport.h"
+#include "lobby/UITopCurrency.h"
 #include "ui/UICurrencyLabel.h"
 #include "ui/UIEarnRewardsItem.h"
 #include "ui/UIEarnRewardsWindow.h"
@@ -13,7 +14,6 @@
 #include "ui/UIRewardItem.h"
 #include "ui/UIRewardItem_Detail.h"
 #include "ui/UIRewardItem_Simple.h"
-#include "ui/UITopCurrency.h"
 
 namespace ui_window_tests {
 namespace {

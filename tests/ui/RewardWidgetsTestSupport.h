@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "WindowTestSupport.h"
+#include "crew/RegisterTypes.h"
 #include "crew/UIRoleDetailWindow.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
@@ -29,6 +30,7 @@
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkLog.h"
+#include "lobby/RegisterTypes.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterItemDetailsTypes.h"
 #include "ui/RegisterRewardWidgetTypes.h"
@@ -46,6 +48,9 @@ class RewardWidgetsTest : public WindowTest {
     tv::ui::RegisterButtonTypes();
     tv::ui::RegisterItemDetailsTypes();
     tv::ui::RegisterRewardWidgetTypes();
+    // The crew detail screen a crew tile opens and the top currency's jump.
+    tv::crew::RegisterTypes();
+    tv::lobby::RegisterTypes();
     tv::FrameworkLog::SetLogHelper(nullptr);
     runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
     Fill(tables_.propList,

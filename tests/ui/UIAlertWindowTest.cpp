@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/TextAnchor.h"
 #include "net/LoginManager.h"
+#include "net/RegisterTypes.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertItem.h"
 
@@ -199,6 +200,7 @@ TEST_F(UIAlertWindowTest, AnActionThatClosesTheDialogAtOnceRunsOnlyOnce) {
         if (++calls < 3) alert->Hide();
       },
       nullptr);
+  tv::net::RegisterTypes();
   tv::LoginManager::isStartReload = true;
   alert->OnClickConfirm();
   EXPECT_EQ(calls, 1);

@@ -14,10 +14,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/InputInjector.h"
+#include "lobby/UIJumpGuideWindow.h"
 #include "ui/UIIgnoreRaycastAll.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UIItemDetailsWindow.h"
-#include "ui/UIJumpGuideWindow.h"
 
 namespace ui_window_tests {
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
+#include "lobby/UIJumpGuideWindow.h"
 #include "platform/UIUserLevelUpWindow.h"
 #include "progression/UIBeginnerGuideWindow.h"
 #include "ui/UIIgnoreRaycastAll.h"
-#include "ui/UIJumpGuideWindow.h"
 
 namespace ui_window_tests {
 namespace {

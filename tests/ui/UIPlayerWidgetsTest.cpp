@@ -16,15 +16,15 @@
 #include "framework/LobbyEventArgs.h"
 #include "framework/PlayerEventArgs.h"
 #include "framework/ShipEventArgs.h"
+#include "lobby/UITopBanner.h"
 #include "platform/UIUserDetailWindow.h"
 #include "progression/FunctionManager.h"
+#include "progression/UIFunction.h"
 #include "ship/DataCenterBoat.h"
+#include "ship/UIPowerPanel.h"
 #include "ship/UITeamEffectWindow.h"
-#include "ui/UIFunction.h"
 #include "ui/UIHeadPanel.h"
-#include "ui/UIPowerPanel.h"
 #include "ui/UIPropIcon.h"
-#include "ui/UITopBanner.h"
 #include "ui/UtilUI.h"
 
 namespace ui_window_tests {

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "framework/PlayerEventArgs.h"
 #include "lobby/JumpManager.h"
+#include "lobby/UITopCurrency.h"
 #include "ui/UICurrencyLabel.h"
 #include "ui/UIItemDetailsWindow.h"
 #include "ui/UIPropIcon.h"
@@ -17,7 +18,6 @@
 #include "ui/UIRewardItem.h"
 #include "ui/UIRewardItem_Detail.h"
 #include "ui/UIRewardItem_Simple.h"
-#include "ui/UITopCurrency.h"
 
 namespace ui_window_tests {
 namespace {

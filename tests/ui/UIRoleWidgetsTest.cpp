@@ -8,6 +8,8 @@
 
 #include "CrewWidgetTestSupport.h"
 #include "crew/BaseRole.h"
+#include "crew/UIRoleSkillIcon.h"
+#include "crew/UIRoleTagPanel.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/UiSkeleton.h"
 #include "engine/core/Random.h"
@@ -15,13 +17,11 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "framework/Util.h"
 #include "ship/DataBoatRoom.h"
+#include "ship/UIRoomTagPanel.h"
 #include "ui/UIRoleAnim.h"
-#include "ui/UIRoleSkillIcon.h"
 #include "ui/UIRoleStar.h"
 #include "ui/UIRoleTag.h"
-#include "ui/UIRoleTagPanel.h"
 #include "ui/UIRoomTag.h"
-#include "ui/UIRoomTagPanel.h"
 
 namespace ui_window_tests {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/RectTransform.h"
+#include "net/RegisterTypes.h"
 #include "ui/WindowAnimationMove.h"
 
 namespace ui_window_tests {
@@ -253,6 +254,7 @@ TEST_F(UITest, DuringAnAccountReloadEveryHideFinishesAtOnceUnlocked) {
   UIWindow* window = Shown("TestMoveWindow");
   Frames(5);
   TakeEvents();
+  tv::net::RegisterTypes();
   tv::LoginManager::isStartReload = true;
   window->Hide();
   EXPECT_FALSE(window->IsVisible());

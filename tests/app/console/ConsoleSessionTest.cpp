@@ -7,6 +7,8 @@
 
 #include "ConsoleTestSupport.h"
 #include "app/console/Session.h"
+#include "crew/DataCenterRole.h"
+#include "crew/RegisterTypes.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "engine/ui/Button.h"
@@ -77,6 +79,7 @@ TEST_F(ConsoleTest, StatusReadsThePlayersRecords) {
   tv::ConfigTables tables;
   Fill(tables.propList, ui_window_tests::TableText(
                             {"propId\tpropName\tinBag", "3\t面包\t0", "6001\t木宝箱\t1", "7\t罗盘\t1"}));
+  tv::crew::RegisterTypes();
   auto* data = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
   tv::DataCenterUser& user = *data->m_dataCenterUser;
   user.SetUserId(4711);

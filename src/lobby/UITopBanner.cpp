@@ -1,4 +1,4 @@
-#include "ui/UITopBanner.h"
+#include "lobby/UITopBanner.h"
 
 #include <string>
 

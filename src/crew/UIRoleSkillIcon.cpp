@@ -1,4 +1,4 @@
-#include "ui/UIRoleSkillIcon.h"
+#include "crew/UIRoleSkillIcon.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/UIFunction.h"
+#include "progression/UIFunction.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/ui/Button.h"

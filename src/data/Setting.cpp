@@ -1,4 +1,4 @@
-#include "framework/Setting.h"
+#include "data/Setting.h"
 
 #include "data/PlayerPrefsUtil.h"
 

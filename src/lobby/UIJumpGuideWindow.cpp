@@ -1,4 +1,4 @@
-#include "ui/UIJumpGuideWindow.h"
+#include "lobby/UIJumpGuideWindow.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/UIRoomTagPanel.h"
+#include "ship/UIRoomTagPanel.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/UIRoleTagPanel.h"
+#include "crew/UIRoleTagPanel.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/PlayerPrefsUtil.h"
-#include "framework/Setting.h"
+#include "data/Setting.h"
 #include "tests/data/PersistenceFixture.h"
 
 namespace {

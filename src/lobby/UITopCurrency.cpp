@@ -1,4 +1,4 @@
-#include "ui/UITopCurrency.h"
+#include "lobby/UITopCurrency.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"

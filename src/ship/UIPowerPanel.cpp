@@ -1,4 +1,4 @@
-#include "ui/UIPowerPanel.h"
+#include "ship/UIPowerPanel.h"
 
 #include <string>
 
