@@ -28,7 +28,7 @@ struct CommandInfo {
 constexpr CommandInfo kCommands[] = {
     {"screen", "screen", "the visible windows, top first, with their labels and controls"},
     {"tap", "tap TARGET",
-     "taps the centre of TARGET: a path (Window/child/...) or a button as screen shows it"},
+     "taps the centre of TARGET: a path (Window/child/...) or a control as screen names it"},
     {"back", "back", "presses the back key"},
     {"type", "type TARGET TEXT", "enters TEXT into the input field TARGET (quote it to keep blanks)"},
     {"drag", "drag TARGET DX DY", "drags from TARGET's centre by DX, DY screen pixels (y up)"},

@@ -237,9 +237,11 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
 TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
-    const RunResult run = SignalWhen("stop", "wait 3600\nstatus\n", "> wait 3600\n", signal);
+    // Frames run back to back, so an hour may pass before the signal lands: several hours, then.
+    const RunResult run =
+        SignalWhen("stop", "wait 3600\nwait 3600\nwait 3600\nwait 3600\nstatus\n", "> wait 3600\n", signal);
     EXPECT_EQ(run.exitCode, 128 + signal) << run.out << ReadFile(folder_ / "stop.err");
-    const std::string answer = Answer(run.out, "wait 3600");
+    const std::string answer = Answer(run.out, "wait 3600", run.out.rfind("> wait 3600\n"));
     EXPECT_TRUE(answer.starts_with("waited ")) << run.out;
     EXPECT_NE(answer.find(" of 3600 s ("), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with(std::string("stop requested: the game has quit\ntessily: stopped by ") +
