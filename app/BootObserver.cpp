@@ -8,6 +8,7 @@
 #include "framework/GlobalObject.h"
 #include "net/UIStartWindow.h"
 #include "ui/UI.h"
+#include "ui/UIAlertWindow.h"
 #include "ui/UIWindow.h"
 
 namespace tv::app {
@@ -57,7 +58,9 @@ int32_t BootObserver::StartProgress() {
 
 void BootObserver::RewriteLine() {
   std::string line = "tessily: starting";
-  if (const int32_t progress = StartProgress(); progress >= 0) line += " " + std::to_string(progress) + "%";
+  // The lobby hides the start window before its bar is full; the start-up is done all the same.
+  const int32_t progress = current_ == kLobbyProcedure ? 100 : StartProgress();
+  if (progress >= 0) line += " " + std::to_string(progress) + "%";
   if (current_ != "none")
     line += ", " + current_ + " (node " + std::to_string(static_cast<int>(CurrentNode())) + ")";
   if (line == line_) return;
@@ -99,6 +102,15 @@ void BootObserver::PrintStopped() {
   EndLine();
   std::fprintf(out_, "tessily: stopped in %s (node %d)\n", CurrentProcedureName().c_str(),
                static_cast<int>(CurrentNode()));
+  if (const std::string alert = ShownAlert(); !alert.empty())
+    std::fprintf(out_, "tessily: the game shows %s\n", alert.c_str());
+}
+
+std::string BootObserver::ShownAlert() {
+  const UIAlertWindow* alert = UI::instance ? UI::instance->FindWindow<UIAlertWindow>() : nullptr;
+  if (!alert || !alert->GetObject().IsActiveInTree()) return "";
+  const auto text = [](const engine::Ref<engine::Text>& label) { return label ? label->GetText() : ""; };
+  return ScreenReader::Titled(text(alert->txtTips), text(alert->txtMsg));
 }
 
 }  // namespace tv::app

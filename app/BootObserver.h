@@ -3,7 +3,7 @@
 // it becomes current with the login node ("tessily: ProcedureSplash (node 20)"), and at the lobby the
 // account and the visible windows. On a terminal the procedures are one line instead, rewritten in place
 // as it changes: "tessily: starting 45%, ProcedurePreload (node 60)", the percentage the start window
-// shows. The game itself prints nothing. Main loop only.
+// shows (100% once the lobby is reached). The game itself prints nothing. Main loop only.
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -31,7 +31,8 @@ class BootObserver {
   // "tessily: lobby reached: user <id>, login type <type>, new account|same account", then the visible
   // windows, top layer first and the top of each layer first. The one line ends first.
   void PrintLobbyReport();
-  // "tessily: stopped in <procedure> (node <N>)". The one line ends first.
+  // "tessily: stopped in <procedure> (node <N>)", then, while the game's alert is up, what it says:
+  // "tessily: the game shows "<title>": "<message>"". The one line ends first.
   void PrintStopped();
 
   // The current procedure's class name, "none" before the chain has started.
@@ -41,6 +42,8 @@ class BootObserver {
   static std::vector<std::string> VisibleWindows();
   // The percentage the start window shows, or -1 while it is not loaded.
   static int32_t StartProgress();
+  // The alert dialog while it is up, its title and message quoted as the console quotes; else empty.
+  static std::string ShownAlert();
 
  private:
   void RewriteLine();

@@ -45,14 +45,16 @@ std::string AssetRoot() {
   return TV_DEFAULT_ASSET_ROOT;
 }
 
-volatile std::sig_atomic_t stopRequested = 0;
+// The stop signal that came, or 0.
+volatile std::sig_atomic_t stopSignal = 0;
 
-void OnSignal(int) {
-  stopRequested = 1;
+void OnSignal(int signal) {
+  stopSignal = signal;
 }
 
 // Without restarting interrupted reads, so an interrupt at the prompt ends the input and the game quits
-// as it does at the end of input.
+// as it does at the end of input. Every frame loop asks for a stop, and the game then quits through its
+// own quit path, which saves its records.
 void CatchStopSignals() {
   struct sigaction action = {};
   action.sa_handler = OnSignal;
@@ -69,7 +71,7 @@ bool RunPaced(engine::Runtime& runtime, long limit, std::chrono::steady_clock::t
               AfterFrame afterFrame) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  for (long ran = 0; ran < limit && !stopRequested && Clock::now() < deadline; ++ran) {
+  for (long ran = 0; ran < limit && !stopSignal && Clock::now() < deadline; ++ran) {
     const int fps = runtime.TargetFrameRate() > 0 ? runtime.TargetFrameRate() : 60;
     const auto frameLength = std::chrono::duration<double>(1.0 / fps);
     std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameLength));
@@ -80,6 +82,13 @@ bool RunPaced(engine::Runtime& runtime, long limit, std::chrono::steady_clock::t
     if (afterFrame()) return true;
   }
   return false;
+}
+
+// The exit code of a run a stop signal ended, after a line naming the signal.
+int StoppedBySignal() {
+  std::printf("tessily: stopped by %s\n", stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+  std::fflush(stdout);
+  return 128 + stopSignal;
 }
 
 }  // namespace
@@ -147,19 +156,28 @@ int main(int argc, char** argv) {
   const auto deadline = std::chrono::steady_clock::now() + kLobbyTimeLimit;
   if (!RunPaced(runtime, LONG_MAX, deadline, [&] { return observer.AfterFrame(); })) {
     observer.PrintStopped();
-    return 1;
+    if (!runtime.HasQuit()) tv::app::Console::QuitRuntime(runtime, 1.0 / options.framesPerSecond);
+    return stopSignal ? StoppedBySignal() : 1;
   }
   RunPaced(runtime, options.frames, std::chrono::steady_clock::time_point::max(), [] { return false; });
   observer.PrintLobbyReport();
   std::fflush(stdout);
 
-  tv::app::Console console(runtime, {options.framesPerSecond, true}, log);
+  tv::app::Console console(
+      runtime, {.framesPerSecond = options.framesPerSecond, .stopRequested = [] { return stopSignal != 0; }},
+      log);
   console.RunUntilIdle(tv::app::Console::kSettleSeconds);
-  if (options.script) return tv::app::Session::RunScript(console, script, std::cout);
-  if (terminal) {
+  int code = 0;
+  if (console.HasEnded()) {
+    code = console.WasStopped() ? 0 : 1;
+  } else if (options.script) {
+    code = tv::app::Session::RunScript(console, script, std::cout);
+  } else if (terminal) {
     std::cout << "type help for the commands\n";
-    return tv::app::Session::RunInteractive(console, std::cin, std::cout, kPrompt);
+    code = tv::app::Session::RunInteractive(console, std::cin, std::cout, kPrompt);
+  } else {
+    std::cout << tv::app::ScreenReader::Describe() << std::flush;
+    code = console.Execute("quit").ok ? 0 : 1;
   }
-  std::cout << tv::app::ScreenReader::Describe() << std::flush;
-  return console.Execute("quit").ok ? 0 : 1;
+  return console.WasStopped() ? StoppedBySignal() : code;
 }

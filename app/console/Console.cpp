@@ -28,7 +28,7 @@ struct CommandInfo {
 constexpr CommandInfo kCommands[] = {
     {"screen", "screen", "the visible windows, top first, with their labels and controls"},
     {"tap", "tap TARGET",
-     "taps the centre of TARGET: a path (Window/child/...) or a button as screen shows it"},
+     "taps the centre of TARGET: a path (Window/child/...) or a control as screen names it"},
     {"back", "back", "presses the back key"},
     {"type", "type TARGET TEXT", "enters TEXT into the input field TARGET (quote it to keep blanks)"},
     {"drag", "drag TARGET DX DY", "drags from TARGET's centre by DX, DY screen pixels (y up)"},
@@ -92,8 +92,12 @@ std::string SecondsText(double seconds) {
 Console::Console(engine::Runtime& runtime, ConsoleOptions options, std::shared_ptr<const LogRing> log)
     : runtime_(runtime),
       fps_(options.framesPerSecond > 0 ? options.framesPerSecond : 60),
-      options_(options),
-      log_(std::move(log)) {}
+      options_(std::move(options)),
+      log_(std::move(log)) {
+  // The toasts already up were raised before the console began.
+  NoteToasts();
+  raisedToasts_.clear();
+}
 
 engine::Clocks Console::StartClocks() {
   engine::Clocks clocks;
@@ -150,6 +154,10 @@ bool Console::Tokenize(std::string_view line, Args& tokens, std::string& error) 
 }
 
 CommandResult Console::Execute(std::string_view line) {
+  // Only what this command raises is its own.
+  NoteToasts();
+  raisedToasts_.clear();
+  if (!ended_ && StopIfRequested()) return Finish({});
   if (ended_) return {false, true, "the game has quit\n"};
   Args tokens;
   std::string error;
@@ -174,12 +182,46 @@ CommandResult Console::Execute(std::string_view line) {
   return {true, false, Help()};
 }
 
-CommandResult Console::Finish(CommandResult result) const {
+CommandResult Console::Finish(CommandResult result) {
+  for (const std::string& toast : raisedToasts_) result.output += "toast " + toast + "\n";
+  raisedToasts_.clear();
   if (ended_) {
     result.ended = true;
-    result.output += "the game has quit\n";
+    result.output += stopped_ ? "stop requested: the game has quit\n" : "the game has quit\n";
   }
   return result;
+}
+
+bool Console::QuitRuntime(engine::Runtime& runtime, double frameSeconds) {
+  runtime.RequestQuit();
+  // The quit completes in the next frame; a few more cover a game that asks for one.
+  for (int64_t i = 0; i < kQuitFrames && !runtime.HasQuit(); ++i) runtime.Step(frameSeconds);
+  return runtime.HasQuit();
+}
+
+bool Console::QuitGame() {
+  if (QuitRuntime(runtime_, 1.0 / fps_)) ended_ = true;
+  return ended_;
+}
+
+bool Console::StopIfRequested() {
+  if (stopped_ || !options_.stopRequested || !options_.stopRequested()) return false;
+  stopped_ = true;
+  QuitGame();
+  // The game is over whether or not its quit completed.
+  ended_ = true;
+  return true;
+}
+
+void Console::NoteToasts() {
+  std::vector<engine::Ref<tv::UILitAlertItem>> live;
+  for (tv::UILitAlertItem* toast : ScreenReader::Toasts()) {
+    const engine::Ref<tv::UILitAlertItem> ref(toast);
+    if (std::find(toasts_.begin(), toasts_.end(), ref) == toasts_.end())
+      raisedToasts_.push_back(ScreenReader::ToastText(*toast));
+    live.push_back(ref);
+  }
+  toasts_ = std::move(live);
 }
 
 // ------------------------------------------------------------------------------------- frames
@@ -190,6 +232,7 @@ bool Console::AwaitingServer() const {
 
 bool Console::IsIdle() const {
   if (engine::TweenManager::Of(runtime_).ActiveCount() > 0) return false;
+  if (runtime_.SelfEndingRoutineCount() > 0 || runtime_.SelfEndingInvokeCount() > 0) return false;
   if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty()) return false;
   return !AwaitingServer();
 }
@@ -198,6 +241,11 @@ std::string Console::Busy() const {
   std::vector<std::string> reasons;
   if (const size_t tweens = engine::TweenManager::Of(runtime_).ActiveCount())
     reasons.push_back(std::to_string(tweens) + (tweens == 1 ? " tween runs" : " tweens run"));
+  if (const size_t routines = runtime_.SelfEndingRoutineCount())
+    reasons.push_back(std::to_string(routines) + (routines == 1 ? " routine runs" : " routines run"));
+  if (const size_t invokes = runtime_.SelfEndingInvokeCount())
+    reasons.push_back(std::to_string(invokes) +
+                      (invokes == 1 ? " delayed call is due" : " delayed calls are due"));
   if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty())
     reasons.push_back("the input lock is held");
   if (const size_t pending = tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.size())
@@ -213,12 +261,13 @@ int64_t Console::RunFrames(int64_t count) {
   const auto frameLength =
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame));
   int64_t ran = 0;
-  while (ran < count && !ended_) {
+  while (ran < count && !ended_ && !StopIfRequested()) {
     if (options_.paceWhileAwaitingServer && AwaitingServer())
       std::this_thread::sleep_until(lastFrame_ + frameLength);
     lastFrame_ = std::chrono::steady_clock::now();
     ++ran;
     if (!runtime_.Step(frame)) ended_ = true;
+    NoteToasts();
   }
   return ran;
 }
@@ -226,6 +275,8 @@ int64_t Console::RunFrames(int64_t count) {
 int64_t Console::RunUntilIdle(double maxSeconds) {
   const int64_t limit = SecondsToFrames(maxSeconds);
   int64_t ran = 0;
+  // Asked even when the game is idle already.
+  if (StopIfRequested()) return ran;
   while (ran < limit && !ended_ && !IsIdle()) ran += RunFrames(1);
   return ran;
 }
@@ -336,9 +387,15 @@ CommandResult Console::Wait(const Args& args) {
   double seconds = kIdleWaitSeconds;
   if (number && (!ParseNumber(number->text, seconds) || seconds < 0 || seconds > kMaxWaitSeconds))
     return BadNumber("SECONDS", number->text, "from 0 to " + SecondsText(kMaxWaitSeconds));
-  if (!untilIdle)
-    return Ok("waited " + SecondsText(seconds) + " (" + FramesText(RunFrames(SecondsToFrames(seconds))) +
-              ")");
+  if (!untilIdle) {
+    const int64_t frames = SecondsToFrames(seconds);
+    const int64_t ran = RunFrames(frames);
+    // Cut short by the end of the game: what did run.
+    const std::string waited =
+        ran == frames ? SecondsText(seconds)
+                      : SecondsText(static_cast<double>(ran) / fps_) + " of " + SecondsText(seconds);
+    return Ok("waited " + waited + " (" + FramesText(ran) + ")");
+  }
   const int64_t frames = RunUntilIdle(seconds);
   if (ended_ || IsIdle()) return Ok("idle after " + FramesText(frames));
   return Ok("not idle after " + SecondsText(seconds) + " (" + FramesText(frames) + "): " + Busy());
@@ -372,10 +429,8 @@ CommandResult Console::Log(const Args& args) {
 
 CommandResult Console::Quit(const Args& args) {
   if (!args.empty()) return Usage("quit");
-  runtime_.RequestQuit();
-  // The quit completes in the next frame; a few more cover a game that asks for one.
-  RunFrames(10);
-  if (!ended_) return Fail("the game did not quit");
+  if (!QuitGame()) return Fail("the game did not quit");
+  raisedToasts_.clear();
   return {true, true, "quit\n"};
 }
 

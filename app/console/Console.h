@@ -7,20 +7,31 @@
 // An action (tap, back, type, drag, hold) runs the frames its input needs (the injector acts from the
 // next frame on; a tap presses and releases on two frames) and then goes on until the game is idle, at
 // most kSettleSeconds of game time, so a screen read next shows the settled result. Idle: no tween runs,
-// the input lock is free and no server answer is awaited. While an answer is awaited the frames keep to
-// the wall clock, since the answer takes real time; otherwise they run back to back.
+// no routine or delayed call that ends by itself is under way (one waiting on a condition, such as a
+// pop-up being closed, and repeating calls such as countdowns may never end, so they do not count), the
+// input lock is free and no server answer is awaited. While an answer is awaited the frames keep to the
+// wall clock, since the answer takes real time; otherwise they run back to back.
+//
+// Toasts fade within the settle, so each command that runs frames ends its output with a line for every
+// toast raised meanwhile ("toast " and the toast as ScreenReader::ToastText prints it).
+//
+// A stop request (options.stopRequested, asked before every frame and every command) quits the game
+// through its own quit path, as `quit` does, and ends the session.
 //
 // A command that cannot be carried out (unknown, malformed, naming nothing, or a touch that something
 // else took) fails with one line; only the last kind has touched anything.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/console/LogRing.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "ui/UILitAlertItem.h"
 
 namespace tv::app {
 
@@ -28,6 +39,8 @@ struct ConsoleOptions {
   int32_t framesPerSecond = 60;
   // Off in tests, whose server answers come from the test itself.
   bool paceWhileAwaitingServer = true;
+  // True once the game should stop (a signal came); none never stops.
+  std::function<bool()> stopRequested;
 };
 
 struct CommandResult {
@@ -40,9 +53,11 @@ struct CommandResult {
 
 class Console {
  public:
-  static constexpr double kSettleSeconds = 3.0;
+  static constexpr double kSettleSeconds = 10.0;
   // The default limit of `wait --until-idle`.
   static constexpr double kIdleWaitSeconds = 10.0;
+  // Frames the game's quit may take.
+  static constexpr int64_t kQuitFrames = 10;
   static constexpr double kMaxWaitSeconds = 3600.0;
   static constexpr double kMaxHoldSeconds = 60.0;
   static constexpr int64_t kMaxFrames = 1'000'000;
@@ -58,6 +73,10 @@ class Console {
   Console(engine::Runtime& runtime, ConsoleOptions options = {},
           std::shared_ptr<const LogRing> log = nullptr);
 
+  // The game's own quit, as `quit` does it: requested, then frames of that length until it has quit,
+  // kQuitFrames at most. False when it did not quit.
+  static bool QuitRuntime(engine::Runtime& runtime, double frameSeconds);
+
   // Runs one command line. An empty line does nothing.
   CommandResult Execute(std::string_view line);
   // The command list, one line each.
@@ -66,9 +85,12 @@ class Console {
   bool IsIdle() const;
   // Runs frames until the game is idle, at most `maxSeconds` of game time; returns the frames run.
   int64_t RunUntilIdle(double maxSeconds);
-  // Runs up to `count` frames; fewer once the game has quit. Returns the frames run.
+  // Runs up to `count` frames; fewer once the game has quit or a stop was requested. Returns the frames
+  // run.
   int64_t RunFrames(int64_t count);
   bool HasEnded() const { return ended_; }
+  // Whether a stop request ended the game.
+  bool WasStopped() const { return stopped_; }
   int32_t FramesPerSecond() const { return fps_; }
 
  private:
@@ -102,14 +124,24 @@ class Console {
   // What keeps the game from being idle, for `wait --until-idle`.
   std::string Busy() const;
   int64_t SecondsToFrames(double seconds) const;
-  CommandResult Finish(CommandResult result) const;
+  // The toasts raised since the last call and the end of the game, appended to a command's output.
+  CommandResult Finish(CommandResult result);
+  // QuitRuntime on this runtime; the game has ended once it is true.
+  bool QuitGame();
+  // The first time a stop is asked for: the game quits and ends. True then.
+  bool StopIfRequested();
+  // After a frame: a toast in use now that was not after the frame before is a new one.
+  void NoteToasts();
 
   engine::Runtime& runtime_;
   const int32_t fps_;
   const ConsoleOptions options_;
   const std::shared_ptr<const LogRing> log_;
   bool ended_ = false;
+  bool stopped_ = false;
   std::chrono::steady_clock::time_point lastFrame_{};
+  std::vector<engine::Ref<tv::UILitAlertItem>> toasts_;
+  std::vector<std::string> raisedToasts_;
 };
 
 }  // namespace tv::app

@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -14,14 +16,22 @@
 #include "ui/LockWindow.h"
 #include "ui/RedDotComponent.h"
 #include "ui/UI.h"
+#include "ui/UILitAlertItem.h"
+#include "ui/UILitAlertWindow.h"
 #include "ui/UIWindow.h"
 
 namespace tv::app {
 namespace {
 
+// A control of its own: its labels are not its parent's.
 bool IsControl(const engine::Object& object) {
-  return object.GetComponent<engine::Button>() || object.GetComponent<engine::Toggle>() ||
-         object.GetComponent<engine::InputField>();
+  return ScreenReader::TakesClicks(object) || object.GetComponent<engine::Button>() ||
+         object.GetComponent<engine::InputField>() || object.GetComponent<engine::Toggle>();
+}
+
+template <class C>
+const C* Enabled(const C* component) {
+  return component && component->IsActiveAndEnabled() ? component : nullptr;
 }
 
 bool IsShownText(const engine::Text* text) {
@@ -52,27 +62,12 @@ class TreeWriter {
 
   void Object(const engine::Object& object, int depth) {
     if (!ScreenReader::IsShown(object)) return;
+    // Toasts have their own list.
+    if (object.GetComponent<tv::UILitAlertItem>()) return;
     const std::string indent(static_cast<size_t>(2 * (depth < 1 ? 1 : depth)), ' ');
-    if (const auto* field = Enabled(object.GetComponent<engine::InputField>())) {
-      Consume(field->TextComponent());
-      Consume(field->Placeholder());
-      Line(indent + "input " + object.Name() + " " + ScreenReader::Quote(field->GetText()) +
-           Inactive(*field));
-    }
-    if (const auto* toggle = Enabled(object.GetComponent<engine::Toggle>())) {
-      std::string line = indent + "toggle " + object.Name();
-      if (const engine::Text* label = Label(object)) line += " " + ScreenReader::Quote(label->GetText());
-      Line(line + (toggle->IsOn() ? " on" : " off") + Inactive(*toggle));
-    }
-    if (const auto* button = Enabled(object.GetComponent<engine::Button>())) {
-      const engine::Text* label = Label(object);
-      Line(indent + "button " + (label ? ScreenReader::Quote(label->GetText()) : object.Name()) +
-           Inactive(*button));
-    }
-    if (const auto* list = Enabled(object.GetComponent<engine::ScrollRect>())) {
-      const size_t items = list->Content() ? ShownChildCount(list->Content()->GetObject()) : 0;
-      Line(indent + "list " + object.Name() + ": " + std::to_string(items) +
-           (items == 1 ? " item" : " items"));
+    for (const ScreenReader::Element& element : ScreenReader::ElementsOf(object)) {
+      Consume(element.label);
+      Line(indent + Describe(object, element));
     }
     for (const engine::Text* text : object.GetComponents<engine::Text>())
       if (IsShownText(text) && !consumed_.contains(text)) Line(indent + ScreenReader::Quote(text->GetText()));
@@ -80,17 +75,34 @@ class TreeWriter {
   }
 
  private:
-  template <class C>
-  static const C* Enabled(const C* component) {
-    return component && component->IsActiveAndEnabled() ? component : nullptr;
+  std::string Describe(const engine::Object& object, const ScreenReader::Element& element) {
+    using Kind = ScreenReader::Element::Kind;
+    switch (element.kind) {
+      case Kind::Input: {
+        const auto* field = object.GetComponent<engine::InputField>();
+        Consume(field->TextComponent());
+        Consume(field->Placeholder());
+        return "input " + element.name + " " + ScreenReader::Quote(field->GetText()) + Inactive(field);
+      }
+      case Kind::Toggle: {
+        const auto* toggle = object.GetComponent<engine::Toggle>();
+        return "toggle " + element.name +
+               (element.label ? " " + ScreenReader::Quote(element.label->GetText()) : "") +
+               (toggle->IsOn() ? " on" : " off") + Inactive(toggle);
+      }
+      case Kind::Button:
+        return "button " + (element.label ? ScreenReader::Quote(element.label->GetText()) : element.name) +
+               Inactive(Enabled(object.GetComponent<engine::Control>()));
+      case Kind::List: {
+        const auto* list = object.GetComponent<engine::ScrollRect>();
+        const size_t items = list->Content() ? ShownChildCount(list->Content()->GetObject()) : 0;
+        return "list " + element.name + ": " + std::to_string(items) + (items == 1 ? " item" : " items");
+      }
+    }
+    return {};
   }
-  static std::string Inactive(const engine::Control& control) {
-    return control.IsInteractable() ? "" : " (not interactable)";
-  }
-  const engine::Text* Label(const engine::Object& control) {
-    const engine::Text* label = ScreenReader::LabelOf(control);
-    Consume(label);
-    return label;
+  static std::string Inactive(const engine::Control* control) {
+    return !control || control->IsInteractable() ? "" : " (not interactable)";
   }
   void Consume(const engine::Component* component) {
     if (component) consumed_.insert(component);
@@ -100,6 +112,13 @@ class TreeWriter {
   std::string& out_;
   std::set<const engine::Component*> consumed_;
 };
+
+void DescribeToasts(std::string& out) {
+  const std::vector<tv::UILitAlertItem*> toasts = ScreenReader::Toasts();
+  if (toasts.empty()) return;
+  out += "toasts:\n";
+  for (const tv::UILitAlertItem* toast : toasts) out += "  " + ScreenReader::ToastText(*toast) + "\n";
+}
 
 void DescribeLock(std::string& out) {
   const tv::LockWindow* lock = tv::LockWindow::instance;
@@ -156,9 +175,79 @@ std::string ScreenReader::PathOf(const engine::Object& object) {
   const engine::Object* top = window ? &window->GetObject() : nullptr;
   std::string path;
   const engine::Object* o = &object;
-  for (; o && o != top; o = o->Parent()) path = "/" + o->Name() + path;
+  for (; o && o != top; o = o->Parent()) path = "/" + NameOf(*o) + path;
   if (!window) return path.substr(1);
   return engine::TypeRegistry::Global().NameOf(typeid(*window)) + path;
+}
+
+std::string ScreenReader::NameOf(const engine::Object& object) {
+  const engine::Object* parent = object.Parent();
+  if (!parent) return object.Name();
+  size_t same = 0;
+  size_t place = 0;
+  for (const engine::Object* sibling : parent->Children()) {
+    if (sibling->Name() != object.Name() || !IsShown(*sibling)) continue;
+    ++same;
+    if (sibling == &object) place = same;
+  }
+  if (same < 2 || place == 0) return object.Name();
+  return object.Name() + "[" + std::to_string(place) + "]";
+}
+
+bool ScreenReader::TakesClicks(const engine::Object& object) {
+  for (engine::Component* component : object.Components()) {
+    if (!dynamic_cast<engine::PointerClickHandler*>(component) &&
+        !dynamic_cast<engine::PointerDownHandler*>(component))
+      continue;
+    if (component->IsDestroyPending()) continue;
+    const auto* behaviour = dynamic_cast<const engine::Behaviour*>(component);
+    if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
+    // A label that takes no rays (a rich text's links) is never hit itself: it stays a label.
+    const auto* graphic = dynamic_cast<const engine::Graphic*>(component);
+    if (graphic && !graphic->RaycastTarget()) continue;
+    return true;
+  }
+  return false;
+}
+
+std::vector<ScreenReader::Element> ScreenReader::ElementsOf(const engine::Object& object) {
+  using Kind = Element::Kind;
+  std::vector<Element> elements;
+  if (!IsShown(object)) return elements;
+  const bool field = Enabled(object.GetComponent<engine::InputField>());
+  const bool toggle = Enabled(object.GetComponent<engine::Toggle>());
+  if (field) elements.push_back({Kind::Input, NameOf(object)});
+  if (toggle) elements.push_back({Kind::Toggle, NameOf(object), LabelOf(object)});
+  if (!field && !toggle && TakesClicks(object)) {
+    const engine::Text* label = LabelOf(object);
+    elements.push_back({Kind::Button, label ? label->GetText() : NameOf(object), label});
+  }
+  if (Enabled(object.GetComponent<engine::ScrollRect>())) elements.push_back({Kind::List, NameOf(object)});
+  return elements;
+}
+
+std::vector<tv::UILitAlertItem*> ScreenReader::Toasts() {
+  std::vector<tv::UILitAlertItem*> toasts;
+  const tv::UILitAlertWindow* window =
+      tv::UI::instance ? tv::UI::instance->FindWindow<tv::UILitAlertWindow>() : nullptr;
+  const engine::Transform* content = window ? window->transItemContent.Get() : nullptr;
+  if (!content || !content->GetObject().IsActiveInTree()) return toasts;
+  // In drawing order: each new toast is moved to the end.
+  for (const engine::Object* item : content->GetObject().Children()) {
+    auto* toast = item->GetComponent<tv::UILitAlertItem>();
+    if (toast && toast->isUse && item->IsActiveInTree()) toasts.push_back(toast);
+  }
+  return toasts;
+}
+
+std::string ScreenReader::ToastText(const tv::UILitAlertItem& toast) {
+  const engine::Text* title = toast.txtTitle.Get();
+  const engine::Text* text = toast.txtTip.Get();
+  return Titled(title ? title->GetText() : "", text ? text->GetText() : "");
+}
+
+std::string ScreenReader::Titled(std::string_view title, std::string_view text) {
+  return title.empty() ? Quote(text) : Quote(title) + ": " + Quote(text);
 }
 
 const engine::Text* ScreenReader::LabelOf(const engine::Object& object) {
@@ -192,6 +281,7 @@ std::string ScreenReader::Describe() {
     out += window.name + " (" + std::string(tv::ToText(window.layer)) + " layer)\n";
     TreeWriter(out).Object(window.window->GetObject(), 0);
   }
+  DescribeToasts(out);
   DescribeLock(out);
   DescribeRedDots(out);
   return out;

@@ -29,7 +29,8 @@ int Session::RunScript(Console& console, std::istream& in, std::ostream& out) {
   while (std::getline(in, line)) {
     const std::string_view command = Trimmed(line);
     if (command.empty() || command.front() == '#') continue;
-    out << "> " << command << "\n";
+    // Out before the command runs, which may take long.
+    out << "> " << command << "\n" << std::flush;
     const CommandResult result = console.Execute(command);
     out << result.output << std::flush;
     if (!result.ok) return 1;

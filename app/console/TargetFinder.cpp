@@ -5,12 +5,10 @@
 #include <cstdio>
 
 #include "app/console/ScreenReader.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "ui/LockWindow.h"
 #include "ui/UIWindow.h"
 
@@ -39,23 +37,25 @@ void AddUnique(std::vector<engine::Object*>& list, engine::Object* object) {
   if (std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
 }
 
-void CollectNamed(engine::Object& object, std::string_view name, std::vector<engine::Object*>& out) {
+// A path part names an object by its name, or by the name with its place as the screen shows it.
+bool IsNamed(const engine::Object& object, std::string_view part) {
+  return object.Name() == part || ScreenReader::NameOf(object) == part;
+}
+
+void CollectNamed(engine::Object& object, std::string_view part, std::vector<engine::Object*>& out) {
   for (engine::Object* child : object.Children()) {
     if (!ScreenReader::IsShown(*child)) continue;
-    if (child->Name() == name) AddUnique(out, child);
-    CollectNamed(*child, name, out);
+    if (IsNamed(*child, part)) AddUnique(out, child);
+    CollectNamed(*child, part, out);
   }
 }
 
-void CollectButtons(engine::Object& object, std::string_view label, std::vector<engine::Object*>& out) {
+// The controls the screen lists under that name, at or below the object.
+void CollectElements(engine::Object& object, std::string_view name, std::vector<engine::Object*>& out) {
   if (!ScreenReader::IsShown(object)) return;
-  const auto* button = object.GetComponent<engine::Button>();
-  if (button && button->IsActiveAndEnabled()) {
-    // What the screen shows for it: its label, or its name when it has none.
-    const engine::Text* text = ScreenReader::LabelOf(object);
-    if ((text ? text->GetText() : object.Name()) == label) AddUnique(out, &object);
-  }
-  for (engine::Object* child : object.Children()) CollectButtons(*child, label, out);
+  for (const ScreenReader::Element& element : ScreenReader::ElementsOf(object))
+    if (element.name == name) AddUnique(out, &object);
+  for (engine::Object* child : object.Children()) CollectElements(*child, name, out);
 }
 
 std::vector<engine::Object*> WindowsNamed(std::string_view name) {
@@ -78,7 +78,7 @@ std::vector<engine::Object*> FollowPath(const std::vector<std::string_view>& par
         continue;
       }
       for (engine::Object* child : object->Children())
-        if (child->Name() == parts[i] && ScreenReader::IsShown(*child)) AddUnique(next, child);
+        if (ScreenReader::IsShown(*child) && IsNamed(*child, parts[i])) AddUnique(next, child);
     }
     current = std::move(next);
   }
@@ -101,10 +101,10 @@ std::vector<engine::Object*> TargetFinder::Find(std::string_view target) {
     std::vector<engine::Object*> exact = FollowPath(parts, false);
     return exact.empty() ? FollowPath(parts, true) : exact;
   }
-  std::vector<engine::Object*> buttons;
+  std::vector<engine::Object*> elements;
   for (const ScreenReader::Window& window : ScreenReader::VisibleWindows())
-    CollectButtons(window.window->GetObject(), target, buttons);
-  return buttons.empty() ? WindowsNamed(target) : buttons;
+    CollectElements(window.window->GetObject(), target, elements);
+  return elements.empty() ? WindowsNamed(target) : elements;
 }
 
 TargetFinder::Aim TargetFinder::Take(engine::Runtime& runtime, std::string_view target) {

@@ -1,11 +1,13 @@
 #pragma once
 // Finds what a console command names, and where a finger would touch it.
 //
-// A target is a path from a visible window ("Window/child/…", the window by its class name), or what
-// the screen shows for a shown button: its label, or its name when it has none. A path's parts are first
-// taken as a chain of children; when that reaches nothing, each part may lie anywhere below the one
-// before ("UIFoo/btnOk" finds UIFoo/Panel/btnOk). A name without "/" is a button first, else a window.
-// Only shown objects count (ScreenReader).
+// A target is a path from a visible window ("Window/child/…", the window by its class name), or the name
+// the screen shows for a control: a button's label, or its name when it has none; the name of an input
+// field, a toggle or a scroll list. A path's part is an object's name, or the name with its place among
+// same-named siblings as the screen shows it ("Item[2]"). The parts are first taken as a chain of
+// children; when that reaches nothing, each part may lie anywhere below the one before ("UIFoo/btnOk"
+// finds UIFoo/Panel/btnOk). A name without "/" is a control first, else a window. Only shown objects
+// count (ScreenReader).
 //
 // The touch point is the centre of the object's rectangle (its world corners), taken to the screen
 // through its root canvas's camera (an overlay canvas's world space is the screen). What a finger there

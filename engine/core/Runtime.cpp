@@ -637,6 +637,45 @@ void Runtime::CompactRoutines() {
   routinesHaveHoles_ = false;
 }
 
+namespace {
+
+// Past this many routines awaiting one another the chain counts as ending: only a cycle, which would
+// wait for ever anyway, reaches it.
+constexpr int kMaxAwaitDepth = 64;
+
+bool EndsByItself(const RoutineRecord& r, float timeScale, int depth) {
+  using Wait = RoutineRecord::Wait;
+  if (r.ended || r.stopRequested) return false;
+  switch (r.wait) {
+    case Wait::Until:
+    case Wait::While:
+      return false;
+    case Wait::Scaled:
+      return timeScale > 0;
+    case Wait::Routine: {
+      const auto awaited = r.awaited.lock();
+      return !awaited || awaited->ended || depth >= kMaxAwaitDepth ||
+             EndsByItself(*awaited, timeScale, depth + 1);
+    }
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+size_t Runtime::SelfEndingRoutineCount() const {
+  return static_cast<size_t>(std::count_if(
+      routines_.begin(), routines_.end(), [this](const auto& r) { return EndsByItself(*r, timeScale_, 0); }));
+}
+
+size_t Runtime::SelfEndingInvokeCount() const {
+  if (timeScale_ <= 0) return 0;
+  return static_cast<size_t>(std::count_if(invokes_.begin(), invokes_.end(), [](const auto& record) {
+    return !record->cancelled && !record->repeating;
+  }));
+}
+
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {
     if (handle_) handle_.destroy();

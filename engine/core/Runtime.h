@@ -109,6 +109,14 @@ class Runtime {
   int32_t NameToLayer(std::string_view name) const;
   void SetLayerName(int32_t layer, std::string name);
 
+  // --- work under way, for a caller that waits until the world has settled
+  // Started routines that end by themselves: each waits for frames, for time (scaled time only while it
+  // moves) or for such a routine. One waiting on a condition may wait for ever.
+  size_t SelfEndingRoutineCount() const;
+  // Delayed calls still to fire that fire once, counted while scaled time moves; a repeating call never
+  // ends by itself.
+  size_t SelfEndingInvokeCount() const;
+
   // --- lifecycle notifications
   void RequestQuit() { quitRequested_ = true; }
   bool IsQuitRequested() const { return quitRequested_; }

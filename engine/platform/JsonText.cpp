@@ -7,19 +7,6 @@
 
 namespace engine {
 
-std::string ValidUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t start = pos;
-    if (DecodeUtf8(text, pos).valid)
-      out.append(text.substr(start, pos - start));
-    else
-      out += "\xEF\xBF\xBD";
-  }
-  return out;
-}
-
 std::string JsonQuote(std::string_view text) {
   const std::string valid = ValidUtf8(text);
   rapidjson::StringBuffer buffer;

@@ -3,12 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/Utf16.h"
+
 namespace engine {
 
-// The text with every ill-formed UTF-8 subpart replaced by U+FFFD (the engine's one decoding rule).
-std::string ValidUtf8(std::string_view text);
-
-// A JSON string literal of the text (invalid UTF-8 replaced as above).
+// A JSON string literal of the text (invalid UTF-8 replaced as ValidUtf8 does).
 std::string JsonQuote(std::string_view text);
 
 // A JSON object written member by member, in the order given. Keys are not checked for repeats.

@@ -9,6 +9,8 @@
 namespace engine {
 
 void InputField::Set(std::string text, bool notify) {
+  // What the field holds is stored and sent on as text, so it is valid UTF-8 whatever came in.
+  text = ValidUtf8(text);
   if (characterLimit_ > 0) text = TruncateUtf16(text, static_cast<size_t>(characterLimit_));
   if (text == text_) return;
   text_ = std::move(text);

@@ -18,8 +18,10 @@ class InputField : public Control, public PointerClickHandler {
   Signal<const std::string&> onValueChanged;
   Signal<const std::string&> onEndEdit;
 
+  // Always valid UTF-8, whatever was typed.
   const std::string& GetText() const { return text_; }
-  // Cut to the character limit; fires onValueChanged when the text changes.
+  // Ill-formed UTF-8 becomes U+FFFD (ValidUtf8), then the text is cut to the character limit; fires
+  // onValueChanged when the text changes.
   void SetText(std::string text) { Set(std::move(text), true); }
   void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
   // In UTF-16 units; 0 for none. Lowering it cuts the current text.

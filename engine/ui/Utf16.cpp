@@ -66,6 +66,25 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+  for (size_t pos = 0; pos < bytes.size();)
+    if (!DecodeUtf8(bytes, pos).valid) return false;
+  return true;
+}
+
+std::string ValidUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t pos = 0; pos < bytes.size();) {
+    const size_t start = pos;
+    if (DecodeUtf8(bytes, pos).valid)
+      out.append(bytes.substr(start, pos - start));
+    else
+      AppendUtf8(out, kReplacement);
+  }
+  return out;
+}
+
 std::u16string ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());

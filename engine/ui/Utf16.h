@@ -21,6 +21,10 @@ struct Utf8CodePoint {
 Utf8CodePoint DecodeUtf8(std::string_view utf8, size_t& pos);
 // Appends the UTF-8 form of a code point (a surrogate or a value above U+10FFFF as U+FFFD).
 void AppendUtf8(std::string& out, char32_t codePoint);
+// Whether every byte belongs to a well-formed sequence.
+bool IsValidUtf8(std::string_view bytes);
+// The bytes with every ill-formed subpart replaced by U+FFFD; well-formed text comes back unchanged.
+std::string ValidUtf8(std::string_view bytes);
 
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);

@@ -165,7 +165,8 @@ void DataCenterUser::RefreshBaseInfo() {
 }
 
 bool DataCenterUser::CheckName(std::string_view name) {
-  return !name.empty() && Utf16::Length(name) <= 10 && name.find(' ') == std::string_view::npos;
+  return !name.empty() && Utf16::IsValidUtf8(name) && Utf16::Length(name) <= 10 &&
+         name.find(' ') == std::string_view::npos;
 }
 
 void DataCenterUser::UpdateLoginDate() {

@@ -79,7 +79,7 @@ class DataCenterUser final : public DataStructAuto<DataCenterUser> {
   void SetName(std::optional<std::string> name, bool needRefresh);
   void SetSignature(std::optional<std::string> signature, bool needRefresh);
   void RefreshBaseInfo();
-  // Not empty, at most 10 UTF-16 units, no space.
+  // Not empty, valid UTF-8 (a name is stored, sent and shown as text), at most 10 UTF-16 units, no space.
   static bool CheckName(std::string_view name);
   static bool IsSpecialChar(std::string_view) { return false; }
   static std::string GetDefaultFrame() { return "player_img_avatar_frame"; }

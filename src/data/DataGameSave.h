@@ -13,7 +13,8 @@ class DataGameSave {
  public:
   static const RecordFieldList<DataGameSave>& Fields();
 
-  // None on a writer error (a record text that is not UTF-8), described in *error when given.
+  // A record text that is not UTF-8 goes out with U+FFFD and one warning (JsonWriter); none only on a
+  // writer error, described in *error when given.
   std::optional<std::string> ToJson(std::string* error = nullptr) const;
   // None, with the reason in *error when given, for a text that is no JSON object or lacks either member.
   static std::optional<DataGameSave> FromJson(std::string_view text, std::string* error = nullptr);

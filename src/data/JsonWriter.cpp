@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "framework/Log.h"
 #include "framework/Utf16.h"
 
 namespace tv {
@@ -28,7 +29,9 @@ struct JsonWriter::Impl {
   std::vector<Frame> frames;
   bool failed = false;
   std::string error;
-  InvalidUtf8 invalidUtf8 = InvalidUtf8::Fail;
+  InvalidUtf8 invalidUtf8 = InvalidUtf8::ReplaceAndWarn;
+  // Where texts were written with U+FFFD.
+  std::vector<std::string> replaced;
 
   std::string Path() const {
     std::string path;
@@ -92,13 +95,19 @@ std::optional<std::string_view> JsonWriter::Checked(std::string_view text, std::
   return std::string_view(storage);
 }
 
+void JsonWriter::NoteReplaced() {
+  if (impl_->invalidUtf8 == InvalidUtf8::ReplaceAndWarn) impl_->replaced.push_back(impl_->Path());
+}
+
 void JsonWriter::Key(std::string_view name) {
   if (impl_->failed) return;
-  if (!impl_->frames.empty()) impl_->frames.back().key = std::string(name);
   std::string storage;
   const std::optional<std::string_view> checked = Checked(name, storage);
+  // A refused name is named as it came; a replaced one as written, so the warning stays readable text.
+  if (!impl_->frames.empty()) impl_->frames.back().key = std::string(checked.value_or(name));
   if (!checked || !impl_->writer.Key(checked->data(), static_cast<rapidjson::SizeType>(checked->size())))
-    Fail("invalid UTF-8 member name");
+    return Fail("invalid UTF-8 member name");
+  if (!storage.empty()) NoteReplaced();
 }
 
 void JsonWriter::Int(int32_t value) {
@@ -135,7 +144,8 @@ void JsonWriter::String(std::string_view text) {
   std::string storage;
   const std::optional<std::string_view> checked = Checked(text, storage);
   if (!checked || !impl_->writer.String(checked->data(), static_cast<rapidjson::SizeType>(checked->size())))
-    Fail("invalid UTF-8 text");
+    return Fail("invalid UTF-8 text");
+  if (!storage.empty()) NoteReplaced();
 }
 
 void JsonWriter::Null() {
@@ -154,6 +164,12 @@ const std::string& JsonWriter::Error() const {
 
 std::optional<std::string> JsonWriter::Take() {
   if (impl_->failed) return std::nullopt;
+  if (!impl_->replaced.empty()) {
+    std::string where;
+    for (const std::string& path : impl_->replaced) where += (where.empty() ? "" : ", ") + path;
+    impl_->replaced.clear();
+    Log::Warning("invalid UTF-8 written as U+FFFD at " + where);
+  }
   return std::string(impl_->buffer.GetString(), impl_->buffer.GetSize());
 }
 

@@ -17,17 +17,11 @@ size_t Utf16::Length(std::string_view utf8) {
 }
 
 bool Utf16::IsValidUtf8(std::string_view bytes) {
-  for (size_t pos = 0; pos < bytes.size();)
-    if (!engine::DecodeUtf8(bytes, pos).valid) return false;
-  return true;
+  return engine::IsValidUtf8(bytes);
 }
 
 std::string Utf16::Sanitize(std::string_view bytes) {
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  std::string out;
-  out.reserve(bytes.size() + 8);
-  for (size_t pos = 0; pos < bytes.size();) engine::AppendUtf8(out, engine::DecodeUtf8(bytes, pos).value);
-  return out;
+  return engine::ValidUtf8(bytes);
 }
 
 bool Utf16::IsWhiteSpace(char32_t c) {

@@ -1,8 +1,9 @@
 #pragma once
 // The one place where UTF-8 text meets the UTF-16 code units the game counts in: lengths, indices and key
 // sizes that the original measured in characters use these helpers, so every subsystem agrees on them.
-// Decoding is the engine's (engine/ui/Utf16.h), so the game and the interface's text metric and input
-// limit count alike; the white-space set, Trim, Sanitize and IsValidUtf8 are the game's own.
+// Decoding, the validity check and the replacement of ill-formed parts are the engine's (engine/ui/Utf16.h),
+// so the game, the interface's text metric and its input fields read bytes alike; the white-space set and
+// Trim are the game's own.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -151,6 +153,24 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   ASSERT_GE(paths.size(), lobbyPaths.size());
   EXPECT_EQ(Texts(paths.end() - lobbyPaths.size(), paths.end()), lobbyPaths) << "after the modules' own";
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u) << AllLogText();
+}
+
+TEST_F(StartupChainTest, OnATerminalTheStartLineIsFullWhenTheLobbyIsReached) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  std::FILE* out = open_memstream(&buffer, &size);
+  {
+    tv::app::BootObserver observer(out, tv::app::BootObserver::Display::OneLine);
+    OpenLogin();
+    ASSERT_TRUE(FramesUntil([&observer] { return observer.AfterFrame(); }));
+    observer.PrintLobbyReport();
+  }
+  std::fclose(out);
+  const std::string written(buffer, size);
+  std::free(buffer);
+  const std::string last =
+      "\rtessily: starting 100%, ProcedureLobby (node 100)\x1b[K\ntessily: lobby reached: ";
+  EXPECT_NE(written.find(last), std::string::npos) << written;
 }
 
 TEST_F(StartupChainTest, TheLobbyWaitsForTheSceneAndTheUserInformationInEitherOrder) {

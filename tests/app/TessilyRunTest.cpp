@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,47 +16,14 @@
 
 #include "devserver/DevServer.h"
 #include "support/TestDeployment.h"
+#include "tests/app/TessilyRunSupport.h"
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using tessily_run_test::kFreePort;
+using tessily_run_test::Outcome;
 
-class TessilyRunTest : public ::testing::Test {
- protected:
-  TessilyRunTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tv-tessily-XXXXXX").string();
-    dataDir_ = ::mkdtemp(pattern.data());
-  }
-  ~TessilyRunTest() override { std::filesystem::remove_all(dataDir_); }
-
-  // Runs tessily with the user data folder of this test and the given lobby endpoint, input from nowhere.
-  Outcome RunTessily(const std::string& lobbyUrl, const std::string& arguments = "--frames 5") {
-    const std::filesystem::path errFile = dataDir_ / "stderr.txt";
-    const std::string command = "TESSILY_DATA_DIR='" + dataDir_.string() + "' TESSILY_LOBBYURL_USA='" +
-                                lobbyUrl + "' '" TV_TESSILY_EXE "' " + arguments + " </dev/null 2>'" +
-                                errFile.string() + "'";
-    Outcome run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (FILE* err = std::fopen(errFile.c_str(), "r")) {
-      for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, err)) > 0;) run.err.append(buffer, got);
-      std::fclose(err);
-    }
-    return run;
-  }
-
-  std::filesystem::path dataDir_;
-};
-
-constexpr const char* kFreePort = "http://127.0.0.1:0/data/handleMsg.do?";
+class TessilyRunTest : public tessily_run_test::TessilyRun {};
 
 TEST_F(TessilyRunTest, TheFirstRunMakesAGuestAccountAndTheSecondLogsItInAgain) {
   const std::regex lobby(R"(tessily: lobby reached: user (\d+), login type 5, (new|same) account\n)");

@@ -5,8 +5,10 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/DataSkillEffect.h"
 #include "data/Config.h"
 #include "data/ConfigTables.h"
 #include "data/MulLoader.h"
@@ -160,6 +162,34 @@ class ShippedConfigTest : public data_test::TablesTest {
     return rows;
   }
 
+  // The battle's reading of the skill at the level: an active or strike-back skill has an effect object
+  // for each effect (a known number with its full parameter list), a passive one only passive numbers,
+  // each with its value. A refused effect is also logged as an error, which the callers count.
+  static void ExpectBattleTakes(const tv::ConfigSkill& skill, int32_t level) {
+    const std::string where = "skill " + std::to_string(skill.skillId) + " level " + std::to_string(level);
+    tv::DataSkillEffect read;
+    read.Init(skill, level, 0);
+    const std::pair<int32_t, const tv::IntArray*> effects[] = {{read.effect1, &read.listAttr1},
+                                                               {read.effect2, &read.listAttr2}};
+    switch (read.skillType) {
+      case tv::ESkillType::Active:
+      case tv::ESkillType::StrikeBack:
+        EXPECT_EQ(read.skillBuff1 != nullptr, read.effect1 != 0) << where;
+        EXPECT_EQ(read.skillBuff2 != nullptr, read.effect2 != 0) << where;
+        break;
+      case tv::ESkillType::Passive:
+        for (const auto& [effect, parameters] : effects) {
+          if (effect == 0) continue;
+          const bool passive = (effect >= 1 && effect <= 9) || effect == 17 || effect == 18;
+          EXPECT_TRUE(passive) << where << " effect " << effect;
+          EXPECT_TRUE(*parameters && !(*parameters)->empty()) << where << " effect " << effect;
+        }
+        break;
+      default:
+        ADD_FAILURE() << where << " has the skill type " << skill.skillType;
+    }
+  }
+
   // Config's own slot, held here so that the tables under test stay the current ones.
   tv::ConfigWorldParamDic wordParamDic;
 };
@@ -221,8 +251,10 @@ TEST_F(ShippedConfigTest, CrewAndBattleIdsAgree) {
     ExpectRewards(set->reward, "role_collect");
   }
   for (const auto& skill : tables.skillList.values())
-    for (int32_t level = 1; level <= skill->maxLevel; ++level)
+    for (int32_t level = 1; level <= skill->maxLevel; ++level) {
       EXPECT_NE(skill->GetSkillDes(level), skill->skillDesc);
+      ExpectBattleTakes(*skill, level);
+    }
   for (const auto& monster : tables.monsterList.values())
     for (const int32_t skill : monster->listSkill) EXPECT_NE(tables.skillList.GetSkillById(skill), nullptr);
 
@@ -242,6 +274,7 @@ TEST_F(ShippedConfigTest, CrewAndBattleIdsAgree) {
   for (const auto& trial : tables.trialsList.values())
     EXPECT_NE(tables.enemyList.GetEnemyById(trial->enemyId), nullptr) << trial->id;
   EXPECT_EQ(log_.Count(LogLevel::Warning), 0u);
+  for (const std::string& error : log_.Texts(LogLevel::Error)) ADD_FAILURE() << error;
 }
 
 TEST_F(ShippedConfigTest, EveryRewardIsAnItemCrewMemberAntiqueOrFragment) {

@@ -150,14 +150,17 @@ TEST_F(DataCenterUserTest, AppearanceSettersSaveAndAnnounce) {
   EXPECT_EQ(user().m_sName, "Anne");
 }
 
-TEST_F(DataCenterUserTest, NamesAreCheckedInUtf16Units) {
+TEST_F(DataCenterUserTest, NamesAreCheckedInUtf16UnitsAndMustBeUtf8) {
   struct Case {
     const char* name;
     bool ok;
   };
-  for (const Case c : {Case{"", false}, Case{"abcdefghij", true}, Case{"abcdefghijk", false},
-                       Case{"船长船长船长船长船长", true}, Case{"船长船长船长船长船长船", false},
-                       Case{"😀😀😀😀😀", true}, Case{"😀😀😀😀😀a", false}, Case{"a b", false}, Case{" ", false}})
+  for (const Case c :
+       {Case{"", false}, Case{"abcdefghij", true}, Case{"abcdefghijk", false},
+        Case{"船长船长船长船长船长", true}, Case{"船长船长船长船长船长船", false}, Case{"😀😀😀😀😀", true},
+        Case{"😀😀😀😀😀a", false}, Case{"a b", false}, Case{" ", false},
+        // Bytes that are not UTF-8 are refused however short: the name would not read back as typed.
+        Case{"Old\xFFSalt", false}, Case{"ab\xE8\x88", false}, Case{"\xC0\xAF", false}})
     EXPECT_EQ(DataCenterUser::CheckName(c.name), c.ok) << c.name;
   EXPECT_FALSE(DataCenterUser::IsSpecialChar("$%"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,13 +146,34 @@ TEST_F(DataStructBaseTest, MapKeysAreDecimalAndTheFirstOfOneKeyIsKept) {
               std::string::npos);
 }
 
+TEST_F(DataStructBaseTest, TextsThatAreNotUtf8AreStoredReplacedWithOneWarningAndTheRestOfTheRecordKept) {
+  KitchenSink sink;
+  sink.small = 7;
+  sink.name = "Old\xffSalt";
+  sink.byName = {{"k\xe8\x88", 1}};
+  sink.stacks[4].note = "\xc3";
+  sink.Save();
+  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Shop), 1);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(
+      log().Texts(engine::LogLevel::Warning),
+      std::vector<std::string>{"invalid UTF-8 written as U+FFFD at name, byName.k\uFFFD, stacks.4.note"});
+
+  KitchenSink read;
+  read.Load();
+  EXPECT_EQ(read.small, 7);
+  EXPECT_EQ(read.name, "Old\uFFFDSalt");
+  EXPECT_TRUE(read.byName.contains("k\uFFFD"));
+  EXPECT_EQ(read.stacks[4].note, "\uFFFD");
+}
+
 TEST_F(DataStructBaseTest, AnUnwritableRecordIsLoggedAndNotStored) {
   KitchenSink sink;
-  sink.stacks[4].note = "\xc3";
+  sink.ratio = std::numeric_limits<float>::infinity();
   sink.Save();
   EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Shop), 0);
   EXPECT_EQ(log().Texts(engine::LogLevel::Error),
-            std::vector<std::string>{"存档数据无法写入，key=Shop，invalid UTF-8 text at stacks.4.note"});
+            std::vector<std::string>{"存档数据无法写入，key=Shop，a float that is not finite at ratio"});
 }
 
 }  // namespace

@@ -96,21 +96,18 @@ TEST_F(GameSaveManagerTest, EachSaveRaisesTheStoredVersionAndKeepsOnePendingEnve
   EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::DataCenter_User).dataValue, R"({"a":2})");
 }
 
-TEST_F(GameSaveManagerTest, AnEnvelopeThatCannotBeWrittenStaysOnlyPending) {
+TEST_F(GameSaveManagerTest, AnEnvelopeWithATextThatIsNotUtf8IsStoredAndSentWithReplacements) {
   saves()->SaveLocalData(EGameSaveType::Port, "ok");
   saves()->SaveLocalData(EGameSaveType::Port, "bad \xff");
-  EXPECT_EQ(log().Texts(engine::LogLevel::Error),
-            std::vector<std::string>{"PlayerPrefsUtil.SaveData, json exp: invalid UTF-8 text at dataValue"});
-  EXPECT_EQ(StoredEnvelope("Port1234"), Envelope(1, "ok"));
-  EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::Port).dataVersion, 2);
-  // Nothing the server could read either: it is dropped from the batch with one more line.
-  saves()->SaveLocalData(EGameSaveType::Gift, "g");
-  log().Clear();
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(log().Texts(engine::LogLevel::Warning),
+            std::vector<std::string>{"invalid UTF-8 written as U+FFFD at dataValue"});
+  EXPECT_EQ(StoredEnvelope("Port1234"), Envelope(2, "bad \uFFFD"));
   Tick();
   ASSERT_EQ(http_->batches.size(), 1u);
   EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[0]),
-            (std::vector<std::pair<std::string, std::string>>{{"Gift", Envelope(1, "g")}}));
-  EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);
+            (std::vector<std::pair<std::string, std::string>>{{"Port", Envelope(2, "bad \uFFFD")}}));
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(GameSaveManagerTest, VersionsArePerUser) {

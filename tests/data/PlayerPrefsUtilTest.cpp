@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "data/DataGameSave.h"
 #include "data/IAnalyticsTools.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/RecordFields.h"
 #include "data/UtilAesEncrypt.h"
 
 namespace {
@@ -121,21 +123,42 @@ TEST_F(PlayerPrefsUtilTest, CredentialsNeverReachTheLog) {
   }
 }
 
+// An object whose JSON cannot be written.
+struct Ratio {
+  static const tv::RecordFieldList<Ratio>& Fields() {
+    static const tv::RecordFieldList<Ratio> fields{{"ratio", &Ratio::ratio}};
+    return fields;
+  }
+  std::optional<std::string> ToJson(std::string* error) const { return tv::RecordJson::ToJson(*this, error); }
+  float ratio = std::numeric_limits<float>::infinity();
+};
+
 TEST_F(PlayerPrefsUtilTest, JsonErrorsAreLoggedWithWhereAndStoreNothing) {
-  tv::DataGameSave save;
-  save.dataValue = "bad \xff text";
-  PlayerPrefsUtil::SaveData("record", &save);
+  const Ratio ratio;
+  PlayerPrefsUtil::SaveData("record", &ratio);
   EXPECT_FALSE(PlayerPrefsUtil::HasData("record"));
-  EXPECT_EQ(log().Texts(engine::LogLevel::Error),
-            std::vector<std::string>{"PlayerPrefsUtil.SaveData, json exp: invalid UTF-8 text at dataValue"});
+  EXPECT_EQ(
+      log().Texts(engine::LogLevel::Error),
+      std::vector<std::string>{"PlayerPrefsUtil.SaveData, json exp: a float that is not finite at ratio"});
 
   PlayerPrefsUtil::SaveData<tv::DataGameSave>("record", nullptr);
   EXPECT_FALSE(PlayerPrefsUtil::HasData("record"));
 
+  tv::DataGameSave save;
   save.dataVersion = 3;
   save.dataValue = "ok";
   PlayerPrefsUtil::SaveData("record", &save, false, false);
   EXPECT_EQ(store().GetText("record"), R"({"dataVersion":3,"dataValue":"ok"})");
+}
+
+TEST_F(PlayerPrefsUtilTest, ATextThatIsNotUtf8IsSavedWithReplacementsAndOneWarning) {
+  tv::DataGameSave save;
+  save.dataValue = "bad \xff text";
+  PlayerPrefsUtil::SaveData("record", &save, false, false);
+  EXPECT_EQ(store().GetText("record"), "{\"dataVersion\":0,\"dataValue\":\"bad \uFFFD text\"}");
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(log().Texts(engine::LogLevel::Warning),
+            std::vector<std::string>{"invalid UTF-8 written as U+FFFD at dataValue"});
 }
 
 TEST_F(PlayerPrefsUtilTest, UserSuffixAppliesOnlyWhileTheDataCentreExists) {

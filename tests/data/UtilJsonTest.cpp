@@ -212,24 +212,52 @@ TEST_F(UtilJsonTest, ValuesNestedDeeperThanTheStackReadAsTheirText) {
   EXPECT_EQ(text, nested);
 }
 
-TEST_F(UtilJsonTest, TextsEndingInsideASequenceFailWithoutReadingPastTheirEnd) {
+TEST_F(UtilJsonTest, TextsEndingInsideASequenceAreReplacedOrRefusedWithoutReadingPastTheirEnd) {
   // Each text fills a heap block of its own size, so a read past its end is caught by the sanitizer.
   for (const std::string_view bytes :
        {std::string_view("ab\xf0"), std::string_view("\xe8\x88"), std::string_view("\xf0\x9f\x98")}) {
     const auto block = std::make_unique<char[]>(bytes.size());
     std::copy(bytes.begin(), bytes.end(), block.get());
     const std::string_view text(block.get(), bytes.size());
+    const std::string replaced = bytes.starts_with("ab") ? "ab\uFFFD" : "\uFFFD";
     JsonWriter value;
     value.StartObject();
     value.Key("s");
     value.String(text);
-    EXPECT_EQ(value.Take(), std::nullopt);
-    EXPECT_EQ(value.Error(), "invalid UTF-8 text at s");
+    value.EndObject();
+    EXPECT_EQ(value.Take(), R"({"s":")" + replaced + R"("})");
     JsonWriter name;
     name.StartObject();
     name.Key(text);
-    EXPECT_EQ(name.Error(), "invalid UTF-8 member name at " + std::string(text));
+    name.Int(1);
+    name.EndObject();
+    EXPECT_EQ(name.Take(), R"({")" + replaced + R"(":1})");
+    const std::string warning = "invalid UTF-8 written as U+FFFD at ";
+    EXPECT_EQ(log().Texts(engine::LogLevel::Warning),
+              (std::vector<std::string>{warning + "s", warning + replaced}));
+    log().Clear();
+
+    JsonWriter strictValue(JsonWriter::InvalidUtf8::Fail);
+    strictValue.StartObject();
+    strictValue.Key("s");
+    strictValue.String(text);
+    EXPECT_EQ(strictValue.Take(), std::nullopt);
+    EXPECT_EQ(strictValue.Error(), "invalid UTF-8 text at s");
+    JsonWriter strictName(JsonWriter::InvalidUtf8::Fail);
+    strictName.StartObject();
+    strictName.Key(text);
+    EXPECT_EQ(strictName.Error(), "invalid UTF-8 member name at " + std::string(text));
   }
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u) << "a refusing writer warns of nothing";
+}
+
+TEST_F(UtilJsonTest, AQuietWriterReplacesWithoutAWarning) {
+  JsonWriter out(JsonWriter::InvalidUtf8::Replace);
+  out.StartArray();
+  out.String("\xff");
+  out.EndArray();
+  EXPECT_EQ(out.Take(), "[\"\uFFFD\"]");
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
 }
 
 }  // namespace

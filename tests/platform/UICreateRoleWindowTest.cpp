@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/AttributionSdk.h"
+#include "engine/ui/Text.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/PlayerEventArgs.h"
 #include "platform/UICreateRoleWindow.h"
@@ -88,6 +89,9 @@ TEST_F(UICreateRoleWindowTest, AnInvalidNameShowsTheTipAndAConfirmOverTheTipOnly
     window.OnClickConfirm();
     EXPECT_TRUE(TipShown()) << name;
   }
+  const auto* tip = window.panelTip->GetComponent<engine::Text>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->GetText(), "姓名不满足条件") << "the shown tip says why";
   window.m_sName = "一二三四五六七八九十";  // ten UTF-16 units pass
   window.OnClickConfirm();
   EXPECT_FALSE(TipShown());

@@ -1,4 +1,5 @@
-// On a terminal the start-up is one line, rewritten in place with the start window's percentage.
+// On a terminal the start-up is one line, rewritten in place with the start window's percentage; a stop
+// says where, and what the game's alert shows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "framework/FrameworkEntry.h"
 #include "net/RegisterTypes.h"
 #include "net/UIStartWindow.h"
+#include "ui/UIAlertWindow.h"
 #include "ui/WindowTestSupport.h"
 
 namespace {
@@ -52,6 +54,22 @@ TEST_F(BootObserverLineTest, TheLineIsRewrittenOnlyWhenItChangesAndEndsBeforeThe
             "\rtessily: starting 45%\x1b[K"
             "\rtessily: starting 100%\x1b[K"
             "\ntessily: stopped in none (node 0)\n");
+}
+
+TEST_F(BootObserverLineTest, AStopSaysWhatTheGamesAlertShows) {
+  for (const auto display :
+       {tv::app::BootObserver::Display::OneLine, tv::app::BootObserver::Display::Lines}) {
+    std::fclose(out_);
+    std::free(buffer_);
+    buffer_ = nullptr;
+    out_ = open_memstream(&buffer_, &size_);
+    tv::app::BootObserver observer(out_, display);
+    tv::UIAlertWindow::Open("网络连接超时\n请重试");
+    observer.PrintStopped();
+    EXPECT_TRUE(Written().ends_with(
+        "tessily: stopped in none (node 0)\ntessily: the game shows \"提示\": \"网络连接超时\\n请重试\"\n"))
+        << Written();
+  }
 }
 
 TEST_F(BootObserverLineTest, OffATerminalEachProcedureHasItsOwnLine) {

@@ -1,11 +1,18 @@
-// The console's own commands: time (frames, wait, idle), log, help, quit, and lines it cannot read.
+// The console's own commands: time (frames, wait, idle, what an action waits for and the toasts it
+// raised), stop requests, log, help, quit, and lines it cannot read.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ConsoleTestSupport.h"
+#include "app/console/Session.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "ui/UILitAlertWindow.h"
 
 namespace console_test {
 namespace {
@@ -39,6 +46,125 @@ TEST_F(ConsoleTest, WaitUntilIdleEndsOnceTheOpeningHasFinished) {
   ui().ShowWindow("ConsolePopupWindow");
   EXPECT_EQ(console.Execute("wait 0.05 --until-idle").output,
             "not idle after 0.05 s (3 frames): 1 tween runs, the input lock is held\n");
+}
+
+// Starts the routines whose end an action waits for, or not.
+class Chores : public engine::Behaviour {
+ public:
+  engine::Routine After(double seconds, std::function<void()> then) {
+    co_await engine::WaitSeconds{seconds};
+    then();
+  }
+  engine::Routine Until(const bool* done) {
+    co_await engine::WaitUntil([done] { return *done; });
+  }
+};
+
+class ConsoleSettleTest : public ConsoleTest {
+ protected:
+  ConsoleSettleTest() {
+    Open("ConsoleDeckWindow");
+    chores = Part("ConsoleDeckWindow", "Panel").AddComponent<Chores>();
+  }
+  // The first shown Star button's clicks.
+  engine::Signal<>& FirstStar() {
+    return Part("ConsoleDeckWindow", "Panel/Star").GetComponent<engine::Button>()->onClick;
+  }
+  tv::UILitAlertWindow& Toasts() { return *ui().GetWindow<tv::UILitAlertWindow>(); }
+
+  Chores* chores = nullptr;
+};
+
+TEST_F(ConsoleSettleTest, AnActionWaitsForTheRoutinesAndDelayedCallsThatEndByThemselves) {
+  // A countdown and a routine waiting for the player never end by themselves: the window is idle.
+  chores->InvokeRepeating(
+      "countdown", [] {}, 1.0, 1.0);
+  bool closed = false;
+  chores->StartRoutine(chores->Until(&closed));
+  EXPECT_EQ(console.Execute("wait --until-idle").output, "idle after 0 frames\n");
+
+  FirstStar().Add([this] {
+    chores->StartRoutine(chores->After(2.0, [this] { ui().ShowWindow("ConsolePopupWindow"); }));
+  });
+  const tv::app::CommandResult tap = console.Execute("tap Star[1]");
+  EXPECT_TRUE(tap.ok) << tap.output;
+  EXPECT_EQ(console.Execute("screen").output.rfind("ConsolePopupWindow (Top layer)\n", 0), 0u)
+      << "the pop-up the routine opens 2 s after the tap";
+  ui().HideWindow("ConsolePopupWindow");
+  console.RunUntilIdle(5);
+
+  chores->StartRoutine(chores->After(1.0, [] {}));
+  chores->Invoke(
+      "later", [] {}, 1.0);
+  EXPECT_EQ(console.Execute("wait 0.05 --until-idle").output,
+            "not idle after 0.05 s (3 frames): 1 routine runs, 1 delayed call is due\n");
+  EXPECT_TRUE(console.Execute("wait --until-idle").ok);
+  EXPECT_TRUE(console.IsIdle());
+
+  // At most 10 s of game time.
+  chores->StartRoutine(chores->After(60.0, [] {}));
+  EXPECT_EQ(console.Execute("back").output, "pressed the back key (601 frames)\n");
+}
+
+TEST_F(ConsoleSettleTest, TheToastsAnActionRaisesEndItsOutputAndLiveOnesAreOnTheScreen) {
+  FirstStar().Add([this] {
+    Toasts().ShowWindow("Sold out", "Shop");
+    Toasts().ShowWindow(std::vector<std::string>{"Low tide", "High tide"}, "");
+  });
+  const std::string tapped = console.Execute("tap Star[1]").output;
+  EXPECT_TRUE(tapped.starts_with("tapped ConsoleDeckWindow/Panel/Star[1] (")) << tapped;
+  EXPECT_TRUE(
+      tapped.ends_with(" frames)\ntoast \"Shop\": \"Sold out\"\ntoast \"Low tide\"\ntoast \"High tide\"\n"))
+      << tapped;
+  EXPECT_EQ(console.Execute("screen").output.find("toast"), std::string::npos) << "faded within the settle";
+
+  // A toast raised outside a command is not the next command's, but the screen shows it while it lasts;
+  // the toast window's own labels are not listed again.
+  Toasts().ShowWindow("Welcome aboard", "Harbour");
+  EXPECT_EQ(console.Execute("frames 30").output, "ran 30 frames\n");
+  const std::string screen = console.Execute("screen").output;
+  EXPECT_TRUE(screen.ends_with("toasts:\n  \"Harbour\": \"Welcome aboard\"\n")) << screen;
+  EXPECT_EQ(screen.find("\"Welcome aboard\"\n"), screen.rfind("\"Welcome aboard\"\n")) << screen;
+}
+
+TEST_F(ConsoleTest, AStopRequestEndsAWaitAndTheSessionThroughTheGamesQuit) {
+  int64_t stopAt = runtime().FrameCount() + 30;
+  tv::app::ConsoleOptions options = TestOptions();
+  options.stopRequested = [this, &stopAt] { return runtime().FrameCount() >= stopAt; };
+  tv::app::Console stoppable(runtime(), options, ring);
+  const tv::app::CommandResult wait = stoppable.Execute("wait 3600");
+  EXPECT_TRUE(wait.ended);
+  EXPECT_EQ(wait.output, "waited 0.5 s of 3600 s (30 frames)\nstop requested: the game has quit\n");
+  EXPECT_TRUE(runtime().HasQuit());
+  EXPECT_TRUE(stoppable.WasStopped());
+  EXPECT_EQ(stoppable.Execute("screen").output, "the game has quit\n");
+}
+
+TEST_F(ConsoleTest, AStopRequestEndsAScriptWithTheCommandUnderWayOrBeforeTheNext) {
+  bool stop = false;
+  tv::app::ConsoleOptions options = TestOptions();
+  options.stopRequested = [&stop] { return stop; };
+  {
+    tv::app::Console stoppable(runtime(), options, ring);
+    ui().ShowWindow("ConsoleDeckWindow");
+    Part("ConsoleDeckWindow", "Panel/Star").GetComponent<engine::Button>()->onClick.Add([&stop] {
+      stop = true;
+    });
+    std::istringstream script("tap Star[1]\nscreen\n");
+    std::ostringstream out;
+    EXPECT_EQ(tv::app::Session::RunScript(stoppable, script, out), 0);
+    EXPECT_EQ(out.str(),
+              "> tap Star[1]\ntapped ConsoleDeckWindow/Panel/Star[1] (2 frames)\n"
+              "stop requested: the game has quit\n");
+    EXPECT_TRUE(runtime().HasQuit());
+  }
+  // Requested while no command ran: the next one runs nothing.
+  engine::Runtime second;
+  tv::app::Console waiting(second, options, nullptr);
+  const tv::app::CommandResult screen = waiting.Execute("screen");
+  EXPECT_TRUE(screen.ended);
+  EXPECT_EQ(screen.output, "stop requested: the game has quit\n");
+  EXPECT_TRUE(second.HasQuit());
 }
 
 TEST_F(ConsoleTest, MalformedLinesGiveOneLineAndRunNothing) {
@@ -83,7 +209,7 @@ TEST_F(ConsoleTest, LogShowsTheLastLinesWithTheirLevels) {
   EXPECT_TRUE(twenty.starts_with("[info] line 8\n")) << twenty;
   EXPECT_EQ(console.Execute("log 5000").output.rfind("[info] line 1\n", 0), 0u) << "all there is";
 
-  tv::app::Console withoutLog(runtime(), {60, false}, nullptr);
+  tv::app::Console withoutLog(runtime(), TestOptions(), nullptr);
   EXPECT_EQ(withoutLog.Execute("log").output, "no log is kept in this session\n");
 }
 
@@ -116,7 +242,7 @@ TEST(ConsoleClocksTest, StartAtTheSystemTimeAndMoveOnlyWithTheFrames) {
   EXPECT_LT(start - before, 60'000'000);
   const double monotonic = clocks.monotonic->Seconds();
 
-  tv::app::Console console(runtime, {60, false}, nullptr);
+  tv::app::Console console(runtime, TestOptions(), nullptr);
   EXPECT_EQ(console.Execute("wait 60").output, "waited 60 s (3600 frames)\n");
   EXPECT_NEAR(clocks.monotonic->Seconds() - monotonic, 60.0, 1e-6);
   // Whole microseconds per frame: a third of one each.

@@ -1,10 +1,13 @@
 #pragma once
 // The console's world: the fixture UI root (camera canvases as shipped, the input lock, red dots) and
-// two windows of tests/app/console/fixtures: ConsoleMenuWindow (Normal layer: a title, buttons with and
+// the windows of tests/app/console/fixtures: ConsoleMenuWindow (Normal layer: a title, buttons with and
 // without labels, a disabled one, an input field of at most 12 characters, a toggle, a scroll list of two
 // shown items labelled "Take" and a hidden third, an inactive label and a button under an invisible canvas
-// group) and ConsolePopupWindow (Top layer: a full-screen mask and a panel with "OK", opened by a scale
-// animation under the lock, closed by the back key).
+// group), ConsolePopupWindow (Top layer: a full-screen mask and a panel with "OK", opened by a scale
+// animation under the lock, closed by the back key), ConsoleDeckWindow (Normal layer: controls that take
+// touches without being toolkit buttons: a hold button "+", a feature gate "Harbour" and an unlabelled
+// touch catcher; a rich-text label; three shown unlabelled buttons named Star and a hidden fourth among
+// them) and the shipped toast window.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,8 +22,16 @@
 
 namespace console_test {
 
+// At 60 frames a second; the test itself answers the server, so the frames never wait for it.
+inline tv::app::ConsoleOptions TestOptions() {
+  tv::app::ConsoleOptions options;
+  options.paceWhileAwaitingServer = false;
+  return options;
+}
+
 class ConsoleMenuWindow : public tv::UIWindow {};
 class ConsolePopupWindow : public tv::UIWindow {};
+class ConsoleDeckWindow : public tv::UIWindow {};
 
 class ConsoleTest : public ui_window_tests::WindowTest {
  protected:
@@ -30,6 +41,8 @@ class ConsoleTest : public ui_window_tests::WindowTest {
         "ConsoleMenuWindow");
     registry.Register<ConsolePopupWindow, tv::UIWindow, engine::Behaviour, engine::Component>(
         "ConsolePopupWindow");
+    registry.Register<ConsoleDeckWindow, tv::UIWindow, engine::Behaviour, engine::Component>(
+        "ConsoleDeckWindow");
     runtime().Service<engine::AssetStore>().SetRoot(ui_window_tests::SourceRoot() / "tests" / "app" /
                                                     "console" / "fixtures");
     Boot();
@@ -43,8 +56,9 @@ class ConsoleTest : public ui_window_tests::WindowTest {
     console.RunUntilIdle(5);
     return window;
   }
-  engine::Object& Menu(const char* path) {
-    engine::Transform* found = ui().FindWindow("ConsoleMenuWindow")->GetTransform().Child(path);
+  engine::Object& Menu(const char* path) { return Part("ConsoleMenuWindow", path); }
+  engine::Object& Part(const char* window, const char* path) {
+    engine::Transform* found = ui().FindWindow(window)->GetTransform().Child(path);
     EXPECT_NE(found, nullptr) << path;
     return found->GetObject();
   }
@@ -66,7 +80,7 @@ class ConsoleTest : public ui_window_tests::WindowTest {
   }
 
   std::shared_ptr<tv::app::LogRing> ring = std::make_shared<tv::app::LogRing>();
-  tv::app::Console console{runtime(), {60, false}, ring};
+  tv::app::Console console{runtime(), TestOptions(), ring};
 };
 
 }  // namespace console_test

@@ -1,11 +1,14 @@
 // `tessily run --script` end to end, with a temporary data folder and the embedded local game server on a
 // free port: a new account creates its captain through the console; a second run finds the same user
-// and the saved captain.
+// and the saved captain; an action's answer comes once what it set going has run, with its toasts; a
+// stop signal ends a long wait through the game's quit.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +50,18 @@ std::string CountOf(const std::string& entries, const std::string& id) {
   return "0";
 }
 
+// The first number after "<name>: " in the text, or -1.
+long long Number(const std::string& text, const std::string& name) {
+  const size_t at = text.find(name + ": ");
+  return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + name.size() + 2);
+}
+
+// The frames an action's answer says it ran, or -1.
+long long FramesRun(const std::string& answer) {
+  const size_t open = answer.find(" (");
+  return open == std::string::npos ? -1 : std::atoll(answer.c_str() + open + 2);
+}
+
 class TessilyScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,17 +71,62 @@ class TessilyScriptTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  // Runs the script with stdin and stdout off any terminal.
-  RunResult RunScript(const std::string& name, const std::string& script) {
+  // The shell command that runs the script, its errors to <name>.err.
+  std::string Command(const std::string& name, const std::string& script) {
     const fs::path file = folder_ / (name + ".txt");
     std::ofstream(file) << script;
+    return "TESSILY_LOBBYURL_USA='http://127.0.0.1:0/data/handleMsg.do?' exec '" TV_TESSILY_EXE
+           "' run --script '" +
+           file.string() + "' --data-dir '" + (folder_ / "data").string() + "' --seed 7 </dev/null 2>'" +
+           (folder_ / (name + ".err")).string() + "'";
+  }
+  // Runs the script with stdin and stdout off any terminal.
+  RunResult RunScript(const std::string& name, const std::string& script) {
     const fs::path out = folder_ / (name + ".out");
-    const std::string command =
-        "TESSILY_LOBBYURL_USA='http://127.0.0.1:0/data/handleMsg.do?' '" TV_TESSILY_EXE "' run --script '" +
-        file.string() + "' --data-dir '" + (folder_ / "data").string() + "' --seed 7 </dev/null >'" +
-        out.string() + "' 2>'" + (folder_ / (name + ".err")).string() + "'";
-    const int status = std::system(command.c_str());
+    const int status = std::system((Command(name, script) + " >'" + out.string() + "'").c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
+  }
+  // Runs the script with its output on a pipe, and sends the signal once the output holds `cue`.
+  RunResult SignalWhen(const std::string& name, const std::string& script, const std::string& cue,
+                       int signal) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {};
+    const std::string command = Command(name, script);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(pipeEnds[1], STDOUT_FILENO);
+      ::close(pipeEnds[0]);
+      ::close(pipeEnds[1]);
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    RunResult run;
+    bool signalled = false;
+    bool closed = false;
+    // Generous bounds on a machine under load; a run that stays silent that long is killed and fails.
+    for (int idle = 0; idle < 120 && !closed;) {
+      pollfd readable{pipeEnds[0], POLLIN, 0};
+      if (::poll(&readable, 1, 1000) == 0) {
+        ++idle;
+        continue;
+      }
+      char buffer[4096];
+      const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+      closed = got <= 0;
+      if (closed) break;
+      run.out.append(buffer, static_cast<size_t>(got));
+      if (!signalled && run.out.find(cue) != std::string::npos) {
+        ::kill(child, signal);
+        signalled = true;
+      }
+    }
+    ::close(pipeEnds[0]);
+    if (!closed) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (closed) run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
   }
   // The text between the echo of the command and the next echo.
   static std::string Answer(const std::string& out, const std::string& command, size_t from = 0) {
@@ -139,6 +199,56 @@ TEST_F(TessilyScriptTest, ANewAccountNamesItsCaptainAndTheNextRunFindsTheSameUse
   EXPECT_EQ(again.find("UICreateRoleWindow"), std::string::npos) << again;
   EXPECT_NE(again.find("UILobbyWindow ("), std::string::npos) << again;
   EXPECT_NE(Answer(second.out, "status").find("captain: OldSalt\n"), std::string::npos) << second.out;
+}
+
+TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised) {
+  const RunResult run = RunScript("box",
+                                  "type inputField OldSalt\n"
+                                  "tap btnConfirm\n"
+                                  "status\n"
+                                  "tap btnBox\n"
+                                  "status\n"
+                                  "screen\n"
+                                  "tap \"倍率\"\n"
+                                  "tap UISailingSetWindow/btnAddBet\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "box.err");
+  EXPECT_NE(Answer(run.out, "type inputField OldSalt").find("now reads \"OldSalt\""), std::string::npos)
+      << "the field by the name the screen shows";
+
+  // The box's reward comes 1 to 2 s after the tap; the sailing window's box countdown runs on meanwhile.
+  const std::string tap = Answer(run.out, "tap btnBox");
+  EXPECT_TRUE(tap.starts_with("tapped UISailingWindow/Content/boxContent/btnBox (")) << tap;
+  EXPECT_GT(FramesRun(tap), 60) << tap;
+  EXPECT_LT(FramesRun(tap), 600) << "idle before the 10 s limit: " << tap;
+  const long long before = Number(Answer(run.out, "status"), "gold");
+  const long long after = Number(Answer(run.out, "status", run.out.find("> tap btnBox")), "gold");
+  ASSERT_GT(after, before) << "the first box of seed 7 holds gold\n" << run.out;
+  const std::string screen = Answer(run.out, "screen");
+  EXPECT_NE(screen.find("\"" + std::to_string(after - before) + "\"\n"), std::string::npos)
+      << "the reward row shows the gold\n"
+      << screen;
+
+  EXPECT_NE(
+      Answer(run.out, "tap UISailingSetWindow/btnAddBet").find("toast \"提示\": \"已达到当前最大倍率！\"\n"),
+      std::string::npos)
+      << run.out;
+}
+
+TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    // Frames run back to back, so an hour may pass before the signal lands: several hours, then.
+    const RunResult run =
+        SignalWhen("stop", "wait 3600\nwait 3600\nwait 3600\nwait 3600\nstatus\n", "> wait 3600\n", signal);
+    EXPECT_EQ(run.exitCode, 128 + signal) << run.out << ReadFile(folder_ / "stop.err");
+    const std::string answer = Answer(run.out, "wait 3600", run.out.rfind("> wait 3600\n"));
+    EXPECT_TRUE(answer.starts_with("waited ")) << run.out;
+    EXPECT_NE(answer.find(" of 3600 s ("), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with(std::string("stop requested: the game has quit\ntessily: stopped by ") +
+                                  (signal == SIGTERM ? "SIGTERM" : "SIGINT") + "\n"))
+        << run.out;
+    EXPECT_EQ(run.out.find("> status"), std::string::npos);
+  }
 }
 
 TEST_F(TessilyScriptTest, AFailingCommandEndsTheRunWithExitCodeOne) {

@@ -271,4 +271,39 @@ TEST_F(RoutineTest, DelayedCallsEndWithDestructionAndAllowSeveralOfOneName) {
   EXPECT_EQ(fired, 2);
 }
 
+TEST_F(RoutineTest, WorkThatEndsByItselfIsCountedApartFromConditionWaitsAndRepeatingCalls) {
+  Worker* w = MakeWorker();
+  Frames(1);
+  EXPECT_EQ(runtime().SelfEndingRoutineCount(), 0u);
+  bool flag = false;
+  w->StartRoutine(w->Until(&flag));
+  w->InvokeRepeating(
+      "countdown", [] {}, 1.0, 1.0);
+  EXPECT_EQ(runtime().SelfEndingRoutineCount(), 0u) << "a condition may never hold";
+  EXPECT_EQ(runtime().SelfEndingInvokeCount(), 0u) << "a repeating call never ends";
+
+  RoutineHandle parent = w->StartRoutine(w->Parent());  // waits for a nested routine of frames
+  w->StartRoutine(w->WaitScaled(0.3));
+  w->StartRoutine(w->WaitReal(0.3));
+  w->Invoke(
+      "once", [] {}, 0.3);
+  EXPECT_EQ(runtime().SelfEndingRoutineCount(), 4u);
+  EXPECT_EQ(runtime().SelfEndingInvokeCount(), 1u);
+
+  // Stopped time holds scaled waits and delayed calls, so they no longer end by themselves.
+  runtime().SetTimeScale(0);
+  EXPECT_EQ(runtime().SelfEndingRoutineCount(), 3u);
+  EXPECT_EQ(runtime().SelfEndingInvokeCount(), 0u);
+  runtime().SetTimeScale(1);
+
+  Frames(3);
+  EXPECT_FALSE(parent.IsRunning());
+  EXPECT_EQ(runtime().SelfEndingRoutineCount(), 0u);
+  EXPECT_EQ(runtime().SelfEndingInvokeCount(), 0u);
+  EXPECT_TRUE(w->HasInvoke("countdown"));
+  flag = true;
+  Frames(1);
+  EXPECT_EQ(Only("until").size(), 1u);
+}
+
 }  // namespace

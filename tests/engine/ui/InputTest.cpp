@@ -128,4 +128,30 @@ TEST_F(InputTest, EnteredTextChangesThenEndsTheEdit) {
   EXPECT_EQ(events.size(), 2u);
 }
 
+TEST_F(InputTest, EnteredBytesThatAreNotUtf8ReachTheFieldAsReplacementCharacters) {
+  auto* field = MakeRect(nullptr, "Field", {100, 30})->GetObject().AddComponent<engine::InputField>();
+  std::vector<std::string> events;
+  field->onValueChanged.Add([&](const std::string& t) { events.push_back("changed " + t); });
+  field->onEndEdit.Add([&](const std::string& t) { events.push_back("ended " + t); });
+  struct Case {
+    std::string typed;
+    std::string reads;
+  };
+  const std::string fffd = "\xEF\xBF\xBD";
+  for (const Case& c : {Case{"Old\xFFSalt", "Old" + fffd + "Salt"}, Case{"ab\xE8\x88", "ab" + fffd},
+                        Case{"\xC0\xAF", fffd + fffd}, Case{"\xED\xA0\x80!", fffd + fffd + fffd + "!"},
+                        Case{"\xE8\x88\xB9\xF0\x9F\x98\x80", "\xE8\x88\xB9\xF0\x9F\x98\x80"}}) {
+    events.clear();
+    Inject().EnterText(*field, c.typed);
+    Frames(1);
+    EXPECT_EQ(field->GetText(), c.reads) << c.typed;
+    EXPECT_EQ(events, (std::vector<std::string>{"changed " + c.reads, "ended " + c.reads})) << c.typed;
+  }
+
+  // The limit counts each replacement as one unit, and a quiet set is replaced as well.
+  field->SetCharacterLimit(2);
+  field->SetTextWithoutNotify("\xFF\xFE\xFD");
+  EXPECT_EQ(field->GetText(), fffd + fffd);
+}
+
 }  // namespace
