@@ -12,8 +12,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "progression/RegisterTypes.h"
+#include "progression/UIFunction.h"
 #include "ui/RepeatButton.h"
-#include "ui/UIFunction.h"
 #include "ui/UITouch.h"
 
 namespace console_test {
@@ -21,7 +22,11 @@ namespace {
 
 class ConsoleReachTest : public ConsoleTest {
  protected:
-  ConsoleReachTest() { Open("ConsoleDeckWindow"); }
+  ConsoleReachTest() {
+    // The deck's feature-gated entry is an unlock widget.
+    tv::progression::RegisterTypes();
+    Open("ConsoleDeckWindow");
+  }
 
   engine::Object& Deck(const char* path) { return Part("ConsoleDeckWindow", path); }
   // The shown Star buttons, in order.
