@@ -1,5 +1,6 @@
 #pragma once
-// The port modules made by name (PortManager). Call once at start-up; registering again is harmless.
+// The port modules and the port map made by name (PortManager, PortMap). Call once at start-up; registering
+// again is harmless.
 #include "engine/core/TypeRegistry.h"
 
 namespace tv::port {

@@ -5,7 +5,9 @@
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
+#include "ship/Boat.h"
 #include "ship/BoatManager.h"
+#include "ship/BoatRoomManager.h"
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
@@ -21,6 +23,8 @@ namespace tv::ship {
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<FormationManager, FrameworkModule>(registry);
   RegisterClass<BoatManager, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<Boat, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<BoatRoomManager, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIBoatChatWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIFormationWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UITeamEffectWindow, UIWindow, engine::Behaviour, engine::Component>(registry);

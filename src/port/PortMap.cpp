@@ -1,0 +1,21 @@
+#include "port/PortMap.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+
+namespace tv {
+
+void PortMap::Show() {
+  GetObject().SetActive(true);
+}
+
+void PortMap::Hide() {
+  GetObject().SetActive(false);
+}
+
+void PortMap::ToDestory() {
+  Hide();
+  GetRuntime().Destroy(&GetObject());
+}
+
+}  // namespace tv
