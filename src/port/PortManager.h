@@ -1,15 +1,17 @@
 #pragma once
 // The home port module. Only what other subsystems read is here: the buildings by type (the collection
-// shop reads the museum's level) and the buildings' battle additions (the player's battle side); the
-// port's own work fills them in at Init and adds the rest.
+// shop reads the museum's level), the buildings' battle additions (the player's battle side) and the port
+// map (the behaviour engine's walk graph); the port's own work fills them in at Init and adds the rest.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
 #include "framework/OrderedMap.h"
 #include "port/PortBuilding.h"
+#include "port/PortMap.h"
 
 namespace tv {
 
@@ -35,6 +37,8 @@ class PortManager final : public FrameworkModule {
 
   // One building per EPortBuilding type (as an integer), in the order of the level table.
   OrderedMap<int32_t, std::shared_ptr<PortBuilding>> m_buildingDic;
+  // The port map, once the port has been entered; empty before and after it is destroyed.
+  engine::Ref<PortMap> m_portMap;
   std::function<OrderedMap<int32_t, int32_t>()> battleAdditionHook;
 };
 

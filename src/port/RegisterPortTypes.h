@@ -1,5 +1,6 @@
 #pragma once
-// The port modules made by name (PortManager). Call once at start-up; registering again is harmless.
+// The port's classes made or named by name: the port modules (PortManager, TradingManager) and the port
+// map's components. Call once at start-up; registering again is harmless.
 #include "engine/core/TypeRegistry.h"
 
 namespace tv::port {
