@@ -5,8 +5,10 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
+#include "ship/BoatRoleManager.h"
 
 namespace tv {
 
@@ -42,6 +44,9 @@ class BoatManager : public SingletonGameObject<BoatManager> {
   void BoatScaleChange(float delta, float duration) {
     if (boatScaleChangeHook) boatScaleChangeHook(delta, duration);
   }
+
+  // The cache of crew figures.
+  engine::Ref<BoatRoleManager> roleManager;
 
   std::function<void()> initBoatManagerHook;
   std::function<void()> showBoatHook;

@@ -6,6 +6,7 @@
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
 #include "ship/BoatManager.h"
+#include "ship/BoatRoleManager.h"
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
@@ -21,6 +22,7 @@ namespace tv::ship {
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<FormationManager, FrameworkModule>(registry);
   RegisterClass<BoatManager, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<BoatRoleManager, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIBoatChatWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIFormationWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UITeamEffectWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
@@ -29,6 +31,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIFormationLableItem, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
+  kinds.DeclareFields<UIBoatChatWindow>(UIBoatChatWindow::TemplateFields());
   kinds.DeclareFields<UITeamEffectWindow>(UITeamEffectWindow::TemplateFields());
   kinds.DeclareFields<UIRoomTagPanel>(UIRoomTagPanel::TemplateFields());
   kinds.DeclareFields<UIPowerPanel>(UIPowerPanel::TemplateFields());
