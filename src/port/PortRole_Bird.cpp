@@ -6,9 +6,8 @@ namespace tv {
 
 void PortRole_Bird::Init(std::shared_ptr<const ConfigNpc> row, EAIScene scene, RoleModel* roleModel,
                          AIManager* aiManager) {
-  PortRole_Npc::Init(std::move(row), scene, roleModel, aiManager);
+  InitSmall(std::move(row), scene, roleModel, aiManager, "ui_hero_click_bird");
   isFree = true;
-  SetUpSmall("ui_hero_click_bird");
 }
 
 }  // namespace tv

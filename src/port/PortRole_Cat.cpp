@@ -8,9 +8,8 @@ namespace tv {
 
 void PortRole_Cat::Init(std::shared_ptr<const ConfigNpc> row, EAIScene scene, RoleModel* roleModel,
                         AIManager* aiManager) {
-  PortRole_Npc::Init(std::move(row), scene, roleModel, aiManager);
+  InitSmall(std::move(row), scene, roleModel, aiManager, "ui_hero_click_cat");
   isFree = true;
-  SetUpSmall("ui_hero_click_cat");
 }
 
 void PortRole_Cat::Play() {

@@ -74,8 +74,10 @@ const BeTouchActionParma* PortRole_Npc::GetRandomActionParma() const {
   return index < 0 ? nullptr : &touchActionParmas[static_cast<size_t>(index)];
 }
 
-void PortRole_Npc::SetUpSmall(const char* tapSound) {
-  if (RoleModel* model = roleModel.Get()) model->GetTransform().SetLocalScale({0.7f, 0.7f, 1});
+void PortRole_Npc::InitSmall(std::shared_ptr<const ConfigNpc> row, EAIScene scene, RoleModel* roleModel,
+                             AIManager* aiManager, const char* tapSound) {
+  PortRole_Npc::Init(std::move(row), scene, roleModel, aiManager);
+  if (RoleModel* model = this->roleModel.Get()) model->GetTransform().SetLocalScale({0.7f, 0.7f, 1});
   chatOffset = 1.5f;
   audioName = tapSound;
 }

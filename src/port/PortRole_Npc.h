@@ -50,9 +50,10 @@ class PortRole_Npc : public PortRole {
   int32_t totalWeight = 0;
 
  protected:
-  // The cat's and the bird's set-up: the figure at scale (0.7, 0.7, 1), the bubble 1.5 above it and their
-  // own tap sound.
-  void SetUpSmall(const char* tapSound);
+  // The cat's and the bird's set-up: Init, then the figure at scale (0.7, 0.7, 1), the bubble 1.5 above it
+  // and their own tap sound.
+  void InitSmall(std::shared_ptr<const ConfigNpc> row, EAIScene scene, RoleModel* roleModel,
+                 AIManager* aiManager, const char* tapSound);
 
  private:
   void IntBeTouchParma();
