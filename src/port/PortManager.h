@@ -2,7 +2,8 @@
 // The home port module: one building per EPortBuilding type (built by PortSave.Load, in the order types
 // first appear in the level table), their production each frame once Init has run, the history of output
 // gained that the tasks count, the buildings' battle additions, the port's red dot, the port map shown on
-// entering the Town tab, and the port debug log. Main loop only.
+// entering the Town tab (it holds the behaviour engine's walk graph), and the port debug log. Main loop
+// only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,6 +82,7 @@ class PortManager final : public FrameworkModule {
   OrderedMap<int32_t, std::shared_ptr<PortBuilding>> m_buildingDic;
   OrderedMap<int32_t, int32_t> m_dicOutputAmount;
   OrderedMap<int32_t, int32_t> m_dicOutputTimes;
+  // The port map, once the port has been entered; empty before and after it is destroyed.
   engine::Ref<PortMap> m_portMap;
   std::shared_ptr<engine::SpriteAtlas> m_buildingSpriteAtlas;
 };

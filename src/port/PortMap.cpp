@@ -5,6 +5,10 @@
 
 namespace tv {
 
+engine::FieldList PortMap::TemplateFields() {
+  return engine::FieldsOf<PortMap>().Field("chartPath", &PortMap::chartPath);
+}
+
 void PortMap::Show() {
   GetObject().SetActive(true);
 }

@@ -10,6 +10,7 @@
 #include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
 #include "ship/Boat.h"
+#include "ship/BoatRoleManager.h"
 
 namespace tv {
 
@@ -48,6 +49,9 @@ class BoatManager : public SingletonGameObject<BoatManager> {
 
   // The ship model shown now; the ship record reaches the room figures through it.
   engine::Ref<Boat> boat;
+
+  // The cache of crew figures.
+  engine::Ref<BoatRoleManager> roleManager;
 
   std::function<void()> initBoatManagerHook;
   std::function<void()> showBoatHook;
