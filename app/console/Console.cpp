@@ -231,7 +231,7 @@ bool Console::AwaitingServer() const {
 }
 
 bool Console::IsIdle() const {
-  if (engine::TweenManager::Of(runtime_).ActiveCount() > 0) return false;
+  if (engine::TweenManager::Of(runtime_).SelfEndingCount() > 0) return false;
   if (runtime_.SelfEndingRoutineCount() > 0 || runtime_.SelfEndingInvokeCount() > 0) return false;
   if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty()) return false;
   return !AwaitingServer();
@@ -239,7 +239,7 @@ bool Console::IsIdle() const {
 
 std::string Console::Busy() const {
   std::vector<std::string> reasons;
-  if (const size_t tweens = engine::TweenManager::Of(runtime_).ActiveCount())
+  if (const size_t tweens = engine::TweenManager::Of(runtime_).SelfEndingCount())
     reasons.push_back(std::to_string(tweens) + (tweens == 1 ? " tween runs" : " tweens run"));
   if (const size_t routines = runtime_.SelfEndingRoutineCount())
     reasons.push_back(std::to_string(routines) + (routines == 1 ? " routine runs" : " routines run"));

@@ -6,11 +6,12 @@
 //
 // An action (tap, back, type, drag, hold) runs the frames its input needs (the injector acts from the
 // next frame on; a tap presses and releases on two frames) and then goes on until the game is idle, at
-// most kSettleSeconds of game time, so a screen read next shows the settled result. Idle: no tween runs,
-// no routine or delayed call that ends by itself is under way (one waiting on a condition, such as a
-// pop-up being closed, and repeating calls such as countdowns may never end, so they do not count), the
-// input lock is free and no server answer is awaited. While an answer is awaited the frames keep to the
-// wall clock, since the answer takes real time; otherwise they run back to back.
+// most kSettleSeconds of game time, so a screen read next shows the settled result. Idle: no tween, routine
+// or delayed call that ends by itself is under way (an endless tween such as the ship view's scrolling
+// scenery, a routine waiting on a condition such as a pop-up being closed, and repeating calls such as
+// countdowns may never end, so they do not count), the input lock is free and no server answer is awaited.
+// While an answer is awaited the frames keep to the wall clock, since the answer takes real time; otherwise
+// they run back to back.
 //
 // Toasts fade within the settle, so each command that runs frames ends its output with a line for every
 // toast raised meanwhile ("toast " and the toast as ScreenReader::ToastText prints it).

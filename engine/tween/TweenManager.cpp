@@ -50,6 +50,12 @@ size_t TweenManager::ActiveCount() const {
                                            [](const auto& node) { return !node->killed && !node->parent; }));
 }
 
+size_t TweenManager::SelfEndingCount() const {
+  return static_cast<size_t>(std::count_if(roots_.begin(), roots_.end(), [](const auto& node) {
+    return !node->killed && !node->parent && !node->Endless();
+  }));
+}
+
 void TweenManager::RunPhase() {
   inPhase_ = true;
   const int64_t frame = runtime_.FrameCount();

@@ -82,6 +82,8 @@ class TweenManager {
 
   // Tweens and sequences run by the manager itself (not inside a sequence) that are still active.
   size_t ActiveCount() const;
+  // Of those, the ones that end by themselves (an endless loop never does).
+  size_t SelfEndingCount() const;
 
   // Registers a node made by a tween kind (the shortcut families build theirs on ValueNode).
   Tween Start(std::shared_ptr<detail::TweenNode> node, float duration);

@@ -69,7 +69,8 @@ void ProcedureLobby::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
 }
 
 bool ProcedureLobby::LoadBoatManager() {
-  // The ship survives an account change's DestroyBoat as this object: one ship for the whole run.
+  // One ship view per login: an account change's DestroyBoat clears the instance, so the next entry makes
+  // a new one; never two at once.
   if (BoatManager::instance) return true;
   engine::Transform* parent =
       GlobalObject::instance ? &GlobalObject::instance->GetObject().GetTransform() : nullptr;

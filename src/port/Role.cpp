@@ -58,7 +58,8 @@ void Role::InitRoleModel(RoleModel* model) {
 void Role::InitRoleModel() {
   BoatManager* boat = BoatManager::instance;
   BoatRoleManager* figures = boat ? boat->roleManager.Get() : nullptr;
-  if (figures) InitRoleModel(figures->GetRole(configRoleId));
+  BoatRole* figure = figures ? figures->GetRole(configRoleId) : nullptr;
+  if (figure) InitRoleModel(figure->roleModel.Get());
 }
 
 void Role::SetRoleAI() {

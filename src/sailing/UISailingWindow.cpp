@@ -794,19 +794,19 @@ void UISailingWindow::OnClickQuickTreasureHunt() {
 }
 
 void UISailingWindow::OnClickPlus() {
-  if (BoatManager* boat = BoatManager::instance) boat->BoatScaleChange(0.5f, 0.6f);
+  if (BoatManager* boat = BoatManager::instance) boat->BoatScaleChange(0.5f, true, 0.6f);
 }
 
 void UISailingWindow::OnClickMinus() {
-  if (BoatManager* boat = BoatManager::instance) boat->BoatScaleChange(-0.5f, 0.6f);
+  if (BoatManager* boat = BoatManager::instance) boat->BoatScaleChange(-0.5f, true, 0.6f);
 }
 
 void UISailingWindow::OnClickLongPlus() {
-  if (BoatManager* boat = BoatManager::instance) boat->BoatScaleChange(0.02f, 0);
+  if (BoatManager* boat = BoatManager::instance) boat->BoatScaleChange(0.02f, true, 0);
 }
 
 void UISailingWindow::OnClickLongMinus() {
-  if (BoatManager* boat = BoatManager::instance) boat->BoatScaleChange(-0.02f, 0);
+  if (BoatManager* boat = BoatManager::instance) boat->BoatScaleChange(-0.02f, true, 0);
 }
 
 #if TV_DEBUG_TOOLS

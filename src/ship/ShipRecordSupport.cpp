@@ -5,11 +5,21 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "ship/BoatManager.h"
+#include "ship/DataCenterBoat.h"
 
 namespace tv::ship_record {
 
 DataCenterRole* Roster() {
   return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
+}
+
+DataCenterBoat* Ship() {
+  return DataCenter::instance ? DataCenter::instance->m_dataCenterBoat.get() : nullptr;
+}
+
+int32_t Stage() {
+  const DataCenterBoat* ship = Ship();
+  return ship ? ship->GetBoatStage() : 1;
 }
 
 BaseRole* Member(int32_t roleId) {

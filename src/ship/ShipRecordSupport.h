@@ -9,11 +9,16 @@ namespace tv {
 
 class BaseRole;
 class BoatRoomManager;
+class DataCenterBoat;
 class DataCenterRole;
 
 namespace ship_record {
 
 DataCenterRole* Roster();
+// The ship record of the data centre, or null.
+DataCenterBoat* Ship();
+// The ship's stage; 1 without a ship record.
+int32_t Stage();
 // The owned member, or null.
 BaseRole* Member(int32_t roleId);
 // The tags of the crew row of that id (ConfigRole::listLabel), duplicates kept; empty without a row.

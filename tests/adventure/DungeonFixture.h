@@ -26,6 +26,7 @@
 #include "sailing/RegisterTypes.h"
 #include "ship/BoatManager.h"
 #include "tests/battle/BattleFlowFixture.h"
+#include "tests/support/ShipViewSupport.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/RedDotComponent.h"
 
@@ -70,9 +71,7 @@ class DungeonTest : public battle_test::BattleFlowTest {
     Seat({10001});
     user().m_iLevel = 10;
     Building(4, 3);
-    boat_ = runtime().CreateObject("Boat")->AddComponent<tv::BoatManager>();
-    boat_->hideBoatHook = [this] { steps_.push_back("HideBoat"); };
-    boat_->showBoatHook = [this] { steps_.push_back("ShowBoat"); };
+    boat_ = testing_support::MakeShipView(runtime(), steps_, "Boat");
     sdk_ = &engine::AnalyticsSdk::Create(runtime());
     ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = testing_support::MakeCommonAtlas(
         {"universal_img_role01", "universal_img_role02", "universal_img_role03", "universal_img_role04",

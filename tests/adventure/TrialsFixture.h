@@ -23,10 +23,11 @@
 #include "engine/platform/AnalyticsSdk.h"
 #include "framework/FrameworkEntry.h"
 #include "lobby/RegisterTypes.h"
-#include "sailing/RegisterTypes.h"
 #include "platform/AnalyticsTools.h"
+#include "sailing/RegisterTypes.h"
 #include "ship/BoatManager.h"
 #include "tests/battle/BattleFlowFixture.h"
+#include "tests/support/ShipViewSupport.h"
 #include "ui/RedDotComponent.h"
 
 namespace adventure_test {
@@ -45,9 +46,7 @@ class TrialsTest : public battle_test::BattleFlowTest {
          "id\tstatement\n1\t上阵{0}时攻击提高{1}%\n2\t上阵{0}时生命提高{1}%\n");
     StarRewards(8);
     Stages(3);
-    boat_ = runtime().CreateObject("BoatManager")->AddComponent<tv::BoatManager>();
-    boat_->hideBoatHook = [this] { scene_.push_back("hide"); };
-    boat_->showBoatHook = [this] { scene_.push_back("show"); };
+    boat_ = testing_support::MakeShipView(runtime(), scene_);
     sdk_ = &engine::AnalyticsSdk::Create(runtime());
     auto page = std::make_shared<engine::Texture>("Common_Normal", 1024, 16);
     std::vector<std::shared_ptr<engine::Sprite>> sprites;

@@ -18,6 +18,7 @@
 #include "progression/FunctionManager.h"
 #include "ship/BoatManager.h"
 #include "ship/UIBoatChatWindow.h"
+#include "tests/support/ShipViewSupport.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RedDotNode.h"
@@ -56,10 +57,9 @@ class UIAdventureHallWindowTest : public AdventureScreensTest {
 };
 
 TEST_F(UIAdventureHallWindowTest, TheAdventureTabShowsTheShipAndTheHallAndAnotherTabHidesThem) {
-  auto* boat = runtime().CreateObject("BoatManager")->AddComponent<tv::BoatManager>();
   std::vector<std::string> ship;
-  boat->showBoatHook = [&ship] { ship.push_back("show"); };
-  boat->hideBoatHook = [&ship] { ship.push_back("hide"); };
+  testing_support::MakeShipView(runtime(), ship)->HideBoat();
+  ship.clear();
   auto* lobby = ui().GetWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr);
   lobby->ShowWindow(tv::ELobbyBtnType::Adventure);
@@ -68,7 +68,7 @@ TEST_F(UIAdventureHallWindowTest, TheAdventureTabShowsTheShipAndTheHallAndAnothe
   lobby->ShowWindow(tv::ELobbyBtnType::Crew);
   Step(30);
   EXPECT_FALSE(Visible<tv::UIAdventureHallWindow>());
-  EXPECT_EQ(ship, (std::vector<std::string>{"show", "hide"}));
+  EXPECT_EQ(ship, (std::vector<std::string>{"ShowBoat", "HideBoat"}));
 }
 
 TEST_F(UIAdventureHallWindowTest, TheLobbysAdventureButtonOpensTheHallAndTabsWithoutScreensLeaveIt) {

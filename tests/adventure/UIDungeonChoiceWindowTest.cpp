@@ -233,6 +233,7 @@ TEST_F(UIDungeonChoiceWindowTest, AJumpFromTheResultScreenLeavesTheAdventureView
   const tv::DataBattleParam param = LoadWindow()->dataBattleParam;
   for (const bool jump : {true, false}) {
     window->GetObject().SetActive(false);
+    boat_->HideBoat();
     steps_.clear();
     tv::BattleResult result(tv::EBattleResponse::Success);
     result.isHaveJump = jump;

@@ -306,7 +306,7 @@ TEST_F(UITrialsWindowTest, ChallengesAreRefusedOrRequestTheStageBattle) {
   EXPECT_EQ(param.tempPlayerAttrAdd, BattleTest::Rows({{2, 20}}));
   EXPECT_EQ(trials().mCurChallengeIndex, 0);
   // Restored by the window and again by the lobby's Adventure tab.
-  EXPECT_THAT(scene_, ElementsAre("hide", "show", "show")) << "hidden for the battle, restored after it";
+  EXPECT_THAT(scene_, ElementsAre("HideBoat", "ShowBoat")) << "hidden for the battle, restored after it";
   EXPECT_THAT(TrialsReports(), ElementsAre(R"("trials_id":0,"result":0,"star":0)"));
   EXPECT_EQ(record().mChallengeTimes, 0) << "a loss changes nothing";
   EXPECT_EQ(record().mCompleteIndex, -1);
@@ -332,13 +332,15 @@ TEST_F(UITrialsWindowTest, AWinJudgesRefreshesAndAnimatesOnlyWhenStarsWereGained
           }),
       false);
 
+  boat_->HideBoat();
+  scene_.clear();
   window_->OnBattleResult(Win(3, 6, 10), 0);
   EXPECT_EQ(record().TotalStar(), 3);
   EXPECT_EQ(window_->txt_Times->GetText(), "2/3");
   EXPECT_EQ(window_->txt_totalStar->GetText(), "3");
   EXPECT_EQ(Badge(tv::RedDotDefine::AdventureTrialsTimes), 2);
   EXPECT_THAT(TrialsReports(), ElementsAre(R"("trials_id":0,"result":1,"star":3)"));
-  EXPECT_THAT(scene_, ElementsAre("show", "show"));
+  EXPECT_THAT(scene_, ElementsAre("ShowBoat"));
   EXPECT_TRUE(window_->HasInvoke(tv::UITrialsWindow::kJumpInvoke));
   ASSERT_NE(Cell(0), nullptr);
   EXPECT_FLOAT_EQ(Cell(0)->starImageList[2]->GetTransform().LocalScale().x, 0.0f) << "stars grow in";
@@ -361,12 +363,13 @@ TEST_F(UITrialsWindowTest, AWinJudgesRefreshesAndAnimatesOnlyWhenStarsWereGained
   EXPECT_THAT(completed, ElementsAre(101, 101));
 
   // Leaving the result screen by a jump restores only the lobby tab and the ship scene.
+  boat_->HideBoat();
   scene_.clear();
   tv::BattleResult jumped = Win(9, 1, 10);
   jumped.isHaveJump = true;
   window_->GetObject().SetActive(false);
   window_->OnBattleResult(jumped, 0);
-  EXPECT_THAT(scene_, ElementsAre("show"));
+  EXPECT_THAT(scene_, ElementsAre("ShowBoat"));
   EXPECT_FALSE(window_->IsVisible());
 }
 
@@ -465,7 +468,7 @@ TEST_F(UITrialsWindowTest, TheFormationButtonOpensTheDungeonFormationAndClosesBa
   EXPECT_TRUE(window_->IsVisible());
   EXPECT_TRUE(hall->IsVisible());
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);
-  EXPECT_EQ(scene_.back(), "show");
+  EXPECT_TRUE(boat_->boatContent->GetObject().IsActiveSelf());
 }
 
 TEST_F(UITrialsWindowTest, TheStarRulesLightTheConditionsOfTheStoredResult) {

@@ -146,7 +146,8 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   EXPECT_TRUE(lobby->IsVisible());
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
   Frames(60);
-  EXPECT_EQ(tv::app::BootObserver::VisibleWindows(), (Texts{"UICreateRoleWindow", "UISailingWindow", "UILobbyWindow"}));
+  EXPECT_EQ(tv::app::BootObserver::VisibleWindows(),
+            (Texts{"UICreateRoleWindow", "UISailingWindow", "UIBoatChatWindow", "UILobbyWindow"}));
   const Texts paths = tv::FrameworkEntry::GetModule<tv::IRedDotManager>()->RegisteredPaths();
   const Texts lobbyPaths = {"Sailing/MonthCard", "Sailing/SevenCheckIn", "Sailing/QuickGetBox", "Regulartask",
                             "BattlePass"};
@@ -199,10 +200,11 @@ TEST_F(StartupChainTest, TheLobbyWaitsForTheSceneAndTheUserInformationInEitherOr
   }
 }
 
-TEST_F(StartupChainTest, AnAccountChangeRunsTheChainAgainKeepingTheTablesAndOneShip) {
+TEST_F(StartupChainTest, AnAccountChangeRunsTheChainAgainKeepingTheTablesWithOneNewShip) {
   ToLobby();
   const int32_t userId = user().GetUserId();
-  tv::BoatManager* ship = tv::BoatManager::instance;
+  ASSERT_NE(tv::BoatManager::instance, nullptr);
+  const engine::Ref<engine::Object> ship(&tv::BoatManager::instance->GetObject());
   tv::MulLoader::instance->mulDic.insert({"marker", "from the first pass"});
   tv::Config::instance->wordParamDic.LoadContent(
       "Key\tValue\tminVersion\tmaxVersion\tplatform\nmarker_param\t7\t\t\t\n", runtime());
@@ -231,7 +233,12 @@ TEST_F(StartupChainTest, AnAccountChangeRunsTheChainAgainKeepingTheTablesAndOneS
   EXPECT_EQ(tv::Config::instance->wordParamDic.GetParamValue("marker_param", 0), 7)
       << "the tables once a run";
   EXPECT_TRUE(tv::GameCaseManager::instance->isInit);
-  EXPECT_EQ(tv::BoatManager::instance, ship) << "never a second ship";
+  EXPECT_FALSE(ship) << "the old ship view is destroyed";
+  ASSERT_NE(tv::BoatManager::instance, nullptr) << "the next login makes a new one";
+  engine::Object& boot = tv::GlobalObject::instance->GetObject();
+  EXPECT_EQ(tv::BoatManager::instance->GetObject().Parent(), &boot);
+  EXPECT_EQ(boot.FindComponentsBelow<tv::BoatManager>(engine::Inactive::Include).size(), 1u)
+      << "never two at once";
   EXPECT_EQ(tv::UI::instance->FindWindow<tv::UILobbyWindow>()->curLobbyBtn, tv::ELobbyBtnType::Sail);
   EXPECT_EQ(PlugInCalls("AN_QueryPurchases"), 2u);
   EXPECT_EQ(PlugInCalls("AN_Connect"), 2u) << "billing set up again on the second pass";
@@ -322,7 +329,7 @@ TEST_F(StartupChainTest, AReturningCaptainSeesTheBoxesMadeWhileAwayOnceAndTheShi
   ASSERT_EQ(user().m_sName, "Anne");
   EXPECT_EQ(ShownOfflineBoxes(), 2);
   EXPECT_EQ(tv::app::BootObserver::VisibleWindows(),
-            (Texts{"UIOfflineRewardWindow", "UISailingWindow", "UILobbyWindow"}));
+            (Texts{"UIOfflineRewardWindow", "UISailingWindow", "UIBoatChatWindow", "UILobbyWindow"}));
   const tv::UIOfflineRewardWindow* offline = ShownOfflineRewardWindow();
   ASSERT_TRUE(offline && offline->txtTitle);
   EXPECT_EQ(offline->txtTitle->GetText(), "离线奖励");

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationState.h"
 #include "lobby/JumpManager.h"
 #include "ship/BoatManager.h"
+#include "tests/support/ShipViewSupport.h"
 
 namespace battle_test {
 namespace {
@@ -22,8 +23,7 @@ class UIBattleLoadWindowTest : public BattleFlowTest {
     Own(10001);
     Seat({10001});
     user().m_sName = "阿猫";
-    boat_ = runtime().CreateObject("Boat")->AddComponent<tv::BoatManager>();
-    boat_->hideBoatHook = [this] { steps_.push_back("HideBoat"); };
+    boat_ = testing_support::MakeShipView(runtime(), steps_, "Boat");
   }
 
   tv::DataBattleParam Request(int32_t enemyId, tv::EEnterBattleType type = tv::EEnterBattleType::MainStage) {

@@ -38,16 +38,20 @@ std::shared_ptr<tv::FsmManager> watchedFsms;
 // Outlives every machine, which the framework shuts down after the test's own members are gone.
 fsm_test::FsmOwner fsmOwner;
 
-// A game module that records its creation and shutdown (with the watched machine count).
+// A game module that records its creation and shutdown (with the watched machine count, and " ship" while
+// the ship view is there).
 template <class Self>
 class ReloadModule : public tv::FrameworkModule {
  public:
-  ReloadModule() { calls.push_back(std::string(Self::kClassName.name) + ".Create"); }
+  ReloadModule() { calls.push_back(std::string(Self::kClassName.name) + ".Create" + Ship()); }
   void Update(float, float) override {}
   void Shutdown() override {
     calls.push_back(std::string(Self::kClassName.name) + ".Shutdown" +
-                    (watchedFsms ? " fsms=" + std::to_string(watchedFsms->Count()) : ""));
+                    (watchedFsms ? " fsms=" + std::to_string(watchedFsms->Count()) : "") + Ship());
   }
+
+ private:
+  static std::string Ship() { return tv::BoatManager::instance ? " ship" : ""; }
 };
 // clang-format off
 struct ReloadSailingModule : ReloadModule<ReloadSailingModule> { TV_CLASS_NAME(ReloadSailingModule); };
@@ -326,14 +330,18 @@ TEST_F(GlobalObjectBackgroundTest, AccountChangeReplacesTheGameModulesAndKeepsTh
                                             fsm_test::States{std::make_shared<fsm_test::StateA>()});
   fsmManager->CreateFsm<fsm_test::FsmOwner>("Case", &fsmOwner,
                                             fsm_test::States{std::make_shared<fsm_test::StateB>()});
-  auto* boat = runtime().CreateObject("Boat")->AddComponent<tv::BoatManager>();
-  boat->destroyBoatHook = [] { calls.push_back("BoatManager.DestroyBoat"); };
+  const engine::Ref<engine::Object> boat(runtime().CreateObject("Boat"));
+  boat->AddComponent<tv::BoatManager>();
   calls.clear();
 
   boot_->ReInitManager();
-  EXPECT_EQ(calls, (std::vector<std::string>{"ReloadSailingModule.Shutdown fsms=1",
-                                             "ReloadLoginModule.Shutdown fsms=1", "BoatManager.DestroyBoat",
+  // The ship view goes after the modules' removal and before the new ones are made.
+  EXPECT_EQ(calls, (std::vector<std::string>{"ReloadSailingModule.Shutdown fsms=1 ship",
+                                             "ReloadLoginModule.Shutdown fsms=1 ship",
                                              "ReloadSailingModule.Create", "ReloadLoginModule.Create"}));
+  EXPECT_EQ(tv::BoatManager::instance, nullptr);
+  Frames(1);
+  EXPECT_FALSE(boat) << "the view object is destroyed";
   EXPECT_EQ(tv::FrameworkEntry::GetModule<tv::FsmManager>(), fsmManager);
   EXPECT_EQ(tv::FrameworkEntry::GetModule<tv::EventManager>(), eventManager);
   EXPECT_EQ(tv::FrameworkEntry::GetModule<tv::ProcedureManager>(), procedureManager);
@@ -350,7 +358,6 @@ TEST_F(GlobalObjectBackgroundTest, AccountChangeReplacesTheGameModulesAndKeepsTh
 TEST_F(GlobalObjectBackgroundTest, AccountChangeWithAnUnknownNameRaisesAfterRemovingTheModulesBeforeIt) {
   boot_->m_ManagerTypeNames = {"ReloadSailingModule", "NoSuchManager", "ReloadLoginModule"};
   auto* boat = runtime().CreateObject("Boat")->AddComponent<tv::BoatManager>();
-  boat->destroyBoatHook = [] { calls.push_back("BoatManager.DestroyBoat"); };
   calls.clear();
   try {
     boot_->ReInitManager();
@@ -358,7 +365,8 @@ TEST_F(GlobalObjectBackgroundTest, AccountChangeWithAnUnknownNameRaisesAfterRemo
   } catch (const tv::FrameworkException& error) {
     EXPECT_STREQ(error.what(), "Can not find framework module type 'NoSuchManager'.");
   }
-  EXPECT_EQ(calls, std::vector<std::string>{"ReloadSailingModule.Shutdown fsms=0"});
+  EXPECT_EQ(calls, std::vector<std::string>{"ReloadSailingModule.Shutdown fsms=0 ship"});
+  EXPECT_EQ(tv::BoatManager::instance, boat) << "the ship view is not reached";
 }
 
 TEST_F(GlobalObjectBackgroundTest, AccountChangeWithoutAShipSceneStillReplacesTheModules) {

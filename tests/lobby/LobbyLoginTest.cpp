@@ -5,8 +5,10 @@
 #include "lobby/LobbyPopupLogic.h"
 #include "lobby/UILobbyWindow.h"
 #include "platform/UICreateRoleWindow.h"
+#include "port/RegisterTypes.h"
 #include "progression/RegisterTypes.h"
 #include "progression/UIMainStageDetailsWindow.h"
+#include "sailing/RegisterTypes.h"
 #include "ship/BoatManager.h"
 #include "ship/RegisterTypes.h"
 #include "tests/platform/CaptainFixture.h"
@@ -18,6 +20,9 @@ class LobbyLoginTest : public captain_test::CaptainTest {
   LobbyLoginTest() {
     tv::progression::RegisterTypes();
     tv::ship::RegisterTypes();
+    // The ship view's crew behaviour and hull read the port and sailing modules.
+    tv::port::RegisterTypes();
+    tv::sailing::RegisterTypes();
   }
   ~LobbyLoginTest() override { tv::LobbyPopupLogic::m_queue.clear(); }
   bool CreateRoleShown() {
@@ -90,16 +95,16 @@ TEST_F(LobbyLoginTest, TheShipAndTheMainStageDetailsLoadFromTheirTemplates) {
   ASSERT_NE(boat, nullptr);
   ASSERT_NE(engine::Instantiate(*boat), nullptr);
   ASSERT_NE(tv::BoatManager::instance, nullptr);
-  int prepared = 0;
-  tv::BoatManager::instance->initBoatManagerHook = [&prepared] { ++prepared; };
   tv::BoatManager::instance->InitBoatManager();
-  EXPECT_EQ(prepared, 1);
+  EXPECT_NE(tv::BoatManager::instance->boat, nullptr) << "the model of the ship's stage";
 
   auto* details = ui().GetWindow<tv::UIMainStageDetailsWindow>();
   ASSERT_NE(details, nullptr);
   details->Preloading();
   EXPECT_FALSE(details->IsVisible()) << "prepared while hidden";
-  EXPECT_EQ(log().Count(engine::LogLevel::Error) + log().Count(engine::LogLevel::Warning), 0u);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error) + log().Count(engine::LogLevel::Warning), 0u)
+      << testing::PrintToString(log().Texts(engine::LogLevel::Warning))
+      << testing::PrintToString(log().Texts(engine::LogLevel::Error));
 }
 
 }  // namespace

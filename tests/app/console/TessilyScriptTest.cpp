@@ -73,18 +73,18 @@ class TessilyScriptTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   // The shell command that runs the script, its errors to <name>.err.
-  std::string Command(const std::string& name, const std::string& script) {
+  std::string Command(const std::string& name, const std::string& script, int seed = 7) {
     const fs::path file = folder_ / (name + ".txt");
     std::ofstream(file) << script;
     return "TESSILY_LOBBYURL_USA='http://127.0.0.1:0/data/handleMsg.do?' exec '" TV_TESSILY_EXE
            "' run --script '" +
-           file.string() + "' --data-dir '" + (folder_ / "data").string() + "' --seed 7 </dev/null 2>'" +
-           (folder_ / (name + ".err")).string() + "'";
+           file.string() + "' --data-dir '" + (folder_ / "data").string() + "' --seed " +
+           std::to_string(seed) + " </dev/null 2>'" + (folder_ / (name + ".err")).string() + "'";
   }
   // Runs the script with stdin and stdout off any terminal.
-  RunResult RunScript(const std::string& name, const std::string& script) {
+  RunResult RunScript(const std::string& name, const std::string& script, int seed = 7) {
     const fs::path out = folder_ / (name + ".out");
-    const int status = std::system((Command(name, script) + " >'" + out.string() + "'").c_str());
+    const int status = std::system((Command(name, script, seed) + " >'" + out.string() + "'").c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
   }
   // Runs the script with its output on a pipe, and sends the signal once the output holds `cue`.
@@ -211,7 +211,8 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
                                   "status\n"
                                   "screen\n"
                                   "tap \"倍率\"\n"
-                                  "tap UISailingSetWindow/btnAddBet\n");
+                                  "tap UISailingSetWindow/btnAddBet\n",
+                                  8);
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "box.err");
   EXPECT_NE(Answer(run.out, "type inputField OldSalt").find("now reads \"OldSalt\""), std::string::npos)
       << "the field by the name the screen shows";
@@ -223,7 +224,7 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
   EXPECT_LT(FramesRun(tap), 600) << "idle before the 10 s limit: " << tap;
   const long long before = Number(Answer(run.out, "status"), "gold");
   const long long after = Number(Answer(run.out, "status", run.out.find("> tap btnBox")), "gold");
-  ASSERT_GT(after, before) << "the first box of seed 7 holds gold\n" << run.out;
+  ASSERT_GT(after, before) << "the first box of seed 8 holds gold\n" << run.out;
   const std::string screen = Answer(run.out, "screen");
   EXPECT_NE(screen.find("\"" + std::to_string(after - before) + "\"\n"), std::string::npos)
       << "the reward row shows the gold\n"

@@ -36,6 +36,17 @@ TEST_F(TweenTest, RunsFromTheFrameAfterItsCreationAndNotifiesUpdateCompleteKillI
   EXPECT_EQ(tweens().ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, AnEndlessLoopIsActiveButNeverCountsAsEndingByItself) {
+  Tween endless = ValueTo(1.0f, 0.2f).SetLoops(-1, LoopType::Restart);
+  Tween once = ValueTo(1.0f, 0.2f);
+  EXPECT_EQ(tweens().ActiveCount(), 2u);
+  EXPECT_EQ(tweens().SelfEndingCount(), 1u);
+  for (int i = 0; i < 10; ++i) runtime().Step(kFrame);
+  EXPECT_TRUE(endless.IsActive());
+  EXPECT_EQ(tweens().ActiveCount(), 1u);
+  EXPECT_EQ(tweens().SelfEndingCount(), 0u);
+}
+
 // Made in Update, the tween starts at that frame's time, so that frame's tween phase leaves it alone.
 class Starter : public Behaviour {
  public:
