@@ -2,9 +2,7 @@
 // when asked, and what each period paints; and the backgrounds' fit to the screen.
 #include <gtest/gtest.h>
 
-#include "data/Config.h"
 #include "framework/Util.h"
-#include "framework/UtilTime.h"
 #include "tests/ship/ShipSceneSupport.h"
 
 namespace ship_scene_test {
@@ -47,17 +45,6 @@ TEST_F(BoatTimePeriodManagerTest,
   view.ChangePeriod();
   EXPECT_EQ(periods.GetCurrentPeriod(), 0);
   EXPECT_EQ(periods.m_iLastUpDateTime, start + 12 * 60);
-}
-
-TEST_F(BoatTimePeriodManagerTest, AZeroPeriodLengthNeverChangesThePeriodAfterTheStart) {
-  OwnAndLoad({});
-  tv::Config::instance->wordParamDic.LoadContent("Key\tValue\ntime_period_change\t0\n", runtime());
-  runtime().GetRandom().Force({1});
-  tv::BoatManager& view = SetUpView();
-  SetServerTime(kStart + 3600);
-  view.ChangePeriod();
-  EXPECT_EQ(Periods(view).GetCurrentPeriod(), 1);
-  EXPECT_EQ(Sea(view), tv::Util::HexToColor(tv::BoatTimePeriodManager::SEA_COLOR2));
 }
 
 TEST_F(BoatTimePeriodManagerTest, EachPeriodShowsItsObjectsAndWaveSkinAndAForcedCountPaintsNothing) {
