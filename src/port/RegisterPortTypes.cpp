@@ -20,6 +20,7 @@
 #include "port/RoleStates.h"
 #include "port/TestAIManager.h"
 #include "port/TradingManager.h"
+#include "port/UIPortBuildingDispathRole.h"
 #include "port/UIPortRoleChat.h"
 
 namespace tv::port {
@@ -44,6 +45,7 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   RegisterClass<PortRoleTouch, engine::Behaviour, engine::Component>(registry);
   RegisterClass<TestAIManager, engine::Behaviour, engine::Component>(registry);
   RegisterClass<Role, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIPortBuildingDispathRole, engine::Behaviour, engine::Component>(registry);
   RegisterClass<PortRole, Role, engine::Behaviour, engine::Component>(registry);
   RegisterClass<PortRole_Npc, PortRole, Role, engine::Behaviour, engine::Component>(registry);
   RegisterClass<PortRole_Cat, PortRole_Npc, PortRole, Role, engine::Behaviour, engine::Component>(registry);

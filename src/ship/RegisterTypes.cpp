@@ -10,6 +10,7 @@
 #include "ship/BoatCameraMove.h"
 #include "ship/BoatManager.h"
 #include "ship/BoatRole.h"
+#include "ship/BoatRoleDragHandler.h"
 #include "ship/BoatRoleManager.h"
 #include "ship/BoatRoom.h"
 #include "ship/BoatRoomManager.h"
@@ -20,6 +21,8 @@
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
 #include "ship/UIFormationLableItem.h"
+#include "ship/UIFormationRoomRoleItem.h"
+#include "ship/UIFormationRoomWindow.h"
 #include "ship/UIFormationWindow.h"
 #include "ship/UIPowerPanel.h"
 #include "ship/UIRoomTagPanel.h"
@@ -36,6 +39,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<BoatRoleManager, engine::Behaviour, engine::Component>(registry);
   RegisterClass<BoatRoom, engine::Behaviour, engine::Component>(registry);
   RegisterClass<BoatRole, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<BoatRoleDragHandler, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIFormationRoomWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIFormationRoomRoleItem, engine::Behaviour, engine::Component>(registry);
   RegisterClass<BoatCamera, engine::Behaviour, engine::Component>(registry);
   RegisterClass<BoatCameraMove, engine::Behaviour, engine::Component>(registry);
   RegisterClass<BoatSceneManager, engine::Behaviour, engine::Component>(registry);
@@ -55,6 +61,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   kinds.DeclareFields<BoatRoleManager>(BoatRoleManager::TemplateFields());
   kinds.DeclareFields<BoatRoom>(BoatRoom::TemplateFields());
   kinds.DeclareFields<BoatRole>(BoatRole::TemplateFields());
+  kinds.DeclareFields<BoatRoleDragHandler>(BoatRoleDragHandler::TemplateFields());
   kinds.DeclareFields<BoatCamera>(BoatCamera::TemplateFields());
   kinds.DeclareFields<BoatSceneManager>(BoatSceneManager::TemplateFields());
   kinds.DeclareFields<BoatSceneAnim>(BoatSceneAnim::TemplateFields());
