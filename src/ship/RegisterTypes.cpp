@@ -24,6 +24,7 @@
 #include "ship/UIFormationRoomRoleItem.h"
 #include "ship/UIFormationRoomWindow.h"
 #include "ship/UIFormationWindow.h"
+#include "ship/UIPowerChangeWindow.h"
 #include "ship/UIPowerPanel.h"
 #include "ship/UIRoomTagPanel.h"
 #include "ship/UITeamEffectWindow.h"
@@ -49,6 +50,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<BoatTimePeriodManager, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIBoatChatWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIFormationWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<UIPowerChangeWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UITeamEffectWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIRoomTagPanel, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIPowerPanel, engine::Behaviour, engine::Component>(registry);
@@ -67,6 +69,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   kinds.DeclareFields<BoatSceneAnim>(BoatSceneAnim::TemplateFields());
   kinds.DeclareFields<BoatTimePeriodManager>(BoatTimePeriodManager::TemplateFields());
   kinds.DeclareFields<UIBoatChatWindow>(UIBoatChatWindow::TemplateFields());
+  kinds.DeclareFields<UIPowerChangeWindow>(UIPowerChangeWindow::TemplateFields());
   kinds.DeclareFields<UITeamEffectWindow>(UITeamEffectWindow::TemplateFields());
   kinds.DeclareFields<UIRoomTagPanel>(UIRoomTagPanel::TemplateFields());
   kinds.DeclareFields<UIPowerPanel>(UIPowerPanel::TemplateFields());
