@@ -1,6 +1,7 @@
 // What the lobby login opens: the lobby hub on a tab, and the pop-up queue's captain creation step.
 #include <gtest/gtest.h>
 
+#include "battle/RegisterTypes.h"
 #include "engine/assets/Instantiate.h"
 #include "lobby/LobbyPopupLogic.h"
 #include "lobby/UILobbyWindow.h"
@@ -20,7 +21,8 @@ class LobbyLoginTest : public captain_test::CaptainTest {
   LobbyLoginTest() {
     tv::progression::RegisterTypes();
     tv::ship::RegisterTypes();
-    // The ship view's crew behaviour and hull read the port and sailing modules.
+    // The ship view loads crew models, and its crew behaviour and hull read the port and sailing modules.
+    tv::battle::RegisterTypes();
     tv::port::RegisterTypes();
     tv::sailing::RegisterTypes();
   }

@@ -65,11 +65,13 @@ TEST_F(BoatManagerTest, TheSetUpShowsTheStagesModelWithTheSeatedCrewAtTheLobbyPr
   EXPECT_LE(period, 2);
   EXPECT_TRUE(view.boatSceneManager->sceneAnim->cloudsTween.IsPlaying()) << "the scenery scrolls";
   EXPECT_NE(view.boatSceneManager->seaMatUse, view.boatSceneManager->seaMat) << "a copy";
-  // Nothing about the templates, atlas, layer or sorting layer (this world's crew has no crew models, which
-  // only the behaviour's idles mention).
+  // Nothing about the ship's templates, atlas, layer or sorting layer (this world's crew rows name no crew
+  // model: the loader says so, and the behaviour's idles find no animation).
   std::vector<std::string> lines = log().Texts(engine::LogLevel::Warning);
   for (const std::string& line : log().Texts(engine::LogLevel::Error)) lines.push_back(line);
-  std::erase_if(lines, [](const std::string& line) { return line.starts_with("RoleAI "); });
+  std::erase_if(lines, [](const std::string& line) {
+    return line.starts_with("RoleAI ") || line.find("Role/.prefab") != std::string::npos;
+  });
   EXPECT_THAT(lines, testing::IsEmpty());
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The ship view as the game ships it (assets/Boat, the real templates), on the ship record's world: a
-// 1080 × 1920 screen, the port and sailing modules the crew behaviour and the hull read, and helpers to
-// make and set up the view.
+// 1080 × 1920 screen, the crew model loader, the port and sailing modules the crew behaviour and the hull
+// read, and helpers to make and set up the view.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "battle/RegisterTypes.h"
 #include "engine/anim/RegisterAnimTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
@@ -28,6 +29,7 @@ class ShipSceneTest : public ship_test::ShipTest {
   ShipSceneTest() {
     engine::RegisterRenderTypes();
     engine::RegisterAnimTypes();
+    tv::battle::RegisterTypes();
     tv::ship::RegisterTypes();
     tv::port::RegisterTypes();
     tv::sailing::RegisterTypes();
