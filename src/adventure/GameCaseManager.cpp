@@ -38,7 +38,7 @@ void GameCaseManager::InitState() {
       std::make_shared<GameCaseStateCheckComplete>(),
       std::make_shared<GameCaseStateSettlement>(),
       std::make_shared<GameCaseStateEnd>()};
-  mFsmManager = fsmManager;
+  mFsmManager = ModuleRef<FsmManager>(fsmManager.get());
   mCaseFsm = fsmManager->CreateFsm<GameCaseManager>(this, states);
   mCaseFsm->Start<GameCaseStateIdle>();
 }
@@ -52,8 +52,7 @@ void GameCaseManager::ParseCaseSet() {
 
 void GameCaseManager::OnDestroy() {
   if (mCaseFsm) {
-    if (const std::shared_ptr<FsmManager> fsmManager = mFsmManager.lock())
-      fsmManager->DestroyFsm<GameCaseManager>(mCaseFsm);
+    if (FsmManager* fsmManager = mFsmManager.Get()) fsmManager->DestroyFsm<GameCaseManager>(mCaseFsm);
     mCaseFsm = nullptr;
   }
   SingletonGameObject<GameCaseManager>::OnDestroy();

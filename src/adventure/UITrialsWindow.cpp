@@ -99,15 +99,11 @@ void UITrialsWindow::OnDisable() {
 
 void UITrialsWindow::ShowWindow(IAdventureHallItem* hallItem) {
   mDelegate = hallItem;
-  auto* component = dynamic_cast<engine::Component*>(hallItem);
-  mDelegateComponent = engine::Ref<engine::Component>(component);
-  mDelegateIsComponent = component != nullptr;
   Show();
 }
 
 IAdventureHallItem* UITrialsWindow::Delegate() const {
-  if (mDelegateIsComponent && !mDelegateComponent.Get()) return nullptr;
-  return mDelegate;
+  return mDelegate.Get();
 }
 
 void UITrialsWindow::Show() {

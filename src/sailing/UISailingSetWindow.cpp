@@ -97,7 +97,7 @@ std::string UISailingSetWindow::BoxRangeText(int32_t boxNumOnce, int32_t bet) {
 
 void UISailingSetWindow::ShowWindow(CloseCallback callBack) {
   Show();
-  sailingManager = FrameworkEntry::GetModule<SailingManager>().get();
+  sailingManager = ModuleRef<SailingManager>::Fetch();
   const std::shared_ptr<const ConfigMainStage> row =
       FrameworkEntry::GetModule<MainStageManager>()->GetCurrentConfig();
   if (row)

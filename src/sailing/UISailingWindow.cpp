@@ -243,7 +243,7 @@ void UISailingWindow::ShowWindow() {
   Show();
   SetContentShown(true);
   Subscribe(true);
-  sailingManager = FrameworkEntry::GetModule<SailingManager>().get();
+  sailingManager = ModuleRef<SailingManager>::Fetch();
   sailingManager->SetSailWindow(this);
   if (BoatManager* boat = BoatManager::instance) boat->ChangePeriod();
 
