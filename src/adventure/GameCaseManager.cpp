@@ -7,9 +7,9 @@
 #include "adventure/UIRudderWindow.h"
 #include "data/ConfigAdventure.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterCase.h"
 #include "data/PlayerDataSupport.h"
+#include "data/PlayerRecords.h"
 #include "framework/AdventureEventArgs.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
@@ -72,8 +72,7 @@ GameCase* GameCaseManager::GetGameCase(int32_t caseId) {
 }
 
 DataCenterCase* GameCaseManager::CaseRecord() const {
-  DataCenter* centre = DataCenter::instance;
-  return centre ? centre->m_dataCenterCase.get() : nullptr;
+  return records::Cases();
 }
 
 bool GameCaseManager::GetCaseIsComplete(int32_t caseId) const {

@@ -76,11 +76,6 @@ void Toast(const std::string& text, const std::string& title) {
   if (auto* toast = UI::instance->GetWindow<UILitAlertWindow>()) toast->ShowWindow(text, title);
 }
 
-const ConfigProp* PropRow(int32_t propId) {
-  const ConfigTables* tables = ConfigTables::Current();
-  return tables ? tables->propList.GetProp(propId).get() : nullptr;
-}
-
 // The pointer form of a window of the manager, loaded when needed.
 template <class W>
 W* Window() {
@@ -370,7 +365,7 @@ void UISailingWindow::RefreshBoxSkin() {
     if (sailingManager->curBoxId == 0) {
       DynamicEffectManager::UnRegisterAll(skeleton);
       DynamicEffectManager::Play(skeleton, "idle_close", true);
-    } else if (const ConfigProp* row = PropRow(sailingManager->curBoxId);
+    } else if (const ConfigProp* row = ConfigTables::PropRow(sailingManager->curBoxId);
                row && !row->icon.empty() && row->icon != "0") {
       const engine::AnimationState* state = skeleton->State();
       const auto current = state ? state->Current(0) : nullptr;
@@ -467,7 +462,7 @@ void UISailingWindow::OnRoleFormation(const std::any& /*sender*/, const std::sha
 void UISailingWindow::OnBoxCreated(const std::any& /*sender*/, const std::shared_ptr<GameEventArgs>& e) {
   const auto* created = dynamic_cast<const SailCreateBoxEventArgs*>(e.get());
   if (!created || created->boxId <= 0) return;
-  const ConfigProp* row = PropRow(created->boxId);
+  const ConfigProp* row = ConfigTables::PropRow(created->boxId);
   if (!row || row->icon == "0") return;
   if (!isCreateBoxAniming) {
     if (engine::UiSkeleton* skeleton = create_boxAnim.Get())

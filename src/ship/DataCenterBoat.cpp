@@ -5,8 +5,8 @@
 #include "crew/BaseRole.h"
 #include "crew/DataCenterRole.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/PlayerDataSupport.h"
+#include "data/PlayerRecords.h"
 #include "framework/ShipEventArgs.h"
 
 namespace tv {
@@ -84,8 +84,7 @@ OrderedMap<ESkillEffect, int32_t> DataCenterBoat::GetTeamEffects() const {
 
 void DataCenterBoat::RefreshTotalPower() {
   const int32_t origin = m_iTotalPower;
-  const DataCenterRole* roster =
-      DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
+  const DataCenterRole* roster = records::Roster();
   m_iTotalPower = roster ? roster->GetFormationTotalPower() : 0;
   player_data::Fire(this, PowerChangeEventArgs::Create(origin, m_iTotalPower));
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/GlobalObject.h"
+#include "framework/ModuleRef.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UISailingLogWindow.h"
 #include "sailing/UISailingSetWindow.h"
@@ -43,11 +44,12 @@ TEST_F(AccountChangeWindowsTest, SailingScreensShownAcrossTheModulesReCreationRe
   tv::UISailingSetWindow* settings = Shown<tv::UISailingSetWindow>();
   ASSERT_NE(log, nullptr);
   ASSERT_NE(settings, nullptr);
-  const tv::SailingManager* before = &Sailing();
+  // A handle, not an address: the new module may well be made where the freed one stood.
+  const auto before = tv::ModuleRef<tv::SailingManager>::Fetch();
 
   tv::GlobalObject::instance->ReInitManager();
+  ASSERT_FALSE(before) << "the change removes the module";
   tv::SailingManager& after = Sailing();
-  ASSERT_NE(&after, before) << "the change makes the module anew";
   after.haveNewLog = 1;
   after.curBoxBet = 1;
   // Frames run the shown windows' updates, then each window is used as a player would.
