@@ -288,8 +288,7 @@ void AnalyticsTools::UserSetFormationCount(engine::Runtime& runtime) {
 }
 
 void AnalyticsTools::UserSetPropNum(engine::Runtime& runtime, int32_t propId, int32_t changeCount) {
-  const ConfigTables* tables = ConfigTables::Current();
-  const auto row = tables ? tables->propList.GetProp(propId) : nullptr;
+  const ConfigProp* row = ConfigTables::PropRow(propId);
   const DataCenterProp* inventory = records::Props();
   if (!row || !inventory) return;
   const DataCenterProp& props = *inventory;

@@ -388,7 +388,8 @@ int32_t SailingManager::AwardQuality(const RewardEntry& entry) const {
   if (entry.size() < 2 || !tables) return 1;
   const int32_t id = entry[0];
   if (tables->boxAwardQualityList.IsHave(id)) {
-    const int32_t level = DataCenter::instance ? DataCenter::instance->m_dataCenterUser->m_iLevel : 0;
+    const DataCenterUser* user = records::User();
+    const int32_t level = user ? user->m_iLevel : 0;
     return tables->boxAwardQualityList.GetAwardQuality(id, entry[1], level);
   }
   if (id >= 20000 && id <= 29999) {

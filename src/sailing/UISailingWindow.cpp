@@ -8,6 +8,7 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/ProgressRecordSupport.h"
 #include "data/UtilSpritePath.h"
 #include "engine/assets/Instantiate.h"
@@ -354,7 +355,8 @@ void UISailingWindow::RefreshBoxNum() {
   engine::Text* text = txtBoxNum.Get();
   if (!text || !sailingManager) return;
   const int32_t held = sailingManager->GetCurTotalBoxNum();
-  const int32_t max = DataCenter::instance ? DataCenter::instance->m_dataCenterBoat->GetBoxMax() : 0;
+  const DataCenterBoat* boat = records::Boat();
+  const int32_t max = boat ? boat->GetBoxMax() : 0;
   text->SetText(std::to_string(held) + " / " + std::to_string(max));
   text->SetColor(Util::HexToColor(held > 0 ? "FFDD3C" : "FF0305"));
 }
@@ -395,8 +397,8 @@ void UISailingWindow::ShowBoxTipByState(int32_t state) {
           sailingManager->configMainStage ? sailingManager->configMainStage->autoCost_Once : IntArray{};
       const int32_t costId = cost && !cost->empty() ? (*cost)[0] : 0;
       const int64_t need = cost && cost->size() >= 2 ? int64_t{(*cost)[1]} * sailingManager->curBoxBet : 0;
-      const int32_t held =
-          DataCenter::instance ? DataCenter::instance->m_dataCenterProp->GetPropCount(costId) : 0;
+      const DataCenterProp* props = records::Props();
+      const int32_t held = props ? props->GetPropCount(costId) : 0;
       text->SetText(std::to_string(held) + "/" + std::to_string(need));
     }
   }
