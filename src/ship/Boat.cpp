@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/anim/AnimationState.h"
+#include "data/PlayerRecords.h"
+#include "engine//anim/AnimationState.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
@@ -118,7 +119,7 @@ void Boat::RefreshBottom() {
 int32_t Boat::GetBottomState() const {
   const auto sailing = FrameworkEntry::GetModule<SailingManager>();
   const int32_t boxes = sailing ? sailing->GetCurTotalBoxNum() : 0;
-  const DataCenterBoat* ship = ship_record::Ship();
+  const DataCenterBoat* ship = records::Boat();
   const int32_t max = ship ? ship->GetBoxMax() : 0;
   if (boxes == 0) return 1;
   if (boxes >= max) return BOTTOM_SPRITE_COUNT;

@@ -1,5 +1,6 @@
 #include "ship/BoatRoomManager.h"
 
+#include "data/PlayerRecords.h"
 #include "framework/Log.h"
 #include "framework/ShipEventArgs.h"
 #include "port/AIManager.h"
@@ -33,7 +34,7 @@ engine::FieldList BoatRoomManager::TemplateFields() {
 }
 
 void BoatRoomManager::InitManager() {
-  const DataCenterBoat* ship = ship_record::Ship();
+  const DataCenterBoat* ship = records::Boat();
   for (size_t i = 0; i < rooms.size(); ++i) {
     BoatRoom* room = rooms[i].Get();
     if (!room || !ship || i >= ship->m_listDataBoatRooms.size()) continue;

@@ -3,27 +3,19 @@
 #include "crew/BaseRole.h"
 #include "crew/DataCenterRole.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "ship/BoatManager.h"
 #include "ship/DataCenterBoat.h"
 
 namespace tv::ship_record {
 
-DataCenterRole* Roster() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
-}
-
-DataCenterBoat* Ship() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterBoat.get() : nullptr;
-}
-
 int32_t Stage() {
-  const DataCenterBoat* ship = Ship();
+  const DataCenterBoat* ship = records::Boat();
   return ship ? ship->GetBoatStage() : 1;
 }
 
 BaseRole* Member(int32_t roleId) {
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   return roster ? roster->GetRoleById(roleId) : nullptr;
 }
 
