@@ -26,20 +26,6 @@
 
 namespace tv {
 
-namespace {
-
-AIManager* ShipActors() {
-  BoatManager* manager = BoatManager::instance;
-  return manager ? manager->aIManager.Get() : nullptr;
-}
-
-BoatSceneManager* Scenery() {
-  BoatManager* manager = BoatManager::instance;
-  return manager ? manager->boatSceneManager.Get() : nullptr;
-}
-
-}  // namespace
-
 engine::FieldList Boat::TemplateFields() {
   return engine::FieldsOf<Boat>()
       .Field("Stage", &Boat::Stage)
@@ -65,31 +51,24 @@ void Boat::OnDestroy() {
 }
 
 void Boat::Subscribe(bool on) {
-  EventComponent* bus = EventComponent::instance;
-  if (!bus) return;
   const std::pair<int32_t, GameEventHandler> handlers[] = {
       {BoatChangeAIEventArgs::EventId, engine::Bind<&Boat::OnBoatChangeAI>(this)},
       {BoatStopCurrentAIEventArgs::EventId, engine::Bind<&Boat::OnBoatStopCurrentAI>(this)},
       {SailOpenBoxEventArgs::EventId, engine::Bind<&Boat::OnBoxCountChange>(this)},
       {SailCreateBoxEventArgs::EventId, engine::Bind<&Boat::OnBoxCountChange>(this)},
       {BoatLevelUpEventArgs::EventId, engine::Bind<&Boat::OnBoxCountChange>(this)}};
-  for (const auto& [id, handler] : handlers) {
-    if (on)
-      bus->Subscribe(id, handler, true);
-    else
-      bus->Unsubscribe(id, handler);
-  }
+  BoatManager::SubscribeAll(handlers, on);
 }
 
 void Boat::OnBoatChangeAI(const std::any& /*sender*/, const std::shared_ptr<GameEventArgs>& e) {
   const auto* change = dynamic_cast<const BoatChangeAIEventArgs*>(e.get());
-  AIManager* actors = ShipActors();
+  AIManager* actors = BoatManager::ShipActors();
   if (change && actors) actors->ChangeAIState(change->t, change->parma);
 }
 
 void Boat::OnBoatStopCurrentAI(const std::any& /*sender*/, const std::shared_ptr<GameEventArgs>& e) {
   const auto* stop = dynamic_cast<const BoatStopCurrentAIEventArgs*>(e.get());
-  AIManager* actors = ShipActors();
+  AIManager* actors = BoatManager::ShipActors();
   if (stop && actors) actors->ForceStopCurrentAIState(stop->moveToNextState);
 }
 
@@ -102,10 +81,10 @@ void Boat::InitBoat() {
   RefreshBottom();
   engine::WorldSkeleton* sail = sailSkeleton.Get();
   DynamicEffectManager::RegisterEvent(sail, "jiasu", [] {
-    if (BoatSceneManager* scenery = Scenery()) scenery->ChangeSeaSkeleton(1);
+    if (BoatSceneManager* scenery = BoatManager::Scenery()) scenery->ChangeSeaSkeleton(1);
   });
   DynamicEffectManager::RegisterEvent(sail, "jiansu", [] {
-    if (BoatSceneManager* scenery = Scenery()) scenery->ChangeSeaSkeleton(2);
+    if (BoatSceneManager* scenery = BoatManager::Scenery()) scenery->ChangeSeaSkeleton(2);
   });
 }
 

@@ -22,11 +22,6 @@ constexpr float kLobbyScale = 1.3f;
 constexpr float kDampSpan = 0.4000001f;
 constexpr float kPinchSeconds = 0.6f;
 
-Boat* ShownBoat() {
-  BoatManager* manager = BoatManager::instance;
-  return manager ? manager->boat.Get() : nullptr;
-}
-
 }  // namespace
 
 void BoatCameraMove::Init() {
@@ -68,7 +63,7 @@ engine::Vector3 BoatCameraMove::PointerPosition() const {
 }
 
 void BoatCameraMove::SetMoveDamp() {
-  const Boat* boat = ShownBoat();
+  const Boat* boat = BoatManager::ShownBoat();
   const float s = boat ? boat->CurrentScale() : 1;
   if (s <= kLobbyScale) {
     MoveDamp = kLobbyScale;
@@ -83,7 +78,7 @@ void BoatCameraMove::SetMoveDamp() {
 void BoatCameraMove::OnBeginDrag(engine::PointerEvent& /*event*/) {
   if (GetRuntime().Service<engine::Input>().TouchCount() > 1) return;
   m_bIsDragging = true;
-  if (const Boat* boat = ShownBoat()) moveRestriction = boat->GetMoveRestriction(0);
+  if (const Boat* boat = BoatManager::ShownBoat()) moveRestriction = boat->GetMoveRestriction(0);
   if (const engine::Camera* camera = cameraBoat.Get()) scale = camera->OrthographicSize() / 20;
   SetMoveDamp();
   lastPoint = PointerPosition();

@@ -63,19 +63,39 @@ void BoatManager::InitBoatModel() {
   loaded->ChangeTimePeriod();
 }
 
-void BoatManager::Subscribe(bool on) {
+void BoatManager::SubscribeAll(std::span<const std::pair<int32_t, GameEventHandler>> handlers, bool on) {
   EventComponent* bus = EventComponent::instance;
   if (!bus) return;
-  const std::pair<int32_t, GameEventHandler> handlers[] = {
-      {BoatLevelUpEventArgs::EventId, engine::Bind<&BoatManager::OnBoatLevelUp>(this)},
-      {RoleFormationEventArgs::EventId, engine::Bind<&BoatManager::OnRoleFormation>(this)},
-      {BoatRoomChangeEventArgs::EventId, engine::Bind<&BoatManager::OnBoatRoomChange>(this)}};
   for (const auto& [id, handler] : handlers) {
     if (on)
       bus->Subscribe(id, handler, true);
     else
       bus->Unsubscribe(id, handler);
   }
+}
+
+void BoatManager::Subscribe(bool on) {
+  const std::pair<int32_t, GameEventHandler> handlers[] = {
+      {BoatLevelUpEventArgs::EventId, engine::Bind<&BoatManager::OnBoatLevelUp>(this)},
+      {RoleFormationEventArgs::EventId, engine::Bind<&BoatManager::OnRoleFormation>(this)},
+      {BoatRoomChangeEventArgs::EventId, engine::Bind<&BoatManager::OnBoatRoomChange>(this)}};
+  SubscribeAll(handlers, on);
+}
+
+AIManager* BoatManager::ShipActors() {
+  return instance ? instance->aIManager.Get() : nullptr;
+}
+
+BoatRoleManager* BoatManager::Figures() {
+  return instance ? instance->roleManager.Get() : nullptr;
+}
+
+BoatSceneManager* BoatManager::Scenery() {
+  return instance ? instance->boatSceneManager.Get() : nullptr;
+}
+
+Boat* BoatManager::ShownBoat() {
+  return instance ? instance->boat.Get() : nullptr;
 }
 
 void BoatManager::OnDestroy() {

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/assets/FieldList.h"
 #include "engine/assets/Sprite.h"
@@ -24,6 +26,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ClassName.h"
+#include "framework/EventComponent.h"
 #include "framework/GameEnums.h"
 #include "framework/GameEventArgs.h"
 #include "framework/SingletonGameObject.h"
@@ -76,6 +79,15 @@ class BoatManager : public SingletonGameObject<BoatManager> {
   std::shared_ptr<engine::Sprite> GetSprite(const std::string& path) const;
   // "Boat/Boat{stage}.prefab".
   static std::string GetBoatResPath();
+
+  // The parts of the view now shown; null without a view (or without that part).
+  static AIManager* ShipActors();
+  static BoatRoleManager* Figures();
+  static BoatSceneManager* Scenery();
+  static Boat* ShownBoat();
+
+  // Subscribes (with the repeat check) or unsubscribes every pair while the event service exists.
+  static void SubscribeAll(std::span<const std::pair<int32_t, GameEventHandler>> handlers, bool on);
 
   void OnBoatLevelUp(const std::any& sender, const std::shared_ptr<GameEventArgs>& e);
   void OnRoleFormation(const std::any& sender, const std::shared_ptr<GameEventArgs>& e);

@@ -14,15 +14,6 @@
 
 namespace tv {
 
-namespace {
-
-BoatRoleManager* Figures() {
-  BoatManager* view = BoatManager::instance;
-  return view ? view->roleManager.Get() : nullptr;
-}
-
-}  // namespace
-
 engine::FieldList BoatRoom::TemplateFields() {
   return engine::FieldsOf<BoatRoom>()
       .Field("spriteRender", &BoatRoom::spriteRender)
@@ -39,7 +30,7 @@ void BoatRoom::Init(std::shared_ptr<DataBoatRoom> room, BoatRoomManager& roomMan
 void BoatRoom::RefreshRoomRoles() {
   ClearRoles();
   if (!dataBoatRoom) return;
-  if (BoatRoleManager* figures = Figures()) {
+  if (BoatRoleManager* figures = BoatManager::Figures()) {
     for (const DataBoatRoomRole& seat : dataBoatRoom->GetRoomRoles())
       if (BoatRole* figure = figures->GetRole(seat.roleId)) AddRoomRoleModel(seat.roleId, *figure);
   }
@@ -100,7 +91,7 @@ void BoatRoom::RefreshMask() {
 }
 
 void BoatRoom::Park(BoatRole& figure) {
-  BoatRoleManager* figures = Figures();
+  BoatRoleManager* figures = BoatManager::Figures();
   engine::Transform* holder = figures ? figures->hideRoles.Get() : nullptr;
   figure.GetTransform().SetParent(holder, engine::KeepWorld::No);
 }

@@ -15,20 +15,6 @@
 
 namespace tv {
 
-namespace {
-
-AIManager* ShipActors() {
-  BoatManager* view = BoatManager::instance;
-  return view ? view->aIManager.Get() : nullptr;
-}
-
-BoatRoleManager* Figures() {
-  BoatManager* view = BoatManager::instance;
-  return view ? view->roleManager.Get() : nullptr;
-}
-
-}  // namespace
-
 engine::FieldList BoatRoomManager::TemplateFields() {
   return engine::FieldsOf<BoatRoomManager>().Field("rooms", &BoatRoomManager::rooms);
 }
@@ -59,7 +45,7 @@ BoatRoom* BoatRoomManager::ModelRoomOrLog(const DataBoatRoom& room) const {
 }
 
 void BoatRoomManager::AddRoleModel(int32_t roleId, const DataBoatRoom& room, ESeatFormation isFormation) {
-  BoatRoleManager* figures = Figures();
+  BoatRoleManager* figures = BoatManager::Figures();
   BoatRole* figure = figures ? figures->GetRole(roleId) : nullptr;
   BoatRoom* model = ModelRoomOrLog(room);
   if (!model || !figure) return;
@@ -70,7 +56,7 @@ void BoatRoomManager::AddRoleModel(int32_t roleId, const DataBoatRoom& room, ESe
 }
 
 void BoatRoomManager::RemoveRoleModel(int32_t roleId, const DataBoatRoom& room) {
-  BoatRoleManager* figures = Figures();
+  BoatRoleManager* figures = BoatManager::Figures();
   BoatRole* figure = figures ? figures->GetRole(roleId) : nullptr;
   BoatRoom* model = ModelRoomOrLog(room);
   if (!model || !figure) return;
@@ -97,23 +83,23 @@ void BoatRoomManager::RoleFormation(const RoleFormationEventArgs& args) {
 }
 
 void BoatRoomManager::ChangeBoatRoleAI(const engine::TypeInfo* t, const std::string& parma) {
-  if (AIManager* actors = ShipActors()) actors->ChangeAIState(t, parma);
+  if (AIManager* actors = BoatManager::ShipActors()) actors->ChangeAIState(t, parma);
 }
 
 void BoatRoomManager::ForceStopCurrentAIState(bool moveToNextAIState) {
-  if (AIManager* actors = ShipActors()) actors->ForceStopCurrentAIState(moveToNextAIState);
+  if (AIManager* actors = BoatManager::ShipActors()) actors->ForceStopCurrentAIState(moveToNextAIState);
 }
 
 void BoatRoomManager::AddAI(int32_t configId, RoleModel* roleModel, Role* role) {
-  if (AIManager* actors = ShipActors()) actors->AddAI(configId, EAIScene::Boat, roleModel, role);
+  if (AIManager* actors = BoatManager::ShipActors()) actors->AddAI(configId, EAIScene::Boat, roleModel, role);
 }
 
 void BoatRoomManager::ResumeAI(int32_t configId) {
-  if (AIManager* actors = ShipActors()) actors->ResumeAI(configId);
+  if (AIManager* actors = BoatManager::ShipActors()) actors->ResumeAI(configId);
 }
 
 void BoatRoomManager::StopAI(int32_t configId) {
-  if (AIManager* actors = ShipActors()) actors->RemoveAI(configId);
+  if (AIManager* actors = BoatManager::ShipActors()) actors->RemoveAI(configId);
 }
 
 void BoatRoomManager::ClearAllModel() {
