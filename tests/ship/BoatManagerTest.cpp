@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/WorldSkeleton.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/EventComponent.h"
@@ -185,6 +187,47 @@ TEST_F(BoatManagerTest, AStageChangeInTheFormationViewKeepsTheFormationPresetAnd
                                         tv::RoleFormationEventArgs::Create(2, tv::EFormationType::dungeon));
   EXPECT_TRUE(view.boatCameraMove->enableOperation);
   EXPECT_EQ(view.boat->boatContent->GetInteger("boatState"), 2);
+}
+
+TEST_F(BoatManagerTest, TheSailsSpeedEventsSpeedTheSeaAndTheModelForwardsCrewRequestsToTheShipsActors) {
+  OwnAndLoad({10001});
+  boat().AddRoleToRoom(*boat().GetBoatRoom(0), 10001);
+  tv::BoatManager& view = SetUpView();
+  engine::WorldSkeleton& sea = *view.boatSceneManager->seaUp;
+  Frames(21);  // the sail's "jiasu" at 2 s
+  EXPECT_FLOAT_EQ(sea.TimeScale(), 1.5f);
+  EXPECT_FLOAT_EQ(view.boatSceneManager->seaDown->TimeScale(), 1.5f);
+  Frames(40);  // "jiansu" at 6 s
+  EXPECT_FLOAT_EQ(sea.TimeScale(), 1);
+
+  const tv::Role& actor = *view.aIManager->GetRole(10001);
+  tv::EventComponent::instance->FireNow(
+      nullptr, tv::BoatChangeAIEventArgs::Create(tv::RoleAI::TypeOf<tv::RoleState_IdleWhenFormation>()));
+  EXPECT_NE(dynamic_cast<tv::RoleState_IdleWhenFormation*>(actor.GetRoleAI()->GetCurAIState()), nullptr);
+  tv::EventComponent::instance->FireNow(nullptr, tv::BoatStopCurrentAIEventArgs::Create(false));
+  EXPECT_EQ(dynamic_cast<tv::RoleState_IdleWhenFormation*>(actor.GetRoleAI()->GetCurAIState()), nullptr)
+      << "stopped";
+}
+
+TEST_F(BoatManagerTest, CameraZoomStepsStopAtTheViewLimitsAndTheSceneCameraFollowsByAThird) {
+  OwnAndLoad({});
+  tv::BoatManager& view = SetUpView();
+  tv::BoatCamera& cameras = *view.boatCamera;
+  engine::Camera& ship = *cameras.cameraBoat;
+  engine::Camera& scene = *cameras.cameraScene;
+  ship.SetOrthographicSize(12);
+  scene.SetOrthographicSize(30);
+  cameras.BoatClose();  // only 2 to the minimum 10
+  Frames(7);
+  EXPECT_NEAR(ship.OrthographicSize(), 10, 1e-4f);
+  EXPECT_NEAR(scene.OrthographicSize(), 30 - 2.0f / 3, 1e-4f);
+  const size_t running = engine::TweenManager::Of(runtime()).ActiveCount();
+  cameras.BoatClose();
+  EXPECT_EQ(engine::TweenManager::Of(runtime()).ActiveCount(), running) << "at the minimum: nothing";
+  ship.SetOrthographicSize(45);
+  cameras.BoatFar();
+  Frames(7);
+  EXPECT_NEAR(ship.OrthographicSize(), 45, 1e-4f) << "at the maximum: a tween to the same size";
 }
 
 TEST_F(BoatManagerTest, ATemplateThatDoesNotLoadLeavesAViewWithoutAModelWhoseSwitchesStillCallBack) {
