@@ -4,6 +4,7 @@
 #include "battle/RoleModel.h"
 #include "engine/core/Object.h"
 #include "engine/render/SortingGroup.h"
+#include "ship/BoatManager.h"
 #include "ui/DynamicEffectManager.h"
 
 namespace tv {
@@ -14,7 +15,12 @@ engine::FieldList BoatRole::TemplateFields() {
 
 void BoatRole::Init(int32_t id) {
   roleId = id;
+  // The view carries a loader of its own: a battle scene's loader replaces the instance and clears it
+  // when it goes.
   RoleLoaderManager* loader = RoleLoaderManager::instance;
+  if (!loader && BoatManager::instance)
+    loader =
+        BoatManager::instance->GetObject().FindComponentBelow<RoleLoaderManager>(engine::Inactive::Include);
   RoleModel* model = loader ? loader->LoadRoleModel(id, roleContent.Get()) : nullptr;
   roleModel = model;
   engine::Object& figure = GetObject();
