@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/anim/WorldSkeleton.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/EventComponent.h"
 #include "framework/ShipEventArgs.h"
 #include "port/AIManager.h"
@@ -228,6 +231,31 @@ TEST_F(BoatManagerTest, CameraZoomStepsStopAtTheViewLimitsAndTheSceneCameraFollo
   cameras.BoatFar();
   Frames(7);
   EXPECT_NEAR(ship.OrthographicSize(), 45, 1e-4f) << "at the maximum: a tween to the same size";
+}
+
+TEST_F(BoatManagerTest,
+       RoomPositionsReachTheInterfaceThroughTheShipCameraAndTheAppearEffectPlaysOnTheNewCrew) {
+  OwnAndLoad({10001});
+  boat().AddRoleToRoom(*boat().GetBoatRoom(0), 10001);
+  tv::BoatManager& view = SetUpView();
+  engine::Object* panel = runtime().CreateObject("panel");
+  engine::RectTransform& rect = *engine::RectTransform::AddTo(*panel);
+  rect.SetPosition({540, 960, 0});
+  const engine::Camera& ship = *view.boatCamera->cameraBoat;
+  const tv::BoatRoom& room = *view.boat->boatRoomManager->rooms[0];
+  const engine::Vector3 screen = ship.WorldToScreenPoint(room.GetTransform().Position());
+  const engine::Vector2 local = view.GetRoomUIPosition(rect, 0);
+  EXPECT_NEAR(local.x, screen.x - 540, 1e-2f);
+  EXPECT_NEAR(local.y, screen.y - 960, 1e-2f);
+  const engine::Vector3 free = ship.WorldToScreenPoint(room.GetEmptyPos());
+  EXPECT_NEAR(view.GetRoomEmptyPos(rect, 0).y, free.y - 960, 1e-2f);
+  EXPECT_EQ(view.GetRoomUIPosition(rect, 40), (engine::Vector2{})) << "no such room";
+
+  view.boat->PlayRoleAppearAnim({10001, 10005});
+  const engine::WorldSkeleton& effect = *room.boatRoles[0]->sa;
+  EXPECT_TRUE(effect.GetObject().IsActiveSelf());
+  ASSERT_TRUE(effect.State()->Current(0));
+  EXPECT_EQ(effect.State()->Current(0)->Name(), "chushengguangxiao");
 }
 
 TEST_F(BoatManagerTest, ATemplateThatDoesNotLoadLeavesAViewWithoutAModelWhoseSwitchesStillCallBack) {
