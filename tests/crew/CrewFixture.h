@@ -23,7 +23,7 @@
 #include "framework/PlayerEventArgs.h"
 #include "framework/ShipEventArgs.h"
 #include "ship/DataCenterBoat.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 #include "tests/data/PlayerDataFixture.h"
 #include "tests/support/EventLogSupport.h"
 

@@ -30,7 +30,7 @@
 #include "framework/FrameworkLog.h"
 #include "framework/TransformExtension.h"
 #include "lobby/RegisterTypes.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterCrewWidgetTypes.h"
 #include "ui/RegisterItemDetailsTypes.h"

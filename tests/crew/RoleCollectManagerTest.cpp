@@ -8,7 +8,7 @@
 #include "crew/RegisterRoleCollectTypes.h"
 #include "crew/RoleCollectManager.h"
 #include "crew/RoleCollectSave.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RegisterRedDotTypes.h"
 

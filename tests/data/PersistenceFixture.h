@@ -1,67 +1,58 @@
 #pragma once
-// A world for the player-data tests: the data tests' world (fresh runtime with manual clocks, seeded
-// random, in-memory preference store, log capture; the framework's and the data's classes registered),
-// cipher settings, the save module registered and no modules yet.
+// The former fixture names of the data worlds over their parts (DataParts.h), for the test folders that
+// still derive from PersistenceTest, PlayerDataTest or ProgressRecordsTest instead of composing their world
+// (platform, progression, sailing, and through the crew and battle names adventure and lobby). Each name
+// set below forwards to one part; a folder that moves onto parts drops these. New tests compose parts.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "data/DataCenter.h"
-#include "data/DeploymentSettings.h"
-#include "data/GameSaveManager.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "framework/ClassName.h"
-#include "framework/FrameworkEntry.h"
-#include "framework/RegisterTypes.h"
-#include "framework/UtilTime.h"
-#include "framework/UtilityAssembly.h"
-#include "tests/data/DataTestFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace data_test {
 
-inline constexpr const char* kTestKey = "0123456789abcdef";
-inline constexpr const char* kTestIv = "fedcba9876543210";
-
-class PersistenceTest : public DataTest {
+// The world's names as the engine fixture had them, and the table and object helpers every former fixture
+// offered.
+class LegacyWorldTest : public testing_support::WorldTest {
  protected:
-  PersistenceTest() {
-    auto settings = std::make_shared<tv::DeploymentSettings>();
-    settings->PRIVATE_KEY = kTestKey;
-    settings->IV = kTestIv;
-    runtime_.SetService(settings);
-    ResetFramework();
+  template <class T>
+  T* Make(const std::string& name) {
+    return world.Make<T>(name);
   }
-  ~PersistenceTest() override { ResetFramework(); }
+  template <class Container>
+  void Fill(Container& container, std::string_view text) {
+    world.Fill(container, text);
+  }
+  engine::ManualUtcClock& utc() { return world.utc(); }
+  engine::ManualMonotonicClock& monotonic() { return world.monotonic(); }
+  size_t Errors() { return world.Errors(); }
 
-  static void ResetFramework() {
-    tv::Utility::Assembly::UseRegistry(nullptr);
-    tv::framework::RegisterTypes();
-    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
-    tv::FrameworkEntry::Shutdown();
-  }
+  engine::Runtime& runtime_ = world.runtime();
+  engine::LogCapture& log_ = world.log();
+};
 
-  engine::PreferenceStore& store() { return runtime_.Service<engine::PreferenceStore>(); }
-  tv::DeploymentSettings& settings() { return runtime_.Service<tv::DeploymentSettings>(); }
-  std::shared_ptr<tv::GameSaveManager> saves() {
-    return tv::FrameworkEntry::GetModule<tv::GameSaveManager>();
-  }
+class SavesNames {
+ protected:
+  explicit SavesNames(TestWorld& world) : saves_(AddSaves(world)) {}
 
-  // The data centre exists from here on, with the given user id.
-  tv::DataCenter& MakeDataCenter(int32_t userId = 0) {
-    auto* dataCenter = runtime_.CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
-    dataCenter->m_dataCenterUser->SetUserId(userId);
-    return *dataCenter;
-  }
+  engine::PreferenceStore& store() { return saves_.store(); }
+  tv::DeploymentSettings& settings() { return saves_.settings(); }
+  std::shared_ptr<tv::GameSaveManager> saves() { return saves_.manager(); }
+  tv::DataCenter& MakeDataCenter(int32_t userId = 0) { return saves_.MakeDataCenter(userId); }
+  void SetServerTime(int64_t seconds) { saves_.SetServerTime(seconds); }
+  void At(int64_t second) { saves_.SetServerTime(second); }
+  void Store(tv::EGameSaveType key, std::string_view text) { saves_.Store(key, text); }
+  int64_t Version(tv::EGameSaveType key) { return saves_.Version(key); }
+  std::string StoredRecord(tv::EGameSaveType key) { return saves_.Stored(key); }
 
-  engine::ManualUtcClock& utc() { return static_cast<engine::ManualUtcClock&>(*runtime_.GetClocks().utc); }
-  engine::ManualMonotonicClock& monotonic() {
-    return static_cast<engine::ManualMonotonicClock&>(*runtime_.GetClocks().monotonic);
-  }
-  // The server clock reads `seconds` from now on, and moves with the monotonic clock.
-  void SetServerTime(int64_t seconds) { tv::UtilTime::JuageServerTimeOffset(seconds * 1000, runtime_); }
+ private:
+  Saves& saves_;
+};
+
+class PersistenceTest : public LegacyWorldTest, protected SavesNames {
+ protected:
+  PersistenceTest() : SavesNames(world) {}
 };
 
 }  // namespace data_test
