@@ -58,6 +58,7 @@ class TestWorld {
 
   engine::Runtime& runtime() { return runtime_; }
   engine::LogCapture& log() { return log_; }
+  const engine::LogCapture& log() const { return log_; }
   HookRecorder& hooks() { return hooks_; }
   engine::ManualUtcClock& utc() { return static_cast<engine::ManualUtcClock&>(*runtime_.GetClocks().utc); }
   engine::ManualMonotonicClock& monotonic() {
@@ -145,11 +146,15 @@ class TestWorld {
   std::vector<std::type_index> building_;
 };
 
-// The gtest base of a test that composes its world from parts (see above).
+// The gtest base of a test that composes its world from parts (see above). Its TearDown resets the process
+// state, so the modules are shut down while the fixture's own members still live.
 class WorldTest : public ::testing::Test {
  protected:
+  void TearDown() override { ResetProcessState(); }
+
   engine::Runtime& runtime() { return world.runtime(); }
   engine::LogCapture& log() { return world.log(); }
+  const engine::LogCapture& log() const { return world.log(); }
   bool Frames(int n, double seconds = 0.1) { return world.Frames(n, seconds); }
 
   TestWorld world;
