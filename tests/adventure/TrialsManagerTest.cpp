@@ -143,15 +143,15 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
   EXPECT_EQ(Stage(0).GetAddEffect(), std::nullopt);
 
   Seat({10004});
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{2, 20}}));
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{2, 20}}));
   Seat({10002});
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{2, 20}})) << "one tag-5 member of two";
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{2, 20}})) << "one tag-5 member of two";
   Seat({10003});
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{1, 10}, {2, 20}}));
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{1, 10}, {2, 20}}));
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{1, 10}, {2, 20}}));
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{1, 10}, {2, 20}}));
   // The battle's line-up does not count: only who sits aboard.
   boat().roleIds = {10001};
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{2, 20}}));
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{2, 20}}));
 
   struct Case {
     const char* effect;

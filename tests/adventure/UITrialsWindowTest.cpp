@@ -302,15 +302,15 @@ TEST_F(UITrialsWindowTest, ChallengesAreRefusedOrRequestTheStageBattle) {
   const tv::DataBattleParam& param = load->dataBattleParam;
   EXPECT_EQ(param.enterType, tv::EEnterBattleType::Trials);
   EXPECT_EQ(param.enemyId, 9001);
-  EXPECT_EQ(param.reward, BattleTest::Rows({{10, 5}}));
-  EXPECT_EQ(param.tempPlayerAttrAdd, BattleTest::Rows({{2, 20}}));
+  EXPECT_EQ(param.reward, battle_test::Rows({{10, 5}}));
+  EXPECT_EQ(param.tempPlayerAttrAdd, battle_test::Rows({{2, 20}}));
   EXPECT_EQ(trials().mCurChallengeIndex, 0);
   // Restored by the window and again by the lobby's Adventure tab.
   EXPECT_THAT(scene_, ElementsAre("hide", "show", "show")) << "hidden for the battle, restored after it";
   EXPECT_THAT(TrialsReports(), ElementsAre(R"("trials_id":0,"result":0,"star":0)"));
   EXPECT_EQ(record().mChallengeTimes, 0) << "a loss changes nothing";
   EXPECT_EQ(record().mCompleteIndex, -1);
-  EXPECT_EQ(param.reward, BattleTest::Rows({{10, 5}})) << "still unwon after the loss";
+  EXPECT_EQ(param.reward, battle_test::Rows({{10, 5}})) << "still unwon after the loss";
 
   Stage(0).JudgeStar(Win(9, 1, 10));
   window_->OnChallenge(Stage(0));

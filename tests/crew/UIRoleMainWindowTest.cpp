@@ -45,11 +45,6 @@ class UIRoleMainWindowTest : public testing_support::WorldTest {
     ASSERT_NE(window_, nullptr);
     screens.audio().ClearRecords();
   }
-  void TearDown() override {
-    tv::JumpManager::jumpSailingHook = {};
-    tv::JumpManager::jumpCrewHook = {};
-    tv::UIFormationWindow::showWindowHook = {};
-  }
   std::vector<int32_t> CardIds() {
     std::vector<int32_t> ids;
     for (const auto& card : window_->m_UIRoleItems)

@@ -70,7 +70,6 @@ class GlobalObjectBackgroundTest : public testing_support::WorldTest {
     tv::RegisterClass<ReloadLoginModule, tv::FrameworkModule>();
     fsm_test::RegisterFsmTestTypes();
     calls.clear();
-    ResetPopupQueue();
 
     attribution_ = &engine::AttributionSdk::Create(runtime());
     dataCenter_ = &saves.MakeDataCenter(1234);
@@ -89,8 +88,8 @@ class GlobalObjectBackgroundTest : public testing_support::WorldTest {
     ClearRecords();
   }
   void TearDown() override {
-    ResetPopupQueue();
     watchedFsms = nullptr;
+    WorldTest::TearDown();
   }
   // As while the lobby's login chain still runs: a queued step waits for it instead of running.
   static void ResetPopupQueue() {
@@ -103,7 +102,6 @@ class GlobalObjectBackgroundTest : public testing_support::WorldTest {
     attribution_->ClearCalls();
     analytics_->ClearCalls();
     calls.clear();
-    ResetPopupQueue();
     log().Clear();
   }
 

@@ -15,10 +15,12 @@
 #include <concepts>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/ConfigField.h"
@@ -76,7 +78,8 @@ using RowOf = std::remove_pointer_t<decltype(detail::RowPointer(static_cast<cons
 template <class T>
 class Row {
  public:
-  Row(std::initializer_list<Cell> cells) : cells_(cells) {
+  Row(std::initializer_list<Cell> cells) : Row(std::vector<Cell>(cells)) {}
+  explicit Row(std::vector<Cell> cells) : cells_(std::move(cells)) {
     for (const Cell& cell : cells_)
       if (!HasColumn(cell.column) && !detail::IsFilterColumn(cell.column))
         throw std::invalid_argument("the row class has no column \"" + cell.column + "\"");
@@ -113,7 +116,7 @@ class Row {
 // The rows as a table text: a header of T's columns (and of the filter columns some row names), then one
 // line per row, cells separated by TAB, each line ending in LF.
 template <class T>
-std::string TableText(std::initializer_list<Row<T>> rows) {
+std::string TableText(std::span<const Row<T>> rows) {
   std::vector<std::string> columns = Row<T>::Columns();
   for (const std::string_view filter : detail::kFilterColumns)
     if (std::any_of(rows.begin(), rows.end(), [&](const Row<T>& row) { return row.Names(filter); }))
@@ -129,6 +132,10 @@ std::string TableText(std::initializer_list<Row<T>> rows) {
   line([](const std::string& column) { return std::string_view(column); });
   for (const Row<T>& row : rows) line([&](const std::string& column) { return row.Text(column); });
   return text;
+}
+template <class T>
+std::string TableText(std::initializer_list<Row<T>> rows) {
+  return TableText<T>(std::span<const Row<T>>(rows.begin(), rows.size()));
 }
 
 }  // namespace testing_support

@@ -90,6 +90,10 @@ class TestWorld {
   void Fill(Container& container, std::initializer_list<Row<RowOf<Container>>> rows) {
     Fill(container, TableText<RowOf<Container>>(rows));
   }
+  template <class Container>
+  void Fill(Container& container, const std::vector<Row<RowOf<Container>>>& rows) {
+    Fill(container, TableText<RowOf<Container>>(std::span<const Row<RowOf<Container>>>(rows)));
+  }
 
   // Some captured line of that level contains the text; how many do.
   bool Logged(engine::LogLevel level, std::string_view text) const { return CountLogged(level, text) > 0; }
