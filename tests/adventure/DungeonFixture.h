@@ -25,7 +25,7 @@
 #include "port/PortManager.h"
 #include "sailing/RegisterTypes.h"
 #include "ship/BoatManager.h"
-#include "tests/battle/BattleFlowFixture.h"
+#include "tests/battle/BattleParts.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/RedDotComponent.h"
 
@@ -46,17 +46,23 @@ inline std::string DungeonRow(int32_t id, int32_t type, const std::string& condi
          "1,1001;0,1002";
 }
 
-class DungeonTest : public battle_test::BattleFlowTest {
+class DungeonTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   DungeonTest() {
     tv::lobby::RegisterTypes();
     tv::sailing::RegisterTypes();
     config_ = runtime().CreateObject("Config")->AddComponent<tv::Config>();
-    Fill(config_->monsterList, MonsterText());
-    Fill(config_->enemyList,
-         "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2001\tG\t1\t50001\tBattle\n");
-    Fill(config_->propList,
-         "propId\tpropName\tquality\ttype\ticon\n1001\tA\t2\t3\ticonA\n1002\tB\t7\t3\ticonB\n");
+    world.Fill(config_->monsterList, MonsterText());
+    world.Fill(config_->enemyList,
+               "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2001\tG\t1\t50001\tBattle\n");
+    world.Fill(config_->propList,
+               "propId\tpropName\tquality\ttype\ticon\n1001\tA\t2\t3\ticonA\n1002\tB\t7\t3\ticonB\n");
     config_->wordParamDic.LoadContent("Key\tValue\nmonth_card_dungeon_1_times\t2\n", runtime());
     Types({"1\tIsland\t3\t1,3,5\t", "2\tPirate\t3\t7\t", "3\tTreasure\t3\t\t"});
     std::vector<std::string> rows;
@@ -66,18 +72,18 @@ class DungeonTest : public battle_test::BattleFlowTest {
       rows.push_back(DungeonRow(type * 10000 + 3, type, "2,4,3"));
     }
     Dungeons(rows);
-    Own(10001);
-    Seat({10001});
-    user().m_iLevel = 10;
+    crew.Own(10001);
+    crew.Seat({10001});
+    data.user().m_iLevel = 10;
     Building(4, 3);
     boat_ = runtime().CreateObject("Boat")->AddComponent<tv::BoatManager>();
     boat_->hideBoatHook = [this] { steps_.push_back("HideBoat"); };
     boat_->showBoatHook = [this] { steps_.push_back("ShowBoat"); };
     sdk_ = &engine::AnalyticsSdk::Create(runtime());
-    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = testing_support::MakeCommonAtlas(
+    flow.ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = testing_support::MakeCommonAtlas(
         {"universal_img_role01", "universal_img_role02", "universal_img_role03", "universal_img_role04",
          "universal_img_role05", "iconA", "iconB"});
-    SetServerTime(kMonday + 12 * 3600);
+    saves.SetServerTime(kMonday + 12 * 3600);
     log().Clear();
   }
 
@@ -89,12 +95,12 @@ class DungeonTest : public battle_test::BattleFlowTest {
   void Types(std::initializer_list<std::string> rows) {
     std::string text = std::string(kTypeHeader) + "\n";
     for (const std::string& row : rows) text += row + "\n";
-    Fill(config_->dungeonTypeList, text);
+    world.Fill(config_->dungeonTypeList, text);
   }
   void Dungeons(const std::vector<std::string>& rows) {
     std::string text = std::string(kDungeonHeader) + "\n";
     for (const std::string& row : rows) text += row + "\n";
-    Fill(config_->dungeonList, text);
+    world.Fill(config_->dungeonList, text);
   }
   void Building(int32_t type, int32_t level) {
     auto row = std::make_shared<tv::ConfigPortBuilding>();
@@ -108,9 +114,9 @@ class DungeonTest : public battle_test::BattleFlowTest {
     return tv::FrameworkEntry::GetModule<tv::DungeonManager>();
   }
   std::shared_ptr<tv::PortManager> port() { return tv::FrameworkEntry::GetModule<tv::PortManager>(); }
-  tv::DataCenterDungeon& dungeons() { return *dataCenter_->m_dataCenterDungeon; }
+  tv::DataCenterDungeon& dungeons() { return *data.dataCenter->m_dataCenterDungeon; }
   tv::Dungeon& At(int32_t type, size_t index) { return *manager()->GetDungeonListByType(type).at(index); }
-  void MonthCard() { user().m_monthCardExpireTime = Now() + 86400; }
+  void MonthCard() { data.user().m_monthCardExpireTime = data.Now() + 86400; }
   // The analytics track calls of dungeon results since the last look.
   std::vector<std::string> DungeonReports() {
     std::vector<std::string> reports;

@@ -41,7 +41,7 @@ class DungeonManagerTest : public DungeonTest {
     return node ? node->GetCount() : -1;
   }
   std::string AlertText() {
-    auto* alert = ui().FindWindow<tv::UIAlertWindow>();
+    auto* alert = flow.ui().FindWindow<tv::UIAlertWindow>();
     return alert && alert->IsVisible() ? alert->txtMsg->GetText() : "";
   }
   void Unlock(tv::EFunction function) {
@@ -131,7 +131,7 @@ TEST_F(DungeonManagerTest, DungeonsUnlockInOrderAndTheQueriesFollowTheFinishedSe
 
   dungeons().CompleteDungeon(10001);
   EXPECT_TRUE(At(1, 1).GetCanChallenge());
-  user().m_iLevel = 9;
+  data.user().m_iLevel = 9;
   EXPECT_FALSE(At(1, 1).GetCanChallenge());
   EXPECT_EQ(manager()->GetNotCompleteDungeonIndex(1), 1);
 
@@ -143,7 +143,7 @@ TEST_F(DungeonManagerTest, DungeonsUnlockInOrderAndTheQueriesFollowTheFinishedSe
   EXPECT_TRUE(manager()->GetDungeonIsComplete(1, 2));
   EXPECT_FALSE(manager()->GetDungeonIsComplete(1, 3));
   EXPECT_FALSE(manager()->GetDungeonIsComplete(1, -1));
-  user().m_iLevel = 10;
+  data.user().m_iLevel = 10;
   EXPECT_TRUE(At(1, 2).GetCanChallenge()) << "finished dungeons can still be fought";
 }
 
@@ -155,7 +155,7 @@ TEST_F(DungeonManagerTest, DailyLimitsGrowWithTheMonthCardAndRemainingAttemptsSt
   EXPECT_EQ(manager()->GetDungeonTypeById(2)->GetDailyLimit(), 4) << "no parameter: one more";
   for (int i = 0; i < 5; ++i) dungeons().UpdateChallengeTimes(1);
   EXPECT_EQ(manager()->GetChallengeTimesRemaining(1), 0);
-  user().m_monthCardExpireTime = 0;
+  data.user().m_monthCardExpireTime = 0;
   EXPECT_EQ(manager()->GetChallengeTimesRemaining(1), 0) << "3 − 5 is not shown below 0";
   EXPECT_EQ(manager()->GetChallengeTimesRemaining(7), 0);
 }
@@ -171,7 +171,7 @@ TEST_F(DungeonManagerTest, OpenDaysFollowTheServerWeekdayInUtc) {
   for (const Case& c : {Case{kMonday + 12 * 3600, true, false}, Case{kMonday + 86400, false, false},
                         Case{kMonday + 2 * 86400, true, false}, Case{kMonday - 1, false, true},
                         Case{kMonday - 86400, false, true}, Case{kMonday + 3 * 86400 + 3600, false, false}}) {
-    SetServerTime(c.at);
+    saves.SetServerTime(c.at);
     EXPECT_EQ(open(1), c.island) << c.at;
     EXPECT_EQ(open(2), c.pirate) << c.at;
     EXPECT_TRUE(open(3)) << "no open days: every day";
@@ -211,18 +211,18 @@ TEST_F(DungeonManagerTest, BadRewardColumnsAreLoggedAndDrawNothing) {
 
 TEST_F(DungeonManagerTest, AChallengeIsRefusedWithoutCaptainOrAttempts) {
   manager()->Init();
-  boat().roleIds.clear();
+  data.boat().roleIds.clear();
   EXPECT_FALSE(manager()->Challenge(At(1, 0), [](const tv::BattleResult&) {}));
   EXPECT_EQ(AlertText(), "船长为空，请编队");
-  ui().FindWindow<tv::UIAlertWindow>()->Hide();
+  flow.ui().FindWindow<tv::UIAlertWindow>()->Hide();
   Frames(10);
 
-  Seat({10001});
+  crew.Seat({10001});
   for (int i = 0; i < 3; ++i) dungeons().UpdateChallengeTimes(1);
   EXPECT_FALSE(manager()->Challenge(At(1, 0), [](const tv::BattleResult&) {}));
   EXPECT_EQ(AlertText(), "今日挑战次数已用完，请等待次数刷新");
   EXPECT_THAT(steps_, IsEmpty()) << "the ship stays";
-  EXPECT_EQ(ui().FindWindow<tv::UIBattleLoadWindow>(), nullptr) << "no battle";
+  EXPECT_EQ(flow.ui().FindWindow<tv::UIBattleLoadWindow>(), nullptr) << "no battle";
 }
 
 TEST_F(DungeonManagerTest, AChallengeRequestsTheBattleAndOnlyAWinIsRecorded) {
@@ -232,7 +232,7 @@ TEST_F(DungeonManagerTest, AChallengeRequestsTheBattleAndOnlyAWinIsRecorded) {
   ASSERT_TRUE(manager()->Challenge(At(2, 0), [&calls](const tv::BattleResult&) { ++calls; }));
   ASSERT_FALSE(steps_.empty());
   EXPECT_EQ(steps_[0], "HideBoat") << "before the loading window takes over";
-  const tv::DataBattleParam& param = LoadWindow()->dataBattleParam;
+  const tv::DataBattleParam& param = flow.LoadWindow()->dataBattleParam;
   EXPECT_EQ(param.enterType, tv::EEnterBattleType::Dungeon);
   EXPECT_EQ(param.enemyId, 2001);
   EXPECT_EQ(param.subType, 2);
@@ -258,12 +258,12 @@ TEST_F(DungeonManagerTest, AChallengeRequestsTheBattleAndOnlyAWinIsRecorded) {
   EXPECT_THAT(completed, IsEmpty());
   ASSERT_EQ(DungeonReports().size(), 1u);
 
-  const int64_t savedBefore = saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Dungeon);
+  const int64_t savedBefore = saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Dungeon);
   manager()->RecordBattleResult(At(2, 0), tv::BattleResult(tv::EBattleResponse::Success));
   tv::FrameworkEntry::Update(0, 0);
   EXPECT_EQ(manager()->GetChallengeTimesRemaining(2), 2);
   EXPECT_TRUE(At(2, 0).GetIsComplete());
-  EXPECT_GT(saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Dungeon), savedBefore);
+  EXPECT_GT(saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Dungeon), savedBefore);
   EXPECT_THAT(completed, ElementsAre(20001));
   const std::vector<std::string> reports = DungeonReports();
   ASSERT_FALSE(reports.empty());
@@ -271,8 +271,9 @@ TEST_F(DungeonManagerTest, AChallengeRequestsTheBattleAndOnlyAWinIsRecorded) {
 }
 
 TEST_F(DungeonManagerTest, RedDotsCountRemainingAttemptsOfUnlockedTypesAndFollowUnlocks) {
-  Fill(config_->functionList,
-       "function_id\tunlock_condition\tlocked_notice\n13\t1,5\tlocked\n14\t1,5\tlocked\n15\t1,5\tlocked\n");
+  world.Fill(
+      config_->functionList,
+      "function_id\tunlock_condition\tlocked_notice\n13\t1,5\tlocked\n14\t1,5\tlocked\n15\t1,5\tlocked\n");
   dungeons().UpdateChallengeTimes(1);
   manager()->Init();
   redDots().CheckAll();

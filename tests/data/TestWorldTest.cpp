@@ -75,8 +75,9 @@ class RowTest : public testing_support::WorldTest {
 };
 
 TEST_F(RowTest, ARowReadsAsTheSameLineOfATableText) {
-  world.Fill(tables.propList, testing_support::Table({"propId\tpropName\tquality\tinBag\tuseReward\tgetJumpId",
-                                                      "6101\t随机箱\t3\t1\t5,1,10;6,1,0\t", "7\t\t0\t\t0\t0"}));
+  world.Fill(tables.propList,
+             testing_support::Table({"propId\tpropName\tquality\tinBag\tuseReward\tgetJumpId",
+                                     "6101\t随机箱\t3\t1\t5,1,10;6,1,0\t", "7\t\t0\t\t0\t0"}));
   const std::vector<std::shared_ptr<tv::ConfigProp>> fromText = tables.propList.values();
   world.Fill(tables.propList, {{{"propId", 6101},
                                 {"propName", "随机箱"},
@@ -99,7 +100,8 @@ TEST_F(RowTest, ARowReadsAsTheSameLineOfATableText) {
 }
 
 TEST_F(RowTest, NumbersAreWrittenAsTheyReadBack) {
-  world.Fill(tables.roleList, {{{"roleId", 10001}, {"growAttack", 0.1}, {"growHP", 0.15f}, {"basicHPValue", -3}}});
+  world.Fill(tables.roleList,
+             {{{"roleId", 10001}, {"growAttack", 0.1}, {"growHP", 0.15f}, {"basicHPValue", -3}}});
   const auto& role = *tables.roleList.values().at(0);
   EXPECT_EQ(role.growAttack, 0.1f);
   EXPECT_EQ(role.growHP, 0.15f);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "adventure/AdventureMapSave.h"
 #include "battle/BattleUtil.h"
 #include "battle/UIBattleWindow.h"
 #include "data/DataCenter.h"
@@ -112,6 +113,7 @@ void ResetGameFlags() {
   tv::BattleUtil::test_fighter_right.reset();
   tv::BattleUtil::fighter_distance_total = 0;
   tv::BattleUtil::fighter_center_pos = {};
+  tv::AdventureMapSave::Get() = tv::AdventureMapSave();
 }
 
 }  // namespace
