@@ -33,6 +33,7 @@ class ClientLinkTest : public NetTest {
   }
   void TearDown() override {
     if (server_) server_->Stop();
+    WorldTest::TearDown();
   }
 
   // Steps frames until the condition holds, under a generous wall-clock deadline.

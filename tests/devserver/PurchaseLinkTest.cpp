@@ -47,8 +47,8 @@ class PurchaseLinkTest : public platform_screens::ScreenTest {
         "payId\tdesc\tawardType\tawardContent\tgooglePlayItemId\tUSDPrice\n101\tgems\t1\t2,100;1,5000\tgp."
         "gems\t99\n",
         runtime());
-    Fill(config_->propList,
-         ui_window_tests::TableText({"propId\tpropName\ttype", "1\t金币\t0", "2\t钻石\t0"}));
+    world.Fill(config_->propList,
+               ui_window_tests::TableText({"propId\tpropName\ttype", "1\t金币\t0", "2\t钻石\t0"}));
     tv::DataCenter::earnRewardsOpener = [this](tv::UIWindow&, const tv::DataCenter::RewardList& rewards,
                                                tv::PropSource,
                                                tv::DataCenter::CloseCallback) { granted += rewards.size(); };
@@ -63,6 +63,7 @@ class PurchaseLinkTest : public platform_screens::ScreenTest {
   }
   void TearDown() override {
     if (server_) server_->Stop();
+    WorldTest::TearDown();
   }
 
   void OnInfull(const std::any&, const std::shared_ptr<tv::GameEventArgs>&) { ++infullEvents; }

@@ -44,6 +44,7 @@ class SaveLinkTest : public NetTest {
   }
   void TearDown() override {
     if (server_) server_->Stop();
+    WorldTest::TearDown();
   }
 
   bool FramesUntil(const std::function<bool()>& done) {

@@ -6,13 +6,13 @@
 #include <thread>
 #include <vector>
 
-#include "support/NetCodecFixture.h"
 #include "NetTestSupport.h"
 #include "framework/AesCbc.h"
 #include "framework/Base64.h"
 #include "framework/Utf16.h"
 #include "framework/UtilTime.h"
 #include "net/HttpClientDispatcher.h"
+#include "support/NetCodecFixture.h"
 
 namespace net_test {
 namespace {
@@ -138,7 +138,7 @@ TEST_F(HttpClientDispatcherTest, ABodyThatIsNotAJsonObjectAnswerIsIllegalData) {
     Frames(1);
     EXPECT_EQ(receiver.Take(), (std::vector<std::string>{"socketError Illegal data|5|0"}))
         << "the router hears of it, so the id's entry goes";
-    EXPECT_TRUE(Logged(engine::LogLevel::Error, c.logged));
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Error, c.logged));
     EXPECT_EQ(dispatcher->ActiveCount(), 0u);
     EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
   }
@@ -180,8 +180,8 @@ TEST_F(HttpClientDispatcherTest, ErrorsAreSentAgainUntilTheThirdAttemptThenParke
     EXPECT_EQ(dispatcher->TimeOutCount(), 1u);
     dispatcher->ClearTimeOutRequests();
   }
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Request Finished with Error! connection reset"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "0x5: req.State: Processing"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "Request Finished with Error! connection reset"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "0x5: req.State: Processing"));
 }
 
 TEST_F(HttpClientDispatcherTest, TimeOutsParkAtOnceAndARetryStartsCountingAgain) {
@@ -201,8 +201,8 @@ TEST_F(HttpClientDispatcherTest, TimeOutsParkAtOnceAndARetryStartsCountingAgain)
     AnswerLast(R"({"code":0})");
     EXPECT_EQ(receiver.Take().size(), 1u);
   }
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Connection Timed Out!"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Processing the request Timed Out!"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "Connection Timed Out!"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "Processing the request Timed Out!"));
 }
 
 TEST_F(HttpClientDispatcherTest, CancellingDropsTheParkedRequestsAndNamesTheirIds) {
@@ -224,7 +224,7 @@ TEST_F(HttpClientDispatcherTest, AnAbortedAttemptYieldsNothing) {
   EXPECT_TRUE(receiver.Take().empty());
   EXPECT_EQ(dispatcher->ActiveCount(), 0u);
   EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Request Aborted! "));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "Request Aborted! "));
 }
 
 TEST_F(HttpClientDispatcherTest, ACompletionFromAnotherThreadChangesNothingBeforeTheMainLoopTakesIt) {
@@ -264,7 +264,7 @@ class WithoutHttpClientTest : public NetTest {
 
 TEST_F(WithoutHttpClientTest, AnAttemptEndsAsAnErrorAndIsParked) {
   tv::HttpMsgReq::SendUserInfoReq();
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "0x5: not sent, no HTTP client"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "0x5: not sent, no HTTP client"));
   Frames(1);
   EXPECT_EQ(receiver.Take(), (std::vector<std::string>{"socketTimeOut Connection Timed Out!TimedOut|5|0"}));
   EXPECT_EQ(dispatcher->TimeOutCount(), 1u);

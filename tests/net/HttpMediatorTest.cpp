@@ -100,7 +100,7 @@ TEST_F(HttpMediatorTest, AnAbortCodeEndsAnyAnswerButTheOrderPollWithTheServersTe
     Route(1, R"({"code":)" + std::to_string(code) + R"(,"serverTime":99,"errorMsg":"维护中 secret"})");
     EXPECT_EQ(AlertText(), "维护中 secret");
     EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Launch) << "the handler does not run";
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "异常,code=" + std::to_string(code) + " 协议1"));
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "异常,code=" + std::to_string(code) + " 协议1"));
     EXPECT_EQ(AllLogText().find("secret"), std::string::npos) << "the server's text is not logged";
     ClickAlert(true);
   }
@@ -113,8 +113,8 @@ TEST_F(HttpMediatorTest, AnAbortCodeEndsAnyAnswerButTheOrderPollWithTheServersTe
   log().Clear();
   AnswerLast(R"({"code":97,"iInfullState":1,"errorMsg":"维护中"})");
   EXPECT_EQ(AlertText(), "System error,code=97");
-  EXPECT_FALSE(Logged(engine::LogLevel::Warning, "异常,code=97"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "支付轮询回应失败  维护中"));
+  EXPECT_FALSE(world.Logged(engine::LogLevel::Warning, "异常,code=97"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "支付轮询回应失败  维护中"));
   EXPECT_FALSE(tv::PayManager::s_bPaying);
   EXPECT_FALSE(WaitShown());
   ClickAlert(true);
@@ -206,10 +206,10 @@ TEST_F(HttpMediatorTest, ASocketErrorClearsTheTableShowsTheNetworkAlertAndTellsT
       EXPECT_FALSE(WaitShown());
       EXPECT_EQ(payResults, (Calls{"Fail"})) << "at once: the network alert has told the player";
     }
-    EXPECT_TRUE(Logged(engine::LogLevel::Error,
-                       "#ERR#网络连接错误 Request finished Successfully, but the server sent an error. "
-                       "Status Code: 502-Bad Gateway Message: (24 bytes)|" +
-                           std::to_string(c.msgType) + "|0"));
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Error,
+                             "#ERR#网络连接错误 Request finished Successfully, but the server sent an error. "
+                             "Status Code: 502-Bad Gateway Message: (24 bytes)|" +
+                                 std::to_string(c.msgType) + "|0"));
     EXPECT_EQ(AllLogText().find("secret"), std::string::npos);
     ClickAlert(true);
     Frames(3);
@@ -231,7 +231,7 @@ TEST_F(HttpMediatorTest, AnAnswerThatDeciphersButDoesNotUnpackLeavesTheIdFreeToS
   ASSERT_TRUE(http().Respond(http().Last().id, 200, sealed));
   Frames(2);
   EXPECT_EQ(AlertText(), "网络连接失败，请稍后再试");
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "#ERR#网络连接错误 Illegal data|5|0"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "#ERR#网络连接错误 Illegal data|5|0"));
   tv::HttpMsgReq::SendUserInfoReq();
   EXPECT_EQ(http().Count(), 2u) << "the id is not refused for good";
 }
@@ -243,7 +243,7 @@ TEST_F(HttpMediatorTest, TheTimeOutAlertRetriesWithTheSpinnerOrCancelsAndTellsTh
   EXPECT_FALSE(SpinnerShown());
   EXPECT_EQ(AlertText(), "网络连接超时，请稍后再试");
   EXPECT_TRUE(Alert()->btnCancel->GetObject().IsActiveSelf());
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "#ERR#网络连接超时 Connection Timed Out!TimedOut|1|0"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "#ERR#网络连接超时 Connection Timed Out!TimedOut|1|0"));
   EXPECT_NE(tv::HttpMsgReq::GetMsgReq(1), nullptr) << "the pending request is kept";
   ClickAlert(true);
   EXPECT_TRUE(SpinnerShown()) << "a locking request in the start-up scene";
@@ -316,7 +316,7 @@ TEST_F(HttpMediatorTest, ASuccessfulLoginStoresThePairOfItsTypeAndMovesOn) {
     EXPECT_EQ(StoredLoginType(), static_cast<int32_t>(c.type));
     EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Preload);
   }
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "玩家登录成功 UserID : 9"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "玩家登录成功 UserID : 9"));
   const std::string all = AllLogText();
   EXPECT_EQ(all.find("tok-secret"), std::string::npos);
   EXPECT_EQ(all.find("pass-secret"), std::string::npos);
@@ -384,7 +384,7 @@ TEST_F(HttpMediatorOnAndroidTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerG
   EXPECT_EQ(user().GetLoginType(), 7);
   EXPECT_EQ(StoredLoginType(), 7);
   EXPECT_EQ(Stored(PlayerPrefsUtil::GoogleOpenId), "google-name");
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "google failed"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "google failed"));
 
   // A guest refused as new guest: its pair goes, so the next login makes a new one.
   LoginAs(tv::ELoginType::Guest);
@@ -407,7 +407,7 @@ TEST_F(HttpMediatorOnAndroidTest, AGoogleLoginAnswered112ThreeTimesEndsInTheFina
   }
   EXPECT_EQ(Take(), (Calls{"StartLogin", "StartLogin", "StartLogin"})) << "three logins at most";
   EXPECT_EQ(AlertText(), "登录失败");
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "登录失败"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "登录失败"));
   EXPECT_TRUE(Alert()->btnCancel->GetObject().IsActiveSelf());
   ClickAlert(false);
   EXPECT_TRUE(runtime().IsQuitRequested());
@@ -429,8 +429,8 @@ TEST_F(HttpMediatorOnAndroidTest,
   EXPECT_EQ(saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_User), 4)
       << "stored under the id of this answer";
   EXPECT_EQ(saves()->GetLocalData(tv::EGameSaveType::DataCenter_User), R"({"m_iLevel":12})");
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "云存档无法解析，name=NoSuchRecord"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "云存档无法解析，name=Sailing"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "云存档无法解析，name=NoSuchRecord"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "云存档无法解析，name=Sailing"));
   RunPlugIn();
   std::vector<int32_t> reminders;
   for (const auto& reminder : plugin_.common->Reminders()) reminders.push_back(reminder.id);
@@ -516,7 +516,7 @@ TEST_F(HttpMediatorTest, ABindingAwardOfNoEntriesChangesAccountAtOnce) {
 TEST_F(HttpMediatorTest, BindingRefusalsAlertAndGiveTheLoginTypeBackAndAnotherBoundAccountChangesAccount) {
   Route(32, R"({"code":111})");
   EXPECT_EQ(Take(), (Calls{"ReloadLogin"}));
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "重新绑定"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "重新绑定"));
   EXPECT_EQ(Alert(), nullptr);
 
   BindingUnderWay(32);
@@ -547,7 +547,7 @@ TEST_F(HttpMediatorTest, TheSaveAnswerEndsTheUploadEitherWay) {
   Route(69, R"({"code":103,"errorMsg":"quota secret"})");
   EXPECT_TRUE(saves()->IsCanUpload());
   EXPECT_FALSE(saves()->SentSaves().empty()) << "kept for the retry";
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "上报数据失败 code=103"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "上报数据失败 code=103"));
   EXPECT_EQ(AllLogText().find("quota secret"), std::string::npos);
 }
 

@@ -92,7 +92,7 @@ TEST_F(HttpMsgReqTest, EachSendGoesOutAsItsMessageWithTheCatalogueLocking) {
     for (const std::string& part : c.parts) EXPECT_TRUE(Has(json, part)) << part << " in " << json;
     ASSERT_NE(Pending(c.msgType), nullptr);
     EXPECT_EQ(Pending(c.msgType)->m_bLockWindow, c.locking);
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "测试发送消息 " + tv::HttpMsgId::Hex(c.msgType)));
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "测试发送消息 " + tv::HttpMsgId::Hex(c.msgType)));
   }
   EXPECT_FALSE(Has(LastForm().json, "PropId")) << "the prop id and the expiry are not sent";
 }
@@ -140,7 +140,8 @@ TEST_F(HttpMsgReqTest, ALockingSendOfAPendingIdIsRefusedAndAPollReplacesItsEntry
   HttpMsgReq::SendLoginReq("a", "b");
   HttpMsgReq::SendLoginReq("a", "b");
   EXPECT_EQ(http().Count(), 1u);
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "HttpMsgReq 上一个请求没有回应，不能再请求了 byMsgType = 4"));
+  EXPECT_TRUE(
+      world.Logged(engine::LogLevel::Warning, "HttpMsgReq 上一个请求没有回应，不能再请求了 byMsgType = 4"));
 
   HttpMsgReq::SendCheckInfullReq("first");
   const auto firstPoll = http().Last().id;
@@ -191,8 +192,8 @@ TEST_F(HttpMsgReqTest, ClearingLogsIdsAndRecordNamesButNeverARecord) {
   HttpMsgReq::ClearReqMsg();
   EXPECT_EQ(Pending(32), nullptr);
   EXPECT_EQ(Pending(40971), nullptr);
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "QX_KdHttpMsgReq:ClearReqMsg 20 BindFBReqDef"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "QX_KdHttpMsgReq:ClearReqMsg A00B CheckInfullReqDef"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "QX_KdHttpMsgReq:ClearReqMsg 20 BindFBReqDef"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "QX_KdHttpMsgReq:ClearReqMsg A00B CheckInfullReqDef"));
   const std::string all = AllLogText();
   for (const char* secret :
        {"tok-secret-1", "fb-secret-2", "order-9", "fb-id", tv::DataGameParam::PRIVATE_KEY().c_str()})
@@ -218,7 +219,7 @@ TEST_F(HttpMsgReqTest, WithoutAPumpNothingIsSentOrKept) {
   HttpMsgReq::SendGetInitReq();
   EXPECT_EQ(http().Count(), 0u);
   EXPECT_EQ(Pending(1), nullptr);
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "No server link: message 1 is not sent"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "No server link: message 1 is not sent"));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(LoginManagerTest, ASignInForBindingStoresThePairAndSendsTheBindingWithout
   EXPECT_EQ(fb.msgType, 32);
   EXPECT_EQ(fb.openId, fbId);
   EXPECT_EQ(fb.openKey, fbToken);
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "Facebook登录成功"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "Facebook登录成功"));
 
   login()->BindGoogle();
   RunPlugIn();
@@ -112,7 +112,7 @@ TEST_F(LoginManagerTest, ASignInForBindingStoresThePairAndSendsTheBindingWithout
   EXPECT_EQ(google.msgType, 35);
   EXPECT_EQ(google.googleUserID, googleId);
   EXPECT_EQ(google.googleIdToken, googleToken);
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "Google登录成功"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "Google登录成功"));
   const std::string all = AllLogText();
   EXPECT_EQ(all.find(fbToken), std::string::npos);
   EXPECT_EQ(all.find(googleToken), std::string::npos);

@@ -3,7 +3,7 @@
 // test deployment settings (16-character key and IV, a 32-character tester code), the fake HTTP client
 // as the runtime's client, a data centre, and a boot object carrying the router and the pump (Init done,
 // unless the test boots with its own receiver). Every settable handler of the stand-ins and every
-// process-wide flag, the purchase flow's state among them, is reset before and after each test. A test
+// process-wide flag, the purchase flow's state among them, is reset with the world (TestWorld.h). A test
 // that needs the store runs a real purchase over the simulated one (UseSimulatedStore, PurchaseUnderWay).
 #include <gtest/gtest.h>
 
@@ -46,6 +46,16 @@
 
 namespace net_test {
 
+// The window tests' helpers that need no world.
+using ui_window_tests::ChildNames;
+using ui_window_tests::ListNames;
+using ui_window_tests::lock;
+using ui_window_tests::Locked;
+using ui_window_tests::MakeAtlas;
+using ui_window_tests::SpriteName;
+using ui_window_tests::TakeEvents;
+using ui_window_tests::ui;
+
 inline constexpr const char* kKey = testing_support::kTestKey;
 inline constexpr const char* kIv = testing_support::kTestIv;
 inline constexpr const char* kTesterCode = testing_support::kTestTesterCode;
@@ -73,29 +83,15 @@ inline SentForm ReadForm(std::string_view form) {
   return out;
 }
 
-inline void ResetProcessState() {
-  tv::DataGameParam::s_sLobbyUrl.clear();
-  tv::DataGameParam::bQuit = false;
-  tv::LoginManager::isStartReload = false;
-  // The purchase flow's state lives for the process: a test's purchase, its callback (which may point
-  // into the finished test) and its held purchases must not reach the next test.
-  tv::PayManager::s_bPaying = false;
-  tv::PayManager::s_bPayQuery = false;
-  tv::PayManager::s_iCounter = 0;
-  tv::PayManager::s_curItemId = 0;
-  tv::PayManager::s_sOrderNumber.clear();
-  tv::PayManager::s_bContinueSubscription = false;
-  tv::PayManager::s_payCallBack = nullptr;
-  tv::PayManager::ClearResumeQueue();
-  tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
-}
-
-class NetTest : public ui_window_tests::PopupTest {
+class NetTest : public testing_support::WorldTest {
  protected:
+  ui_window_tests::Windows& windows = ui_window_tests::AddWindows(world);
+  ui_window_tests::Popups& popups = ui_window_tests::AddPopups(world);
+
   enum class HttpClientKind { Fake, None };
 
   explicit NetTest(HttpClientKind client = HttpClientKind::Fake) {
-    ResetProcessState();
+    tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
     tv::data::RegisterTypes();
     // The data centre's crew and ship records come with their folders.
     tv::crew::RegisterTypes();
@@ -107,15 +103,10 @@ class NetTest : public ui_window_tests::PopupTest {
       http_ = &runtime().SetService<engine::IHttpClient>(std::make_shared<engine::FakeHttpClient>(runtime()));
     runtime().SwitchActiveScene("Login");
   }
-  ~NetTest() override {
-    tv::FrameworkEntry::Shutdown();
-    ResetProcessState();
-  }
-
   // The UI, the data centre and the boot object with the router and the pump. With a receiver, the pump
   // hands its messages to it instead of the router.
   void BootLink(tv::IGameLogicCommand* receiver = nullptr) {
-    BootShipped();
+    popups.BootShipped();
     dataCenter = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
     engine::Object* boot = runtime().CreateObject("GlobalObject");
     mediator = boot->AddComponent<tv::HttpMediator>();

@@ -93,7 +93,7 @@ TEST_F(SimpleMsgDispatchCenterTest, AnswersGoBeforeStatusMessagesAndARaisingAnsw
   receiver.calls.clear();
   Frames(1);
   EXPECT_EQ(receiver.calls, (std::vector<std::string>{"answer 1", "answer 4", "socketError 7", "update"}));
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "msgtype -> 4 bad answer"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "msgtype -> 4 bad answer"));
   receiver.calls.clear();
   Frames(1);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"answer 5"})) << "the rest waits for the next run";

@@ -23,12 +23,10 @@ class AccountScreensTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Fill(config_->userLevelList, ui_window_tests::TableText({"level\texp", "1\t100", "2\t0"}));
+    world.Fill(config_->userLevelList, ui_window_tests::TableText({"level\texp", "1\t100", "2\t0"}));
     user().SetUserId(4242);
     user().m_sName = "Captain";
-    tv::UITopBanner::isShowHeadRedDot = true;
   }
-  void TearDown() override { tv::UITopBanner::isShowHeadRedDot = true; }
 
   UIUserDetailWindow* Detail() { return Open<UIUserDetailWindow>(); }
   static bool Shown(const engine::Component* component) { return component->GetObject().IsActiveSelf(); }

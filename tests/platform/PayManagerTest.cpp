@@ -33,20 +33,22 @@ class PayManagerTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Fill(config_->infullList,
-         TableText({"payId\tdesc\tawardType\tawardContent\tgooglePlayItemId\tUSDPrice",
-                    "101\tgems\t1\t2,100;1,5000\tgp.gems\t99", "401\tlimit\t4\t\tgp.limit\t199",
-                    "501\tdiamond\t5\t\tgp.diamond\t499", "601\tnew\t6\t\tgp.new\t99",
-                    "701\ttime\t7\t\tgp.time\t99", "702\ttrigger\t8\t\tgp.trigger\t99",
-                    "801\tcard\t9\t2,999\tgp.card\t499", "901\tnothing\t3\t2,5\tgp.none\t99"}));
-    Fill(config_->shopLimitList, TableText({"payId\treward\tlimit", "401\t3,5;4,2\t1"}));
-    Fill(config_->shopDoubleList,
-         TableText({"payId\treward\tfirstExtraReward\tnormalExtranReward", "501\t2,300\t2,300\t2,30"}));
-    Fill(config_->giftList, TableText({"payId\treward", "601\t1,10", "701\t1,20", "702\t2,40;3,1"}));
-    Fill(config_->roleList, TableText({"roleId\troleName\tquality\tmodelName", "10005\t大副猫\t4\tcat05"}));
-    Fill(config_->propList, TableText({"propId\tpropName\tquality\ttype\ticon", "1\t金币\t1\t0\ticon_gold",
-                                       "2\t钻石\t3\t0\ticon_diamond", "3\t面包\t1\t0\ticon_gold",
-                                       "4\t朗姆酒\t1\t0\ticon_gold", "20005\t碎片\t4\t0\ticon_gold"}));
+    world.Fill(config_->infullList,
+               TableText({"payId\tdesc\tawardType\tawardContent\tgooglePlayItemId\tUSDPrice",
+                          "101\tgems\t1\t2,100;1,5000\tgp.gems\t99", "401\tlimit\t4\t\tgp.limit\t199",
+                          "501\tdiamond\t5\t\tgp.diamond\t499", "601\tnew\t6\t\tgp.new\t99",
+                          "701\ttime\t7\t\tgp.time\t99", "702\ttrigger\t8\t\tgp.trigger\t99",
+                          "801\tcard\t9\t2,999\tgp.card\t499", "901\tnothing\t3\t2,5\tgp.none\t99"}));
+    world.Fill(config_->shopLimitList, TableText({"payId\treward\tlimit", "401\t3,5;4,2\t1"}));
+    world.Fill(config_->shopDoubleList,
+               TableText({"payId\treward\tfirstExtraReward\tnormalExtranReward", "501\t2,300\t2,300\t2,30"}));
+    world.Fill(config_->giftList, TableText({"payId\treward", "601\t1,10", "701\t1,20", "702\t2,40;3,1"}));
+    world.Fill(config_->roleList,
+               TableText({"roleId\troleName\tquality\tmodelName", "10005\t大副猫\t4\tcat05"}));
+    world.Fill(config_->propList,
+               TableText({"propId\tpropName\tquality\ttype\ticon", "1\t金币\t1\t0\ticon_gold",
+                          "2\t钻石\t3\t0\ticon_diamond", "3\t面包\t1\t0\ticon_gold",
+                          "4\t朗姆酒\t1\t0\ticon_gold", "20005\t碎片\t4\t0\ticon_gold"}));
     tv::DataCenter::earnRewardsOpener = [this](tv::UIWindow&, const tv::DataCenter::RewardList& rewards,
                                                tv::PropSource source, tv::DataCenter::CloseCallback call) {
       shown.push_back(Text(rewards) + " @" + std::to_string(static_cast<int>(source)));
@@ -62,7 +64,6 @@ class PayManagerTest : public ScreenTest {
     PlugInMethods();
     log().Clear();
   }
-  void TearDown() override { tv::GiftManager::s_buyTriggerGiftHook = nullptr; }
 
   void OnInfull(const std::any&, const std::shared_ptr<tv::GameEventArgs>& e) {
     infullEvents.push_back(static_cast<tv::InfullSuccessEventArgs&>(*e).payId);
@@ -123,7 +124,7 @@ class PayManagerTest : public ScreenTest {
 TEST_F(PayManagerTest, APurchaseRunsFromTheOrderThroughTheStoreAndThePollToTheGoods) {
   PayManager::StartPay(101, PayRecorder());
   EXPECT_TRUE(PayManager::s_bPaying);
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "itemId:101"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "itemId:101"));
   EXPECT_EQ(LastMsg(), 40972);
   EXPECT_TRUE(LastHas(R"("IAPID":101)"));
   EXPECT_TRUE(LastHas(R"("InfullType":51)"));
@@ -132,7 +133,7 @@ TEST_F(PayManagerTest, APurchaseRunsFromTheOrderThroughTheStoreAndThePollToTheGo
   std::vector<std::string> second;
   PayManager::StartPay(501, [&](EPayResult) { second.push_back("called"); });
   EXPECT_EQ(Sent(), before) << "a second purchase is refused";
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "正在充值中"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "正在充值中"));
   EXPECT_EQ(PayManager::s_curItemId, 101);
 
   AnswerLast(R"({"code":0,"centerOrderNo":"ORD-7"})");
@@ -184,7 +185,8 @@ TEST_F(PayManagerTest, APurchaseRunsFromTheOrderThroughTheStoreAndThePollToTheGo
   repeated.iTotalInfullNum = 4;
   repeated.itemId = 101;
   PayManager::OnCheckInfullSuccess(repeated);
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "without a running purchase")) << "a late answer is ignored";
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "without a running purchase"))
+      << "a late answer is ignored";
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_EQ(user().GetTotalInfullNum(), 3);
 }
@@ -222,7 +224,8 @@ TEST_F(PayManagerTest, GoodsFollowTheAwardTypeAndAPaidOrderWithoutANewTotalGrant
     EXPECT_EQ(giftEnds, c.giftEnds);
     EXPECT_EQ(payResults, (Calls{"Success"})) << "the player paid: the rest of the grant happens";
     EXPECT_FALSE(PayManager::s_bPaying);
-    EXPECT_EQ(Logged(engine::LogLevel::Warning, "按空处理"), c.badExtend) << "unreadable extras read as none";
+    EXPECT_EQ(world.Logged(engine::LogLevel::Warning, "按空处理"), c.badExtend)
+        << "unreadable extras read as none";
   }
 
   shown.clear();
@@ -236,7 +239,8 @@ TEST_F(PayManagerTest, GoodsFollowTheAwardTypeAndAPaidOrderWithoutANewTotalGrant
   EXPECT_TRUE(payResults.empty()) << "no callback when the total did not grow";
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_Consume"})) << "but the store purchase is consumed";
   EXPECT_EQ(TakeReports(), (Calls{"StartInfull", "InfullSuccess", "af_purchase"})) << "and reported";
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "充值异常，玩家总充值金额无变化" + std::to_string(total)));
+  EXPECT_TRUE(
+      world.Logged(engine::LogLevel::Warning, "充值异常，玩家总充值金额无变化" + std::to_string(total)));
   EXPECT_FALSE(PayManager::s_bPaying);
 }
 
@@ -377,9 +381,9 @@ TEST_F(PayManagerTest, FailuresEndThePurchaseAndReportFailAfterTheirAlert) {
     }
     EXPECT_EQ(payResults, (Calls{"Fail"}));
   }
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "#ERR# 接口验证谷歌支付失败  ORD-1|bad"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "支付轮询回应失败  later"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "轮询结果 充值失败"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "#ERR# 接口验证谷歌支付失败  ORD-1|bad"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "支付轮询回应失败  later"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "轮询结果 充值失败"));
 }
 
 TEST_F(PayManagerTest, ATransportFailureEndsThePurchaseAtOnceAndCancelsThePendingPoll) {
@@ -467,9 +471,9 @@ TEST_F(PayManagerTest, ProductsWithoutARowEndTheFlowAndGrantNothing) {
   PayManager::StartPay(999, PayRecorder());
   EXPECT_EQ(LastMsg(), 40972) << "the order still goes out";
   EXPECT_TRUE(TakeReports().empty());
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "未找到计费点999，充值开始不上报"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "未找到计费点999，充值开始不上报"));
   AnswerLast(R"({"code":0,"centerOrderNo":"ORD-X"})");
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "未找到计费点999"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "未找到计费点999"));
   EXPECT_EQ(AlertText(), "Create order failed!");
   ClickAlert(true);
   EXPECT_EQ(payResults, (Calls{"Fail"}));
@@ -480,7 +484,7 @@ TEST_F(PayManagerTest, ProductsWithoutARowEndTheFlowAndGrantNothing) {
   PlugInMethods();
   AnswerLast(R"({"code":0,"iInfullState":1,"iTotalInfullNum":9,"itemId":998,"itemExtend":"{}"})");
   RunPlugIn();
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "未找到计费点998"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "未找到计费点998"));
   EXPECT_EQ(Alert(), nullptr);
   EXPECT_EQ(payResults, (Calls{"Fail"}));
   EXPECT_TRUE(shown.empty());

@@ -22,17 +22,18 @@ class ProfileScreensTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Fill(config_->propList, TableText({"propId\tpropName\tquality\ttype\ticon", "1\t金币\t1\t0\ticon_gold",
-                                       "2\t钻石\t3\t0\ticon_diamond", "1000\t改名卡\t4\t0\ticon_permit",
-                                       "1001\t变性药水\t4\t0\ticon_potion", "6001\t金框\t3\t13\tframe_a",
-                                       "6002\t银框\t3\t13\tframe_b", "7001\t头像\t3\t17\thead_item"}));
-    Fill(config_->roleList, TableText({"roleId\troleName\tquality\tmodelName", "10005\t大副猫\t4\tcat05"}));
+    world.Fill(config_->propList,
+               TableText({"propId\tpropName\tquality\ttype\ticon", "1\t金币\t1\t0\ticon_gold",
+                          "2\t钻石\t3\t0\ticon_diamond", "1000\t改名卡\t4\t0\ticon_permit",
+                          "1001\t变性药水\t4\t0\ticon_potion", "6001\t金框\t3\t13\tframe_a",
+                          "6002\t银框\t3\t13\tframe_b", "7001\t头像\t3\t17\thead_item"}));
+    world.Fill(config_->roleList,
+               TableText({"roleId\troleName\tquality\tmodelName", "10005\t大副猫\t4\tcat05"}));
     tv::JumpManager::jumpShopHook = [this](tv::EShopGoods goods, tv::JumpManager::GuideAction) {
       jumps.push_back(static_cast<int>(goods));
     };
     user().m_sName = "Captain";
   }
-  void TearDown() override { tv::JumpManager::jumpShopHook = nullptr; }
 
   void Give(int32_t id, int32_t count) { props().AddProp(id, count, PropSource::None); }
   bool TipShown(const engine::Ref<engine::CanvasGroup>& panel, const engine::Ref<engine::Text>& label,

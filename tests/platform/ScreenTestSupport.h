@@ -24,6 +24,16 @@
 
 namespace platform_screens {
 
+// The window tests' helpers that need no world.
+using ui_window_tests::ChildNames;
+using ui_window_tests::ListNames;
+using ui_window_tests::lock;
+using ui_window_tests::Locked;
+using ui_window_tests::MakeAtlas;
+using ui_window_tests::SpriteName;
+using ui_window_tests::TakeEvents;
+using ui_window_tests::ui;
+
 using Calls = std::vector<std::string>;
 
 class ScreenTest : public net_test::NetTest {

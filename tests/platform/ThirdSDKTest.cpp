@@ -138,7 +138,7 @@ TEST_F(ThirdSDKTest, BillingConnectsWithTheStoreIdsInTableOrderAndTheRowsTakeThe
   EXPECT_EQ(Row(803).localPrice, "0.99 $") << "a product the store did not describe keeps the defaults";
   EXPECT_EQ(Row(803).localCurrency, "USD");
   EXPECT_EQ(Row(803).GetShowPrice(), "0.99 $");
-  EXPECT_TRUE(Logged(LogLevel::Info, "InApp OnPurchaseInitiatedResult: 0"));
+  EXPECT_TRUE(world.Logged(LogLevel::Info, "InApp OnPurchaseInitiatedResult: 0"));
   EXPECT_EQ(tv::KRV_PurchaseManager::ActionBillingSetupFinished(runtime()).Count(), 0u)
       << "the set-up handler goes after its first call";
 }
@@ -202,7 +202,7 @@ TEST_F(ThirdSDKTest, FailedPurchasesEndTheRunningPurchaseAndLogOnlyARealFailureO
     RunPlugIn();
     EXPECT_EQ(log().Count(LogLevel::Error), c.errorLog ? 1u : 0u);
     if (c.errorLog) {
-      EXPECT_TRUE(Logged(LogLevel::Error, c.errorLog));
+      EXPECT_TRUE(world.Logged(LogLevel::Error, c.errorLog));
     }
     EXPECT_EQ(EndedWithAlert(), c.alert);
   }
@@ -242,7 +242,7 @@ TEST_F(ThirdSDKTest, APurchasedProductSendsItsReceiptAndOneWithoutARowEndsThePur
   simulation().ClearCalls();
   billing().Purchase("gp.unlisted", "order-8");
   RunPlugIn();
-  EXPECT_TRUE(Logged(LogLevel::Error, "未找到计费点gp.unlisted"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "未找到计费点gp.unlisted"));
   EXPECT_EQ(EndedWithAlert(), "GooglePay Failed") << "the running purchase does not stay paying";
   EXPECT_EQ(http().Count(), sent + 1) << "no receipt";
   EXPECT_TRUE(plugin_.billing->Store()->Holds("gp.unlisted"));
@@ -262,7 +262,7 @@ TEST_F(ThirdSDKTest, ResumingHandsEachPaidHeldPurchaseWithAnOrderAndARowToThePur
   EXPECT_EQ(TakeReceipts(), (Calls{"order-1 801"})) << "pending and payload-less ones wait";
   EXPECT_TRUE(PayManager::s_bPaying) << "re-submitted as a purchase";
   EXPECT_EQ(PayManager::s_curItemId, 801);
-  EXPECT_TRUE(Logged(LogLevel::Error, "未找到计费点gp.lost"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "未找到计费点gp.lost"));
   EXPECT_TRUE(plugin_.billing->Store()->Holds("gp.lost"));
   EXPECT_NE(billing().Inventory().GetPurchaseDetails("gp.lost"), nullptr);
 
@@ -351,7 +351,7 @@ TEST_F(ThirdSDKTest, SignInsLogOutOfFacebookFirstAndHandTheResultsOverWithoutLog
   ASSERT_EQ(google.size(), 2u);
   EXPECT_EQ(google[0].Response, 1) << "a refusal reaches the login code unchanged";
   ASSERT_TRUE(google[1].GetCredential());
-  EXPECT_TRUE(Logged(LogLevel::Info, "OnSignInFinished: 0"));
+  EXPECT_TRUE(world.Logged(LogLevel::Info, "OnSignInFinished: 0"));
 
   for (const engine::LogEntry& entry : log().Entries()) {
     EXPECT_EQ(entry.text.find(facebook[0].userId), std::string::npos) << entry.text;

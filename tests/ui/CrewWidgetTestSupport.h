@@ -40,8 +40,10 @@
 
 namespace ui_window_tests {
 
-class CrewWidgetTest : public WindowTest {
+class CrewWidgetTest : public testing_support::WorldTest {
  protected:
+  Windows& windows = AddWindows(world);
+
   CrewWidgetTest() {
     tv::data::RegisterTypes();
     tv::ui::RegisterPopupTypes();
@@ -52,18 +54,12 @@ class CrewWidgetTest : public WindowTest {
     tv::lobby::RegisterTypes();
     tv::progression::RegisterTypes();
     tv::platform::RegisterTypes();
-    tv::UILitAlertWindow::CUR_SHOW_NUM = 0;
-    tv::UITopBanner::isShowHeadRedDot = true;
     FillTables();
-  }
-  ~CrewWidgetTest() override {
-    tv::UITopBanner::isShowHeadRedDot = true;
-    tv::FrameworkEntry::Shutdown();
   }
 
   // The UI root, the atlas, the event bus and the data centre; the log cleared.
   void BootWorld() {
-    Boot({1080, 1920}, 1920.0f);
+    windows.Boot({1080, 1920}, 1920.0f);
     ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
         MakeAtlas({"icon_gold", "icon_exp", "frame_gold", "icon_cat05_1", "icon_cat01_1", "skill_strike",
                    "universal_img_role_category01", "universal_img_role_category02",
@@ -80,25 +76,25 @@ class CrewWidgetTest : public WindowTest {
   void UseShippedAssets() { runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets"); }
 
   void FillTables() {
-    Fill(tables_.propList, TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
-                                      "1\t金币\t\t1\t\ticon_gold\t0", "1003\t经验\t\t2\t\ticon_exp\t0",
-                                      "20005\t碎片\t\t4\t\ticon_fragment\t0",
-                                      "6001\t金框\t\t3\t\tframe_gold\t0", "7\t杂物\t\t0\t\ticon7\t0"}));
-    Fill(tables_.roleList,
-         TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
-                    "10005\t大副猫\t1|2\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
-    Fill(tables_.skillList,
-         TableText({"skillId\tskillName\ticonName\tmaxLevel\tcondition", "1001\t猛击\tskill_strike\t3\t0"}));
-    Fill(
+    world.Fill(tables_.propList, TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
+                                            "1\t金币\t\t1\t\ticon_gold\t0", "1003\t经验\t\t2\t\ticon_exp\t0",
+                                            "20005\t碎片\t\t4\t\ticon_fragment\t0",
+                                            "6001\t金框\t\t3\t\tframe_gold\t0", "7\t杂物\t\t0\t\ticon7\t0"}));
+    world.Fill(tables_.roleList,
+               TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
+                          "10005\t大副猫\t1|2\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
+    world.Fill(tables_.skillList, TableText({"skillId\tskillName\ticonName\tmaxLevel\tcondition",
+                                             "1001\t猛击\tskill_strike\t3\t0"}));
+    world.Fill(
         tables_.roleTagList,
         TableText({"tagId\ttagName\tshowColor\ticon", "1\t战士\t1\tuniversal_img_role_category01",
                    "2\t射手\t2\tuniversal_img_role_category02", "3\t航海士\t3\tuniversal_img_role_category03",
                    "4\t厨师\t4\tuniversal_img_role_category04"}));
-    Fill(tables_.userLevelList,
-         TableText({"level\texp\troleLevel\tpropNumLimit", "1\t100\t20\t", "2\t0\t20\t"}));
-    Fill(tables_.boatRoomSkillList, TableText({"roomId\troleType\teffect", "2\t3|4\t1,10"}));
-    Fill(tables_.functionList, TableText({"function_id\tunlock_condition\tlocked_notice",
-                                          "16\t24,3\t船长等级达到3级后解锁", "3\t0\t"}));
+    world.Fill(tables_.userLevelList,
+               TableText({"level\texp\troleLevel\tpropNumLimit", "1\t100\t20\t", "2\t0\t20\t"}));
+    world.Fill(tables_.boatRoomSkillList, TableText({"roomId\troleType\teffect", "2\t3|4\t1,10"}));
+    world.Fill(tables_.functionList, TableText({"function_id\tunlock_condition\tlocked_notice",
+                                                "16\t24,3\t船长等级达到3级后解锁", "3\t0\t"}));
   }
 
   // A rectangle under the normal layer's canvas (or the parent), active.

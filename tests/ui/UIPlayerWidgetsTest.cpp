@@ -168,7 +168,7 @@ TEST_F(FunctionGateTest, ALockedClickToastsTheNoticeAndRunsNothingUntilItsUnlock
   EXPECT_TRUE(Listening(gate));
 
   UseShippedAssets();
-  TapOn(gate->GetObject());
+  windows.TapOn(gate->GetObject());
   EXPECT_EQ(clicks_, 0);
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"提示:船长等级达到3级后解锁"}));
 
@@ -178,7 +178,7 @@ TEST_F(FunctionGateTest, ALockedClickToastsTheNoticeAndRunsNothingUntilItsUnlock
   EXPECT_FALSE(gate->objLock->IsActiveSelf());
   EXPECT_FALSE(Listening(gate));
 
-  TapOn(gate->GetObject());
+  windows.TapOn(gate->GetObject());
   EXPECT_EQ(clicks_, 1);
   EXPECT_EQ(Toasts().size(), 1u) << "no further toast";
 }
@@ -194,7 +194,7 @@ TEST_F(FunctionGateTest, AnUnlockedOrUngatedButtonNeverListensAndSetFunctionRega
   tv::UIFunction* gate = MakeGate(tv::EFunction::None, false);
   EXPECT_FALSE(gate->objLock->IsActiveSelf());
   EXPECT_FALSE(Listening(gate));
-  TapOn(gate->GetObject());
+  windows.TapOn(gate->GetObject());
   EXPECT_EQ(clicks_, 1);
 
   gate->SetFunction(tv::EFunction::Shop);
@@ -341,7 +341,7 @@ TEST_F(TopBannerTest, ALevelWithoutExperienceNeededShowsAFullBarAndNamesTheLevel
     user().m_iLevel = level;
     banner->RefreshUserInfo();
     EXPECT_FLOAT_EQ(BarWidth(*banner), 250.0f) << level;
-    EXPECT_TRUE(Logged(LogLevel::Error, "level " + std::to_string(level))) << level;
+    EXPECT_TRUE(world.Logged(LogLevel::Error, "level " + std::to_string(level))) << level;
   }
 }
 

@@ -134,7 +134,7 @@ TEST_F(RoleAnimTest, UnforcedMoodsAreDrawnFromZeroToEightOnTheSeededGenerator) {
 TEST_F(RoleAnimTest, WithoutASkeletonNothingPlaysAndTheErrorNamesTheFigure) {
   auto* anim = MakeUI("Bare")->AddComponent<tv::UIRoleAnim>();
   anim->ActivateAnim();
-  EXPECT_TRUE(Logged(LogLevel::Error, "UIRoleAnim Bare"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "UIRoleAnim Bare"));
   EXPECT_TRUE(anim->animName.empty());
 }
 
@@ -215,7 +215,7 @@ TEST_F(RoleWidgetsTest, RoomTagLitOrDimmedTakesTheRowsIconBackgroundAndTint) {
   EXPECT_EQ(tag->imgTag->GetColor(), tv::Util::HexToColor("705353"));
 
   tag->RefreshShow(99, true);
-  EXPECT_TRUE(Logged(LogLevel::Error, "tag 99"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "tag 99"));
   EXPECT_EQ(SpriteName(tag->imgTag.Get()), "universal_img_role_category03")
       << "an unknown tag changes nothing";
   tag->RefreshShow(tv::UIRoomTag::TagRow{}, true);
@@ -268,9 +268,9 @@ TEST_F(RoleTagPanelTest, TheThreeFormsLightTheLabelsAsAsked) {
 }
 
 TEST_F(RoleTagPanelTest, ShowingTwoLabelsAfterFourKeepsFourPooledTwoHidden) {
-  Fill(tables_.roleList,
-       TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
-                  "10005\t大副猫\t1|2|3|4\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
+  world.Fill(tables_.roleList,
+             TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
+                        "10005\t大副猫\t1|2|3|4\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
   panel_->RefreshTags(MakeRole(10005), true);
   ASSERT_EQ(panel_->roomTags.size(), 4u);
   const tv::UIRoomTag* first = panel_->roomTags[0].Get();
@@ -287,7 +287,7 @@ TEST_F(RoleTagPanelTest, AMemberWithoutACrewRowShowsNoTags) {
   panel_->RefreshTags(MakeRole(10001), true);
   panel_->RefreshTags(MakeRole(10999), true);
   EXPECT_EQ(PoolView(panel_->roomTags), (std::vector<std::string>{"-", "-"}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "10999"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "10999"));
 }
 
 // ---------------------------------------------------------------- UIRoomTagPanel
@@ -349,11 +349,11 @@ TEST_F(RoomTagPanelTest, NoRoomSkillRowOrALevelBeyondItsTagsShowsNoTags) {
   panel_->InitPanel(Room(2, 2, {3, 4}, false));
   panel_->RefreshTags();
   EXPECT_EQ(PoolView(panel_->tags), (std::vector<std::string>{"-", "-"}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "no boat_room_skill row"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "no boat_room_skill row"));
 
   panel_->InitPanel(nullptr);
   panel_->RefreshTags();
-  EXPECT_TRUE(Logged(LogLevel::Error, "before InitPanel"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "before InitPanel"));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
 
 class WindowAnimationTest : public WindowTest {
  protected:
-  WindowAnimationTest() { Boot(); }
+  WindowAnimationTest() { windows.Boot(); }
 
   template <class A>
   A* AnimationOf(UIWindow* window) {
