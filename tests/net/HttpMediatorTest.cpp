@@ -29,8 +29,14 @@ namespace {
 using tv::PlayerPrefsUtil;
 using Calls = std::vector<std::string>;
 
-class HttpMediatorTest : public NetTest {
+class HttpMediatorTest : public testing_support::WorldTest {
  protected:
+  HttpMediatorTest() { link.UseFakeHttpClient(); }
+
+  ui_window_tests::Windows& windows = ui_window_tests::AddWindows(world);
+  ui_window_tests::Popups& popups = ui_window_tests::AddPopups(world);
+  NetLink& link = AddNetLink(world);
+
   void SetUp() override { link.BootLink(); }
 
   void Route(int32_t msgType, const std::string& json, std::shared_ptr<tv::DicReqInfo> reqInfo = nullptr) {
