@@ -50,17 +50,18 @@ class AdventureChapterTest : public testing_support::WorldTest {
   sailing_test::Sailing& sail = sailing_test::AddSailing(world);
   sailing_test::SailingScreens& screens = sailing_test::AddSailingScreens(world);
 
-  static constexpr std::string_view kChapterHeader =
-      "chapterId\tname\tpoolId\tcompleteEvent\texploreEvents\trecruitEvents\ttreasureEvents\tmapEvents\n";
-
   AdventureChapterTest() {
     tv::ui::RegisterRichTextTypes();
     tv::adventure::RegisterTypes();
-    Chapters(
-        "1\tBay\t1\t11,12\t13,14\t15\t16\t11\n"
-        "2\tStrait\t1\t21\t\t\t\t\n"
-        "3\tReef\t1\t31,32\t\t\t\t\n"
-        "4\tCape\t1\t41\t\t\t\t\n");
+    // clang-format off
+    Chapters({
+        {{"chapterId", 1}, {"name", "Bay"}, {"poolId", 1}, {"completeEvent", "11,12"}, {"exploreEvents", "13,14"},
+         {"recruitEvents", 15}, {"treasureEvents", 16}, {"mapEvents", 11}},
+        {{"chapterId", 2}, {"name", "Strait"}, {"poolId", 1}, {"completeEvent", 21}},
+        {{"chapterId", 3}, {"name", "Reef"}, {"poolId", 1}, {"completeEvent", "31,32"}},
+        {{"chapterId", 4}, {"name", "Cape"}, {"poolId", 1}, {"completeEvent", 41}},
+    });
+    // clang-format on
     adventure_ = tv::FrameworkEntry::GetModule<tv::AdventureManager>();
     events_.Subscribe(*tv::EventComponent::instance);
     log().Clear();
@@ -73,8 +74,8 @@ class AdventureChapterTest : public testing_support::WorldTest {
     record.mBoatScale.clear();
   }
 
-  void Chapters(const std::string& rows) {
-    world.Fill(progress.config->adventureChapterList, std::string(kChapterHeader) + rows);
+  void Chapters(const std::vector<testing_support::Row<tv::ConfigAdventureChapter>>& rows) {
+    world.Fill(progress.config->adventureChapterList, rows);
   }
   tv::AdventureManager& adventure() { return *adventure_; }
   std::shared_ptr<tv::AdventureChapter> Chapter(int32_t chapterId) {

@@ -64,23 +64,27 @@ TEST_F(AdventureChapterTest, ProgressSharesAndTheCaseTypeOfAChapter) {
 
 TEST_F(AdventureChapterTest, TheLastChapterFollowsTheHistoryChapterAndFallsBackToTheFirstRow) {
   struct Row {
-    std::string rows;
+    std::vector<int32_t> chapterIds;  // named A, B, C... by id
     int32_t history;
     int32_t expected;  // 0: none
   };
   const Row rows[] = {
-      {"1\tA\t1\t\t\t\t\t\n4\tD\t1\t\t\t\t\t\n", 4, 4},
-      {"1\tA\t1\t\t\t\t\t\n4\tD\t1\t\t\t\t\t\n5\tE\t1\t\t\t\t\t\n", 4, 5},
-      {"3\tC\t1\t\t\t\t\t\n4\tD\t1\t\t\t\t\t\n", 0, 3},
-      {"", 0, 0},
+      {{1, 4}, 4, 4},
+      {{1, 4, 5}, 4, 5},
+      {{3, 4}, 0, 3},
+      {{}, 0, 0},
   };
   for (const Row& row : rows) {
-    Chapters(row.rows);
+    std::vector<testing_support::Row<tv::ConfigAdventureChapter>> chapters;
+    for (const int32_t id : row.chapterIds)
+      chapters.push_back(
+          {{"chapterId", id}, {"name", std::string(1, static_cast<char>('A' + id - 1))}, {"poolId", 1}});
+    Chapters(chapters);
     adventure().m_chapterDic.clear();
     adventure().m_historyChapter = row.history;
     log().Clear();
     const auto last = adventure().GetLastAdventureChapter();
-    EXPECT_EQ(last ? last->GetID() : 0, row.expected) << row.rows;
+    EXPECT_EQ(last ? last->GetID() : 0, row.expected) << testing::PrintToString(row.chapterIds);
     if (last) {
       EXPECT_EQ(adventure().m_chapterDic.at(row.expected), last) << "registered";
     }
@@ -131,7 +135,7 @@ TEST_F(AdventureChapterTest, NothingStoredStartsOnTheFirstChapterUnsaved) {
   EXPECT_EQ(adventure().m_currentChapter->GetID(), 1);
   EXPECT_EQ(saves.Stored(EGameSaveType::Adventure), "");
 
-  Chapters("");
+  Chapters({});
   log().Clear();
   tv::AdventureSave::self.Load();
   EXPECT_EQ(adventure().m_currentChapter, nullptr);

@@ -50,9 +50,11 @@ class DungeonManagerTest : public DungeonTest {
 };
 
 TEST_F(DungeonManagerTest, InitBuildsTypesInTableOrderAndEachTypesDungeonsInFileOrder) {
-  Types({"3\tTreasure\t3\t\t", "4\tOutside\t3\t\t", "1\tIsland\t3\t1,3,5\t"});
-  Dungeons({DungeonRow(10002, 1, "0"), DungeonRow(30001, 3, "0"), DungeonRow(90001, 9, "0"),
-            DungeonRow(10001, 1, "0"), DungeonRow(40001, 4, "0")});
+  Types({{{"id", 3}, {"name", "Treasure"}, {"times", 3}},
+         {{"id", 4}, {"name", "Outside"}, {"times", 3}},
+         {{"id", 1}, {"name", "Island"}, {"times", 3}, {"openDays", "1,3,5"}}});
+  Dungeons({FixtureDungeon(10002, 1, "0"), FixtureDungeon(30001, 3, "0"), FixtureDungeon(90001, 9, "0"),
+            FixtureDungeon(10001, 1, "0"), FixtureDungeon(40001, 4, "0")});
   manager()->Init();
 
   ASSERT_EQ(manager()->mDungeonTypes.size(), 2u);
@@ -88,7 +90,7 @@ TEST_F(DungeonManagerTest, AnEmptyTableLeavesTheModuleEmptyAndUnsubscribed) {
       EXPECT_EQ(path.find("Adventure/AdventureHallItem_"), std::string::npos) << path;
     Unlock(tv::EFunction::Adventure_IslandContest);
     EXPECT_EQ(redDots().GetNode("Adventure/AdventureHallItem_1"), nullptr) << "nobody listens";
-    Types({"1\tIsland\t3\t1,3,5\t"});
+    Types({{{"id", 1}, {"name", "Island"}, {"times", 3}, {"openDays", "1,3,5"}}});
   }
 }
 
@@ -195,8 +197,24 @@ TEST_F(DungeonManagerTest, TheRewardDrawsBothGroupsByWeightThenAddsTheFirstClear
 }
 
 TEST_F(DungeonManagerTest, BadRewardColumnsAreLoggedAndDrawNothing) {
-  Dungeons({"10001\t1\tD\t\t0\t2001\t0\t\t1001,5\t1003,2,0\t\t3,100\t",
-            "10002\t1\tD\t\t0\t2001\t0\t\t\t;1003,2,7,9;\t1,100\t1,100\t"});
+  Dungeons({{{"id", 10001},
+             {"type", 1},
+             {"name", "D"},
+             {"condition", 0},
+             {"enemyGroupId", 2001},
+             {"mapId", 0},
+             {"rewardsOne", "1001,5"},
+             {"rewardsTwo", "1003,2,0"},
+             {"rewardsTwoNums", "3,100"}},
+            {{"id", 10002},
+             {"type", 1},
+             {"name", "D"},
+             {"condition", 0},
+             {"enemyGroupId", 2001},
+             {"mapId", 0},
+             {"rewardsTwo", ";1003,2,7,9;"},
+             {"rewardsOneNums", "1,100"},
+             {"rewardsTwoNums", "1,100"}}});
   manager()->Init();
   EXPECT_TRUE(Logged("[挑战副本] 重复奖励1配置格式错误 :[有数据列长度不足] 编号:10001"));
   EXPECT_TRUE(Logged("权重随机配置格式错误  功能名:重复奖励1  编号:10001"));

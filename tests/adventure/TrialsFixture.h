@@ -31,9 +31,6 @@
 
 namespace adventure_test {
 
-inline const char* kTrialsHeader =
-    "id\tname\teffect\teffectCondition\tenemyId\treward\theadId\tnote\tstarCondition\n";
-
 class TrialsTest : public testing_support::WorldTest {
  protected:
   data_test::Saves& saves = data_test::AddSaves(world);
@@ -71,12 +68,26 @@ class TrialsTest : public testing_support::WorldTest {
 
   // Stage 101 and 102 as the header says, then stages 103... with the one victory star.
   void Stages(int count) {
-    std::string text = kTrialsHeader;
-    text += "101\t试炼一\t1,10;2,20\t5,2|6,1;6,1\t9001\t10,5\t0\t\t1;2,5;4,50\n";
-    if (count > 1) text += "102\t试炼二\t\t\t9002\t10,8\t0\t\t3,5,2\n";
+    std::vector<testing_support::Row<tv::ConfigTrials>> rows{{{"id", 101},
+                                                              {"name", "试炼一"},
+                                                              {"effect", "1,10;2,20"},
+                                                              {"effectCondition", "5,2|6,1;6,1"},
+                                                              {"enemyId", 9001},
+                                                              {"reward", "10,5"},
+                                                              {"starCondition", "1;2,5;4,50"}}};
+    if (count > 1)
+      rows.push_back({{"id", 102},
+                      {"name", "试炼二"},
+                      {"enemyId", 9002},
+                      {"reward", "10,8"},
+                      {"starCondition", "3,5,2"}});
     for (int i = 3; i <= count; ++i)
-      text += std::to_string(100 + i) + "\t试炼" + std::to_string(i) + "\t\t\t9003\t10,1\t0\t\t1\n";
-    world.Fill(data.tables->trialsList, text);
+      rows.push_back({{"id", 100 + i},
+                      {"name", "试炼" + std::to_string(i)},
+                      {"enemyId", 9003},
+                      {"reward", "10,1"},
+                      {"starCondition", 1}});
+    world.Fill(data.tables->trialsList, rows);
   }
   void StarRewards(int count) {
     std::string text = "starNum\treward\n";

@@ -36,7 +36,7 @@ Ids TypesOf(const tv::Trials& stage) {
 using TrialsManagerTest = TrialsTest;
 
 TEST_F(TrialsManagerTest, AnEmptyTableBuildsNothingAndRegistersNoBadge) {
-  world.Fill(data.tables->trialsList, kTrialsHeader);
+  world.Fill(data.tables->trialsList, std::vector<testing_support::Row<tv::ConfigTrials>>{});
   trials().mDailyLimit = 7;
   trials().Init();
   EXPECT_TRUE(trials().mTrialsList.empty());
@@ -48,8 +48,9 @@ TEST_F(TrialsManagerTest, AnEmptyTableBuildsNothingAndRegistersNoBadge) {
 TEST_F(TrialsManagerTest, InitBuildsStagesInOrderWithStoredStarsTheLimitAndBothBadges) {
   // The world parameters live on the scene's configuration, which then serves every table.
   auto* config = runtime().CreateObject("Config")->AddComponent<tv::Config>();
-  world.Fill(config->trialsList, std::string(kTrialsHeader) + "7\tA\t\t\t1\t\t0\t\t1;2,5\n" +
-                                     "5\tB\t\t\t1\t\t0\t\t0;1;;9,2;3,5,2;a,1\n");
+  world.Fill(config->trialsList,
+             {{{"id", 7}, {"name", "A"}, {"enemyId", 1}, {"starCondition", "1;2,5"}},
+              {{"id", 5}, {"name", "B"}, {"enemyId", 1}, {"starCondition", "0;1;;9,2;3,5,2;a,1"}}});
   record().Complete(0, {1, 2});
   trials().mCurChallengeIndex = 4;
   trials().Init();
@@ -106,7 +107,8 @@ TEST_F(TrialsManagerTest, StarConditionsJudgeTheOutcome) {
       {"3,6,1", Win(1, 1, 1, {10003, 99999}), false},
   };
   for (const Case& c : cases) {
-    world.Fill(data.tables->trialsList, std::string(kTrialsHeader) + "1\tA\t\t\t1\t\t0\t\t" + c.entry + "\n");
+    world.Fill(data.tables->trialsList,
+               {{{"id", 1}, {"name", "A"}, {"enemyId", 1}, {"starCondition", c.entry}}});
     trials().Init();
     ASSERT_EQ(Stage(0).GetStarConditions().size(), 1u) << c.entry;
     EXPECT_EQ(Stage(0).GetStarConditions()[0]->IsSatisfied(c.result), c.holds)
@@ -115,8 +117,9 @@ TEST_F(TrialsManagerTest, StarConditionsJudgeTheOutcome) {
 }
 
 TEST_F(TrialsManagerTest, NotesFillTheStatementsAndATagWithoutARowLogs) {
-  world.Fill(data.tables->trialsList, std::string(kTrialsHeader) + "1\tA\t\t\t1\t\t0\t\t1;2,5;3,5,2;4,50\n" +
-                                          "2\tB\t\t\t1\t\t0\t\t3,77,1\n");
+  world.Fill(data.tables->trialsList,
+             {{{"id", 1}, {"name", "A"}, {"enemyId", 1}, {"starCondition", "1;2,5;3,5,2;4,50"}},
+              {{"id", 2}, {"name", "B"}, {"enemyId", 1}, {"starCondition", "3,77,1"}}});
   trials().Init();
   std::vector<std::string> notes;
   std::vector<int32_t> params;
@@ -168,8 +171,12 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
   };
   for (const Case& c : cases) {
     log().Clear();
-    world.Fill(data.tables->trialsList,
-               std::string(kTrialsHeader) + "42\tA\t" + c.effect + "\t" + c.condition + "\t1\t\t0\t\t1\n");
+    world.Fill(data.tables->trialsList, {{{"id", 42},
+                                          {"name", "A"},
+                                          {"effect", c.effect},
+                                          {"effectCondition", c.condition},
+                                          {"enemyId", 1},
+                                          {"starCondition", 1}}});
     trials().Init();
     EXPECT_EQ(Stage(0).GetEffectList().size(), c.kept) << c.effect << " / " << c.condition;
     EXPECT_EQ(log().Count(engine::LogLevel::Error), c.kept == 3 ? 0u : 1u)
@@ -181,7 +188,12 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
     }
   }
 
-  world.Fill(data.tables->trialsList, std::string(kTrialsHeader) + "1\tA\t3,5\t77,1\t1\t\t0\t\t1\n");
+  world.Fill(data.tables->trialsList, {{{"id", 1},
+                                        {"name", "A"},
+                                        {"effect", "3,5"},
+                                        {"effectCondition", "77,1"},
+                                        {"enemyId", 1},
+                                        {"starCondition", 1}}});
   trials().Init();
   ASSERT_EQ(Stage(0).GetEffectList().size(), 1u);
   EXPECT_EQ(Stage(0).GetEffectList()[0].GetContent(), "") << "no statement for effect 3";

@@ -30,13 +30,20 @@ class UIAdventureHallWindowTest : public AdventureScreensTest {
  protected:
   UIAdventureHallWindowTest() {
     // The crew trials stay locked until the test unlocks them.
-    world.Fill(data.tables->functionList,
-               data_test::Table({"function_id\tunlock_condition\tlocked_notice", "15\t1,3\t未解锁"}));
+    // clang-format off
+    world.Fill(data.tables->functionList, {
+        {{"function_id", 15}, {"unlock_condition", "1,3"}, {"locked_notice", "未解锁"}},
+    });
+    // clang-format on
     tv::FrameworkEntry::GetModule<tv::TrialsManager>()->mDailyLimit = 3;
     // The test day (2026-03-10) is a Tuesday: the pirates are away until the weekend.
-    world.Fill(data.tables->dungeonTypeList,
-               data_test::Table({"id\tname\ttimes\topenDays\tlineups", "1\tIsle\t3\t\t",
-                                 "2\tPirate\t2\t6,7\t", "3\tTreasure\t1\t\t"}));
+    // clang-format off
+    world.Fill(data.tables->dungeonTypeList, {
+        {{"id", 1}, {"name", "Isle"}, {"times", 3}},
+        {{"id", 2}, {"name", "Pirate"}, {"times", 2}, {"openDays", "6,7"}},
+        {{"id", 3}, {"name", "Treasure"}, {"times", 1}},
+    });
+    // clang-format on
     auto dungeons = tv::FrameworkEntry::GetModule<tv::DungeonManager>();
     int32_t index = 0;
     for (const auto& row : data.tables->dungeonTypeList.values())

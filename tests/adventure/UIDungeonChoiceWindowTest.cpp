@@ -30,10 +30,10 @@ class RecordingHallItem : public tv::IAdventureHallItem {
 class UIDungeonChoiceWindowTest : public DungeonTest {
  protected:
   UIDungeonChoiceWindowTest() {
-    std::vector<std::string> rows;
-    for (int32_t i = 1; i <= 5; ++i) rows.push_back(DungeonRow(30000 + i, 3, "0"));
-    rows.push_back(DungeonRow(10001, 1, "0"));
-    rows.push_back(DungeonRow(10002, 1, "1,99"));
+    std::vector<DungeonRow> rows;
+    for (int32_t i = 1; i <= 5; ++i) rows.push_back(FixtureDungeon(30000 + i, 3, "0"));
+    rows.push_back(FixtureDungeon(10001, 1, "0"));
+    rows.push_back(FixtureDungeon(10002, 1, "1,99"));
     Dungeons(rows);
     manager()->Init();
     log().Clear();
@@ -110,7 +110,7 @@ TEST_F(UIDungeonChoiceWindowTest, AnUnknownTypeDoesNothingAndAnEmptyTypeHasTheBa
   window->ShowWindow(7, nullptr);
   EXPECT_FALSE(window->IsVisible());
   EXPECT_EQ(window->mDungeonType, nullptr);
-  Dungeons({DungeonRow(30001, 3, "0")});
+  Dungeons({FixtureDungeon(30001, 3, "0")});
   manager()->Init();
   window->ShowWindow(2, nullptr);
   EXPECT_TRUE(window->IsVisible());
@@ -153,7 +153,16 @@ TEST_F(UIDungeonChoiceWindowTest, RowsShowTheirLockStateSpritesAndThePowerStyle)
 }
 
 TEST_F(UIDungeonChoiceWindowTest, TilesShowQualityFramesAndFirstClearBadgesUntilTheFirstWin) {
-  Dungeons({"10001\t1\tD\t\t0\t2001\t0\t1001,10\t1001,5,50\t\t1,100\t\t1,1001;0,1002;0,1009"});
+  Dungeons({{{"id", 10001},
+             {"type", 1},
+             {"name", "D"},
+             {"condition", 0},
+             {"enemyGroupId", 2001},
+             {"mapId", 0},
+             {"firstRewards", "1001,10"},
+             {"rewardsOne", "1001,5,50"},
+             {"rewardsOneNums", "1,100"},
+             {"rewardIcons", "1,1001;0,1002;0,1009"}}});
   manager()->Init();
   tv::UIDungeonChoiceWindow* window = Open(1);
   ASSERT_NE(window, nullptr);

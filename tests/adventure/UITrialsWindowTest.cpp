@@ -225,10 +225,16 @@ TEST_F(UITrialsWindowTest, TheListHoldsTenStagesBeyondTheNextAndFirstJumpsToTheP
 
 TEST_F(UITrialsWindowTest, ACellShowsBonusesLockStarsPowerAndRewardTiles) {
   world.Fill(data.tables->propList, "propId\tpropName\tquality\ttype\n10\t金币\t0\t1\n11\t宝石\t7\t1\n");
-  world.Fill(data.tables->trialsList,
-             std::string(kTrialsHeader) +
-                 "101\t试炼一\t1,10;2,20\t5,2|6,1;6,1\t2001\t10,5;11,2;999,3\t0\t\t1;2,5;4,50\n" +
-                 "102\t试炼二\t\t\t2004\t10,8\t0\t\t3,5,2\n");
+  world.Fill(
+      data.tables->trialsList,
+      {{{"id", 101},
+        {"name", "试炼一"},
+        {"effect", "1,10;2,20"},
+        {"effectCondition", "5,2|6,1;6,1"},
+        {"enemyId", 2001},
+        {"reward", "10,5;11,2;999,3"},
+        {"starCondition", "1;2,5;4,50"}},
+       {{"id", 102}, {"name", "试炼二"}, {"enemyId", 2004}, {"reward", "10,8"}, {"starCondition", "3,5,2"}}});
   crew.Seat({10004});
   data.boat().m_iTotalPower = 150;
   Build();

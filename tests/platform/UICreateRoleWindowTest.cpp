@@ -24,14 +24,16 @@ class UICreateRoleWindowTest : public captain_test::CaptainTest {
  protected:
   UICreateRoleWindowTest() {
     // Bread (3) besides the crew fixture's fragments.
-    world.Fill(
-        config_->propList,
-        data_test::Table(
-            {"propId\tpropName\tpropDes\tquality\ttype\tparameters\tgetJumpId\ticon\tinBag\tuseReward\t"
-             "attachReward\tuseState\tuseJumpId\tmaxLimit\teffectTime",
-             "3\t面包\t\t1\t1\t\t\ticon3\t1\t\t\t0\t\t0\t0",
-             "20001\t船长猫碎片\t\t4\t4\t\t\ticon20001\t1\t\t\t0\t\t0\t0",
-             "20002\t厨师猫碎片\t\t2\t4\t\t\ticon20002\t1\t\t\t0\t\t0\t0"}));
+    // clang-format off
+    world.Fill(config_->propList, {
+        {{"propId", 3}, {"propName", "面包"}, {"quality", 1}, {"type", 1}, {"icon", "icon3"}, {"inBag", 1},
+         {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
+        {{"propId", 20001}, {"propName", "船长猫碎片"}, {"quality", 4}, {"type", 4}, {"icon", "icon20001"},
+         {"inBag", 1}, {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
+        {{"propId", 20002}, {"propName", "厨师猫碎片"}, {"quality", 2}, {"type", 4}, {"icon", "icon20002"},
+         {"inBag", 1}, {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
+    });
+    // clang-format on
     tv::EventComponent::instance->Subscribe(
         tv::CreateUserEventArgs::EventId,
         engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
