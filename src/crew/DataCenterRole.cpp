@@ -229,9 +229,12 @@ int32_t DataCenterRole::GetAveragePower() const {
 
 int32_t DataCenterRole::GetFormationTotalPower() const {
   const DataCenterBoat* boat = Boat();
-  if (!boat) return 0;
+  return boat ? GetFormationTotalPower(boat->GetAllRoleIds()) : 0;
+}
+
+int32_t DataCenterRole::GetFormationTotalPower(const std::vector<int32_t>& roleIds) const {
   int64_t total = 0;
-  for (const int32_t roleId : boat->GetAllRoleIds())
+  for (const int32_t roleId : roleIds)
     if (const BaseRole* role = GetRoleById(roleId)) total += role->GetPower();
   return player_data::ClampedSum(total, 0);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/ConfigNeighbours.h"
 #include "data/DataCenter.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
@@ -46,13 +45,6 @@ int32_t FragmentIdOf(int32_t collectionId) {
 
 DataCenterUser* Profile() {
   return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
-}
-
-int32_t MuseumLevel() {
-  if (!engine::Runtime::HasCurrent()) return 0;
-  const std::shared_ptr<const ConfigPortBuilding> museum =
-      engine::Runtime::Current().Service<ConfigNeighbours>().PortBuilding(EPortBuilding::Museum);
-  return museum ? museum->level : 0;
 }
 
 }  // namespace
@@ -191,18 +183,10 @@ void DataCollectionShop::RefreshGoods(int32_t goodsType) {
 
 std::vector<GoodsRow> DataCollectionShop::GetRefreshGoodsList(int32_t goodsType) const {
   const ConfigTables* tables = player_data::Tables();
-  if (!tables) return {};
-  const int32_t level = MuseumLevel();
-  const auto& byLevel = tables->collectionGoodsList.dicGoods();
-  const auto levelGoods = byLevel.find(level);
-  const std::vector<GoodsRow>* rows = nullptr;
-  if (levelGoods != byLevel.end())
-    if (const auto typeGoods = levelGoods->second.find(goodsType); typeGoods != levelGoods->second.end())
-      rows = &typeGoods->second;
-  if (!rows) {
-    Log::Error("缺少博物馆等级为{0}类型为{1}的配置", level, goodsType);
-    return {};
-  }
+  if (!tables || !engine::Runtime::HasCurrent()) return {};
+  // The goods table's own answer for the museum's level, so the shop and the table never disagree.
+  const std::vector<GoodsRow>* rows = tables->collectionGoodsList.GetShopGoods(goodsType);
+  if (!rows) return {};
   // The table's list is shared by every reader: shuffle a copy.
   std::vector<GoodsRow> goods = *rows;
   Util::Shuffle(goods);

@@ -5,7 +5,10 @@
 #include "engine/core/Behaviour.h"
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
+#include "ship/Boat.h"
 #include "ship/BoatManager.h"
+#include "ship/BoatRoleManager.h"
+#include "ship/BoatRoomManager.h"
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
@@ -21,6 +24,9 @@ namespace tv::ship {
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<FormationManager, FrameworkModule>(registry);
   RegisterClass<BoatManager, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<Boat, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<BoatRoomManager, engine::Behaviour, engine::Component>(registry);
+  RegisterClass<BoatRoleManager, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIBoatChatWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UIFormationWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<UITeamEffectWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
@@ -29,6 +35,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIFormationLableItem, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
+  kinds.DeclareFields<UIBoatChatWindow>(UIBoatChatWindow::TemplateFields());
   kinds.DeclareFields<UITeamEffectWindow>(UITeamEffectWindow::TemplateFields());
   kinds.DeclareFields<UIRoomTagPanel>(UIRoomTagPanel::TemplateFields());
   kinds.DeclareFields<UIPowerPanel>(UIPowerPanel::TemplateFields());

@@ -229,7 +229,7 @@ TEST_F(DungeonManagerTest, BadRewardColumnsAreLoggedAndDrawNothing) {
 
 TEST_F(DungeonManagerTest, AChallengeIsRefusedWithoutCaptainOrAttempts) {
   manager()->Init();
-  data.boat().roleIds.clear();
+  data.boat().ClearAllRole();
   EXPECT_FALSE(manager()->Challenge(At(1, 0), [](const tv::BattleResult&) {}));
   EXPECT_EQ(AlertText(), "船长为空，请编队");
   flow.ui().FindWindow<tv::UIAlertWindow>()->Hide();

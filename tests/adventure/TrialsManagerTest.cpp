@@ -153,7 +153,8 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
   EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{1, 10}, {2, 20}}));
   EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{1, 10}, {2, 20}}));
   // The battle's line-up does not count: only who sits aboard.
-  data.boat().roleIds = {10001};
+  data.boat().ClearAllRole();
+  crew.Seat({10001});
   EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{2, 20}}));
 
   struct Case {

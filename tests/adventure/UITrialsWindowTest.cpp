@@ -290,7 +290,7 @@ TEST_F(UITrialsWindowTest, ChallengesAreRefusedOrRequestTheStageBattle) {
   EXPECT_EQ(AlertText(), "") << "a locked stage does nothing";
   EXPECT_EQ(load->dataBattleParam.enterType, tv::EEnterBattleType::None);
 
-  data.boat().roleIds.clear();
+  data.boat().ClearAllRole();
   window_->OnChallenge(Stage(0));
   EXPECT_EQ(AlertText(), "船长为空，请编队");
   crew.Seat({10001, 10004});

@@ -194,7 +194,7 @@ TEST_F(BaseRoleTest, BondSkillFollowsTheSeatsAtEveryArrangement) {
   crew.Seat({10002, 10003});
   EXPECT_THAT(EffectIds(captain.GetEnableSkillData()), ElementsAre(1001, 1003, 1002));
 
-  data.boat().roleIds = {10002};
+  data.boat().RemoveRole(10003);
   EXPECT_THAT(EffectIds(captain.GetEnableSkillData()), ElementsAre(1001, 1002));
   EXPECT_THAT(captain.GetEnableSkill(), ElementsAre(1001, 1002));
 }

@@ -11,7 +11,7 @@
 // (growupAttribute 100/120/133/150/200, skillPoint 1/1/1/2/2, needProp "10,30;1,5000"); levels 1-30 at
 // "1,100"; captain caps 1->20, 2->20, 3->30; skills with maxLevel 3 and fightingCapacity "1,10;2,20"; tags 5
 // and 6; monster 50001; crew sets 501 (10001-10003) and 502; items 10, 10000 (a head) and the fragments
-// 20001-20004.
+// 20001-20004; ship level 1 with three seats in every room.
 //
 // Screen rows: crew 10001 (quality 4, skills 1001, bond 1003 "1;10002,10003", 1002), 10002 (2), 10003 (3),
 // 10004 (1), 10005 (4), 10006 (3), 10007 (2, tall skill description), 10008 (1); items 1 (gold), 2 (a
@@ -97,7 +97,8 @@ class Crew {
 
   // A member put straight into the roster (no grant, no event), made as a first gain makes it.
   tv::BaseRole& Own(int32_t roleId);
-  // Seats the ids on the ship stand-in and counts their tags there.
+  // Seats the ids as they are (owned or not, no state change, no event), each on the ship's first free
+  // seat in room order, and counts their tags there.
   void Seat(std::initializer_list<int32_t> roleIds);
   void Give(int32_t propId, int32_t count) { data.props().AddProp(propId, count, tv::PropSource::None); }
   // Delivers the queued events and returns the crew and power ones.
@@ -196,6 +197,7 @@ inline void Crew::LoadCrewTables(tv::ConfigTables& tables) {
   Load(tables.roleTagList);
   Load(tables.monsterList);
   Load(tables.roleCollectList);
+  Load(tables.boatList);
 }
 
 inline tv::BaseRole& Crew::Own(int32_t roleId) {
@@ -206,11 +208,18 @@ inline tv::BaseRole& Crew::Own(int32_t roleId) {
 }
 
 inline void Crew::Seat(std::initializer_list<int32_t> roleIds) {
+  tv::DataCenterBoat& boat = data.boat();
+  if (boat.m_listDataBoatRooms.empty()) boat.InitData();
   for (const int32_t roleId : roleIds) {
-    data.boat().roleIds.push_back(roleId);
-    if (const auto row = data.tables->roleList.GetRoleById(roleId))
-      for (const int32_t tagId : row->listLabel) ++data.boat().dicRoleLabelCount[tagId];
+    for (const auto& room : boat.m_listDataBoatRooms) {
+      tv::DataBoatFormation& seats = room->GetBoatFormation();
+      if (seats.IsFull()) continue;
+      seats.m_listRoles.push_back({roleId, seats.GetDefaultEmptyRolePos()});
+      break;
+    }
+    boat.AddDicRoleLabel(roleId);
   }
+  boat.roleIds = boat.GetAllRoleIds();
 }
 
 inline CrewScreens::CrewScreens(TestWorld& world) : world_(world) {

@@ -463,12 +463,13 @@ TEST_F(DataCenterRoleTest, FormationChoicesAreTheStrongestFreeCrewCutToTheSeats)
   crew.Own(10003).roleLevel = 10;
   crew.Own(10001).roleState.SetRoleState(tv::ERoleState::formation);
   EXPECT_THAT(Ids(data.roster().GetFormationableSorted(tv::ERoleSortType::Capacity)), IsEmpty())
-      << "no seats";
+      << "no rooms";
   EXPECT_EQ(data.roster().GetFreeMaxFightCapacity(), nullptr);
 
-  data.boat().getMaxRoleCount = [] { return 1; };
+  world.Fill(data.tables->boatList, "boatLevel\troomLevel\n1\t0\n");  // the captain's seat alone
+  data.boat().InitData();
   EXPECT_THAT(Ids(data.roster().GetFormationableSorted(tv::ERoleSortType::Capacity)), ElementsAre(10003));
-  data.boat().getMaxRoleCount = [] { return 8; };
+  world.Fill(data.tables->boatList, "boatLevel\troomLevel\n1\t3,3,1\n");  // eight seats
   EXPECT_THAT(Ids(data.roster().GetFormationableSorted(tv::ERoleSortType::Capacity)),
               ElementsAre(10003, 10002));
   ASSERT_NE(data.roster().GetFreeMaxFightCapacity(), nullptr);

@@ -175,8 +175,6 @@ TEST_F(UIRoleMainWindowTest, TheDropDownChoosesTheOrder) {
 }
 
 TEST_F(UIRoleMainWindowTest, RedDotsFollowTheCollectionsAndTheFormation) {
-  bool formation = false;
-  data.boat().haveFormationRedDot = [&formation] { return formation; };
   tv::RedDotComponent& redDots = *tv::RedDotComponent::instance;
   int otherCalls = 0;
   redDots.AddListen("Crew/CrewCollect",
@@ -186,7 +184,7 @@ TEST_F(UIRoleMainWindowTest, RedDotsFollowTheCollectionsAndTheFormation) {
   EXPECT_FALSE(window_->objTeamRedDot->IsActiveSelf());
   redDots.SetRedDotValue("Crew/CrewCollect/Collect_501", 1);
   EXPECT_TRUE(window_->objCollectRedDot->IsActiveSelf());
-  formation = true;
+  data.boat().InitData();  // rooms with free seats now, and free crew to offer them
   tv::EventComponent::instance->Fire(&data.boat(), std::make_shared<tv::BoatRoomChangeEventArgs>());
   screens.Step();
   EXPECT_TRUE(window_->objTeamRedDot->IsActiveSelf());

@@ -127,7 +127,7 @@ TEST_F(DataCenterRegistryTest, InitDataRegistersTheTwentyFourRecordsInTheirOrder
 
 TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadableRecordStopsNothing) {
   data.center().InitData();
-  saves.Store(EGameSaveType::Port, R"({"keep":1})");
+  saves.Store(EGameSaveType::UserData, R"({"keep":1})");
   data.user().m_iGold = 50;
   data.props().AddProp(5, 3, tv::PropSource::None);
   data.roster().AddRole(10001, tv::PropSource::None);
@@ -141,7 +141,7 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
   using K = EGameSaveType;
   EXPECT_EQ(PendingKeys(),
             (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat,
-                            K::Adventure, K::Sailing, K::SailLog, K::DataCenter_Case,
+                            K::Port, K::Adventure, K::Sailing, K::SailLog, K::DataCenter_Case,
                             K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage,
                             K::DataCenter_Dungeon, K::RoleCollect, K::DataCenter_Trials}))
       << "the other subsystems' records write nothing yet";
@@ -163,8 +163,9 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
   EXPECT_TRUE(data.antiques().HaveCollection(30001));
   EXPECT_EQ(data.center().m_dataCenterDungeon->GetChallengedTimes(2), 1);
   EXPECT_EQ(data.center().m_dataCenterTrials->TotalStar(), 3);
-  EXPECT_EQ(saves.Stored(EGameSaveType::Port), R"({"keep":1})");
-  EXPECT_EQ(saves.Version(EGameSaveType::Port), 1) << "a stored copy of another subsystem stays as it is";
+  EXPECT_EQ(saves.Stored(EGameSaveType::UserData), R"({"keep":1})");
+  EXPECT_EQ(saves.Version(EGameSaveType::UserData), 1)
+      << "a stored copy of a record nobody registers stays as it is";
 }
 
 TEST_F(DataCenterRegistryTest, OneRecordLoadsAndSavesOnlyWhenRegistered) {

@@ -14,6 +14,7 @@
 #include "framework/PlayerEventArgs.h"
 #include "platform/UICreateRoleWindow.h"
 #include "sailing/SailingManager.h"
+#include "ship/DataCenterBoat.h"
 #include "tests/platform/CaptainFixture.h"
 
 namespace {
@@ -34,6 +35,13 @@ class UICreateRoleWindowTest : public captain_test::CaptainTest {
          {"inBag", 1}, {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
     });
     // clang-format on
+    // Level 1: the captain's seat and one in each of the first two ordinary rooms.
+    // clang-format off
+    world.Fill(config_->boatList, {
+        {{"boatLevel", 1}, {"stage", 1}, {"roomLevel", "1,1,0"}},
+    });
+    // clang-format on
+    data.boat().Load();
     tv::EventComponent::instance->Subscribe(
         tv::CreateUserEventArgs::EventId,
         engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
@@ -132,14 +140,26 @@ TEST_F(UICreateRoleWindowTest, ConfirmStoresTheCaptainHidesGrantsReportsThenRuns
   const tv::DataProp* bread = data.props().FindProp(3);
   ASSERT_NE(bread, nullptr);
   EXPECT_THAT(crew_test::Entries(bread->mNumDic), ElementsAre(std::pair{data.Now() + 24 * 3600, 5}));
-  // "10001,10002": owned, but no room has a seat yet.
-  EXPECT_TRUE(data.roster().HaveRole(10001));
-  EXPECT_TRUE(data.boat().GetAllRoleIds().empty());
+  // "10001,10002": the captain's seat (position 1), then the first ordinary room's; both in the
+  // formation, saved, and there on the next run.
+  EXPECT_EQ(data.boat().GetCaptainRoom()->GetRoleIds(), std::vector<int32_t>{10001});
+  EXPECT_TRUE(data.boat().GetCaptainRoom()->IsPosHaveRole(1));
+  EXPECT_EQ(data.boat().GetBoatRoom(1)->GetRoleIds(), std::vector<int32_t>{10002});
+  EXPECT_TRUE(data.roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation));
+  EXPECT_TRUE(data.roster().GetRoleById(10002)->roleState.IsInState(tv::ERoleState::formation));
+  tv::DataCenterBoat next;
+  next.Load();
+  EXPECT_THAT(next.GetAllRoleIds(), ElementsAre(10001, 10002));
 }
 
 TEST_F(UICreateRoleWindowTest, StartingCrewTakesTheFreeSeatsAndBadStartingTextIsLoggedOncePerEntry) {
   SetStartingParams("abc;3,2", "99999,10001,10002");
-  data.boat().getMaxRoleCount = [] { return 1; };
+  // clang-format off
+  world.Fill(config_->boatList, {
+      {{"boatLevel", 1}, {"stage", 1}, {"roomLevel", "0,0"}},
+  });
+  // clang-format on
+  data.boat().Load();
   tv::UICreateRoleWindow& window = Open();
   window.m_sName = "Anne";
   window.OnClickConfirm();
@@ -149,8 +169,10 @@ TEST_F(UICreateRoleWindowTest, StartingCrewTakesTheFreeSeatsAndBadStartingTextIs
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "第0个道具长度不符合规范"));
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "未找到角色的配置:99999"));
   EXPECT_THAT(data.boat().GetAllRoleIds(), ElementsAre(10001)) << "the first crew member takes the one seat";
-  EXPECT_TRUE(data.roster().HaveRole(10002));
-  EXPECT_FALSE(data.roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation));
+  EXPECT_TRUE(data.roster().HaveRole(10002)) << "owned, and left without a seat on the full ship";
+  EXPECT_TRUE(data.roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation))
+      << "a seat puts its member in the formation, whatever the figure's pose";
+  EXPECT_TRUE(data.roster().GetRoleById(10002)->roleState.IsInState(tv::ERoleState::free));
 }
 
 TEST_F(UICreateRoleWindowTest, TheSecondTipFadesInAndOutASecondAfterItsLastShow) {
