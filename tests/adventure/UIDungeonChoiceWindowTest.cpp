@@ -38,7 +38,6 @@ class UIDungeonChoiceWindowTest : public DungeonTest {
     manager()->Init();
     log().Clear();
   }
-  ~UIDungeonChoiceWindowTest() override { tv::UIFormationWindow::showWindowHook = nullptr; }
 
   tv::UIDungeonChoiceWindow* Open(int32_t type, tv::IAdventureHallItem* item = nullptr) {
     auto* window = flow.ui().GetWindow<tv::UIDungeonChoiceWindow>();

@@ -26,10 +26,6 @@ class LobbyPopupLogicTest : public sailing_test::SailingScreensTest {
     sail.manager().isOfflineReward = false;  // as every login starts
     sail.Give(sailing_test::kBread, 100);
   }
-  ~LobbyPopupLogicTest() override {
-    LobbyPopupLogic::m_queue.clear();
-    LobbyPopupLogic::m_isDone = false;
-  }
 
   // The server clock moves on; the last box was made `seconds` ago.
   void AwayFor(int32_t seconds) {

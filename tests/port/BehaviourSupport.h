@@ -135,7 +135,6 @@ class BehaviourTest : public testing_support::WorldTest {
     Frames(1, 0);
     log().Clear();
   }
-  ~BehaviourTest() override { tv::FrameworkEntry::Shutdown(); }
 
   void Step(int frames = 1) { Frames(frames, kFrame); }
   // Frames until the scaled time has grown by `seconds` (a whole number of frames).

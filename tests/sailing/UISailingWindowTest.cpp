@@ -25,11 +25,6 @@ class SailingWindowTest : public SailingTest {
   }
 
  protected:
-  ~SailingWindowTest() override {
-    tv::JumpManager::jumpPortBuildingHook = {};
-    tv::JumpManager::jumpShopHook = {};
-  }
-
   // A window on an object that wakes once its fields are set, as a template's would.
   template <class W>
   W& MakeWindow(const std::string& name, void (*wire)(SailingWindowTest&, W&) = nullptr) {
