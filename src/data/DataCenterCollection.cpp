@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/DataCenter.h"
+#include "data/DataCenterUser.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/ProgressRecordSupport.h"
 #include "data/WorldParamName.h"
 #include "engine/core/Runtime.h"
@@ -41,10 +42,6 @@ GoodsRow FindGoodsRow(int32_t goodsId) {
 
 int32_t FragmentIdOf(int32_t collectionId) {
   return player_data::ClampedSum(collectionId, kFragmentOffset);
-}
-
-DataCenterUser* Profile() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
 }
 
 }  // namespace
@@ -334,7 +331,7 @@ bool DataCenterCollection::CanCollectionStarUp(int32_t collectionId, IntArray& c
   if (!quality || collection->IsMaxLevel()) return false;
   consumption = quality->GetConsumption(collection->collectionStar);
   if (!consumption || consumption->size() < 2) return false;
-  const DataCenterUser* profile = Profile();
+  const DataCenterUser* profile = records::User();
   return profile && GetFragmentCount(FragmentIdOf(collectionId)) >= (*consumption)[0] &&
          profile->m_iGold >= (*consumption)[1];
 }
@@ -348,7 +345,7 @@ void DataCenterCollection::CollectionStarUp(int32_t collectionId) {
   IntArray consumption;
   if (!CanCollectionStarUp(collectionId, consumption)) return;
   AddCollectionFragment(FragmentIdOf(collectionId), player_data::ClampedSum(0, -int64_t{(*consumption)[0]}));
-  Profile()->AddGold(player_data::ClampedSum(0, -int64_t{(*consumption)[1]}), PropSource::LvUp);
+  records::User()->AddGold(player_data::ClampedSum(0, -int64_t{(*consumption)[1]}), PropSource::LvUp);
   DataCollection& collection = *GetDataCollection(collectionId);
   collection.StarUp();
   if (collection.IsMaxLevel()) TranslateFragment(collectionId);
@@ -389,7 +386,7 @@ void DataCenterCollection::FreeRefreshGoods() {
 }
 
 void DataCenterCollection::ManualRefreshGoods() {
-  if (DataCenterUser* profile = Profile())
+  if (DataCenterUser* profile = records::User())
     profile->AddDiamond(player_data::ClampedSum(
         0, -int64_t{progress_records::WorldParam(WorldParamName::collection_shop_refresh_diamond, 0)}));
   collectionShop.ManulRefreshGoods();

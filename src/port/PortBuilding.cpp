@@ -12,6 +12,7 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/PlayerDataSupport.h"
+#include "data/PlayerRecords.h"
 #include "data/ProgressRecordSupport.h"
 #include "data/WorldParamName.h"
 #include "engine/media/AudioManager.h"
@@ -36,14 +37,6 @@ constexpr int64_t kMinuteSeconds = 60;
 
 int64_t NowMs() {
   return UtilTime::GetServerMSTime();
-}
-
-const ConfigTables* Tables() {
-  return ConfigTables::Current();
-}
-
-DataCenterRole* Roster() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
 }
 
 void SavePort() {
@@ -81,7 +74,7 @@ void PortBuilding::LogOnce(const std::string& key, const std::string& text) cons
 
 std::vector<BaseRole*> PortBuilding::Roles() const {
   std::vector<BaseRole*> roles;
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   if (!roster) return roles;
   for (const int32_t roleId : roleList)
     if (BaseRole* role = roster->GetRoleById(roleId)) roles.push_back(role);
@@ -201,7 +194,7 @@ void PortBuilding::ResetDiamondPayOutTimes() {
 // ---------------------------------------------------------------- upgrade
 
 PortBuilding::RowPtr PortBuilding::GetNextConfig() const {
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   if (!m_config || m_config->upgradeId == 0 || !tables) return nullptr;
   return tables->portBuildingList.GetConfig(m_config->upgradeId);
 }
@@ -209,7 +202,7 @@ PortBuilding::RowPtr PortBuilding::GetNextConfig() const {
 PortBuilding::ShortConditions PortBuilding::GetShortCondition() const {
   using C = EPortBuildingShortCondition;
   ShortConditions shorts;
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   if (!m_config || m_config->upgradeId == 0) {
     shorts[C::Max];
     return shorts;
@@ -339,7 +332,7 @@ bool PortBuilding::HaveRole(const BaseRole& role) const {
 }
 
 std::vector<BaseRole*> PortBuilding::GetSortedRoles() const {
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   if (!roster || !m_config) return {};
   std::vector<std::pair<int32_t, BaseRole*>> looked;
   for (BaseRole* role : roster->GetFreeRoles(m_config->roleType)) looked.emplace_back(role->GetPower(), role);
@@ -462,7 +455,7 @@ void PortBuilding::FromJson(const JsonValue& json, std::set<int32_t>& dispatched
   }
   if (const std::optional<JsonValue> id = json.Find("id")) {
     const std::optional<int32_t> buildingId = id->Int32();
-    const ConfigTables* tables = Tables();
+    const ConfigTables* tables = player_data::Tables();
     const RowPtr row = buildingId && tables ? tables->portBuildingList.GetConfig(*buildingId) : nullptr;
     if (row && m_config && row->type == m_config->type)
       m_config = row;
@@ -503,7 +496,7 @@ void PortBuilding::FromJson(const JsonValue& json, std::set<int32_t>& dispatched
   const std::optional<JsonValue> roles = json.Find("roleList");
   if (!roles || roles->IsNull()) return;
   if (!roles->IsArray()) return bad("roleList");
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   for (size_t i = 0; i < roles->Size(); ++i) {
     const std::optional<int32_t> roleId = roles->Element(i).Int32();
     const char* fault = !roleId                                   ? " is no crew id"

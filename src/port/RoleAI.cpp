@@ -107,7 +107,7 @@ void RoleAI::StartAI() {
   try {
     const std::shared_ptr<FsmManager> manager = FrameworkEntry::GetModule<FsmManager>();
     roleStateFSM = manager->CreateFsm<RoleAI>(name, this, stateList);
-    fsmManager_ = manager;
+    fsmManager_ = ModuleRef<FsmManager>(manager.get());
     roleStateFSM->Start(roleAIStateList.front()->StateType());
   } catch (const FrameworkException& refused) {
     Log::Error("RoleAI " + std::to_string(role->GetConfigRoleId()) + ": " + refused.what());
@@ -211,9 +211,8 @@ void RoleAI::HideChat() {
 
 void RoleAI::DestroyFsm() {
   if (!roleStateFSM) return;
-  if (const std::shared_ptr<FsmManager> manager = fsmManager_.lock())
-    manager->DestroyFsm<RoleAI>(roleStateFSM);
-  fsmManager_.reset();
+  if (FsmManager* manager = fsmManager_.Get()) manager->DestroyFsm<RoleAI>(roleStateFSM);
+  fsmManager_.Reset();
 }
 
 const engine::TypeInfo* RoleAI::StateTypeOf(int32_t stateId) {

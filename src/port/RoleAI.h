@@ -18,6 +18,7 @@
 #include "framework/FsmManager.h"
 #include "framework/FsmState.h"
 #include "framework/IFsm.h"
+#include "framework/ModuleRef.h"
 #include "port/RoleAIState.h"
 #include "port/RoleBehaviourConstant.h"
 
@@ -120,7 +121,7 @@ class RoleAI {
   bool isStopAI = false;
 
  private:
-  std::weak_ptr<FsmManager> fsmManager_;
+  ModuleRef<FsmManager> fsmManager_;
   int32_t nestedEntries_ = 0;
 };
 

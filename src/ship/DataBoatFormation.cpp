@@ -5,6 +5,7 @@
 
 #include "crew/BaseRole.h"
 #include "crew/DataCenterRole.h"
+#include "data/PlayerRecords.h"
 #include "ship/BoatRoomManager.h"
 #include "ship/DataBoatRoom.h"
 #include "ship/DataCenterBoat.h"
@@ -80,7 +81,7 @@ void DataBoatFormation::ChangeRolePos(int32_t pos1, int32_t pos2) {
 }
 
 void DataBoatFormation::QuickAddRole() {
-  DataCenterRole* roster = ship_record::Roster();
+  DataCenterRole* roster = records::Roster();
   if (!roster || !dataBoatRoom) return;
   const DataCenterRole::RoleList candidates = roster->GetFormationableSorted(ERoleSortType::Capacity);
   if (candidates.empty()) return;

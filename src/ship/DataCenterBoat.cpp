@@ -8,10 +8,12 @@
 #include "crew/DataCenterRole.h"
 #include "data/ConfigNeighbours.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
+#include "data/DataCenterProp.h"
+#include "data/DataCenterUser.h"
 #include "data/JsonWriter.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Runtime.h"
 #include "framework/EnumText.h"
 #include "framework/FrameworkEntry.h"
@@ -35,14 +37,6 @@ std::optional<EFormationType> SavedFormation(std::string_view name) {
   for (const EFormationType type : kSavedFormations)
     if (EnumMemberName(type) == name) return type;
   return std::nullopt;
-}
-
-const ConfigTables* Tables() {
-  return ConfigTables::Current();
-}
-
-DataCenterProp* Props() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterProp.get() : nullptr;
 }
 
 // ---------------------------------------------------------------- saved form
@@ -218,13 +212,13 @@ void DataCenterBoat::InitData() {
   dicFormationHandler.insert_or_assign(EFormationType::main, std::make_shared<BoatFormationMainHandler>());
   dicFormationHandler.insert_or_assign(EFormationType::dungeon,
                                        std::make_shared<BoatFormationDungeonHandler>());
-  const DataCenterRole* roster = ship_record::Roster();
+  const DataCenterRole* roster = records::Roster();
   roleIds = GetAllRoleIds();
   m_iTotalPower = roster ? roster->GetFormationTotalPower(roleIds) : 0;
 }
 
 void DataCenterBoat::RepairSeats() {
-  const DataCenterRole* roster = ship_record::Roster();
+  const DataCenterRole* roster = records::Roster();
   std::set<int32_t> seated;
   std::vector<int32_t> dropped;
   for (size_t position = 0; position < m_listDataBoatRooms.size(); ++position) {
@@ -299,7 +293,7 @@ const BoatFormationHandler* DataCenterBoat::GetFormationHandler() const {
 }
 
 ConfigBoatList::RowPtr DataCenterBoat::GetCurrentLevelConfig() const {
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   return tables ? tables->boatList.GetBoatConfig(m_iBoatLevel) : nullptr;
 }
 
@@ -309,7 +303,7 @@ int32_t DataCenterBoat::GetBoatStage() const {
 }
 
 bool DataCenterBoat::IsNewStage() const {
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   return tables && tables->boatList.IsBoatNewStage(m_iBoatLevel);
 }
 
@@ -345,7 +339,7 @@ void DataCenterBoat::AddRole(BaseRole& role, ESeatFormation isFormation) {
 
 void DataCenterBoat::AddToRoom(DataBoatRoom& boatRoom, int32_t roomPos, int32_t roleId) {
   if (!boatRoom.IsFull()) {
-    const DataCenterRole* roster = ship_record::Roster();
+    const DataCenterRole* roster = records::Roster();
     BaseRole* role = !roster        ? nullptr
                      : roleId == -1 ? roster->GetFreeMaxFightCapacity()
                                     : roster->GetRoleById(roleId);
@@ -468,7 +462,7 @@ int32_t DataCenterBoat::GetLableCount(int32_t label) const {
 
 std::vector<std::shared_ptr<const RoleBindingSkill>> DataCenterBoat::GetBindingSKills() const {
   std::vector<std::shared_ptr<const RoleBindingSkill>> skills;
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   if (!tables) return skills;
   for (const int32_t roleId : GetAllRoleIds()) {
     const auto row = tables->roleList.GetRoleById(roleId);
@@ -485,7 +479,7 @@ bool DataCenterBoat::IsCaptainRoomEmpty() const {
 }
 
 bool DataCenterBoat::HaveMorePowerRole() const {
-  const DataCenterRole* roster = ship_record::Roster();
+  const DataCenterRole* roster = records::Roster();
   const BaseRole* strongest = roster ? roster->GetFreeMaxFightCapacity() : nullptr;
   if (!strongest) return false;
   return std::ranges::any_of(m_listDataBoatRooms, [strongest](const auto& room) {
@@ -494,14 +488,14 @@ bool DataCenterBoat::HaveMorePowerRole() const {
 }
 
 bool DataCenterBoat::HaveFormationRedDot() const {
-  const DataCenterRole* roster = ship_record::Roster();
+  const DataCenterRole* roster = records::Roster();
   if (!IsFull() && roster && !roster->GetFreeRoles(0).empty()) return true;
   return HaveMorePowerRole();
 }
 
 void DataCenterBoat::RefreshTotalPower() {
   const int32_t origin = m_iTotalPower;
-  const DataCenterRole* roster = ship_record::Roster();
+  const DataCenterRole* roster = records::Roster();
   m_iTotalPower = roster ? roster->GetFormationTotalPower(GetAllRoleIds()) : 0;
   player_data::Fire(this, PowerChangeEventArgs::Create(origin, m_iTotalPower));
 }
@@ -559,11 +553,11 @@ int32_t DataCenterBoat::DockLevel() const {
 }
 
 EBoatLevelUpResult DataCenterBoat::BoatLevelUp(ERefresh refresh) {
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   const auto row = GetCurrentLevelConfig();
   if (!row || !tables || !tables->boatList.GetBoatConfig(m_iBoatLevel + 1))
     return EBoatLevelUpResult::MaxLevel;
-  DataCenterProp* props = Props();
+  DataCenterProp* props = records::Props();
   if (!props || !props->HaveEnoughProp(row->levelUpProp)) return EBoatLevelUpResult::NoProp;
   switch (IsBoatMatchLevelUpCondtion()) {
     case EBoatLevelUpCondition::DockLevel:
@@ -590,7 +584,7 @@ std::vector<std::pair<EBoatLevelUpCondition, int32_t>> DataCenterBoat::UnmetCond
   if (!row || row->levelUpCondition == "0") return unmet;
   const IntRows entries = UtilString::SplitStrToIntArr2(row->levelUpCondition, ";", ",");
   if (!entries) return unmet;
-  const DataCenterUser* user = DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
+  const DataCenterUser* user = records::User();
   for (const IntArray& entry : *entries) {
     if (!entry || entry->size() < 2) continue;
     const auto kind = static_cast<EBoatLevelUpCondition>((*entry)[0]);
@@ -603,11 +597,11 @@ std::vector<std::pair<EBoatLevelUpCondition, int32_t>> DataCenterBoat::UnmetCond
 }
 
 bool DataCenterBoat::CanBoatLevelUp() const {
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   const auto row = GetCurrentLevelConfig();
   if (IsBoatMaxLevel() || !row || !tables || !tables->boatList.GetBoatConfig(m_iBoatLevel + 1)) return false;
   if (IsBoatMatchLevelUpCondtion() != EBoatLevelUpCondition::None) return false;
-  const DataCenterProp* props = Props();
+  const DataCenterProp* props = records::Props();
   return props && props->HaveEnoughProp(row->levelUpProp);
 }
 
@@ -619,7 +613,7 @@ bool DataCenterBoat::CanBoatLevelUpEx() const {
 }
 
 bool DataCenterBoat::IsBoatMaxLevel() const {
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   return tables && m_iBoatLevel == tables->boatList.m_iMaxLevel();
 }
 
@@ -634,7 +628,7 @@ std::string DataCenterBoat::GetBoatLevelUpNote() const {
 }
 
 void DataCenterBoat::SetBoatLevel(int32_t level, ERefresh refresh) {
-  const ConfigTables* tables = Tables();
+  const ConfigTables* tables = player_data::Tables();
   if (!tables || !tables->boatList.GetBoatConfig(level)) return;
   m_iBoatLevel = level;
   if (refresh == ERefresh::Yes) RefreshBoatInfo();

@@ -7,6 +7,7 @@
 #include "crew/BaseRole.h"
 #include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilityAssembly.h"
 #include "port/PortManager.h"
@@ -26,7 +27,7 @@ OrderedMap<int32_t, int32_t> PortAdditions() {
 }  // namespace
 
 const DataTeamEffect::Effects& DataTeamEffect::GetEffects(const DataCenterBoat& boat) {
-  DataCenterRole* roster = ship_record::Roster();
+  DataCenterRole* roster = records::Roster();
   int64_t hp = 0;
   int64_t attack = 0;
   dicPassiveEff.clear();

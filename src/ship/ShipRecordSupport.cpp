@@ -3,17 +3,13 @@
 #include "crew/BaseRole.h"
 #include "crew/DataCenterRole.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "ship/BoatManager.h"
 
 namespace tv::ship_record {
 
-DataCenterRole* Roster() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
-}
-
 BaseRole* Member(int32_t roleId) {
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   return roster ? roster->GetRoleById(roleId) : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the ship record and its rooms reach at call time: the crew roster of the data centre, the crew row
-// tags of a member, and the ship scene's room figures. Each answers null or empty when the world has none.
+// What the ship record and its rooms reach at call time: an owned crew member, the crew row tags of a
+// member, and the ship scene's room figures. Each answers null or empty when the world has none.
 // Main loop only.
 #include <cstdint>
 #include <vector>
@@ -9,11 +9,9 @@ namespace tv {
 
 class BaseRole;
 class BoatRoomManager;
-class DataCenterRole;
 
 namespace ship_record {
 
-DataCenterRole* Roster();
 // The owned member, or null.
 BaseRole* Member(int32_t roleId);
 // The tags of the crew row of that id (ConfigRole::listLabel), duplicates kept; empty without a row.
