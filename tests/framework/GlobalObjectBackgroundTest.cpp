@@ -22,7 +22,7 @@
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
-#include "tests/data/PersistenceFixture.h"
+#include "tests/data/DataParts.h"
 #include "tests/framework/FsmTestFixture.h"
 
 namespace {
@@ -58,8 +58,10 @@ struct ReloadSailingModule : ReloadModule<ReloadSailingModule> { TV_CLASS_NAME(R
 struct ReloadLoginModule : ReloadModule<ReloadLoginModule> { TV_CLASS_NAME(ReloadLoginModule); };
 // clang-format on
 
-class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
+class GlobalObjectBackgroundTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+
   static constexpr int32_t kNow = 1'780'000'000;
 
   void SetUp() override {
@@ -72,10 +74,9 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     tv::RegisterClass<ReloadLoginModule, tv::FrameworkModule>();
     fsm_test::RegisterFsmTestTypes();
     calls.clear();
-    ResetPopupQueue();
 
     attribution_ = &engine::AttributionSdk::Create(runtime());
-    dataCenter_ = &MakeDataCenter(1234);
+    dataCenter_ = &saves.MakeDataCenter(1234);
     dataCenter_->m_dataCenterPhone.uuid = "device-7";
     engine::Object* object = runtime().CreateObject("Boot");
     object->SetActive(false);
@@ -87,12 +88,12 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     analytics_ = engine::AnalyticsSdk::Find(runtime());
     ASSERT_NE(analytics_, nullptr);
     watchedFsms = tv::FrameworkEntry::GetModule<tv::FsmManager>();
-    SetServerTime(kNow);
+    saves.SetServerTime(kNow);
     ClearRecords();
   }
   void TearDown() override {
-    ResetPopupQueue();
     watchedFsms = nullptr;
+    WorldTest::TearDown();
   }
   // As while the lobby's login chain still runs: a queued step waits for it instead of running.
   static void ResetPopupQueue() {
@@ -105,7 +106,6 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     attribution_->ClearCalls();
     analytics_->ClearCalls();
     calls.clear();
-    ResetPopupQueue();
     log().Clear();
   }
 
@@ -115,7 +115,7 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     Frames(1, 0);
   }
   void ComeBackAfter(double seconds) {
-    monotonic().Advance(seconds);
+    world.monotonic().Advance(seconds);
     runtime().SetPaused(false);
     Frames(1, 0);
   }
@@ -152,7 +152,7 @@ TEST_F(GlobalObjectBackgroundTest, BackgroundStoresTheServerTimePerUserAndReport
                                     {"user_add", "{\"properties\":{" + gameTime + "}}"}}));
     EXPECT_EQ(boot_->i_Gametime, 0);
     EXPECT_EQ(StoredBackgroundTime(), tv::UtilTime::GetServerTime(runtime()));
-    EXPECT_TRUE(store().Has("BackgroundTime1234")) << "the entry is the user's own";
+    EXPECT_TRUE(saves.store().Has("BackgroundTime1234")) << "the entry is the user's own";
     runtime().SetPaused(false);
     boot_->isSendGameTime = false;
     Frames(1, 0);

@@ -26,7 +26,6 @@ class LobbyLoginTest : public captain_test::CaptainTest {
     tv::port::RegisterTypes();
     tv::sailing::RegisterTypes();
   }
-  ~LobbyLoginTest() override { tv::LobbyPopupLogic::m_queue.clear(); }
   bool CreateRoleShown() {
     const auto* window = ui().FindWindow<tv::UICreateRoleWindow>();
     return window && window->IsVisible();

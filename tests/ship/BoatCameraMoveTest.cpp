@@ -9,11 +9,14 @@
 namespace ship_scene_test {
 namespace {
 
-using BoatCameraMoveTest = ShipSceneTest;
+class BoatCameraMoveTest : public ship_test::ShipTest {
+ protected:
+  ShipScene& scene = AddShipScene(world);
+};
 
 TEST_F(BoatCameraMoveTest, TheDampingRisesFromTheLobbyScaleToTheMaximumAndStaysInItsRange) {
   OwnAndLoad({});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   tv::Boat& model = *view.boat;
   tv::BoatCameraMove& input = *view.boatCameraMove;
   struct Case {
@@ -37,7 +40,7 @@ TEST_F(BoatCameraMoveTest, TheDampingRisesFromTheLobbyScaleToTheMaximumAndStaysI
 
 TEST_F(BoatCameraMoveTest, APanStaysInsideTheLimitsOfTheShipsScaleAndTheFormationViewLocksIt) {
   OwnAndLoad({});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   tv::BoatCameraMove& input = *view.boatCameraMove;
   engine::Transform& shipCamera = view.boatCamera->cameraBoat->GetTransform();
   engine::Transform& sceneCamera = view.boatCamera->cameraScene->GetTransform();
@@ -70,7 +73,7 @@ TEST_F(BoatCameraMoveTest, APanStaysInsideTheLimitsOfTheShipsScaleAndTheFormatio
 
 TEST_F(BoatCameraMoveTest, AZoomWithTheLimitPullsBothCamerasInByTheOverhangAtTheTargetScale) {
   OwnAndLoad({});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   engine::Transform& shipCamera = view.boatCamera->cameraBoat->GetTransform();
   engine::Transform& sceneCamera = view.boatCamera->cameraScene->GetTransform();
   shipCamera.SetLocalPosition({8, 0, shipCamera.LocalPosition().z});

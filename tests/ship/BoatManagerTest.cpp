@@ -26,14 +26,17 @@
 namespace ship_scene_test {
 namespace {
 
-using BoatManagerTest = ShipSceneTest;
+class BoatManagerTest : public ship_test::ShipTest {
+ protected:
+  ShipScene& scene = AddShipScene(world);
+};
 
 TEST_F(BoatManagerTest, TheSetUpShowsTheStagesModelWithTheSeatedCrewAtTheLobbyPresetAndSailing) {
   OwnAndLoad({10001, 10002});
-  boat().AddRoleToRoom(*boat().GetBoatRoom(0), 10001);
-  boat().AddRoleToRoom(*boat().GetBoatRoom(1), 10002);
+  data.boat().AddRoleToRoom(*data.boat().GetBoatRoom(0), 10001);
+  data.boat().AddRoleToRoom(*data.boat().GetBoatRoom(1), 10002);
   log().Clear();
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
 
   tv::Boat* model = view.boat.Get();
   ASSERT_NE(model, nullptr);
@@ -82,8 +85,8 @@ TEST_F(BoatManagerTest, TheSetUpShowsTheStagesModelWithTheSeatedCrewAtTheLobbyPr
 
 TEST_F(BoatManagerTest, TheHullShowsTheBoxPileByThirdsOfTheCapacity) {
   OwnAndLoad({});
-  boat().m_iBoatLevel = 3;  // a capacity of 30
-  tv::BoatManager& view = SetUpView();
+  data.boat().m_iBoatLevel = 3;  // a capacity of 30
+  tv::BoatManager& view = scene.SetUpView();
   tv::Boat& model = *view.boat;
   struct Case {
     int32_t boxes;
@@ -91,7 +94,7 @@ TEST_F(BoatManagerTest, TheHullShowsTheBoxPileByThirdsOfTheCapacity) {
   };
   for (const Case c : {Case{0, 1}, Case{1, 2}, Case{9, 2}, Case{10, 3}, Case{19, 3}, Case{20, 4}, Case{29, 4},
                        Case{30, 5}, Case{45, 5}}) {
-    sailing().curTotalBoxNum = c.boxes;
+    scene.sailing().curTotalBoxNum = c.boxes;
     tv::EventComponent::instance->FireNow(nullptr, tv::SailCreateBoxEventArgs::Create(1, c.boxes));
     EXPECT_EQ(model.GetBottomState(), c.sprite) << c.boxes;
     EXPECT_EQ(model.bottom->GetSprite()->Name(), "bottom" + std::to_string(c.sprite)) << c.boxes;
@@ -100,7 +103,7 @@ TEST_F(BoatManagerTest, TheHullShowsTheBoxPileByThirdsOfTheCapacity) {
 
 TEST_F(BoatManagerTest, AZoomStepIsCutToTheModelsLimitsAndTheSceneryFollowsByAThird) {
   OwnAndLoad({});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   engine::Transform& scenery = *view.boatSceneManager->sceneContent;
   view.BoatScaleChange(1.0f, true, 0);  // 1.3 + 1 beyond the maximum 2
   Frames(1);
@@ -117,7 +120,7 @@ TEST_F(BoatManagerTest, AZoomStepIsCutToTheModelsLimitsAndTheSceneryFollowsByATh
 
 TEST_F(BoatManagerTest, TheFormationSceneMovesThePresetAtOnceAndZoomsToItsScaleOverTheMoveTime) {
   OwnAndLoad({});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   int done = 0;
   view.ChangeBoatSceneType(
       tv::EBoatSceneType::Formation, [&done] { ++done; }, 0.5f);
@@ -142,19 +145,19 @@ TEST_F(BoatManagerTest, TheFormationSceneMovesThePresetAtOnceAndZoomsToItsScaleO
 
 TEST_F(BoatManagerTest, AStageChangeSwapsTheModelKeepingTheZoomTheFiguresAndTheirActors) {
   OwnAndLoad({10001});
-  boat().AddRoleToRoom(*boat().GetBoatRoom(0), 10001);
-  tv::BoatManager& view = SetUpView();
+  data.boat().AddRoleToRoom(*data.boat().GetBoatRoom(0), 10001);
+  tv::BoatManager& view = scene.SetUpView();
   view.BoatScaleChange(0.4f, false, 0);
   const engine::Ref<engine::Object> oldModel(&view.boat->GetObject());
   const engine::Ref<tv::BoatRole> captain(view.boat->boatRoomManager->rooms[0]->boatRoles[0].Get());
   const engine::Ref<tv::Role> actor(captain->GetObject().GetComponent<tv::Role>());
 
   // A level inside the stage keeps the model.
-  boat().m_iBoatLevel = 2;
+  data.boat().m_iBoatLevel = 2;
   tv::EventComponent::instance->FireNow(nullptr, tv::BoatLevelUpEventArgs::Create());
   EXPECT_EQ(&view.boat->GetObject(), oldModel.Get());
 
-  boat().m_iBoatLevel = 3;
+  data.boat().m_iBoatLevel = 3;
   tv::EventComponent::instance->FireNow(nullptr, tv::BoatLevelUpEventArgs::Create());
   ASSERT_NE(view.boat, nullptr);
   EXPECT_EQ(view.boat->Stage, 2);
@@ -171,14 +174,14 @@ TEST_F(BoatManagerTest, AStageChangeSwapsTheModelKeepingTheZoomTheFiguresAndThei
 
 TEST_F(BoatManagerTest, AStageChangeInTheFormationViewKeepsTheFormationPresetAndIdle) {
   OwnAndLoad({10001});
-  boat().AddRoleToRoom(*boat().GetBoatRoom(0), 10001);
-  tv::BoatManager& view = SetUpView();
+  data.boat().AddRoleToRoom(*data.boat().GetBoatRoom(0), 10001);
+  tv::BoatManager& view = scene.SetUpView();
   tv::EventComponent::instance->FireNow(nullptr,
                                         tv::RoleFormationEventArgs::Create(1, tv::EFormationType::dungeon));
   EXPECT_TRUE(view.m_bIsInFormation);
   EXPECT_EQ(view.boat->boatContent->GetInteger("boatState"), 1);
   EXPECT_FALSE(view.boatCameraMove->enableOperation) << "no pan or pinch in the formation view";
-  boat().m_iBoatLevel = 3;
+  data.boat().m_iBoatLevel = 3;
   tv::EventComponent::instance->FireNow(nullptr, tv::BoatLevelUpEventArgs::Create());
   EXPECT_EQ(view.boatCamera->m_listCameraInfo[0].boatCameraDis, tv::EBoatCameraDis::MiddleFormation);
   EXPECT_FLOAT_EQ(view.GetBoatScale(), 1.7f);
@@ -194,8 +197,8 @@ TEST_F(BoatManagerTest, AStageChangeInTheFormationViewKeepsTheFormationPresetAnd
 
 TEST_F(BoatManagerTest, TheSailsSpeedEventsSpeedTheSeaAndTheModelForwardsCrewRequestsToTheShipsActors) {
   OwnAndLoad({10001});
-  boat().AddRoleToRoom(*boat().GetBoatRoom(0), 10001);
-  tv::BoatManager& view = SetUpView();
+  data.boat().AddRoleToRoom(*data.boat().GetBoatRoom(0), 10001);
+  tv::BoatManager& view = scene.SetUpView();
   engine::WorldSkeleton& sea = *view.boatSceneManager->seaUp;
   Frames(21);  // the sail's "jiasu" at 2 s
   EXPECT_FLOAT_EQ(sea.TimeScale(), 1.5f);
@@ -214,7 +217,7 @@ TEST_F(BoatManagerTest, TheSailsSpeedEventsSpeedTheSeaAndTheModelForwardsCrewReq
 
 TEST_F(BoatManagerTest, CameraZoomStepsStopAtTheViewLimitsAndTheSceneCameraFollowsByAThird) {
   OwnAndLoad({});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   tv::BoatCamera& cameras = *view.boatCamera;
   engine::Camera& ship = *cameras.cameraBoat;
   engine::Camera& scene = *cameras.cameraScene;
@@ -236,8 +239,8 @@ TEST_F(BoatManagerTest, CameraZoomStepsStopAtTheViewLimitsAndTheSceneCameraFollo
 TEST_F(BoatManagerTest,
        RoomPositionsReachTheInterfaceThroughTheShipCameraAndTheAppearEffectPlaysOnTheNewCrew) {
   OwnAndLoad({10001});
-  boat().AddRoleToRoom(*boat().GetBoatRoom(0), 10001);
-  tv::BoatManager& view = SetUpView();
+  data.boat().AddRoleToRoom(*data.boat().GetBoatRoom(0), 10001);
+  tv::BoatManager& view = scene.SetUpView();
   engine::Object* panel = runtime().CreateObject("panel");
   engine::RectTransform& rect = *engine::RectTransform::AddTo(*panel);
   rect.SetPosition({540, 960, 0});
@@ -260,9 +263,10 @@ TEST_F(BoatManagerTest,
 
 TEST_F(BoatManagerTest, ATemplateThatDoesNotLoadLeavesAViewWithoutAModelWhoseSwitchesStillCallBack) {
   OwnAndLoad({});
-  tv::BoatManager* view = MakeView();
+  tv::BoatManager* view = scene.MakeView();
   ASSERT_NE(view, nullptr);
-  runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "tests" / "fixtures" / "crew");
+  runtime().Service<engine::AssetStore>().SetRoot(testing_support::SourceDir() / "tests" / "fixtures" /
+                                                  "crew");
   log().Clear();
   view->InitBoatManager();
   EXPECT_EQ(view->boat, nullptr);
@@ -281,7 +285,7 @@ TEST_F(BoatManagerTest, ATemplateThatDoesNotLoadLeavesAViewWithoutAModelWhoseSwi
 
 TEST_F(BoatManagerTest, DestroyBoatClearsTheInstanceAtOnceStopsTheScrollingAndRemovesTheView) {
   OwnAndLoad({});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   const engine::Ref<engine::Object> object(&view.GetObject());
   tv::BoatSceneAnim& scroll = *view.boatSceneManager->sceneAnim;
   view.DestroyBoat();
@@ -290,7 +294,7 @@ TEST_F(BoatManagerTest, DestroyBoatClearsTheInstanceAtOnceStopsTheScrollingAndRe
   Frames(1);
   EXPECT_FALSE(object);
   // The next view is a new one.
-  EXPECT_NE(MakeView(), nullptr);
+  EXPECT_NE(scene.MakeView(), nullptr);
   EXPECT_NE(tv::BoatManager::instance, nullptr);
 }
 

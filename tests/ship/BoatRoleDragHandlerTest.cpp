@@ -41,9 +41,10 @@ class BoatRoleDragHandlerTest : public ui_window_tests::WindowTest {
   BoatRoleDragHandlerTest() {
     tv::ship::RegisterTypes();
     drops.clear();
-    Boot();
+    windows.Boot();
     engine::Object* root = runtime().CreateObject(
-        "UIFormationRoomWindow", &ui().GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
+        "UIFormationRoomWindow",
+        &ui_window_tests::ui().GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
     engine::RectTransform* area = engine::RectTransform::AddTo(*root);
     area->SetSizeDelta({1080, 1920});
     window_ = root->AddComponent<RecordingRoomWindow>();

@@ -12,22 +12,24 @@
 namespace ship_scene_test {
 namespace {
 
-class BoatRoomTest : public ShipSceneTest {
+class BoatRoomTest : public ship_test::ShipTest {
  protected:
+  ShipScene& scene = AddShipScene(world);
+
   BoatRoomTest() {
     OwnAndLoad({10001, 10002, 10003});
-    boat().m_iBoatLevel = 2;  // room 1 (list position 1) has two seats
-    view_ = &SetUpView();
+    data.boat().m_iBoatLevel = 2;  // room 1 (list position 1) has two seats
+    view_ = &scene.SetUpView();
   }
   tv::BoatRoom& Room(size_t i) { return *view_->boat->boatRoomManager->rooms[i]; }
-  tv::DataBoatRoom& Data(int32_t position) { return *boat().GetBoatRoom(position); }
+  tv::DataBoatRoom& Data(int32_t position) { return *data.boat().GetBoatRoom(position); }
   float X(const tv::BoatRole& figure) { return figure.GetTransform().LocalPosition().x; }
 
   tv::BoatManager* view_ = nullptr;
 };
 
 TEST_F(BoatRoomTest, ASeatedMemberGetsItsFigureBackAndItsBehaviourResumedWhenSeatedAgain) {
-  boat().AddRoleToRoom(Data(1), 10002);
+  data.boat().AddRoleToRoom(Data(1), 10002);
   ShipEvents();
   ASSERT_EQ(Room(1).boatRoles.size(), 1u);
   EXPECT_FALSE(Room(1).mask->IsActiveSelf()) << "the room change refreshes the cover";
@@ -35,14 +37,14 @@ TEST_F(BoatRoomTest, ASeatedMemberGetsItsFigureBackAndItsBehaviourResumedWhenSea
   tv::Role* actor = figure->GetObject().GetComponent<tv::Role>();
   ASSERT_NE(actor, nullptr);
 
-  boat().RemoveRole(10002);
+  data.boat().RemoveRole(10002);
   ShipEvents();
   EXPECT_TRUE(Room(1).boatRoles.empty());
   EXPECT_EQ(figure->GetTransform().Parent(), view_->roleManager->hideRoles.Get()) << "parked";
   EXPECT_TRUE(actor->GetRoleAI()->isStopAI);
   EXPECT_TRUE(Room(1).mask->IsActiveSelf()) << "empty again";
 
-  boat().AddRoleToRoom(Data(1), 10002);
+  data.boat().AddRoleToRoom(Data(1), 10002);
   ShipEvents();
   ASSERT_EQ(Room(1).boatRoles.size(), 1u);
   EXPECT_EQ(Room(1).boatRoles[0].Get(), figure.Get()) << "the same figure";
@@ -53,9 +55,9 @@ TEST_F(BoatRoomTest, ASeatedMemberGetsItsFigureBackAndItsBehaviourResumedWhenSea
 }
 
 TEST_F(BoatRoomTest, TwoFiguresStandBySeatMoveTheFreeSpotRightAndSwapPlacesWithTheFormationIdle) {
-  boat().AddRoleToRoom(Data(1), 10002);
+  data.boat().AddRoleToRoom(Data(1), 10002);
   EXPECT_NEAR(Room(1).GetEmptyPos().x, Room(1).GetTransform().Position().x, 1e-5f) << "one figure";
-  boat().AddRoleToRoom(Data(1), 10003);
+  data.boat().AddRoleToRoom(Data(1), 10003);
   tv::BoatRole& first = *Room(1).boatRoles[0];
   tv::BoatRole& second = *Room(1).boatRoles[1];
   EXPECT_NEAR(X(first), -1.5f, 1e-5f);

@@ -8,11 +8,13 @@
 namespace ship_scene_test {
 namespace {
 
-class BoatTimePeriodManagerTest : public ShipSceneTest {
+class BoatTimePeriodManagerTest : public ship_test::ShipTest {
  protected:
+  ShipScene& scene = AddShipScene(world);
+
   static constexpr int32_t kStart = 1'780'000'000;
 
-  BoatTimePeriodManagerTest() { SetServerTime(kStart); }
+  BoatTimePeriodManagerTest() { saves.SetServerTime(kStart); }
   tv::BoatTimePeriodManager& Periods(tv::BoatManager& view) { return *view.timePeriodManager; }
   engine::Color Sea(tv::BoatManager& view) {
     return view.boatSceneManager->seaMatUse->GetColor("_MainColor");
@@ -23,12 +25,12 @@ TEST_F(BoatTimePeriodManagerTest,
        PeriodsAdvanceByWholePeriodsAndAnUpdateLandingOnTheSamePeriodChangesNothing) {
   OwnAndLoad({});
   runtime().GetRandom().Force({0});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   tv::BoatTimePeriodManager& periods = Periods(view);
   ASSERT_EQ(periods.GetCurrentPeriod(), 0) << "the drawn start";
   EXPECT_EQ(periods.m_iLastUpDateTime, kStart);
 
-  SetServerTime(kStart + 7 * 60);  // 7 minutes of 3-minute periods
+  saves.SetServerTime(kStart + 7 * 60);  // 7 minutes of 3-minute periods
   view.ChangePeriod();
   EXPECT_EQ(periods.GetCurrentPeriod(), 2);
   EXPECT_EQ(periods.m_iLastUpDateTime, kStart + 6 * 60);
@@ -37,11 +39,11 @@ TEST_F(BoatTimePeriodManagerTest,
             tv::Util::HexToColor(tv::BoatTimePeriodManager::SKY_COLOR3));
 
   const int32_t start = periods.m_iLastUpDateTime;
-  SetServerTime(start + 9 * 60);  // three whole periods: the same period
+  saves.SetServerTime(start + 9 * 60);  // three whole periods: the same period
   view.ChangePeriod();
   EXPECT_EQ(periods.GetCurrentPeriod(), 2);
   EXPECT_EQ(periods.m_iLastUpDateTime, start) << "the clock start stays";
-  SetServerTime(start + 12 * 60);
+  saves.SetServerTime(start + 12 * 60);
   view.ChangePeriod();
   EXPECT_EQ(periods.GetCurrentPeriod(), 0);
   EXPECT_EQ(periods.m_iLastUpDateTime, start + 12 * 60);
@@ -50,7 +52,7 @@ TEST_F(BoatTimePeriodManagerTest,
 TEST_F(BoatTimePeriodManagerTest, EachPeriodShowsItsObjectsAndWaveSkinAndAForcedCountPaintsNothing) {
   OwnAndLoad({});
   runtime().GetRandom().Force({0});
-  tv::BoatManager& view = SetUpView();
+  tv::BoatManager& view = scene.SetUpView();
   tv::BoatTimePeriodManager& periods = Periods(view);
   engine::Object& day = *periods.dayObejects[0];
   engine::Object& sunset = *periods.sunsetObjects[0];
@@ -86,7 +88,7 @@ TEST_F(BoatTimePeriodManagerTest, TheBackgroundsStretchOnlyOnScreensAtLeastHalfA
   };
   for (const Case c : {Case{1080, 1920, 1.125f}, Case{900, 2000, 1}, Case{1000, 2000, 1}}) {
     runtime().SetScreenSize({c.width, c.height});
-    tv::BoatManager* view = MakeView();
+    tv::BoatManager* view = scene.MakeView();
     ASSERT_NE(view, nullptr);
     engine::Transform& sky = *view->boatSceneManager->backgrounds[0];
     const float before = sky.LocalScale().x;

@@ -1,9 +1,12 @@
 #pragma once
-// The ship view as the game ships it (assets/Boat, the real templates), on the ship record's world: a
-// 1080 × 1920 screen, the crew model loader, the port and sailing modules the crew behaviour and the hull
-// read, and helpers to make and set up the view.
+// The ship view's part of a world: the view as the game ships it (assets/Boat, the real templates) on the
+// ship record's world, a 1080 × 1920 screen, the crew model loader, the port and sailing modules the crew
+// behaviour and the hull read, and the shipped crew behaviour rows, with helpers to make and set up the
+// view.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "battle/RegisterTypes.h"
@@ -20,24 +23,27 @@
 #include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
 #include "ship/RegisterTypes.h"
+#include "tests/data/DataParts.h"
 #include "tests/ship/ShipFixture.h"
+#include "tests/support/TestWorld.h"
 
 namespace ship_scene_test {
 
-class ShipSceneTest : public ship_test::ShipTest {
- protected:
-  ShipSceneTest() {
+class ShipScene {
+ public:
+  explicit ShipScene(testing_support::TestWorld& world) : world_(world) {
+    data_test::PlayerData& data = data_test::AddPlayerData(world);
     engine::RegisterRenderTypes();
     engine::RegisterAnimTypes();
     tv::battle::RegisterTypes();
     tv::ship::RegisterTypes();
     tv::port::RegisterTypes();
     tv::sailing::RegisterTypes();
-    runtime().SetScreenSize({1080, 1920});
-    runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
+    world.runtime().SetScreenSize({1080, 1920});
+    world.runtime().Service<engine::AssetStore>().SetRoot(Assets());
     // The shipped crew behaviour, so the figures' actors have their states.
-    Load(tables_->roleAIList);
-    Load(tables_->roleAIChatList);
+    world.Fill(data.tables->roleAIList, Text("Config/role_ai.txt"));
+    world.Fill(data.tables->roleAIChatList, Text("Config/role_ai_chat.txt"));
   }
 
   // The view object made from its template; null when it cannot be made.
@@ -53,6 +59,20 @@ class ShipSceneTest : public ship_test::ShipTest {
     return *view;
   }
   tv::SailingManager& sailing() { return *tv::FrameworkEntry::GetModule<tv::SailingManager>(); }
+  static std::filesystem::path Assets() { return testing_support::SourceDir() / "assets"; }
+
+ private:
+  static std::string Text(const std::string& file) {
+    std::ifstream in(Assets() / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  testing_support::TestWorld& world_;
 };
+
+inline ShipScene& AddShipScene(testing_support::TestWorld& world) {
+  return world.Add<ShipScene>();
+}
 
 }  // namespace ship_scene_test

@@ -13,12 +13,14 @@
 namespace ship_scene_test {
 namespace {
 
-class UIBoatChatWindowPlacementTest : public ShipSceneTest {
+class UIBoatChatWindowPlacementTest : public ship_test::ShipTest {
  protected:
+  ShipScene& scene = AddShipScene(world);
+
   UIBoatChatWindowPlacementTest() {
     OwnAndLoad({10001});
-    boat().AddRoleToRoom(*boat().GetBoatRoom(0), 10001);
-    view_ = &SetUpView();
+    data.boat().AddRoleToRoom(*data.boat().GetBoatRoom(0), 10001);
+    view_ = &scene.SetUpView();
     engine::Object* root = runtime().CreateObject("UIBoatChatWindow");
     root->SetActive(false);
     engine::RectTransform::AddTo(*root);

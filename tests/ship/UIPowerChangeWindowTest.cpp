@@ -8,7 +8,6 @@
 
 #include "ship/RegisterTypes.h"
 #include "ship/UIPowerChangeWindow.h"
-#include "tests/data/DataTestFixture.h"
 #include "tests/ui/WindowTestSupport.h"
 
 namespace {
@@ -17,9 +16,9 @@ class UIPowerChangeWindowTest : public ui_window_tests::WindowTest {
  protected:
   UIPowerChangeWindowTest() {
     tv::ship::RegisterTypes();
-    runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
-    BootShippedRoot();
-    toast_ = ui().GetWindow<tv::UIPowerChangeWindow>();
+    runtime().Service<engine::AssetStore>().SetRoot(testing_support::SourceDir() / "assets");
+    windows.BootShippedRoot();
+    toast_ = ui_window_tests::ui().GetWindow<tv::UIPowerChangeWindow>();
   }
   // A toast whose parts the test drives itself: the effect's own timeline is held.
   void Show(int32_t origin, int32_t next) {
