@@ -13,7 +13,7 @@ namespace tv {
 class AdventureMainTips : public engine::Behaviour {
  public:
   TV_CLASS_NAME(AdventureMainTips);
-  static engine::FieldList TemplateFields() {
+  static engine::FieldList Fields() {
     using T = AdventureMainTips;
     return engine::FieldsOf<T>().Field("mCaseId", &T::mCaseId).Field("mSprite", &T::mSprite);
   }

@@ -53,7 +53,7 @@ class GameCase;
 class AdventureMap : public SingletonGameObject<AdventureMap> {
  public:
   TV_CLASS_NAME(AdventureMap);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kTemplatePath = "Adventure/AdventureMap.prefab";
   static constexpr std::string_view kMainTipsPath = "Adventure/Prefab/AdventureMainTips.prefab";

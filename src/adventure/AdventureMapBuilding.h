@@ -13,7 +13,7 @@ namespace tv {
 class AdventureMapBuilding : public engine::Behaviour {
  public:
   TV_CLASS_NAME(AdventureMapBuilding);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Keeps the colour and sets its alpha; nothing without a sprite renderer.
   void SetAlpha(float alpha);

@@ -14,7 +14,7 @@ namespace tv {
 class AdventureMapProp : public engine::Behaviour {
  public:
   TV_CLASS_NAME(AdventureMapProp);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kBackgroundPrefix = "universal_img_role_round";
   static constexpr float kFadeSeconds = 0.19f;

@@ -15,7 +15,7 @@ namespace tv {
 class AdventureMapTips : public engine::Behaviour {
  public:
   TV_CLASS_NAME(AdventureMapTips);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kMaxStartDelay = 1.5f;
 

@@ -27,14 +27,14 @@ void RegisterAdventureScreenTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIAdventureHallItem, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIAdventureWindow>(UIAdventureWindow::TemplateFields());
-  kinds.DeclareFields<UIAdventureChapterWindow>(UIAdventureChapterWindow::TemplateFields());
-  kinds.DeclareFields<UIAdventureChapterItem>(UIAdventureChapterItem::TemplateFields());
-  kinds.DeclareFields<UIAdventureChapterPoint>(UIAdventureChapterPoint::TemplateFields());
-  kinds.DeclareFields<UIAdventureChapterNoteWindow>(UIAdventureChapterNoteWindow::TemplateFields());
-  kinds.DeclareFields<UIAdventureChapterWarningWindow>(UIAdventureChapterWarningWindow::TemplateFields());
-  kinds.DeclareFields<UIAdventureHallWindow>(UIAdventureHallWindow::TemplateFields());
-  kinds.DeclareFields<UIAdventureHallItem>(UIAdventureHallItem::TemplateFields());
+  kinds.DeclareFields<UIAdventureWindow>(UIAdventureWindow::Fields());
+  kinds.DeclareFields<UIAdventureChapterWindow>(UIAdventureChapterWindow::Fields());
+  kinds.DeclareFields<UIAdventureChapterItem>(UIAdventureChapterItem::Fields());
+  kinds.DeclareFields<UIAdventureChapterPoint>(UIAdventureChapterPoint::Fields());
+  kinds.DeclareFields<UIAdventureChapterNoteWindow>(UIAdventureChapterNoteWindow::Fields());
+  kinds.DeclareFields<UIAdventureChapterWarningWindow>(UIAdventureChapterWarningWindow::Fields());
+  kinds.DeclareFields<UIAdventureHallWindow>(UIAdventureHallWindow::Fields());
+  kinds.DeclareFields<UIAdventureHallItem>(UIAdventureHallItem::Fields());
 }
 
 }  // namespace tv::adventure

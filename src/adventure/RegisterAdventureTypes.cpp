@@ -58,13 +58,13 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<AdventureMapTips, Behaviour, Component>(registry);
   RegisterClass<AdventureMapProp, Behaviour, Component>(registry);
   RegisterClass<AdventureFailBattleIcon, Behaviour, Component>(registry);
-  kinds.DeclareFields<AdventureMap>(AdventureMap::TemplateFields());
-  kinds.DeclareFields<AdventureBoat>(AdventureBoat::TemplateFields());
-  kinds.DeclareFields<AdventureCameraControl>(AdventureCameraControl::TemplateFields());
-  kinds.DeclareFields<AdventureMapBuilding>(AdventureMapBuilding::TemplateFields());
-  kinds.DeclareFields<AdventureMainTips>(AdventureMainTips::TemplateFields());
-  kinds.DeclareFields<AdventureMapTips>(AdventureMapTips::TemplateFields());
-  kinds.DeclareFields<AdventureMapProp>(AdventureMapProp::TemplateFields());
+  kinds.DeclareFields<AdventureMap>(AdventureMap::Fields());
+  kinds.DeclareFields<AdventureBoat>(AdventureBoat::Fields());
+  kinds.DeclareFields<AdventureCameraControl>(AdventureCameraControl::Fields());
+  kinds.DeclareFields<AdventureMapBuilding>(AdventureMapBuilding::Fields());
+  kinds.DeclareFields<AdventureMainTips>(AdventureMainTips::Fields());
+  kinds.DeclareFields<AdventureMapTips>(AdventureMapTips::Fields());
+  kinds.DeclareFields<AdventureMapProp>(AdventureMapProp::Fields());
 
   // The story window.
   RegisterClass<UIStoryWindow, UIWindow, Behaviour, Component>(registry);
@@ -73,21 +73,21 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIStoryEffectManager, Behaviour, Component>(registry);
   RegisterClass<UIStoryRoleItem, Behaviour, Component>(registry);
   RegisterClass<UIStoryRoleManager, Behaviour, Component>(registry);
-  kinds.DeclareFields<UIStoryWindow>(UIStoryWindow::TemplateFields());
-  kinds.DeclareFields<UIOptionBtnItem>(UIOptionBtnItem::TemplateFields());
-  kinds.DeclareFields<UIDialogueItem>(UIDialogueItem::TemplateFields());
-  kinds.DeclareFields<UIStoryEffectManager>(UIStoryEffectManager::TemplateFields());
-  kinds.DeclareFields<UIStoryRoleItem>(UIStoryRoleItem::TemplateFields());
-  kinds.DeclareFields<UIStoryRoleManager>(UIStoryRoleManager::TemplateFields());
+  kinds.DeclareFields<UIStoryWindow>(UIStoryWindow::Fields());
+  kinds.DeclareFields<UIOptionBtnItem>(UIOptionBtnItem::Fields());
+  kinds.DeclareFields<UIDialogueItem>(UIDialogueItem::Fields());
+  kinds.DeclareFields<UIStoryEffectManager>(UIStoryEffectManager::Fields());
+  kinds.DeclareFields<UIStoryRoleItem>(UIStoryRoleItem::Fields());
+  kinds.DeclareFields<UIStoryRoleManager>(UIStoryRoleManager::Fields());
 
   // Dungeons and their screen.
   RegisterDungeonConditions(registry);
   RegisterClass<UIDungeonChoiceWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<UIDungeonChoiceNameItem, Behaviour, Component>(registry);
   RegisterClass<UIDungeonChoiceRewardItem, Behaviour, Component>(registry);
-  kinds.DeclareFields<UIDungeonChoiceWindow>(UIDungeonChoiceWindow::TemplateFields());
-  kinds.DeclareFields<UIDungeonChoiceNameItem>(UIDungeonChoiceNameItem::TemplateFields());
-  kinds.DeclareFields<UIDungeonChoiceRewardItem>(UIDungeonChoiceRewardItem::TemplateFields());
+  kinds.DeclareFields<UIDungeonChoiceWindow>(UIDungeonChoiceWindow::Fields());
+  kinds.DeclareFields<UIDungeonChoiceNameItem>(UIDungeonChoiceNameItem::Fields());
+  kinds.DeclareFields<UIDungeonChoiceRewardItem>(UIDungeonChoiceRewardItem::Fields());
 
   // Trials and their screens.
   RegisterTrialsStarConditions(registry);
@@ -99,14 +99,14 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   RegisterClass<UITrialsStarNoteItem, Behaviour, Component>(registry);
   RegisterClass<UITrialsStarRewardPreviewWindow, UIWindow, Behaviour, Component>(registry);
   RegisterClass<UITrialsStarRewardItem, Behaviour, Component>(registry);
-  kinds.DeclareFields<UITrialsWindow>(UITrialsWindow::TemplateFields());
-  kinds.DeclareFields<UITrialsItem>(UITrialsItem::TemplateFields());
-  kinds.DeclareFields<UITrialsRewardItem>(UITrialsRewardItem::TemplateFields());
-  kinds.DeclareFields<UITrialsStarReward>(UITrialsStarReward::TemplateFields());
-  kinds.DeclareFields<UITrialsStarPreviewWindow>(UITrialsStarPreviewWindow::TemplateFields());
-  kinds.DeclareFields<UITrialsStarNoteItem>(UITrialsStarNoteItem::TemplateFields());
-  kinds.DeclareFields<UITrialsStarRewardPreviewWindow>(UITrialsStarRewardPreviewWindow::TemplateFields());
-  kinds.DeclareFields<UITrialsStarRewardItem>(UITrialsStarRewardItem::TemplateFields());
+  kinds.DeclareFields<UITrialsWindow>(UITrialsWindow::Fields());
+  kinds.DeclareFields<UITrialsItem>(UITrialsItem::Fields());
+  kinds.DeclareFields<UITrialsRewardItem>(UITrialsRewardItem::Fields());
+  kinds.DeclareFields<UITrialsStarReward>(UITrialsStarReward::Fields());
+  kinds.DeclareFields<UITrialsStarPreviewWindow>(UITrialsStarPreviewWindow::Fields());
+  kinds.DeclareFields<UITrialsStarNoteItem>(UITrialsStarNoteItem::Fields());
+  kinds.DeclareFields<UITrialsStarRewardPreviewWindow>(UITrialsStarRewardPreviewWindow::Fields());
+  kinds.DeclareFields<UITrialsStarRewardItem>(UITrialsStarRewardItem::Fields());
 }
 
 }  // namespace tv::adventure

@@ -16,9 +16,9 @@ void RegisterRudderTypes(engine::TypeRegistry& registry) {
   RegisterClass<SailMoveCommpnent, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<RudderController>(RudderController::TemplateFields());
-  kinds.DeclareFields<UIRudderWindow>(UIRudderWindow::TemplateFields());
-  kinds.DeclareFields<SailMoveCommpnent>(SailMoveCommpnent::TemplateFields());
+  kinds.DeclareFields<RudderController>(RudderController::Fields());
+  kinds.DeclareFields<UIRudderWindow>(UIRudderWindow::Fields());
+  kinds.DeclareFields<SailMoveCommpnent>(SailMoveCommpnent::Fields());
 }
 
 }  // namespace tv::adventure

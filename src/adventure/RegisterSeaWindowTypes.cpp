@@ -24,13 +24,13 @@ void RegisterSeaWindowTypes(engine::TypeRegistry& registry) {
   RegisterClass<UISailingAreaWarningWindow, UIWindow, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIExploreWindow>(UIExploreWindow::TemplateFields());
-  kinds.DeclareFields<UISailingEventInfoWindow>(UISailingEventInfoWindow::TemplateFields());
-  kinds.DeclareFields<SailInfoItem>(SailInfoItem::TemplateFields());
-  kinds.DeclareFields<UISailingAreaWindow>(UISailingAreaWindow::TemplateFields());
-  kinds.DeclareFields<UISailingAreaItem>(UISailingAreaItem::TemplateFields());
-  kinds.DeclareFields<UISailingAreaNoteWindow>(UISailingAreaNoteWindow::TemplateFields());
-  kinds.DeclareFields<UISailingAreaWarningWindow>(UISailingAreaWarningWindow::TemplateFields());
+  kinds.DeclareFields<UIExploreWindow>(UIExploreWindow::Fields());
+  kinds.DeclareFields<UISailingEventInfoWindow>(UISailingEventInfoWindow::Fields());
+  kinds.DeclareFields<SailInfoItem>(SailInfoItem::Fields());
+  kinds.DeclareFields<UISailingAreaWindow>(UISailingAreaWindow::Fields());
+  kinds.DeclareFields<UISailingAreaItem>(UISailingAreaItem::Fields());
+  kinds.DeclareFields<UISailingAreaNoteWindow>(UISailingAreaNoteWindow::Fields());
+  kinds.DeclareFields<UISailingAreaWarningWindow>(UISailingAreaWarningWindow::Fields());
 }
 
 }  // namespace tv::adventure

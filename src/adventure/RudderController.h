@@ -36,7 +36,7 @@ class RudderController : public engine::Behaviour,
                          public engine::EndDragHandler {
  public:
   TV_CLASS_NAME(RudderController);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr int32_t MAX_QUALITY_NUM = 5;
   static constexpr int32_t kSlotCount = 8;

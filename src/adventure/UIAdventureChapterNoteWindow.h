@@ -25,7 +25,7 @@ namespace tv {
 class UIAdventureChapterNoteWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIAdventureChapterNoteWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using EnterCallback = std::function<void()>;  // empty: none
 

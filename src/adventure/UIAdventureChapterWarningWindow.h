@@ -20,7 +20,7 @@ namespace tv {
 class UIAdventureChapterWarningWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIAdventureChapterWarningWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using EnterCallback = std::function<void()>;  // empty: none
 

@@ -24,7 +24,7 @@ namespace tv {
 class UIAdventureChapterPoint : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIAdventureChapterPoint);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void SetPassed(bool passed);
 
@@ -35,7 +35,7 @@ class UIAdventureChapterPoint : public engine::Behaviour {
 class UIAdventureChapterWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIAdventureChapterWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void Show() override;
   // Hides the list and shows the adventure hall and the lobby with its bottom bar.

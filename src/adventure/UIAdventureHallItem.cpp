@@ -40,7 +40,7 @@ DataCenterDungeon* DungeonRecord() {
 
 }  // namespace
 
-engine::FieldList UIAdventureHallItem::TemplateFields() {
+engine::FieldList UIAdventureHallItem::Fields() {
   using I = UIAdventureHallItem;
   return engine::FieldsOf<I>()
       .Field("preColors", &I::preColors)

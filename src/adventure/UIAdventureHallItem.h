@@ -33,7 +33,7 @@ class RedDotNode;
 class UIAdventureHallItem : public engine::Behaviour, public IAdventureHallItem {
  public:
   TV_CLASS_NAME(UIAdventureHallItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kCountdownInvoke = "RefreshCountdown";
   static constexpr const char* kRedDotPathPrefix = "Adventure/AdventureHallItem_";

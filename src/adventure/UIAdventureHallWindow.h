@@ -32,7 +32,7 @@ class RedDotNode;
 class UIAdventureHallWindow : public UIWindow, public IAdventureHallWindow, public IAdventureHallItem {
  public:
   TV_CLASS_NAME(UIAdventureHallWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kTrialsRedDotPath = "Adventure/AdventureTrials";
 

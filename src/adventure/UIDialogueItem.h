@@ -20,7 +20,7 @@ namespace tv {
 class UIDialogueItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIDialogueItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Stops every running text animation, plays the show animation and listens for the ends.
   void PlayShowAnim();

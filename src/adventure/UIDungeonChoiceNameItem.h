@@ -27,7 +27,7 @@ class UIDungeonChoiceRewardItem;
 class UIDungeonChoiceNameItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIDungeonChoiceNameItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kUnlockedBg = "adventure_img_bottom01";
   static constexpr const char* kUnlockedDetailsBg = "adventure_img_bottom02";

@@ -30,7 +30,7 @@ class UIDungeonChoiceNameItem;
 class UIDungeonChoiceWindow : public UIWindow, public IDungeonNameItemFunc {
  public:
   TV_CLASS_NAME(UIDungeonChoiceWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kRowHeight = 130;
   static constexpr float kDetailsHeight = 286;

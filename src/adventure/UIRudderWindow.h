@@ -26,7 +26,7 @@ namespace tv {
 class UIRudderWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIRudderWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kCaptainEmptyTips = "船长为空，请编队";
   static constexpr const char* kCostIconPrefix = "icon";

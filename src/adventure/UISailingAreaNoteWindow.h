@@ -24,7 +24,7 @@ namespace tv {
 class UISailingAreaNoteWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UISailingAreaNoteWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void ShowWindow(const ConfigRowPtr<ConfigSailingArea>& row, std::function<void()> enterCallback);
   void OnClickEnter();

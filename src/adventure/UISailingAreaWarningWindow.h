@@ -21,7 +21,7 @@ namespace tv {
 class UISailingAreaWarningWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UISailingAreaWarningWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // "需要完成第{0}章节后解锁" with the missing chapter; "" when none is missing.
   static std::string NoteText(const ConfigSailingArea& row, int32_t historyChapter);

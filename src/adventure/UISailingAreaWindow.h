@@ -48,7 +48,7 @@ class SailingAreaUnlock {
 class UISailingAreaItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UISailingAreaItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void Refresh(const ConfigRowPtr<ConfigSailingArea>& row, AreaState areaState,
                std::function<void()> callBack);
@@ -79,7 +79,7 @@ class UISailingAreaItem : public engine::Behaviour {
 class UISailingAreaWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UISailingAreaWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void Show() override;
   void OnClickClose() { Hide(); }

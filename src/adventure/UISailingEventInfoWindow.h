@@ -25,7 +25,7 @@ namespace tv {
 class SailInfoItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(SailInfoItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // The entry's text: the kind's name and its chance in percent.
   static std::string EventText(const ConfigSailEventInfo& row);
@@ -40,7 +40,7 @@ class SailInfoItem : public engine::Behaviour {
 class UISailingEventInfoWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UISailingEventInfoWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void OnClickClose() { Hide(); }
 

@@ -19,7 +19,7 @@ namespace tv {
 class UIStoryEffectManager : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIStoryEffectManager);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kEyeClosedHeight = 1400.0f;
   static constexpr float kEyeOpenHeight = 200.0f;

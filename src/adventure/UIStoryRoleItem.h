@@ -16,7 +16,7 @@ namespace tv {
 class UIStoryRoleItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIStoryRoleItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Loads the picture of the figure (crew ids 10000-19999 from the crew row, others from the monster row),
   // takes its native size and starts fully transparent.

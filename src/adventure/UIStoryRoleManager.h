@@ -20,7 +20,7 @@ namespace tv {
 class UIStoryRoleManager : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIStoryRoleManager);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr int32_t DESTROY_ROLE_NUM = 3;
 

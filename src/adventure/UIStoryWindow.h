@@ -45,7 +45,7 @@ namespace tv {
 class UIOptionBtnItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIOptionBtnItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Sets the running row's next story to jumpId, then lets the story go on.
   void OnClickOption();
@@ -60,7 +60,7 @@ class UIOptionBtnItem : public engine::Behaviour {
 class UIStoryWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIStoryWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float CAMERA_SPEED = 540.0f;
   static constexpr float kScenePosOffset = 1080.0f;

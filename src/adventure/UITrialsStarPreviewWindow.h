@@ -27,7 +27,7 @@ class TrialsStarCondition;
 class UITrialsStarNoteItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UITrialsStarNoteItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void RefreshShow(const TrialsStarCondition& condition, bool lit, const UITrialsStarFunc* owner);
 
@@ -39,7 +39,7 @@ class UITrialsStarNoteItem : public engine::Behaviour {
 class UITrialsStarPreviewWindow : public UIWindow, public UITrialsStarFunc {
  public:
   TV_CLASS_NAME(UITrialsStarPreviewWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Stores the stage, shows the window and lists its conditions (surplus notes hidden).
   void ShowWindow(std::shared_ptr<Trials> trials);

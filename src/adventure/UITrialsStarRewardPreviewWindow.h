@@ -27,7 +27,7 @@ class ConfigTrialsStarReward;
 class UITrialsStarRewardItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UITrialsStarRewardItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // The entry [id, count]; shorter entries show nothing.
   void RefreshShow(const std::vector<int32_t>& propInfo, const UITrialsStarFunc* owner);
@@ -41,7 +41,7 @@ class UITrialsStarRewardItem : public engine::Behaviour {
 class UITrialsStarRewardPreviewWindow : public UIWindow, public UITrialsStarFunc {
  public:
   TV_CLASS_NAME(UITrialsStarRewardPreviewWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kItemScale = 0.9f;
 

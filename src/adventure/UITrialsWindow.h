@@ -37,7 +37,7 @@ class IAdventureHallItem;
 class UITrialsWindow : public UIWindow, public UITrialsFunc, public engine::RecyclingListSource {
  public:
   TV_CLASS_NAME(UITrialsWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Cells listed beyond the current progress index.
   static constexpr int32_t kCellsAhead = 11;

@@ -29,7 +29,7 @@ namespace tv {
 class BattleActManager : public SingletonGameObject<BattleActManager> {
  public:
   TV_CLASS_NAME(BattleActManager);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kSceneFolder = "Battle/Scene/";
 

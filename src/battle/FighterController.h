@@ -28,7 +28,7 @@ namespace tv {
 class FighterController : public engine::Behaviour {
  public:
   TV_CLASS_NAME(FighterController);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // The layer the figures are put on.
   static constexpr const char* kBattleLayer = "Battle";

@@ -28,14 +28,14 @@ void RegisterBattleFlowTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIBattleLoadWindow, UIWindow, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<BattleActManager>(BattleActManager::TemplateFields());
-  kinds.DeclareFields<FighterController>(FighterController::TemplateFields());
-  kinds.DeclareFields<UITextInfoItem>(UITextInfoItem::TemplateFields());
-  kinds.DeclareFields<UISkillInfoItem>(UISkillInfoItem::TemplateFields());
-  kinds.DeclareFields<UIBuffIconItem>(UIBuffIconItem::TemplateFields());
-  kinds.DeclareFields<UIBattleWindow>(UIBattleWindow::TemplateFields());
-  kinds.DeclareFields<UIBattleResultWindow>(UIBattleResultWindow::TemplateFields());
-  kinds.DeclareFields<UIBattleLoadWindow>(UIBattleLoadWindow::TemplateFields());
+  kinds.DeclareFields<BattleActManager>(BattleActManager::Fields());
+  kinds.DeclareFields<FighterController>(FighterController::Fields());
+  kinds.DeclareFields<UITextInfoItem>(UITextInfoItem::Fields());
+  kinds.DeclareFields<UISkillInfoItem>(UISkillInfoItem::Fields());
+  kinds.DeclareFields<UIBuffIconItem>(UIBuffIconItem::Fields());
+  kinds.DeclareFields<UIBattleWindow>(UIBattleWindow::Fields());
+  kinds.DeclareFields<UIBattleResultWindow>(UIBattleResultWindow::Fields());
+  kinds.DeclareFields<UIBattleLoadWindow>(UIBattleLoadWindow::Fields());
 }
 
 }  // namespace tv::battle

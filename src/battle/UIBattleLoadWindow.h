@@ -31,7 +31,7 @@ namespace tv {
 class UIBattleLoadWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIBattleLoadWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using BattleCallBack = std::function<void(const BattleResult&)>;
   using JumpCallBack = std::function<void()>;

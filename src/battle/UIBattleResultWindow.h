@@ -38,7 +38,7 @@ namespace tv {
 class UIBattleResultWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIBattleResultWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using JumpAction = std::function<void()>;  // empty: none
 

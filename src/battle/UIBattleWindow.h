@@ -48,7 +48,7 @@ class DataUIFighter {
 class UIBattleWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIBattleWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr int32_t MIN_TIMESCALE = 1;
   static constexpr int32_t MAX_TIMESCALE = 2;

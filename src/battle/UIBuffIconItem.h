@@ -16,7 +16,7 @@ namespace tv {
 class UIBuffIconItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIBuffIconItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // "skill05" for 5, "skill10" for 10.
   static std::string SpriteName(ESkillEffect effect);

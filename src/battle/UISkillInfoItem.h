@@ -18,7 +18,7 @@ namespace tv {
 class UISkillInfoItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UISkillInfoItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void Show(const std::string& skillName, int32_t roleId, const std::string& clipName);
 

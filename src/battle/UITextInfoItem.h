@@ -20,7 +20,7 @@ namespace tv {
 class UITextInfoItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UITextInfoItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void Show(const std::string& text, const std::string& clipName, float seconds);
   void Show(const std::string& text, const std::shared_ptr<engine::Font>& font, const std::string& clipName,

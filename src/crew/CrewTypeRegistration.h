@@ -12,13 +12,13 @@ namespace tv::crew {
 template <class T>
 void RegisterWidget(engine::TypeRegistry& registry) {
   RegisterClass<T, engine::Behaviour, engine::Component>(registry);
-  engine::ComponentKinds::Global().DeclareFields<T>(T::TemplateFields());
+  engine::ComponentKinds::Global().DeclareFields<T>(T::Fields());
 }
 
 template <class T>
 void RegisterScreen(engine::TypeRegistry& registry) {
   RegisterClass<T, UIWindow, engine::Behaviour, engine::Component>(registry);
-  engine::ComponentKinds::Global().DeclareFields<T>(T::TemplateFields());
+  engine::ComponentKinds::Global().DeclareFields<T>(T::Fields());
 }
 
 }  // namespace tv::crew

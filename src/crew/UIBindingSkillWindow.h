@@ -24,7 +24,7 @@ namespace tv {
 class UIBindingSkillWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIBindingSkillWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
 

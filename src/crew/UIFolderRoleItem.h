@@ -24,7 +24,7 @@ namespace tv {
 class UIFolderRoleItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIFolderRoleItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void Refresh(std::shared_ptr<const ConfigRole> role);
   void OnClickItem();

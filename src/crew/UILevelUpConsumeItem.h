@@ -24,7 +24,7 @@ namespace tv {
 class UILevelUpConsumeItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UILevelUpConsumeItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr int32_t kStarUpItem = 10;
   static constexpr const char* kShortColor = "FF0505";

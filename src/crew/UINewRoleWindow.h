@@ -32,7 +32,7 @@ namespace tv {
 class UINewRoleWindow : public NewRoleRevealWindow {
  public:
   TV_CLASS_NAME(UINewRoleWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kInfoHiddenY = -1400;
   static constexpr float kInfoShownY = -5;

@@ -21,7 +21,7 @@ namespace tv {
 class UIRoleCollecFoldPanel : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleCollecFoldPanel);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kScrollTime = 0.4f;
 

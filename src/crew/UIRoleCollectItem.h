@@ -25,7 +25,7 @@ class UIRoleCollecFoldPanel;
 class UIRoleCollectItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleCollectItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float EleasticSpeed = 0.3f;
 

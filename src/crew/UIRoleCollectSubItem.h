@@ -27,7 +27,7 @@ class DataRoleCollect;
 class UIRoleCollectSubItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleCollectSubItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float heightOff = 707;
   static constexpr const char* kIncompleteTip = "收集羁绊包含的所有船员，即可领取奖励";

@@ -22,7 +22,7 @@ namespace tv {
 class UIRoleCollectWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIRoleCollectWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Keeps the back action and shows.
   void ShowWindow(std::function<void()> backAction);

@@ -14,7 +14,7 @@ namespace tv {
 class UIRoleDetailLevelUpPanel : public UIRoleLevelUpPart {
  public:
   TV_CLASS_NAME(UIRoleDetailLevelUpPanel);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float normalOffsetY = 224.8f;
   static constexpr float maxOffsetY = 175;

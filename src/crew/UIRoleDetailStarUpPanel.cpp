@@ -23,7 +23,7 @@ DataCenterRole* Roster() {
 
 }  // namespace
 
-engine::FieldList UIRoleDetailStarUpPanel::TemplateFields() {
+engine::FieldList UIRoleDetailStarUpPanel::Fields() {
   using P = UIRoleDetailStarUpPanel;
   return engine::FieldsOf<P>()
       .Field("attrBlock", &P::attrBlock)

@@ -30,7 +30,7 @@ class UIRoleDetailWindow;
 class UIRoleDetailStarUpPanel : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleDetailStarUpPanel);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float normalOffsetY = 372;
   static constexpr float maxOffsetY = 408;

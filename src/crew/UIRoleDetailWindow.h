@@ -46,7 +46,7 @@ namespace tv {
 class UIRoleDetailWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIRoleDetailWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
   using RoleRows = std::vector<std::shared_ptr<const ConfigRole>>;

@@ -34,7 +34,7 @@ class UIRoleMainWindow;
 class UIRoleMainItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleMainItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kNamePrefix = "UIRoleMainItem";
   static constexpr float kEntranceOffset = 50;

@@ -17,7 +17,7 @@ namespace tv {
 class UIRoleMainQualityBtn : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleMainQualityBtn);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kSelectColor = "6D2D0D";
   static constexpr const char* kUnSelectColor = "3B1A0C";

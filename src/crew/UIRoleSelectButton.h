@@ -21,7 +21,7 @@ class UIWindow;
 class UIRoleSelectButton : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleSelectButton);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kSelectColor = "DAA854";
   static constexpr const char* kUnSelectColor = "85624f";

@@ -19,7 +19,7 @@ class ConfigSkill;
 class UIRoleSkillIcon : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleSkillIcon);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Level text from BaseRole::GetSkillLevel, the icon named by the skill's iconName, the red dot shown
   // exactly when BaseRole::CanSkillUp for the skill. A missing part is skipped.

@@ -22,7 +22,7 @@ class UIRoleDetailWindow;
 class UIRoleUpEffect : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleUpEffect);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void SetWindow(UIRoleDetailWindow* owner) { window = engine::Ref<UIRoleDetailWindow>(owner); }
   void PlayLevelUp();

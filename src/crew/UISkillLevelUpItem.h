@@ -27,7 +27,7 @@ class UIRoleDetailWindow;
 class UISkillLevelUpItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UISkillLevelUpItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kLineSpacing = 1.11f;
   static constexpr float kTallLineSpacing = 0.85f;

@@ -22,6 +22,7 @@
 // naming where it is. ReadEachField is the forgiving form for outside input that must not be refused
 // whole: a field whose value does not fit (null included) is set back to its default and reported.
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -44,9 +45,13 @@ struct RecordCodec {
   static_assert(sizeof(V) == 0, "no save field kind for this type");
 };
 
+template <class R>
+class RecordField;
+
+// A class saved as an object: its Fields() is a save field list (a template field list is not).
 template <class V>
 concept HasRecordFields = requires {
-  V::Fields();
+  { V::Fields() } -> std::convertible_to<const std::vector<RecordField<V>>&>;
 };
 
 template <class R>

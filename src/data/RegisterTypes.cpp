@@ -20,7 +20,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<MulLanguageText, engine::Behaviour, engine::Component>(registry);
   RegisterClass<GameSaveManager, FrameworkModule>(registry);
 
-  engine::ComponentKinds::Global().DeclareFields<MulLanguageText>(MulLanguageText::TemplateFields());
+  engine::ComponentKinds::Global().DeclareFields<MulLanguageText>(MulLanguageText::Fields());
 
   Util::rewardWordOf = [](int32_t id) -> std::optional<Util::RewardWord> {
     const ConfigTables* tables = ConfigTables::Current();

@@ -35,7 +35,7 @@ class GlobalObject : public SingletonGameObject<GlobalObject> {
  public:
   TV_CLASS_NAME(GlobalObject);
   // The fields a scene may set, by their names in scene data.
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   int32_t FrameRate() const { return m_FrameRate; }
   void SetFrameRate(int32_t frameRate);

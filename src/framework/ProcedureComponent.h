@@ -27,7 +27,7 @@ class ProcedureComponent : public SingletonGameObject<ProcedureComponent> {
  public:
   TV_CLASS_NAME(ProcedureComponent);
   // The fields a scene may set, by their names in scene data.
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   std::shared_ptr<ProcedureBase> CurrentProcedure() const;
   float CurrentProcedureTime() const;

@@ -36,9 +36,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<ProcedureComponent, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<GlobalObject>(GlobalObject::TemplateFields());
-  kinds.DeclareFields<SceneStarter>(SceneStarter::TemplateFields());
-  kinds.DeclareFields<ProcedureComponent>(ProcedureComponent::TemplateFields());
+  kinds.DeclareFields<GlobalObject>(GlobalObject::Fields());
+  kinds.DeclareFields<SceneStarter>(SceneStarter::Fields());
+  kinds.DeclareFields<ProcedureComponent>(ProcedureComponent::Fields());
 }
 
 }  // namespace tv::framework

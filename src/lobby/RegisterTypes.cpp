@@ -20,9 +20,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<UITopCurrency, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UILobbyWindow>(UILobbyWindow::TemplateFields());
-  kinds.DeclareFields<UIJumpGuideWindow>(UIJumpGuideWindow::TemplateFields());
-  kinds.DeclareFields<UITopBanner>(UITopBanner::TemplateFields());
+  kinds.DeclareFields<UILobbyWindow>(UILobbyWindow::Fields());
+  kinds.DeclareFields<UIJumpGuideWindow>(UIJumpGuideWindow::Fields());
+  kinds.DeclareFields<UITopBanner>(UITopBanner::Fields());
 
   UIItemDetailsAccessItem::jumpTo = &JumpManager::JumpByAccess;
 }

@@ -27,7 +27,7 @@ namespace tv {
 class UIJumpGuideWindow : public UIWindow, public engine::PointerClickHandler {
  public:
   TV_CLASS_NAME(UIJumpGuideWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using ClickPath = std::vector<std::string>;
 

@@ -23,7 +23,7 @@ namespace tv {
 class UILobbyWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UILobbyWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // The show animation shared by the lobby's panels.
   static constexpr float SHOWANIM_TIME = 0.2f;

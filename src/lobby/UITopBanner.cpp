@@ -26,7 +26,7 @@ const DataCenterUser* User() {
 
 }  // namespace
 
-engine::FieldList UITopBanner::TemplateFields() {
+engine::FieldList UITopBanner::Fields() {
   return engine::FieldsOf<UITopBanner>()
       .Field("panelUserInfo", &UITopBanner::panelUserInfo)
       .Field("UITopcurrency", &UITopBanner::UITopcurrency)

@@ -28,7 +28,7 @@ namespace tv {
 class UITopBanner : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UITopBanner);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // ELoginType Guest.
   static constexpr int32_t kGuestLogin = 5;

@@ -40,8 +40,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIStartWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIWaittingWindow>(UIWaittingWindow::TemplateFields());
-  kinds.DeclareFields<UIStartWindow>(UIStartWindow::TemplateFields());
+  kinds.DeclareFields<UIWaittingWindow>(UIWaittingWindow::Fields());
+  kinds.DeclareFields<UIStartWindow>(UIStartWindow::Fields());
 
   UIWindow::isAccountReloading = [] { return LoginManager::isStartReload; };
 }

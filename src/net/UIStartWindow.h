@@ -23,7 +23,7 @@ namespace tv {
 class UIStartWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIStartWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // The window base's show, then the client version text.
   void Show() override;

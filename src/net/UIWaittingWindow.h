@@ -17,7 +17,7 @@ namespace tv {
 class UIWaittingWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIWaittingWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // The delay before the spinner shows, in scaled seconds.
   static constexpr float kShowDelaySeconds = 1.0f;

@@ -28,7 +28,7 @@ namespace {
 template <class T, class... Bases>
 void RegisterWithFields(engine::TypeRegistry& registry) {
   RegisterClass<T, Bases...>(registry);
-  engine::ComponentKinds::Global().DeclareFields<T>(T::TemplateFields());
+  engine::ComponentKinds::Global().DeclareFields<T>(T::Fields());
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<ThirdSDK, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UICreateRoleWindow>(UICreateRoleWindow::TemplateFields());
-  kinds.DeclareFields<UIUserLevelUpWindow>(UIUserLevelUpWindow::TemplateFields());
+  kinds.DeclareFields<UICreateRoleWindow>(UICreateRoleWindow::Fields());
+  kinds.DeclareFields<UIUserLevelUpWindow>(UIUserLevelUpWindow::Fields());
   RegisterWithFields<UICheckInfullWaitWindow, UIWindow, Behaviour, Component>(registry);
   // The account and profile screens.
   RegisterWithFields<UILoginPanel, Behaviour, Component>(registry);

@@ -14,7 +14,7 @@ namespace tv {
 class UIBindAccountTipWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIBindAccountTipWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void OnClickConfirm();
   void OnClickCancel() { Hide(); }

@@ -28,7 +28,7 @@ namespace tv {
 class UIChangeSexWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIChangeSexWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
 

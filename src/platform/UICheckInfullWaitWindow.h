@@ -16,7 +16,7 @@ namespace tv {
 class UICheckInfullWaitWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UICheckInfullWaitWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float SPEED = 10.0f;
   // The name the purchase flow invokes SendCheckInfullReq under.

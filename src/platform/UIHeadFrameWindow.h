@@ -40,7 +40,7 @@ class UIHeadListPanel;
 class UIHeadFrameItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIHeadFrameItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void RefreshShow(const DataProp& data, UIHeadFrameListPanel& panel);
   void SetSelected(bool selected);
@@ -61,7 +61,7 @@ class UIHeadFrameItem : public engine::Behaviour {
 class UIHeadFrameListPanel : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIHeadFrameListPanel);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Takes the chosen frame and shows one cell per owned head frame.
   void RefreshShow(int32_t headFrameId);
@@ -78,7 +78,7 @@ class UIHeadFrameListPanel : public engine::Behaviour {
 class UIHeadItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIHeadItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   void RefreshShow(int32_t headId, UIHeadListPanel& panel);
   void SetSelected(bool selected);
@@ -97,7 +97,7 @@ class UIHeadItem : public engine::Behaviour {
 class UIHeadListPanel : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIHeadListPanel);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // One cell per head of the list, once.
   void Init(UIHeadFrameWindow& window);
@@ -115,7 +115,7 @@ class UIHeadListPanel : public engine::Behaviour {
 class UIHeadFrameWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIHeadFrameWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* SELECTCOLOR = "6D2D0D";
   static constexpr const char* UNSELECTCOLOR = "3B1A0C";

@@ -27,7 +27,7 @@ namespace tv {
 class UIRenameWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIRenameWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
 

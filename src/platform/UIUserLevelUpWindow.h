@@ -27,7 +27,7 @@ namespace tv {
 class UIUserLevelUpWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIUserLevelUpWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kMusicCategory = "music";
   static constexpr float kMusicVolumeWhileShown = 0.7f;

@@ -29,7 +29,7 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIMonthCardWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
   RegisterClass<FunctionManager, FrameworkModule>(registry);
   RegisterClass<UIFunction, engine::Behaviour, engine::Component>(registry);
-  engine::ComponentKinds::Global().DeclareFields<UIFunction>(UIFunction::TemplateFields());
+  engine::ComponentKinds::Global().DeclareFields<UIFunction>(UIFunction::Fields());
 }
 
 }  // namespace tv::progression

@@ -27,7 +27,7 @@ namespace tv {
 class UIFunction : public engine::Behaviour, public engine::PointerClickHandler {
  public:
   TV_CLASS_NAME(UIFunction);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Stores the feature and runs Init.
   void SetFunction(EFunction function);

@@ -31,16 +31,16 @@ void RegisterSailingTypes(engine::TypeRegistry& registry) {
   RegisterClass<UISailingRewardWindow, UIWindow, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UISailingWindow>(UISailingWindow::TemplateFields());
-  kinds.DeclareFields<UIBoxFlyRewardItem>(UIBoxFlyRewardItem::TemplateFields());
-  kinds.DeclareFields<UISailingSetWindow>(UISailingSetWindow::TemplateFields());
-  kinds.DeclareFields<UISailingSetBoxItem>(UISailingSetBoxItem::TemplateFields());
-  kinds.DeclareFields<UISailingLogWindow>(UISailingLogWindow::TemplateFields());
-  kinds.DeclareFields<UISailingDateItem>(UISailingDateItem::TemplateFields());
-  kinds.DeclareFields<UISailingLogItem>(UISailingLogItem::TemplateFields());
-  kinds.DeclareFields<UIOfflineRewardWindow>(UIOfflineRewardWindow::TemplateFields());
-  kinds.DeclareFields<UIQuickTreasureHuntWindow>(UIQuickTreasureHuntWindow::TemplateFields());
-  kinds.DeclareFields<UISailingRewardWindow>(UISailingRewardWindow::TemplateFields());
+  kinds.DeclareFields<UISailingWindow>(UISailingWindow::Fields());
+  kinds.DeclareFields<UIBoxFlyRewardItem>(UIBoxFlyRewardItem::Fields());
+  kinds.DeclareFields<UISailingSetWindow>(UISailingSetWindow::Fields());
+  kinds.DeclareFields<UISailingSetBoxItem>(UISailingSetBoxItem::Fields());
+  kinds.DeclareFields<UISailingLogWindow>(UISailingLogWindow::Fields());
+  kinds.DeclareFields<UISailingDateItem>(UISailingDateItem::Fields());
+  kinds.DeclareFields<UISailingLogItem>(UISailingLogItem::Fields());
+  kinds.DeclareFields<UIOfflineRewardWindow>(UIOfflineRewardWindow::Fields());
+  kinds.DeclareFields<UIQuickTreasureHuntWindow>(UIQuickTreasureHuntWindow::Fields());
+  kinds.DeclareFields<UISailingRewardWindow>(UISailingRewardWindow::Fields());
 }
 
 }  // namespace tv::sailing

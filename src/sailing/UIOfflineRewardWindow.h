@@ -31,7 +31,7 @@ namespace tv {
 class UIOfflineRewardWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIOfflineRewardWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using HideCallback = std::function<void()>;  // empty: none
 

@@ -30,7 +30,7 @@ namespace tv {
 class UISailingLogItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UISailingLogItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // "获得: " + the rewards as reward tips joined by ";", the mark when new; the text's preferred height.
   float Init(const SailingLog& log);
@@ -44,7 +44,7 @@ class UISailingLogItem : public engine::Behaviour {
 class UISailingDateItem : public engine::RecyclingCell {
  public:
   TV_CLASS_NAME(UISailingDateItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kLineGap = 33;
   static constexpr float kContentPadding = 27;
@@ -67,7 +67,7 @@ class UISailingDateItem : public engine::RecyclingCell {
 class UISailingLogWindow : public UIWindow, public engine::RecyclingListSource {
  public:
   TV_CLASS_NAME(UISailingLogWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float kMeasureHeight = 20000;
   static constexpr float kUnmeasuredHeight = 100;

@@ -22,7 +22,7 @@ namespace tv {
 class UISailingRewardWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UISailingRewardWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr size_t kScreenCount = 20;
 

@@ -31,7 +31,7 @@ namespace tv {
 class UISailingSetBoxItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UISailingSetBoxItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kChosenColor = "#FFFFFF";
   static constexpr const char* kNotChosenColor = "#7A77B1";
@@ -56,7 +56,7 @@ class UISailingSetBoxItem : public engine::Behaviour {
 class UISailingSetWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UISailingSetWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using CloseCallback = std::function<void()>;  // empty: none
 

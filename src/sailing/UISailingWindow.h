@@ -52,7 +52,7 @@ class RedDotNode;
 class UIBoxFlyRewardItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIBoxFlyRewardItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Icon and "+" + num, transparent and active; after indexDelay × index s the cue of gold (1) or
   // experience (1003), the animation "box_reward_fly", and inactive 0.5 s later.
@@ -70,7 +70,7 @@ class UIBoxFlyRewardItem : public engine::Behaviour {
 class UISailingWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UISailingWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // The tip state the module asks for: 0 none, 1 cost short, 2 producing, 3 boxes added, 4 full. Written
   // by the module whether or not a window exists.

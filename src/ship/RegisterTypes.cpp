@@ -29,10 +29,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIFormationLableItem, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UITeamEffectWindow>(UITeamEffectWindow::TemplateFields());
-  kinds.DeclareFields<UIRoomTagPanel>(UIRoomTagPanel::TemplateFields());
-  kinds.DeclareFields<UIPowerPanel>(UIPowerPanel::TemplateFields());
-  kinds.DeclareFields<UIFormationLableItem>(UIFormationLableItem::TemplateFields());
+  kinds.DeclareFields<UITeamEffectWindow>(UITeamEffectWindow::Fields());
+  kinds.DeclareFields<UIRoomTagPanel>(UIRoomTagPanel::Fields());
+  kinds.DeclareFields<UIPowerPanel>(UIPowerPanel::Fields());
+  kinds.DeclareFields<UIFormationLableItem>(UIFormationLableItem::Fields());
 
   DataCenter::makeBoatRecord = [](DataCenter& dataCenter) {
     dataCenter.SetBoatRecord(std::make_shared<DataCenterBoat>());

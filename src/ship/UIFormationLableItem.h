@@ -17,7 +17,7 @@ namespace tv {
 class UIFormationLableItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIFormationLableItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kCountColor = "ffffff";
   static constexpr const char* kNoneColor = "8B7164";

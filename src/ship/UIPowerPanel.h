@@ -16,7 +16,7 @@ namespace tv {
 class UIPowerPanel : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIPowerPanel);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float SHORTLENGTH = 335.0f;
   static constexpr float LONGLENGTH = 425.0f;

@@ -20,7 +20,7 @@ namespace tv {
 class UIRoomTagPanel : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoomTagPanel);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Keeps the room and its room-skill row (DataBoatRoom::GetBoatRoomSkillConfig).
   void InitPanel(std::shared_ptr<const DataBoatRoom> room);

@@ -28,7 +28,7 @@ namespace tv {
 class UITeamEffectWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UITeamEffectWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
 

@@ -16,7 +16,7 @@ enum class BreathType : int32_t { Scale = 0 };
 class BreathComponent : public engine::Behaviour {
  public:
   TV_CLASS_NAME(BreathComponent);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   BreathType breathType = BreathType::Scale;
   float scale_multiple = 1.2f;

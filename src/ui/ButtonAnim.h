@@ -18,7 +18,7 @@ class ButtonAnim : public engine::Behaviour,
                    public engine::PointerUpHandler {
  public:
   TV_CLASS_NAME(ButtonAnim);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   enum class ButtonAnimType : int32_t { Banner = 0, Normal_Button = 1, Small = 2 };
 

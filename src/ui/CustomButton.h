@@ -15,7 +15,7 @@ namespace tv {
 class CustomButton : public engine::Button {
  public:
   TV_CLASS_NAME(CustomButton);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using ButtonEvent = engine::Signal<>;
 

@@ -20,10 +20,10 @@ void RegisterButtonTypes(engine::TypeRegistry& registry) {
   RegisterClass<RepeatButton, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<ButtonAnim>(ButtonAnim::TemplateFields());
-  kinds.DeclareFields<ButtonSound>(ButtonSound::TemplateFields());
-  kinds.DeclareFields<CustomButton>(CustomButton::TemplateFields());
-  kinds.DeclareFields<RepeatButton>(RepeatButton::TemplateFields());
+  kinds.DeclareFields<ButtonAnim>(ButtonAnim::Fields());
+  kinds.DeclareFields<ButtonSound>(ButtonSound::Fields());
+  kinds.DeclareFields<CustomButton>(CustomButton::Fields());
+  kinds.DeclareFields<RepeatButton>(RepeatButton::Fields());
 }
 
 }  // namespace tv::ui

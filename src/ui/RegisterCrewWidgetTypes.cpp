@@ -17,7 +17,7 @@ namespace {
 template <class T>
 void RegisterWidget(engine::TypeRegistry& registry) {
   RegisterClass<T, engine::Behaviour, engine::Component>(registry);
-  engine::ComponentKinds::Global().DeclareFields<T>(T::TemplateFields());
+  engine::ComponentKinds::Global().DeclareFields<T>(T::Fields());
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ void RegisterItemDetailsTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIIgnoreRaycastAll, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIItemDetailsWindow>(UIItemDetailsWindow::TemplateFields());
-  kinds.DeclareFields<UIItemDetailsAccessItem>(UIItemDetailsAccessItem::TemplateFields());
+  kinds.DeclareFields<UIItemDetailsWindow>(UIItemDetailsWindow::Fields());
+  kinds.DeclareFields<UIItemDetailsAccessItem>(UIItemDetailsAccessItem::Fields());
 }
 
 }  // namespace tv::ui

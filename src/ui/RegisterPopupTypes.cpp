@@ -18,9 +18,9 @@ void RegisterPopupTypes(engine::TypeRegistry& registry) {
   RegisterClass<UILitAlertItem, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIAlertWindow>(UIAlertWindow::TemplateFields());
-  kinds.DeclareFields<UILitAlertWindow>(UILitAlertWindow::TemplateFields());
-  kinds.DeclareFields<UILitAlertItem>(UILitAlertItem::TemplateFields());
+  kinds.DeclareFields<UIAlertWindow>(UIAlertWindow::Fields());
+  kinds.DeclareFields<UILitAlertWindow>(UILitAlertWindow::Fields());
+  kinds.DeclareFields<UILitAlertItem>(UILitAlertItem::Fields());
 }
 
 }  // namespace tv::ui

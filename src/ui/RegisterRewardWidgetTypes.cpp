@@ -32,16 +32,16 @@ void RegisterRewardWidgetTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIFlyRewardsWindow, UIWindow, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIPropIcon>(UIPropIcon::TemplateFields());
-  kinds.DeclareFields<UIRewardIcon>(UIRewardIcon::TemplateFields());
-  kinds.DeclareFields<UIRewardItem>(UIRewardItem::TemplateFields());
-  kinds.DeclareFields<UIRewardItem_Detail>(UIRewardItem_Detail::TemplateFields());
-  kinds.DeclareFields<UIRewardItem_Simple>(UIRewardItem_Simple::TemplateFields());
-  kinds.DeclareFields<UICurrencyLabel>(UICurrencyLabel::TemplateFields());
-  kinds.DeclareFields<UIEarnRewardsItem>(UIEarnRewardsItem::TemplateFields());
-  kinds.DeclareFields<UIFlyRewardsItem>(UIFlyRewardsItem::TemplateFields());
-  kinds.DeclareFields<UIEarnRewardsWindow>(UIEarnRewardsWindow::TemplateFields());
-  kinds.DeclareFields<UIFlyRewardsWindow>(UIFlyRewardsWindow::TemplateFields());
+  kinds.DeclareFields<UIPropIcon>(UIPropIcon::Fields());
+  kinds.DeclareFields<UIRewardIcon>(UIRewardIcon::Fields());
+  kinds.DeclareFields<UIRewardItem>(UIRewardItem::Fields());
+  kinds.DeclareFields<UIRewardItem_Detail>(UIRewardItem_Detail::Fields());
+  kinds.DeclareFields<UIRewardItem_Simple>(UIRewardItem_Simple::Fields());
+  kinds.DeclareFields<UICurrencyLabel>(UICurrencyLabel::Fields());
+  kinds.DeclareFields<UIEarnRewardsItem>(UIEarnRewardsItem::Fields());
+  kinds.DeclareFields<UIFlyRewardsItem>(UIFlyRewardsItem::Fields());
+  kinds.DeclareFields<UIEarnRewardsWindow>(UIEarnRewardsWindow::Fields());
+  kinds.DeclareFields<UIFlyRewardsWindow>(UIFlyRewardsWindow::Fields());
 }
 
 }  // namespace tv::ui

@@ -24,11 +24,11 @@ void RegisterRichTextTypes(engine::TypeRegistry& registry) {
   RegisterClass<UIEffect_OnceScale, engine::Behaviour, engine::Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<XT::XText>(XT::XText::TemplateFields());
-  kinds.DeclareFields<TextJump>(TextJump::TemplateFields());
-  kinds.DeclareFields<TextOutline>(TextOutline::TemplateFields());
-  kinds.DeclareFields<TextSpacing>(TextSpacing::TemplateFields());
-  kinds.DeclareFields<BreathComponent>(BreathComponent::TemplateFields());
+  kinds.DeclareFields<XT::XText>(XT::XText::Fields());
+  kinds.DeclareFields<TextJump>(TextJump::Fields());
+  kinds.DeclareFields<TextOutline>(TextOutline::Fields());
+  kinds.DeclareFields<TextSpacing>(TextSpacing::Fields());
+  kinds.DeclareFields<BreathComponent>(BreathComponent::Fields());
 }
 
 }  // namespace tv::ui

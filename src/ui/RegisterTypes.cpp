@@ -38,12 +38,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterClass<WindowAnimationFade, WindowAnimationTime, WindowAnimation, Behaviour, Component>(registry);
 
   engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UI>(UI::TemplateFields());
-  kinds.DeclareFields<UIWindow>(UIWindow::TemplateFields());
-  kinds.DeclareFields<WindowAnimationMove>(WindowAnimationMove::TemplateFields());
-  kinds.DeclareFields<WindowAnimationPopupBelow>(WindowAnimationPopupBelow::TemplateFields());
-  kinds.DeclareFields<WindowAnimationScale>(WindowAnimationScale::TemplateFields());
-  kinds.DeclareFields<WindowAnimationTime>(WindowAnimationTime::TemplateFields());
+  kinds.DeclareFields<UI>(UI::Fields());
+  kinds.DeclareFields<UIWindow>(UIWindow::Fields());
+  kinds.DeclareFields<WindowAnimationMove>(WindowAnimationMove::Fields());
+  kinds.DeclareFields<WindowAnimationPopupBelow>(WindowAnimationPopupBelow::Fields());
+  kinds.DeclareFields<WindowAnimationScale>(WindowAnimationScale::Fields());
+  kinds.DeclareFields<WindowAnimationTime>(WindowAnimationTime::Fields());
 
   RegisterRichTextTypes(registry);
   RegisterButtonTypes(registry);

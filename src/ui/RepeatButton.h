@@ -17,7 +17,7 @@ class RepeatButton : public engine::Behaviour,
                      public engine::PointerExitHandler {
  public:
   TV_CLASS_NAME(RepeatButton);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   bool invokeOnce = false;
   bool hadInvoke = false;

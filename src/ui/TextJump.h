@@ -14,7 +14,7 @@ namespace tv {
 class TextJump : public engine::Behaviour {
  public:
   TV_CLASS_NAME(TextJump);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Frames a count takes; 0 or below shows the end value at once.
   int32_t jumpTime = 10;

@@ -28,7 +28,7 @@ namespace tv {
 class TextOutline : public engine::MeshEffect {
  public:
   TV_CLASS_NAME(TextOutline);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr std::string_view sOutlineShader = "Nalt/UI/TextOutline";
 

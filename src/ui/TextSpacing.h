@@ -18,7 +18,7 @@ namespace tv {
 class TextSpacing : public engine::MeshEffect {
  public:
   TV_CLASS_NAME(TextSpacing);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // The span of one text line in the triangle stream: six stream vertices per character.
   class Line {

@@ -51,7 +51,7 @@ namespace tv {
 class UI : public SingletonGameObject<UI> {
  public:
   TV_CLASS_NAME(UI);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using WindowList = std::vector<engine::Ref<UIWindow>>;
 

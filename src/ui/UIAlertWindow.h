@@ -22,7 +22,7 @@ namespace tv {
 class UIAlertWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIAlertWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using Action = std::function<void()>;  // empty: none
 

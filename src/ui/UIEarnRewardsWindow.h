@@ -36,7 +36,7 @@ namespace tv {
 class UIEarnRewardsWindow : public UIWindow {
  public:
   TV_CLASS_NAME(UIEarnRewardsWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using CloseAction = std::function<void()>;  // empty: none
 

@@ -30,7 +30,7 @@ class IItemDetailsFunc {
 class UIItemDetailsAccessItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIItemDetailsAccessItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Binds the row to the jump row of jumpId and to the popup, which must be a component (it is held by
   // safe handle). Without a jump row the label is emptied and the error names the id.

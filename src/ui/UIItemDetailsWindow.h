@@ -37,7 +37,7 @@ namespace tv {
 class UIItemDetailsWindow : public UIWindow, public IItemDetailsFunc {
  public:
   TV_CLASS_NAME(UIItemDetailsWindow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using GotoCallback = std::function<void()>;  // empty: none
 

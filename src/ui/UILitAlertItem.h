@@ -25,7 +25,7 @@ namespace tv {
 class UILitAlertItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UILitAlertItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Fills the labels, marks the item busy, puts it at startPos with alpha 0, activates it, draws it
   // above the other toasts and plays the sequence.

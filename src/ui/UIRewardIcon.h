@@ -51,7 +51,7 @@ struct RewardLook {
 class UIRewardIcon : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRewardIcon);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Shows the id's look and hides the other one (no count, no quality).
   void RefreshShow(int32_t id);

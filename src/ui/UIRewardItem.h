@@ -31,7 +31,7 @@ namespace tv {
 class UIRewardItem : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRewardItem);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float REWARD_ITEM_DELAY = 0.075f;
   static constexpr int32_t kDefaultLineNum = 5;

@@ -19,7 +19,7 @@ namespace tv {
 class UIRewardItem_Detail : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRewardItem_Detail);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using GotoCallback = std::function<void()>;  // empty: none
 

@@ -27,7 +27,7 @@ namespace tv {
 class UIRewardItem_Simple : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRewardItem_Simple);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr float REWARD_ITEM_DELAY = 0.075f;
   static constexpr int32_t SCROLL_LINE_COUNT = 4;

@@ -21,7 +21,7 @@ namespace tv {
 class UIRoleAnim : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleAnim);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kIdleAnimation = "idle4";
 

@@ -17,7 +17,7 @@ namespace tv {
 class UIRoleStar : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleStar);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Stars with an index below starCount shown at alpha 1, the others hidden.
   void RefreshShow(int32_t starCount);

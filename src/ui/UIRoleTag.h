@@ -16,7 +16,7 @@ namespace tv {
 class UIRoleTag : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoleTag);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Name text = the tag's tagName; the icon shows the tag lit. No tag: nothing.
   void RefreshTag(const UIRoomTag::TagRow& tag);

@@ -24,7 +24,7 @@ class ConfigRoleTag;
 class UIRoomTag : public engine::Behaviour {
  public:
   TV_CLASS_NAME(UIRoomTag);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using TagRow = std::shared_ptr<const ConfigRoleTag>;
   using Pool = std::vector<engine::Ref<UIRoomTag>>;

@@ -24,7 +24,7 @@ class UITouch : public engine::Behaviour,
                 public engine::EndDragHandler {
  public:
   TV_CLASS_NAME(UITouch);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   using PointerCallback = std::function<void(engine::PointerEvent&)>;
 

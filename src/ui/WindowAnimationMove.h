@@ -20,7 +20,7 @@ namespace tv {
 class WindowAnimationMove : public WindowAnimation {
  public:
   TV_CLASS_NAME(WindowAnimationMove);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   bool IsHaveAnimation() const override { return mRoot.Get() != nullptr; }
   void PlayShowAnimation(Completion completion) override;

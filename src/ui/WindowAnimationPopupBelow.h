@@ -13,7 +13,7 @@ namespace tv {
 class WindowAnimationPopupBelow : public WindowAnimation {
  public:
   TV_CLASS_NAME(WindowAnimationPopupBelow);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   bool IsHaveAnimation() const override { return mRoot.Get() != nullptr; }
   bool IsHaveHideAnimation() const override { return false; }

@@ -21,7 +21,7 @@ namespace tv {
 class WindowAnimationScale : public WindowAnimation {
  public:
   TV_CLASS_NAME(WindowAnimationScale);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kPopupSound = "ui_common_popup";
 

@@ -14,7 +14,7 @@ namespace tv {
 class WindowAnimationTime : public WindowAnimation {
  public:
   TV_CLASS_NAME(WindowAnimationTime);
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   // Records the time only.
   void PlayShowAnimation(Completion completion) override;
