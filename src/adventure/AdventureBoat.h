@@ -19,7 +19,7 @@ namespace tv {
 
 class AdventureBoat : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureBoat);
+  TV_CLASS(AdventureBoat, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float kMoveSeconds = 1.2f;

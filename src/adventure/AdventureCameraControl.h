@@ -18,7 +18,7 @@ enum class FollowMode { Jump, Animated };
 
 class AdventureCameraControl : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureCameraControl);
+  TV_CLASS(AdventureCameraControl, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float kPixelsPerUnit = 80.0f;

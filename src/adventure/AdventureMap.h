@@ -52,7 +52,7 @@ class GameCase;
 
 class AdventureMap : public SingletonGameObject<AdventureMap> {
  public:
-  TV_CLASS_NAME(AdventureMap);
+  TV_CLASS(AdventureMap, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr std::string_view kTemplatePath = "Adventure/AdventureMap.prefab";
@@ -190,7 +190,7 @@ class AdventureMap : public SingletonGameObject<AdventureMap> {
 // Takes taps on the lost-battle marker for the map (templates cannot name click handlers).
 class AdventureFailBattleIcon : public engine::Behaviour, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(AdventureFailBattleIcon);
+  TV_CLASS(AdventureFailBattleIcon, engine::Behaviour);
   void OnPointerClick(engine::PointerEvent& event) override;
 };
 

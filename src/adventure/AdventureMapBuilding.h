@@ -12,7 +12,7 @@ namespace tv {
 
 class AdventureMapBuilding : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureMapBuilding);
+  TV_CLASS(AdventureMapBuilding, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Keeps the colour and sets its alpha; nothing without a sprite renderer.

@@ -13,7 +13,7 @@ namespace tv {
 
 class AdventureMapProp : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureMapProp);
+  TV_CLASS(AdventureMapProp, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr std::string_view kBackgroundPrefix = "universal_img_role_round";

@@ -14,7 +14,7 @@ namespace tv {
 
 class AdventureMapTips : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureMapTips);
+  TV_CLASS(AdventureMapTips, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float kMaxStartDelay = 1.5f;

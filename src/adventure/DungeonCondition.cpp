@@ -9,6 +9,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/LenientNumber.h"
 #include "framework/Log.h"
+#include "framework/Register.h"
 #include "framework/UtilString.h"
 #include "port/PortManager.h"
 
@@ -123,9 +124,9 @@ bool DungeonConditionGroup::GetResult() const {
 }
 
 void RegisterDungeonConditions(engine::TypeRegistry& registry) {
-  RegisterClass<DungeonConditionUnConditional, DungeonCondition>(registry);
-  RegisterClass<DungeonConditionUserLevel, DungeonCondition>(registry);
-  RegisterClass<DungeonConditionBuildingLevel, DungeonCondition>(registry);
+  Register<DungeonConditionUnConditional>(registry);
+  Register<DungeonConditionUserLevel>(registry);
+  Register<DungeonConditionBuildingLevel>(registry);
 }
 
 }  // namespace tv

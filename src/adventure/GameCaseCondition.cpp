@@ -10,6 +10,7 @@
 #include "data/DataCenterUser.h"
 #include "framework/EnumNames.h"
 #include "framework/Log.h"
+#include "framework/Register.h"
 #include "framework/UtilString.h"
 #include "ship/DataCenterBoat.h"
 
@@ -150,14 +151,14 @@ bool GameCaseConditionGroup::GetResult() const {
 }
 
 void RegisterGameCaseConditions(engine::TypeRegistry& registry) {
-  RegisterClass<GameCaseConditionUnConditional, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionCompleteCase, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionGainedCrew, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionBattleCrew, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionBattleCrewLabel, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionGainedProp, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionBattleResult, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionTotalPower, GameCaseCondition>(registry);
+  Register<GameCaseConditionUnConditional>(registry);
+  Register<GameCaseConditionCompleteCase>(registry);
+  Register<GameCaseConditionGainedCrew>(registry);
+  Register<GameCaseConditionBattleCrew>(registry);
+  Register<GameCaseConditionBattleCrewLabel>(registry);
+  Register<GameCaseConditionGainedProp>(registry);
+  Register<GameCaseConditionBattleResult>(registry);
+  Register<GameCaseConditionTotalPower>(registry);
 }
 
 }  // namespace tv

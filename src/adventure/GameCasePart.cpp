@@ -5,8 +5,8 @@
 #include "adventure/AdventureManager.h"
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
-#include "adventure/UIExploreWindow.h"
 #include "adventure/StoryManager.h"
+#include "adventure/UIExploreWindow.h"
 #include "battle/DataBattleParam.h"
 #include "battle/UIBattleLoadWindow.h"
 #include "engine/core/Delegate.h"
@@ -14,6 +14,7 @@
 #include "framework/AdventureEventArgs.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/Register.h"
 #include "framework/UtilString.h"
 #include "ui/UI.h"
 
@@ -193,9 +194,9 @@ bool GameCasePartGroup::IsHaveBattlePart() const {
 }
 
 void RegisterGameCaseParts(engine::TypeRegistry& registry) {
-  RegisterClass<GameCasePartPlot, GameCasePart>(registry);
-  RegisterClass<GameCasePartBattle, GameCasePart>(registry);
-  RegisterClass<GameCasePartExplore, GameCasePart>(registry);
+  Register<GameCasePartPlot>(registry);
+  Register<GameCasePartBattle>(registry);
+  Register<GameCasePartExplore>(registry);
 }
 
 }  // namespace tv

@@ -7,34 +7,20 @@
 #include "adventure/UIAdventureHallItem.h"
 #include "adventure/UIAdventureHallWindow.h"
 #include "adventure/UIAdventureWindow.h"
-#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
-#include "ui/UIWindow.h"
+#include "framework/Register.h"
 
 namespace tv::adventure {
 
 void RegisterAdventureScreenTypes(engine::TypeRegistry& registry) {
-  using engine::Behaviour;
-  using engine::Component;
-  RegisterClass<UIAdventureWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIAdventureChapterWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIAdventureChapterItem, Behaviour, Component>(registry);
-  RegisterClass<UIAdventureChapterPoint, Behaviour, Component>(registry);
-  RegisterClass<UIAdventureChapterNoteWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIAdventureChapterWarningWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIAdventureHallWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIAdventureHallItem, Behaviour, Component>(registry);
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIAdventureWindow>(UIAdventureWindow::Fields());
-  kinds.DeclareFields<UIAdventureChapterWindow>(UIAdventureChapterWindow::Fields());
-  kinds.DeclareFields<UIAdventureChapterItem>(UIAdventureChapterItem::Fields());
-  kinds.DeclareFields<UIAdventureChapterPoint>(UIAdventureChapterPoint::Fields());
-  kinds.DeclareFields<UIAdventureChapterNoteWindow>(UIAdventureChapterNoteWindow::Fields());
-  kinds.DeclareFields<UIAdventureChapterWarningWindow>(UIAdventureChapterWarningWindow::Fields());
-  kinds.DeclareFields<UIAdventureHallWindow>(UIAdventureHallWindow::Fields());
-  kinds.DeclareFields<UIAdventureHallItem>(UIAdventureHallItem::Fields());
+  Register<UIAdventureWindow>(registry);
+  Register<UIAdventureChapterWindow>(registry);
+  Register<UIAdventureChapterItem>(registry);
+  Register<UIAdventureChapterPoint>(registry);
+  Register<UIAdventureChapterNoteWindow>(registry);
+  Register<UIAdventureChapterWarningWindow>(registry);
+  Register<UIAdventureHallWindow>(registry);
+  Register<UIAdventureHallItem>(registry);
 }
 
 }  // namespace tv::adventure

@@ -35,7 +35,7 @@ class RudderController : public engine::Behaviour,
                          public engine::DragHandler,
                          public engine::EndDragHandler {
  public:
-  TV_CLASS_NAME(RudderController);
+  TV_CLASS(RudderController, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr int32_t MAX_QUALITY_NUM = 5;

@@ -29,7 +29,7 @@ enum class SailDirection : int32_t { Null = 0, Left = 1, Right = 2, Up = 3, Down
 
 class SailMoveCommpnent : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(SailMoveCommpnent);
+  TV_CLASS(SailMoveCommpnent, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr int32_t oriSpeed = 10;

@@ -6,6 +6,7 @@
 #include "adventure/TrialsText.h"
 #include "data/ConfigTables.h"
 #include "framework/Log.h"
+#include "framework/Register.h"
 #include "framework/Util.h"
 #include "framework/UtilString.h"
 
@@ -124,10 +125,10 @@ std::vector<int32_t> TrialsStarConditionGroup::GetSatisfiedIds(const BattleResul
 }
 
 void RegisterTrialsStarConditions(engine::TypeRegistry& registry) {
-  RegisterClass<TrialsStarConditionVictory, TrialsStarCondition>(registry);
-  RegisterClass<TrialsStarConditionRoundVictory, TrialsStarCondition>(registry);
-  RegisterClass<TrialsStarConditionBattleLabel, TrialsStarCondition>(registry);
-  RegisterClass<TrialsStarConditionRemainingHpRatio, TrialsStarCondition>(registry);
+  Register<TrialsStarConditionVictory>(registry);
+  Register<TrialsStarConditionRoundVictory>(registry);
+  Register<TrialsStarConditionBattleLabel>(registry);
+  Register<TrialsStarConditionRemainingHpRatio>(registry);
 }
 
 }  // namespace tv

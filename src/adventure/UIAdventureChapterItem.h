@@ -25,7 +25,7 @@ class UIAdventureChapterWindow;
 
 class UIAdventureChapterItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIAdventureChapterItem);
+  TV_CLASS(UIAdventureChapterItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Name, cover "Sailing/Texture/" + faceImg + ".jpg"; progress for Pass and Playing; the cleared stamp

@@ -24,7 +24,7 @@ namespace tv {
 
 class UIAdventureChapterNoteWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAdventureChapterNoteWindow);
+  TV_CLASS(UIAdventureChapterNoteWindow, UIWindow);
   static engine::FieldList Fields();
 
   using EnterCallback = std::function<void()>;  // empty: none

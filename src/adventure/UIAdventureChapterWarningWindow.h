@@ -19,7 +19,7 @@ namespace tv {
 
 class UIAdventureChapterWarningWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAdventureChapterWarningWindow);
+  TV_CLASS(UIAdventureChapterWarningWindow, UIWindow);
   static engine::FieldList Fields();
 
   using EnterCallback = std::function<void()>;  // empty: none

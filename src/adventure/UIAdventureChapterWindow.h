@@ -23,7 +23,7 @@ namespace tv {
 // The link between two chapter entries: passed once the history chapter reaches the first of them.
 class UIAdventureChapterPoint : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIAdventureChapterPoint);
+  TV_CLASS(UIAdventureChapterPoint, engine::Behaviour);
   static engine::FieldList Fields();
 
   void SetPassed(bool passed);
@@ -34,7 +34,7 @@ class UIAdventureChapterPoint : public engine::Behaviour {
 
 class UIAdventureChapterWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAdventureChapterWindow);
+  TV_CLASS(UIAdventureChapterWindow, UIWindow);
   static engine::FieldList Fields();
 
   void Show() override;

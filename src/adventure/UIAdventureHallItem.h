@@ -32,7 +32,7 @@ class RedDotNode;
 
 class UIAdventureHallItem : public engine::Behaviour, public IAdventureHallItem {
  public:
-  TV_CLASS_NAME(UIAdventureHallItem);
+  TV_CLASS(UIAdventureHallItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kCountdownInvoke = "RefreshCountdown";

@@ -31,7 +31,7 @@ class RedDotNode;
 
 class UIAdventureHallWindow : public UIWindow, public IAdventureHallWindow, public IAdventureHallItem {
  public:
-  TV_CLASS_NAME(UIAdventureHallWindow);
+  TV_CLASS(UIAdventureHallWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr const char* kTrialsRedDotPath = "Adventure/AdventureTrials";

@@ -29,7 +29,7 @@ namespace tv {
 
 class UIAdventureWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAdventureWindow);
+  TV_CLASS(UIAdventureWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr const char* kClearedSuffix = "（已通关）";

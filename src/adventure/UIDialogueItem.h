@@ -19,7 +19,7 @@ namespace tv {
 
 class UIDialogueItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIDialogueItem);
+  TV_CLASS(UIDialogueItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Stops every running text animation, plays the show animation and listens for the ends.

@@ -26,7 +26,7 @@ class UIDungeonChoiceRewardItem;
 
 class UIDungeonChoiceNameItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIDungeonChoiceNameItem);
+  TV_CLASS(UIDungeonChoiceNameItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kUnlockedBg = "adventure_img_bottom01";

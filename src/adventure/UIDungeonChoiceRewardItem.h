@@ -19,7 +19,7 @@ namespace tv {
 
 class UIDungeonChoiceRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIDungeonChoiceRewardItem);
+  TV_CLASS(UIDungeonChoiceRewardItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Shows the tile for the pair [flag, prop id]; the badge when `showFirstPass` and the flag is 1. An item

@@ -29,7 +29,7 @@ class UIDungeonChoiceNameItem;
 
 class UIDungeonChoiceWindow : public UIWindow, public IDungeonNameItemFunc {
  public:
-  TV_CLASS_NAME(UIDungeonChoiceWindow);
+  TV_CLASS(UIDungeonChoiceWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr float kRowHeight = 130;

@@ -22,7 +22,7 @@ namespace tv {
 
 class UIExploreWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIExploreWindow);
+  TV_CLASS(UIExploreWindow, UIWindow);
   static engine::FieldList Fields();
 
   // The set type is not used.

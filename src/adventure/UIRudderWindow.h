@@ -25,7 +25,7 @@ namespace tv {
 
 class UIRudderWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRudderWindow);
+  TV_CLASS(UIRudderWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr const char* kCaptainEmptyTips = "船长为空，请编队";

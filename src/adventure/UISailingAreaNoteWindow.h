@@ -23,7 +23,7 @@ namespace tv {
 
 class UISailingAreaNoteWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingAreaNoteWindow);
+  TV_CLASS(UISailingAreaNoteWindow, UIWindow);
   static engine::FieldList Fields();
 
   void ShowWindow(const ConfigRowPtr<ConfigSailingArea>& row, std::function<void()> enterCallback);

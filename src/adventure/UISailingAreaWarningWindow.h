@@ -20,7 +20,7 @@ namespace tv {
 
 class UISailingAreaWarningWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingAreaWarningWindow);
+  TV_CLASS(UISailingAreaWarningWindow, UIWindow);
   static engine::FieldList Fields();
 
   // "需要完成第{0}章节后解锁" with the missing chapter; "" when none is missing.

@@ -47,7 +47,7 @@ class SailingAreaUnlock {
 // One sea area of the list.
 class UISailingAreaItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISailingAreaItem);
+  TV_CLASS(UISailingAreaItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   void Refresh(const ConfigRowPtr<ConfigSailingArea>& row, AreaState areaState,
@@ -78,7 +78,7 @@ class UISailingAreaItem : public engine::Behaviour {
 
 class UISailingAreaWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingAreaWindow);
+  TV_CLASS(UISailingAreaWindow, UIWindow);
   static engine::FieldList Fields();
 
   void Show() override;

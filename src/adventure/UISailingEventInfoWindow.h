@@ -24,7 +24,7 @@ namespace tv {
 // One kind of sea event.
 class SailInfoItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(SailInfoItem);
+  TV_CLASS(SailInfoItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // The entry's text: the kind's name and its chance in percent.
@@ -39,7 +39,7 @@ class SailInfoItem : public engine::Behaviour {
 
 class UISailingEventInfoWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingEventInfoWindow);
+  TV_CLASS(UISailingEventInfoWindow, UIWindow);
   static engine::FieldList Fields();
 
   void OnClickClose() { Hide(); }

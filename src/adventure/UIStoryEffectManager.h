@@ -18,7 +18,7 @@ namespace tv {
 
 class UIStoryEffectManager : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIStoryEffectManager);
+  TV_CLASS(UIStoryEffectManager, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float kEyeClosedHeight = 1400.0f;

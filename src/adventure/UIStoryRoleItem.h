@@ -15,7 +15,7 @@ namespace tv {
 
 class UIStoryRoleItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIStoryRoleItem);
+  TV_CLASS(UIStoryRoleItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Loads the picture of the figure (crew ids 10000-19999 from the crew row, others from the monster row),

@@ -44,7 +44,7 @@ namespace tv {
 // One choice button: its text and the story id it jumps to.
 class UIOptionBtnItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIOptionBtnItem);
+  TV_CLASS(UIOptionBtnItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Sets the running row's next story to jumpId, then lets the story go on.
@@ -59,7 +59,7 @@ class UIOptionBtnItem : public engine::Behaviour {
 
 class UIStoryWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIStoryWindow);
+  TV_CLASS(UIStoryWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr float CAMERA_SPEED = 540.0f;

@@ -43,7 +43,7 @@ void ShowTrialsReward(int32_t id, int32_t count, const UITrialsStarFunc* sprites
 
 class UITrialsRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITrialsRewardItem);
+  TV_CLASS(UITrialsRewardItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Shows the entry [id, count]; an entry shorter than two numbers shows nothing.
@@ -63,7 +63,7 @@ class UITrialsRewardItem : public engine::Behaviour {
 
 class UITrialsItem : public engine::RecyclingCell {
  public:
-  TV_CLASS_NAME(UITrialsItem);
+  TV_CLASS(UITrialsItem, engine::RecyclingCell);
   static engine::FieldList Fields();
 
   static constexpr const char* kEffectOnColor = "#EDAF46";

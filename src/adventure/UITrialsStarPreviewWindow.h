@@ -26,7 +26,7 @@ class TrialsStarCondition;
 
 class UITrialsStarNoteItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITrialsStarNoteItem);
+  TV_CLASS(UITrialsStarNoteItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   void RefreshShow(const TrialsStarCondition& condition, bool lit, const UITrialsStarFunc* owner);
@@ -38,7 +38,7 @@ class UITrialsStarNoteItem : public engine::Behaviour {
 
 class UITrialsStarPreviewWindow : public UIWindow, public UITrialsStarFunc {
  public:
-  TV_CLASS_NAME(UITrialsStarPreviewWindow);
+  TV_CLASS(UITrialsStarPreviewWindow, UIWindow);
   static engine::FieldList Fields();
 
   // Stores the stage, shows the window and lists its conditions (surplus notes hidden).

@@ -25,7 +25,7 @@ class UITrialsFunc;
 
 class UITrialsStarReward : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITrialsStarReward);
+  TV_CLASS(UITrialsStarReward, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kBoxClosed = "adventure_img_box01";

@@ -26,7 +26,7 @@ class ConfigTrialsStarReward;
 
 class UITrialsStarRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITrialsStarRewardItem);
+  TV_CLASS(UITrialsStarRewardItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // The entry [id, count]; shorter entries show nothing.
@@ -40,7 +40,7 @@ class UITrialsStarRewardItem : public engine::Behaviour {
 
 class UITrialsStarRewardPreviewWindow : public UIWindow, public UITrialsStarFunc {
  public:
-  TV_CLASS_NAME(UITrialsStarRewardPreviewWindow);
+  TV_CLASS(UITrialsStarRewardPreviewWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr float kItemScale = 0.9f;

@@ -36,7 +36,7 @@ class IAdventureHallItem;
 
 class UITrialsWindow : public UIWindow, public UITrialsFunc, public engine::RecyclingListSource {
  public:
-  TV_CLASS_NAME(UITrialsWindow);
+  TV_CLASS(UITrialsWindow, UIWindow);
   static engine::FieldList Fields();
 
   // Cells listed beyond the current progress index.

@@ -28,7 +28,7 @@ namespace tv {
 
 class BattleActManager : public SingletonGameObject<BattleActManager> {
  public:
-  TV_CLASS_NAME(BattleActManager);
+  TV_CLASS(BattleActManager, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kSceneFolder = "Battle/Scene/";

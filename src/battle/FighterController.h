@@ -27,7 +27,7 @@ namespace tv {
 
 class FighterController : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(FighterController);
+  TV_CLASS(FighterController, engine::Behaviour);
   static engine::FieldList Fields();
 
   // The layer the figures are put on.

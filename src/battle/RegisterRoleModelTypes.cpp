@@ -2,14 +2,13 @@
 
 #include "battle/RoleLoaderManager.h"
 #include "battle/RoleModel.h"
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 
 namespace tv::battle {
 
 void RegisterRoleModelTypes(engine::TypeRegistry& registry) {
-  RegisterClass<RoleLoaderManager, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<RoleModel, engine::Behaviour, engine::Component>(registry);
+  Register<RoleLoaderManager>(registry);
+  Register<RoleModel>(registry);
 }
 
 }  // namespace tv::battle

@@ -30,7 +30,7 @@ namespace tv {
 
 class UIBattleLoadWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBattleLoadWindow);
+  TV_CLASS(UIBattleLoadWindow, UIWindow);
   static engine::FieldList Fields();
 
   using BattleCallBack = std::function<void(const BattleResult&)>;

@@ -37,7 +37,7 @@ namespace tv {
 
 class UIBattleResultWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBattleResultWindow);
+  TV_CLASS(UIBattleResultWindow, UIWindow);
   static engine::FieldList Fields();
 
   using JumpAction = std::function<void()>;  // empty: none

@@ -47,7 +47,7 @@ class DataUIFighter {
 
 class UIBattleWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBattleWindow);
+  TV_CLASS(UIBattleWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr int32_t MIN_TIMESCALE = 1;

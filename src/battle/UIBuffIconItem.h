@@ -15,7 +15,7 @@ namespace tv {
 
 class UIBuffIconItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIBuffIconItem);
+  TV_CLASS(UIBuffIconItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // "skill05" for 5, "skill10" for 10.

@@ -17,7 +17,7 @@ namespace tv {
 
 class UISkillInfoItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISkillInfoItem);
+  TV_CLASS(UISkillInfoItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   void Show(const std::string& skillName, int32_t roleId, const std::string& clipName);

@@ -19,7 +19,7 @@ namespace tv {
 
 class UITextInfoItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITextInfoItem);
+  TV_CLASS(UITextInfoItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   void Show(const std::string& text, const std::string& clipName, float seconds);

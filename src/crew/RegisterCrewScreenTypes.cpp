@@ -1,6 +1,5 @@
 #include "crew/RegisterCrewScreenTypes.h"
 
-#include "crew/CrewTypeRegistration.h"
 #include "crew/UIBindingSkillItem.h"
 #include "crew/UIBindingSkillWindow.h"
 #include "crew/UILevelUpConsumeItem.h"
@@ -17,30 +16,29 @@
 #include "crew/UIRoleTagPanel.h"
 #include "crew/UIRoleUpEffect.h"
 #include "crew/UISkillLevelUpItem.h"
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 #include "ui/UI.h"
 #include "ui/UIRewardItem_Detail.h"
-#include "ui/UIWindow.h"
 
 namespace tv::crew {
+
 void RegisterCrewScreenTypes(engine::TypeRegistry& registry) {
-  RegisterWidget<UIBindingSkillItem>(registry);
-  RegisterWidget<UIRoleDetailItem>(registry);
-  RegisterWidget<UIRoleSelectButton>(registry);
-  RegisterWidget<UILevelUpConsumeItem>(registry);
-  RegisterWidget<UISkillLevelUpItem>(registry);
-  RegisterWidget<UIRoleDetailInfoPanel>(registry);
-  RegisterWidget<UIRoleDetailLevelUpPanel>(registry);
-  RegisterWidget<UIRoleDetailStarUpPanel>(registry);
-  RegisterWidget<UIRoleUpEffect>(registry);
-  RegisterWidget<UIRoleMainItem>(registry);
-  RegisterWidget<UIRoleMainQualityBtn>(registry);
-  RegisterWidget<UIRoleSkillIcon>(registry);
-  RegisterWidget<UIRoleTagPanel>(registry);
-  RegisterScreen<UIBindingSkillWindow>(registry);
-  RegisterScreen<UIRoleDetailWindow>(registry);
-  RegisterScreen<UIRoleMainWindow>(registry);
+  Register<UIBindingSkillItem>(registry);
+  Register<UIRoleDetailItem>(registry);
+  Register<UIRoleSelectButton>(registry);
+  Register<UILevelUpConsumeItem>(registry);
+  Register<UISkillLevelUpItem>(registry);
+  Register<UIRoleDetailInfoPanel>(registry);
+  Register<UIRoleDetailLevelUpPanel>(registry);
+  Register<UIRoleDetailStarUpPanel>(registry);
+  Register<UIRoleUpEffect>(registry);
+  Register<UIRoleMainItem>(registry);
+  Register<UIRoleMainQualityBtn>(registry);
+  Register<UIRoleSkillIcon>(registry);
+  Register<UIRoleTagPanel>(registry);
+  Register<UIBindingSkillWindow>(registry);
+  Register<UIRoleDetailWindow>(registry);
+  Register<UIRoleMainWindow>(registry);
 
   UIRewardItem_Detail::showRoleDetail = [](int32_t roleId) {
     if (!UI::instance) return;

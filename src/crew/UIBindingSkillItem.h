@@ -24,7 +24,7 @@ class UIBindingSkillWindow;
 
 class UIBindingSkillItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIBindingSkillItem);
+  TV_CLASS(UIBindingSkillItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kActivePicture = "crew_bondage_img_role";

@@ -23,7 +23,7 @@ namespace tv {
 
 class UIBindingSkillWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBindingSkillWindow);
+  TV_CLASS(UIBindingSkillWindow, UIWindow);
   static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none

@@ -23,7 +23,7 @@ namespace tv {
 
 class UIFolderRoleItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIFolderRoleItem);
+  TV_CLASS(UIFolderRoleItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   void Refresh(std::shared_ptr<const ConfigRole> role);

@@ -23,7 +23,7 @@ namespace tv {
 
 class UILevelUpConsumeItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UILevelUpConsumeItem);
+  TV_CLASS(UILevelUpConsumeItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr int32_t kStarUpItem = 10;

@@ -31,7 +31,7 @@ namespace tv {
 
 class UINewRoleWindow : public NewRoleRevealWindow {
  public:
-  TV_CLASS_NAME(UINewRoleWindow);
+  TV_CLASS(UINewRoleWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr float kInfoHiddenY = -1400;

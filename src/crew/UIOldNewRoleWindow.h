@@ -39,7 +39,7 @@ namespace tv {
 
 class UIOldNewRoleWindow : public NewRoleRevealWindow {
  public:
-  TV_CLASS_NAME(UIOldNewRoleWindow);
+  TV_CLASS(UIOldNewRoleWindow, UIWindow);
   static engine::FieldList Fields();
 
   // The window shows, the opening state begins and the first member is revealed.

@@ -20,7 +20,7 @@ namespace tv {
 
 class UIRoleCollecFoldPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleCollecFoldPanel);
+  TV_CLASS(UIRoleCollecFoldPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float kScrollTime = 0.4f;

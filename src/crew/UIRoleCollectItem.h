@@ -24,7 +24,7 @@ class UIRoleCollecFoldPanel;
 
 class UIRoleCollectItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleCollectItem);
+  TV_CLASS(UIRoleCollectItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float EleasticSpeed = 0.3f;

@@ -20,7 +20,7 @@ namespace tv {
 
 class UIRoleCollectReward : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleCollectReward);
+  TV_CLASS(UIRoleCollectReward, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr std::array<const char*, 4> qualitySpName{"universal_img_role01", "universal_img_role02",

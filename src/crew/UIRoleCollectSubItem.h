@@ -26,7 +26,7 @@ class DataRoleCollect;
 
 class UIRoleCollectSubItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleCollectSubItem);
+  TV_CLASS(UIRoleCollectSubItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float heightOff = 707;

@@ -21,7 +21,7 @@ namespace tv {
 
 class UIRoleCollectWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRoleCollectWindow);
+  TV_CLASS(UIRoleCollectWindow, UIWindow);
   static engine::FieldList Fields();
 
   // Keeps the back action and shows.

@@ -21,7 +21,7 @@ namespace tv {
 
 class UIRoleDetailInfoPanel : public UIRoleLevelUpPart {
  public:
-  TV_CLASS_NAME(UIRoleDetailInfoPanel);
+  TV_CLASS(UIRoleDetailInfoPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   void RefreshShow(const BaseRole& role, bool owned);

@@ -13,7 +13,7 @@ namespace tv {
 
 class UIRoleDetailLevelUpPanel : public UIRoleLevelUpPart {
  public:
-  TV_CLASS_NAME(UIRoleDetailLevelUpPanel);
+  TV_CLASS(UIRoleDetailLevelUpPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float normalOffsetY = 224.8f;

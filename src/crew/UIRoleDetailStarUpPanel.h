@@ -29,7 +29,7 @@ class UIRoleDetailWindow;
 
 class UIRoleDetailStarUpPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleDetailStarUpPanel);
+  TV_CLASS(UIRoleDetailStarUpPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float normalOffsetY = 372;

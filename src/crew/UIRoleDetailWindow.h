@@ -45,7 +45,7 @@ namespace tv {
 
 class UIRoleDetailWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRoleDetailWindow);
+  TV_CLASS(UIRoleDetailWindow, UIWindow);
   static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none

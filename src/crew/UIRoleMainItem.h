@@ -33,7 +33,7 @@ class UIRoleMainWindow;
 
 class UIRoleMainItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleMainItem);
+  TV_CLASS(UIRoleMainItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kNamePrefix = "UIRoleMainItem";

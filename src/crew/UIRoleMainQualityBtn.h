@@ -16,7 +16,7 @@ namespace tv {
 
 class UIRoleMainQualityBtn : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleMainQualityBtn);
+  TV_CLASS(UIRoleMainQualityBtn, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kSelectColor = "6D2D0D";

@@ -36,7 +36,7 @@ namespace tv {
 
 class UIRoleMainWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRoleMainWindow);
+  TV_CLASS(UIRoleMainWindow, UIWindow);
   static engine::FieldList Fields();
 
   using HideAction = std::function<void()>;  // empty: none

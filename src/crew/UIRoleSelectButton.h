@@ -20,7 +20,7 @@ class UIWindow;
 
 class UIRoleSelectButton : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleSelectButton);
+  TV_CLASS(UIRoleSelectButton, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kSelectColor = "DAA854";

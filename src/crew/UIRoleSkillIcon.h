@@ -18,7 +18,7 @@ class ConfigSkill;
 
 class UIRoleSkillIcon : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleSkillIcon);
+  TV_CLASS(UIRoleSkillIcon, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Level text from BaseRole::GetSkillLevel, the icon named by the skill's iconName, the red dot shown

@@ -19,7 +19,7 @@ class BaseRole;
 
 class UIRoleTagPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleTagPanel);
+  TV_CLASS(UIRoleTagPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Every label of the member, all lit or all dimmed. A member without a crew row shows none (logged).

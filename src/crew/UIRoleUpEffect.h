@@ -21,7 +21,7 @@ class UIRoleDetailWindow;
 
 class UIRoleUpEffect : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleUpEffect);
+  TV_CLASS(UIRoleUpEffect, engine::Behaviour);
   static engine::FieldList Fields();
 
   void SetWindow(UIRoleDetailWindow* owner) { window = engine::Ref<UIRoleDetailWindow>(owner); }

@@ -26,7 +26,7 @@ class UIRoleDetailWindow;
 
 class UISkillLevelUpItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISkillLevelUpItem);
+  TV_CLASS(UISkillLevelUpItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float kLineSpacing = 1.11f;

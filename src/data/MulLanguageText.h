@@ -19,7 +19,7 @@ namespace tv {
 
 class MulLanguageText : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(MulLanguageText);
+  TV_CLASS(MulLanguageText, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Stores the key and the parameters and sets the label's text to MulLoader's GetTextValue. Without a

@@ -33,7 +33,7 @@ namespace tv {
 
 class GlobalObject : public SingletonGameObject<GlobalObject> {
  public:
-  TV_CLASS_NAME(GlobalObject);
+  TV_CLASS(GlobalObject, engine::Behaviour);
   // The fields a scene may set, by their names in scene data.
   static engine::FieldList Fields();
 

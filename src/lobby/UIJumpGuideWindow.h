@@ -26,7 +26,7 @@ namespace tv {
 
 class UIJumpGuideWindow : public UIWindow, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(UIJumpGuideWindow);
+  TV_CLASS(UIJumpGuideWindow, UIWindow);
   static engine::FieldList Fields();
 
   using ClickPath = std::vector<std::string>;

@@ -22,7 +22,7 @@ namespace tv {
 
 class UILobbyWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UILobbyWindow);
+  TV_CLASS(UILobbyWindow, UIWindow);
   static engine::FieldList Fields();
 
   // The show animation shared by the lobby's panels.

@@ -27,7 +27,7 @@ namespace tv {
 
 class UITopBanner : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITopBanner);
+  TV_CLASS(UITopBanner, engine::Behaviour);
   static engine::FieldList Fields();
 
   // ELoginType Guest.

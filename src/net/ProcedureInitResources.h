@@ -15,7 +15,7 @@ class LoginManager;
 
 class ProcedureInitResources : public ProcedureBase {
  public:
-  TV_CLASS_NAME(ProcedureInitResources);
+  TV_CLASS(ProcedureInitResources, ProcedureBase);
 
   std::shared_ptr<LoginManager> loginMgr;
   // Set once the configuration tables have loaded; never cleared, so an account change keeps them.

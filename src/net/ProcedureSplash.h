@@ -14,7 +14,7 @@ class LoginManager;
 
 class ProcedureSplash : public ProcedureBase {
  public:
-  TV_CLASS_NAME(ProcedureSplash);
+  TV_CLASS(ProcedureSplash, ProcedureBase);
 
   std::shared_ptr<LoginManager> loginMgr;
 

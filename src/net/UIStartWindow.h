@@ -22,7 +22,7 @@ namespace tv {
 
 class UIStartWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIStartWindow);
+  TV_CLASS(UIStartWindow, UIWindow);
   static engine::FieldList Fields();
 
   // The window base's show, then the client version text.

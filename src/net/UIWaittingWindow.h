@@ -16,7 +16,7 @@ namespace tv {
 
 class UIWaittingWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIWaittingWindow);
+  TV_CLASS(UIWaittingWindow, UIWindow);
   static engine::FieldList Fields();
 
   // The delay before the spinner shows, in scaled seconds.

@@ -13,7 +13,7 @@ namespace tv {
 
 class UIBindAccountTipWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBindAccountTipWindow);
+  TV_CLASS(UIBindAccountTipWindow, UIWindow);
   static engine::FieldList Fields();
 
   void OnClickConfirm();

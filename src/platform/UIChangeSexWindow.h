@@ -27,7 +27,7 @@ namespace tv {
 
 class UIChangeSexWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIChangeSexWindow);
+  TV_CLASS(UIChangeSexWindow, UIWindow);
   static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none

@@ -15,7 +15,7 @@ namespace tv {
 
 class UICheckInfullWaitWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UICheckInfullWaitWindow);
+  TV_CLASS(UICheckInfullWaitWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr float SPEED = 10.0f;

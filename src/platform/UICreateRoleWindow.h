@@ -26,7 +26,7 @@ namespace tv {
 
 class UICreateRoleWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UICreateRoleWindow);
+  TV_CLASS(UICreateRoleWindow, UIWindow);
   static engine::FieldList Fields();
 
   // The fade of the second tip, each way; it hides again this long after its last show.

@@ -39,7 +39,7 @@ class UIHeadListPanel;
 // One owned head frame.
 class UIHeadFrameItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadFrameItem);
+  TV_CLASS(UIHeadFrameItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   void RefreshShow(const DataProp& data, UIHeadFrameListPanel& panel);
@@ -60,7 +60,7 @@ class UIHeadFrameItem : public engine::Behaviour {
 
 class UIHeadFrameListPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadFrameListPanel);
+  TV_CLASS(UIHeadFrameListPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Takes the chosen frame and shows one cell per owned head frame.
@@ -77,7 +77,7 @@ class UIHeadFrameListPanel : public engine::Behaviour {
 // One selectable head.
 class UIHeadItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadItem);
+  TV_CLASS(UIHeadItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   void RefreshShow(int32_t headId, UIHeadListPanel& panel);
@@ -96,7 +96,7 @@ class UIHeadItem : public engine::Behaviour {
 
 class UIHeadListPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadListPanel);
+  TV_CLASS(UIHeadListPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   // One cell per head of the list, once.
@@ -114,7 +114,7 @@ class UIHeadListPanel : public engine::Behaviour {
 
 class UIHeadFrameWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIHeadFrameWindow);
+  TV_CLASS(UIHeadFrameWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr const char* SELECTCOLOR = "6D2D0D";

@@ -26,7 +26,7 @@ class UIUserDetailWindow;
 
 class UILoginPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UILoginPanel);
+  TV_CLASS(UILoginPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kUseFacebook = "使用Facebook登录";

@@ -26,7 +26,7 @@ namespace tv {
 
 class UIRenameWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRenameWindow);
+  TV_CLASS(UIRenameWindow, UIWindow);
   static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none

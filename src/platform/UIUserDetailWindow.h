@@ -37,7 +37,7 @@ class UILoginPanel;
 
 class UIUserDetailWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIUserDetailWindow);
+  TV_CLASS(UIUserDetailWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr const char* kComingSoon = "敬请期待";

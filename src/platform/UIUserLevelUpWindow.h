@@ -26,7 +26,7 @@ namespace tv {
 
 class UIUserLevelUpWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIUserLevelUpWindow);
+  TV_CLASS(UIUserLevelUpWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr std::string_view kMusicCategory = "music";

@@ -15,7 +15,7 @@ namespace tv {
 
 class PortManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(PortManager);
+  TV_CLASS(PortManager, FrameworkModule);
 
   // Answers the tables' question about the port's buildings (ConfigNeighbours::portBuilding) on the
   // current runtime.

@@ -1,15 +1,14 @@
 #include "port/RegisterPortTypes.h"
 
-#include "framework/ClassName.h"
-#include "framework/FrameworkModule.h"
+#include "framework/Register.h"
 #include "port/PortManager.h"
 #include "port/TradingManager.h"
 
 namespace tv::port {
 
 void RegisterPortTypes(engine::TypeRegistry& registry) {
-  RegisterClass<PortManager, FrameworkModule>(registry);
-  RegisterClass<TradingManager, FrameworkModule>(registry);
+  Register<PortManager>(registry);
+  Register<TradingManager>(registry);
 }
 
 }  // namespace tv::port

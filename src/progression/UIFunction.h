@@ -26,7 +26,7 @@ namespace tv {
 
 class UIFunction : public engine::Behaviour, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(UIFunction);
+  TV_CLASS(UIFunction, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Stores the feature and runs Init.

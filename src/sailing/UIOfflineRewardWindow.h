@@ -30,7 +30,7 @@ namespace tv {
 
 class UIOfflineRewardWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIOfflineRewardWindow);
+  TV_CLASS(UIOfflineRewardWindow, UIWindow);
   static engine::FieldList Fields();
 
   using HideCallback = std::function<void()>;  // empty: none

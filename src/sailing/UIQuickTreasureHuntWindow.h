@@ -22,7 +22,7 @@ namespace tv {
 
 class UIQuickTreasureHuntWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIQuickTreasureHuntWindow);
+  TV_CLASS(UIQuickTreasureHuntWindow, UIWindow);
   static engine::FieldList Fields();
 
   // The button's state, in the order the rules are tried.

@@ -29,7 +29,7 @@ namespace tv {
 // One line of a day cell.
 class UISailingLogItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISailingLogItem);
+  TV_CLASS(UISailingLogItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // "获得: " + the rewards as reward tips joined by ";", the mark when new; the text's preferred height.
@@ -43,7 +43,7 @@ class UISailingLogItem : public engine::Behaviour {
 // One day of the log.
 class UISailingDateItem : public engine::RecyclingCell {
  public:
-  TV_CLASS_NAME(UISailingDateItem);
+  TV_CLASS(UISailingDateItem, engine::RecyclingCell);
   static engine::FieldList Fields();
 
   static constexpr float kLineGap = 33;
@@ -66,7 +66,7 @@ class UISailingDateItem : public engine::RecyclingCell {
 
 class UISailingLogWindow : public UIWindow, public engine::RecyclingListSource {
  public:
-  TV_CLASS_NAME(UISailingLogWindow);
+  TV_CLASS(UISailingLogWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr float kMeasureHeight = 20000;

@@ -21,7 +21,7 @@ namespace tv {
 
 class UISailingRewardWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingRewardWindow);
+  TV_CLASS(UISailingRewardWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr size_t kScreenCount = 20;

@@ -30,7 +30,7 @@ namespace tv {
 // One wish choice of the settings window.
 class UISailingSetBoxItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISailingSetBoxItem);
+  TV_CLASS(UISailingSetBoxItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kChosenColor = "#FFFFFF";
@@ -55,7 +55,7 @@ class UISailingSetBoxItem : public engine::Behaviour {
 
 class UISailingSetWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingSetWindow);
+  TV_CLASS(UISailingSetWindow, UIWindow);
   static engine::FieldList Fields();
 
   using CloseCallback = std::function<void()>;  // empty: none

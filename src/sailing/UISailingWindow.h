@@ -51,7 +51,7 @@ class RedDotNode;
 // One flying reward icon of the open sequence.
 class UIBoxFlyRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIBoxFlyRewardItem);
+  TV_CLASS(UIBoxFlyRewardItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Icon and "+" + num, transparent and active; after indexDelay × index s the cue of gold (1) or
@@ -69,7 +69,7 @@ class UIBoxFlyRewardItem : public engine::Behaviour {
 
 class UISailingWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingWindow);
+  TV_CLASS(UISailingWindow, UIWindow);
   static engine::FieldList Fields();
 
   // The tip state the module asks for: 0 none, 1 cost short, 2 producing, 3 boxes added, 4 full. Written

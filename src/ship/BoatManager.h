@@ -12,7 +12,7 @@ namespace tv {
 
 class BoatManager : public SingletonGameObject<BoatManager> {
  public:
-  TV_CLASS_NAME(BoatManager);
+  TV_CLASS(BoatManager, engine::Behaviour);
 
   static constexpr std::string_view kTemplatePath = "Boat/BoatManager.prefab";
 

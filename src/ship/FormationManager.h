@@ -8,7 +8,7 @@ namespace tv {
 
 class FormationManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(FormationManager);
+  TV_CLASS(FormationManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

@@ -8,7 +8,7 @@ namespace tv {
 
 class UIBoatChatWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBoatChatWindow);
+  TV_CLASS(UIBoatChatWindow, UIWindow);
 };
 
 }  // namespace tv

@@ -16,7 +16,7 @@ namespace tv {
 
 class UIFormationLableItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIFormationLableItem);
+  TV_CLASS(UIFormationLableItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kCountColor = "ffffff";

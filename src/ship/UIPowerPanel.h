@@ -15,7 +15,7 @@ namespace tv {
 
 class UIPowerPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIPowerPanel);
+  TV_CLASS(UIPowerPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float SHORTLENGTH = 335.0f;

@@ -19,7 +19,7 @@ namespace tv {
 
 class UIRoomTagPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoomTagPanel);
+  TV_CLASS(UIRoomTagPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Keeps the room and its room-skill row (DataBoatRoom::GetBoatRoomSkillConfig).

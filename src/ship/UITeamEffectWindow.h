@@ -27,7 +27,7 @@ namespace tv {
 
 class UITeamEffectWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UITeamEffectWindow);
+  TV_CLASS(UITeamEffectWindow, UIWindow);
   static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none

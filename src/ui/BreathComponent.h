@@ -15,7 +15,7 @@ enum class BreathType : int32_t { Scale = 0 };
 
 class BreathComponent : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BreathComponent);
+  TV_CLASS(BreathComponent, engine::Behaviour);
   static engine::FieldList Fields();
 
   BreathType breathType = BreathType::Scale;

@@ -14,7 +14,7 @@ namespace tv {
 
 class CustomButton : public engine::Button {
  public:
-  TV_CLASS_NAME(CustomButton);
+  TV_CLASS(CustomButton, engine::Button);
   static engine::FieldList Fields();
 
   using ButtonEvent = engine::Signal<>;

@@ -16,7 +16,7 @@ class RepeatButton : public engine::Behaviour,
                      public engine::PointerUpHandler,
                      public engine::PointerExitHandler {
  public:
-  TV_CLASS_NAME(RepeatButton);
+  TV_CLASS(RepeatButton, engine::Behaviour);
   static engine::FieldList Fields();
 
   bool invokeOnce = false;

@@ -13,7 +13,7 @@ namespace tv {
 
 class TextJump : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(TextJump);
+  TV_CLASS(TextJump, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Frames a count takes; 0 or below shows the end value at once.

@@ -27,7 +27,7 @@ namespace tv {
 
 class TextOutline : public engine::MeshEffect {
  public:
-  TV_CLASS_NAME(TextOutline);
+  TV_CLASS(TextOutline, engine::MeshEffect);
   static engine::FieldList Fields();
 
   static constexpr std::string_view sOutlineShader = "Nalt/UI/TextOutline";

@@ -17,7 +17,7 @@ namespace tv {
 
 class TextSpacing : public engine::MeshEffect {
  public:
-  TV_CLASS_NAME(TextSpacing);
+  TV_CLASS(TextSpacing, engine::MeshEffect);
   static engine::FieldList Fields();
 
   // The span of one text line in the triangle stream: six stream vertices per character.

@@ -50,7 +50,7 @@ namespace tv {
 
 class UI : public SingletonGameObject<UI> {
  public:
-  TV_CLASS_NAME(UI);
+  TV_CLASS(UI, engine::Behaviour);
   static engine::FieldList Fields();
 
   using WindowList = std::vector<engine::Ref<UIWindow>>;

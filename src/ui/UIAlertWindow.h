@@ -21,7 +21,7 @@ namespace tv {
 
 class UIAlertWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAlertWindow);
+  TV_CLASS(UIAlertWindow, UIWindow);
   static engine::FieldList Fields();
 
   using Action = std::function<void()>;  // empty: none

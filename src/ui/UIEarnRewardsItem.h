@@ -20,7 +20,7 @@ namespace tv {
 
 class UIEarnRewardsItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIEarnRewardsItem);
+  TV_CLASS(UIEarnRewardsItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // The item row of the id; missing: the error "从道具配置读取不到该id =" + id and the tile stays as it

@@ -35,7 +35,7 @@ namespace tv {
 
 class UIEarnRewardsWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIEarnRewardsWindow);
+  TV_CLASS(UIEarnRewardsWindow, UIWindow);
   static engine::FieldList Fields();
 
   using CloseAction = std::function<void()>;  // empty: none

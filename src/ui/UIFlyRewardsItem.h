@@ -20,7 +20,7 @@ namespace tv {
 
 class UIFlyRewardsItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIFlyRewardsItem);
+  TV_CLASS(UIFlyRewardsItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float kStagger = 0.25f;

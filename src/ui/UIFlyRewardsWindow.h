@@ -22,7 +22,7 @@ namespace tv {
 
 class UIFlyRewardsWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIFlyRewardsWindow);
+  TV_CLASS(UIFlyRewardsWindow, UIWindow);
   static engine::FieldList Fields();
 
   // Shows the window and, for each reward k that is not crew, a label (the last hidden pooled one, else

@@ -17,7 +17,7 @@ namespace tv {
 
 class UIHeadPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadPanel);
+  TV_CLASS(UIHeadPanel, engine::Behaviour);
   static engine::FieldList Fields();
 
   // 0 → the player's own (DataCenterUser m_iHeadFrame, m_iHead), kept in m_iHeadFrameId and m_iHeadId.

@@ -29,7 +29,7 @@ class IItemDetailsFunc {
 
 class UIItemDetailsAccessItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIItemDetailsAccessItem);
+  TV_CLASS(UIItemDetailsAccessItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Binds the row to the jump row of jumpId and to the popup, which must be a component (it is held by

@@ -36,7 +36,7 @@ namespace tv {
 
 class UIItemDetailsWindow : public UIWindow, public IItemDetailsFunc {
  public:
-  TV_CLASS_NAME(UIItemDetailsWindow);
+  TV_CLASS(UIItemDetailsWindow, UIWindow);
   static engine::FieldList Fields();
 
   using GotoCallback = std::function<void()>;  // empty: none

@@ -24,7 +24,7 @@ namespace tv {
 
 class UILitAlertItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UILitAlertItem);
+  TV_CLASS(UILitAlertItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Fills the labels, marks the item busy, puts it at startPos with alpha 0, activates it, draws it

@@ -24,7 +24,7 @@ namespace tv {
 
 class UILitAlertWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UILitAlertWindow);
+  TV_CLASS(UILitAlertWindow, UIWindow);
   static engine::FieldList Fields();
 
   static constexpr int32_t MAX_SHOW_NUM = 5;

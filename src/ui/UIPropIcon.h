@@ -16,7 +16,7 @@ namespace tv {
 
 class UIPropIcon : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIPropIcon);
+  TV_CLASS(UIPropIcon, engine::Behaviour);
   static engine::FieldList Fields();
 
   // The item's icon (UtilSpritePath::GetPropIconPath) from Common_Normal. No image: the error

@@ -50,7 +50,7 @@ struct RewardLook {
 
 class UIRewardIcon : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRewardIcon);
+  TV_CLASS(UIRewardIcon, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Shows the id's look and hides the other one (no count, no quality).

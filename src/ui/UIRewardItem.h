@@ -30,7 +30,7 @@ namespace tv {
 
 class UIRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRewardItem);
+  TV_CLASS(UIRewardItem, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float REWARD_ITEM_DELAY = 0.075f;

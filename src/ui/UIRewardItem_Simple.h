@@ -26,7 +26,7 @@ namespace tv {
 
 class UIRewardItem_Simple : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRewardItem_Simple);
+  TV_CLASS(UIRewardItem_Simple, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr float REWARD_ITEM_DELAY = 0.075f;

@@ -20,7 +20,7 @@ namespace tv {
 
 class UIRoleAnim : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleAnim);
+  TV_CLASS(UIRoleAnim, engine::Behaviour);
   static engine::FieldList Fields();
 
   static constexpr const char* kIdleAnimation = "idle4";

@@ -16,7 +16,7 @@ namespace tv {
 
 class UIRoleStar : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleStar);
+  TV_CLASS(UIRoleStar, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Stars with an index below starCount shown at alpha 1, the others hidden.

@@ -15,7 +15,7 @@ namespace tv {
 
 class UIRoleTag : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleTag);
+  TV_CLASS(UIRoleTag, engine::Behaviour);
   static engine::FieldList Fields();
 
   // Name text = the tag's tagName; the icon shows the tag lit. No tag: nothing.

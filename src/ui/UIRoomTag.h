@@ -23,7 +23,7 @@ class ConfigRoleTag;
 
 class UIRoomTag : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoomTag);
+  TV_CLASS(UIRoomTag, engine::Behaviour);
   static engine::FieldList Fields();
 
   using TagRow = std::shared_ptr<const ConfigRoleTag>;

@@ -30,7 +30,7 @@ namespace tv {
 
 class UIWindow : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIWindow);
+  TV_CLASS(UIWindow, engine::Behaviour);
   static engine::FieldList Fields();
 
   // The shared background added as first child when showBG is set (a built-in template).

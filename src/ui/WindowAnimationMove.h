@@ -19,7 +19,7 @@ namespace tv {
 
 class WindowAnimationMove : public WindowAnimation {
  public:
-  TV_CLASS_NAME(WindowAnimationMove);
+  TV_CLASS(WindowAnimationMove, WindowAnimation);
   static engine::FieldList Fields();
 
   bool IsHaveAnimation() const override { return mRoot.Get() != nullptr; }

@@ -12,7 +12,7 @@ namespace tv {
 
 class WindowAnimationPopupBelow : public WindowAnimation {
  public:
-  TV_CLASS_NAME(WindowAnimationPopupBelow);
+  TV_CLASS(WindowAnimationPopupBelow, WindowAnimation);
   static engine::FieldList Fields();
 
   bool IsHaveAnimation() const override { return mRoot.Get() != nullptr; }

@@ -20,7 +20,7 @@ namespace tv {
 
 class WindowAnimationScale : public WindowAnimation {
  public:
-  TV_CLASS_NAME(WindowAnimationScale);
+  TV_CLASS(WindowAnimationScale, WindowAnimation);
   static engine::FieldList Fields();
 
   static constexpr const char* kPopupSound = "ui_common_popup";

@@ -13,7 +13,7 @@ namespace tv {
 
 class WindowAnimationTime : public WindowAnimation {
  public:
-  TV_CLASS_NAME(WindowAnimationTime);
+  TV_CLASS(WindowAnimationTime, WindowAnimation);
   static engine::FieldList Fields();
 
   // Records the time only.

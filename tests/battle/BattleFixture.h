@@ -20,6 +20,7 @@
 #include "battle/Fighter.h"
 #include "engine/core/Random.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/Register.h"
 #include "port/PortManager.h"
 #include "tests/crew/CrewFixture.h"
 
@@ -39,7 +40,7 @@ inline const char* kSkillHeader =
 class BattleTest : public crew_test::CrewTest {
  protected:
   BattleTest() {
-    tv::RegisterClass<tv::PortManager, tv::FrameworkModule>();
+    tv::Register<tv::PortManager>();
     std::string skills = std::string(kSkillHeader) + "\n";
     const auto skill = [&](int32_t id, int32_t type, int32_t e1, const std::string& a1, int32_t e2,
                            const std::string& a2, int32_t rate) {

@@ -13,8 +13,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "framework/ClassName.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilTime.h"
 #include "framework/UtilityAssembly.h"
@@ -39,7 +39,7 @@ class PersistenceTest : public DataTest {
   static void ResetFramework() {
     tv::Utility::Assembly::UseRegistry(nullptr);
     tv::framework::RegisterTypes();
-    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
+    tv::Register<tv::GameSaveManager>();
     tv::FrameworkEntry::Shutdown();
   }
 

@@ -22,6 +22,7 @@
 #include "data/PlayerPrefsUtil.h"
 #include "engine/core/Delegate.h"
 #include "framework/EventComponent.h"
+#include "framework/Register.h"
 #include "framework/ShipEventArgs.h"
 #include "progression/FunctionManager.h"
 #include "sailing/RegisterSailingTypes.h"
@@ -57,7 +58,7 @@ class SailingTest : public data_test::ProgressRecordsTest {
 
   SailingTest() {
     tv::sailing::RegisterSailingTypes();
-    tv::RegisterClass<tv::FunctionManager, tv::FrameworkModule>();
+    tv::Register<tv::FunctionManager>();
     Fill(config_->propList,
          "propId\tpropName\tpropDes\tquality\ttype\tparameters\tgetJumpId\ticon\tinBag\tuseReward\tattachRewa"
          "rd\t"
