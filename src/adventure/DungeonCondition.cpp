@@ -9,7 +9,6 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/LenientNumber.h"
 #include "framework/Log.h"
-#include "framework/Register.h"
 #include "framework/UtilString.h"
 #include "port/PortManager.h"
 
@@ -121,12 +120,6 @@ bool DungeonConditionGroup::GetResult() const {
   for (const auto& condition : mConditions)
     if (!condition->GetResult()) return false;
   return true;
-}
-
-void RegisterDungeonConditions(engine::TypeRegistry& registry) {
-  Register<DungeonConditionUnConditional>(registry);
-  Register<DungeonConditionUserLevel>(registry);
-  Register<DungeonConditionBuildingLevel>(registry);
 }
 
 }  // namespace tv

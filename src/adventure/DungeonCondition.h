@@ -75,7 +75,4 @@ class DungeonConditionGroup {
   int32_t mDungeonId = 0;
 };
 
-// Registers the three kinds under their class names.
-void RegisterDungeonConditions(engine::TypeRegistry& registry);
-
 }  // namespace tv

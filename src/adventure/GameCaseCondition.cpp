@@ -10,7 +10,6 @@
 #include "data/DataCenterUser.h"
 #include "framework/EnumNames.h"
 #include "framework/Log.h"
-#include "framework/Register.h"
 #include "framework/UtilString.h"
 #include "ship/DataCenterBoat.h"
 
@@ -148,17 +147,6 @@ bool GameCaseConditionGroup::GetResult() const {
   for (const auto& condition : mConditions)
     if (!condition->GetResult()) return false;
   return true;
-}
-
-void RegisterGameCaseConditions(engine::TypeRegistry& registry) {
-  Register<GameCaseConditionUnConditional>(registry);
-  Register<GameCaseConditionCompleteCase>(registry);
-  Register<GameCaseConditionGainedCrew>(registry);
-  Register<GameCaseConditionBattleCrew>(registry);
-  Register<GameCaseConditionBattleCrewLabel>(registry);
-  Register<GameCaseConditionGainedProp>(registry);
-  Register<GameCaseConditionBattleResult>(registry);
-  Register<GameCaseConditionTotalPower>(registry);
 }
 
 }  // namespace tv

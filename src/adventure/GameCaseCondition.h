@@ -137,7 +137,4 @@ inline int32_t RowNumberAt(std::span<const int32_t> row, size_t index) {
   return index < row.size() ? row[index] : 0;
 }
 
-// Lists the condition classes with the registry.
-void RegisterGameCaseConditions(engine::TypeRegistry& registry);
-
 }  // namespace tv

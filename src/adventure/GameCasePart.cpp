@@ -14,7 +14,6 @@
 #include "framework/AdventureEventArgs.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
-#include "framework/Register.h"
 #include "framework/UtilString.h"
 #include "ui/UI.h"
 
@@ -191,12 +190,6 @@ bool GameCasePartGroup::IsHaveBattlePart() const {
   for (const auto& part : mCaseParts)
     if (part->mType == EGameCasePartType::GameCasePartBattle) return true;
   return false;
-}
-
-void RegisterGameCaseParts(engine::TypeRegistry& registry) {
-  Register<GameCasePartPlot>(registry);
-  Register<GameCasePartBattle>(registry);
-  Register<GameCasePartExplore>(registry);
 }
 
 }  // namespace tv

@@ -102,6 +102,4 @@ class GameCasePartGroup {
   int32_t mCaseId = 0;
 };
 
-void RegisterGameCaseParts(engine::TypeRegistry& registry);
-
 }  // namespace tv

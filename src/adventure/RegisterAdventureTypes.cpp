@@ -39,8 +39,17 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
 
   // Game cases.
   Register<GameCaseManager>(registry);
-  RegisterGameCaseConditions(registry);
-  RegisterGameCaseParts(registry);
+  Register<GameCaseConditionUnConditional>(registry);
+  Register<GameCaseConditionCompleteCase>(registry);
+  Register<GameCaseConditionGainedCrew>(registry);
+  Register<GameCaseConditionBattleCrew>(registry);
+  Register<GameCaseConditionBattleCrewLabel>(registry);
+  Register<GameCaseConditionGainedProp>(registry);
+  Register<GameCaseConditionBattleResult>(registry);
+  Register<GameCaseConditionTotalPower>(registry);
+  Register<GameCasePartPlot>(registry);
+  Register<GameCasePartBattle>(registry);
+  Register<GameCasePartExplore>(registry);
 
   // The adventure map and its parts.
   Register<AdventureMap>(registry);
@@ -61,13 +70,18 @@ void RegisterAdventureTypes(engine::TypeRegistry& registry) {
   Register<UIStoryRoleManager>(registry);
 
   // Dungeons and their screen.
-  RegisterDungeonConditions(registry);
+  Register<DungeonConditionUnConditional>(registry);
+  Register<DungeonConditionUserLevel>(registry);
+  Register<DungeonConditionBuildingLevel>(registry);
   Register<UIDungeonChoiceWindow>(registry);
   Register<UIDungeonChoiceNameItem>(registry);
   Register<UIDungeonChoiceRewardItem>(registry);
 
   // Trials and their screens.
-  RegisterTrialsStarConditions(registry);
+  Register<TrialsStarConditionVictory>(registry);
+  Register<TrialsStarConditionRoundVictory>(registry);
+  Register<TrialsStarConditionBattleLabel>(registry);
+  Register<TrialsStarConditionRemainingHpRatio>(registry);
   Register<UITrialsWindow>(registry);
   Register<UITrialsItem>(registry);
   Register<UITrialsRewardItem>(registry);

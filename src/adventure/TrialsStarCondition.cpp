@@ -6,7 +6,6 @@
 #include "adventure/TrialsText.h"
 #include "data/ConfigTables.h"
 #include "framework/Log.h"
-#include "framework/Register.h"
 #include "framework/Util.h"
 #include "framework/UtilString.h"
 
@@ -122,13 +121,6 @@ std::vector<int32_t> TrialsStarConditionGroup::GetSatisfiedIds(const BattleResul
   for (const auto& condition : mStarConditions)
     if (condition && condition->IsSatisfied(result)) ids.push_back(condition->mId);
   return ids;
-}
-
-void RegisterTrialsStarConditions(engine::TypeRegistry& registry) {
-  Register<TrialsStarConditionVictory>(registry);
-  Register<TrialsStarConditionRoundVictory>(registry);
-  Register<TrialsStarConditionBattleLabel>(registry);
-  Register<TrialsStarConditionRemainingHpRatio>(registry);
 }
 
 }  // namespace tv

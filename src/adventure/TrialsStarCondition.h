@@ -108,7 +108,4 @@ class TrialsStarConditionGroup {
   int32_t mTrialsId = 0;
 };
 
-// Lets the type registry make the four kinds by name. Registering again is harmless.
-void RegisterTrialsStarConditions(engine::TypeRegistry& registry);
-
 }  // namespace tv
