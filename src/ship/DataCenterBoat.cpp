@@ -11,11 +11,10 @@
 
 namespace tv {
 
-const RecordFieldList<DataCenterBoat>& DataCenterBoat::Fields() {
-  static const RecordFieldList<DataCenterBoat> fields{
-      {"m_iBoatLevel", &DataCenterBoat::m_iBoatLevel},
-      {"dicRoleLabelCount", &DataCenterBoat::dicRoleLabelCount}};
-  return fields;
+RecordFieldList<DataCenterBoat> DataCenterBoat::Fields() {
+  return RecordFieldsOf<DataCenterBoat>()
+      .Field("m_iBoatLevel", &DataCenterBoat::m_iBoatLevel)
+      .Field("dicRoleLabelCount", &DataCenterBoat::dicRoleLabelCount);
 }
 
 void DataCenterBoat::Load() {

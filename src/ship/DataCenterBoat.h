@@ -25,7 +25,7 @@ enum class ESeatFormation : int32_t { Outside = 0, Inside = 1 };
 class DataCenterBoat final : public DataStructAuto<DataCenterBoat>, public IBoatRecord {
  public:
   // m_iBoatLevel, dicRoleLabelCount.
-  static const RecordFieldList<DataCenterBoat>& Fields();
+  static RecordFieldList<DataCenterBoat> Fields();
 
   // The generic load; a stored level of 0 reads as 1.
   void Load() override;
