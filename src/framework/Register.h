@@ -58,9 +58,10 @@ concept HasTemplateFields = std::is_base_of_v<engine::Component, T> && requires 
   { T::Fields() } -> std::convertible_to<engine::FieldList>;
 };
 
-// T's Fields() is the one a base declared: T only inherits it.
+// T's Fields() is the one a base declared: T only inherits it. Asked at run time: whether two
+// functions of a shared library have one address is not known while compiling.
 template <class T, class Base>
-constexpr bool InheritsFieldsOf() {
+bool InheritsFieldsOf() {
   if constexpr (HasTemplateFields<Base>)
     return &T::Fields == &Base::Fields;
   else
@@ -68,11 +69,8 @@ constexpr bool InheritsFieldsOf() {
 }
 
 template <class T, class... Chain>
-constexpr bool DeclaresOwnFields(BaseList<Chain...>) {
-  if constexpr (HasTemplateFields<T>)
-    return !(InheritsFieldsOf<T, Chain>() || ...);
-  else
-    return false;
+bool InheritsFields(BaseList<Chain...>) {
+  return (InheritsFieldsOf<T, Chain>() || ...);
 }
 
 template <class T, class... Chain>
@@ -91,8 +89,10 @@ template <class T>
 requires DeclaresClassName<T>
 const engine::TypeInfo& Register(engine::TypeRegistry& registry = engine::TypeRegistry::Global()) {
   const engine::TypeInfo& info = detail::RegisterWith<T>(registry, BaseChain<T>{});
-  if constexpr (detail::DeclaresOwnFields<T>(BaseChain<T>{}))
-    engine::ComponentKinds::Global().DeclareFields<T>(T::Fields());
+  if constexpr (detail::HasTemplateFields<T>) {
+    if (!detail::InheritsFields<T>(BaseChain<T>{}))
+      engine::ComponentKinds::Global().DeclareFields<T>(T::Fields());
+  }
   return info;
 }
 
