@@ -9,7 +9,11 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "crew/DataCenterRole.h"
+#include "data/ConfigTables.h"
+#include "data/DataCenter.h"
 #include "data/DeploymentSettings.h"
 #include "data/GameSaveManager.h"
 #include "data/IConfigList.h"
@@ -19,6 +23,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/Register.h"
 #include "framework/RegisterTypes.h"
+#include "ship/DataCenterBoat.h"
 
 namespace bench_support {
 
@@ -67,6 +72,19 @@ inline std::string Rows(const std::string& header, int32_t count, const auto& ro
   std::string text = header + "\n";
   for (int32_t i = 0; i < count; ++i) text += row(i) + "\n";
   return text;
+}
+
+// A ship of the largest kind (three seats in every room, 28 in all) seating the owned members of the
+// ids in order while it has seats.
+inline void SeatOnFullShip(tv::ConfigTables& tables, engine::Runtime& runtime, tv::DataCenter& dataCenter,
+                           const std::vector<int32_t>& roleIds) {
+  tables.boatList.LoadContent("boatLevel\troomLevel\n1\t3,3,3,3,3,3,3,3,3\n", runtime);
+  tables.boatList.LinkInfo();
+  tv::DataCenterBoat& boat = *dataCenter.m_dataCenterBoat;
+  boat.Load();
+  for (const int32_t roleId : roleIds)
+    if (tv::BaseRole* role = dataCenter.m_dataCenterRole->GetRoleById(roleId))
+      boat.AddRole(*role, tv::ESeatFormation::Inside);
 }
 
 // Links the tables once all of them are loaded, as the game does after its load.

@@ -72,11 +72,12 @@ class World {
              &tables_.roleLevelList});
     dataCenter_ = runtime_.CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
     dataCenter_->m_dataCenterUser->SetUserId(1234);
+    std::vector<int32_t> crew;
     for (int32_t i = 0; i < 10; ++i) {
       dataCenter_->m_dataCenterRole->dicRoles[10001 + i].Init(10001 + i);
-      dataCenter_->m_dataCenterBoat->roleIds.push_back(10001 + i);
+      crew.push_back(10001 + i);
     }
-    dataCenter_->m_dataCenterBoat->dicRoleLabelCount[5] = 10;
+    bench_support::SeatOnFullShip(tables_, runtime_, *dataCenter_, crew);
   }
 
   tv::DataFigherParam Side(int32_t firstId, tv::EFighterType type) const {

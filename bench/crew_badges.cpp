@@ -72,10 +72,12 @@ class World {
       tv::BaseRole& role = roster.dicRoles[kFirstId + i];
       role.Init(kFirstId + i);
       role.roleSkillPoint = 0;
-      dataCenter_->m_dataCenterBoat->roleIds.push_back(kFirstId + i);
     }
     dataCenter_->m_dataCenterProp->AddProp(10, 30, tv::PropSource::None, 0, true);
     roster.Load();
+    std::vector<int32_t> crew;
+    for (int32_t i = 0; i < kCrew; ++i) crew.push_back(kFirstId + i);
+    bench_support::SeatOnFullShip(tables_, runtime_, *dataCenter_, crew);
     tv::RedDotComponent::instance->CheckAll();
   }
   tv::DataCenter& dataCenter() { return *dataCenter_; }

@@ -51,7 +51,8 @@ using bench_support::Rows;
 
 constexpr int32_t kRows = 300;
 constexpr int32_t kOwned = 150;
-constexpr int32_t kSeatedBonds = 30;
+// A full ship.
+constexpr int32_t kSeatedBonds = 28;
 constexpr int32_t kFirstId = 10001;
 
 std::filesystem::path AssetRoot() {
@@ -121,8 +122,9 @@ class World {
       role.roleLevel = 1 + i % 20;
       role.roleStarLevel = 1 + i % 5;
     }
-    for (int32_t i = 0; i < kSeatedBonds; ++i)
-      dataCenter_->m_dataCenterBoat->roleIds.push_back(kFirstId + 2 * i);
+    std::vector<int32_t> seated;
+    for (int32_t i = 0; i < kSeatedBonds; ++i) seated.push_back(kFirstId + 2 * i);
+    bench_support::SeatOnFullShip(tables_, runtime_, *dataCenter_, seated);
     auto root =
         runtime_.Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
     if (root) engine::Instantiate(*root);

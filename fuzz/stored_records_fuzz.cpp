@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@
 #include "framework/FrameworkModule.h"
 #include "framework/Register.h"
 #include "framework/RegisterTypes.h"
+#include "port/PortSave.h"
+#include "port/RegisterPortTypes.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -53,6 +56,20 @@ constexpr std::string_view kChapterRows =
     "1\tBay\t1\t11,12\t11\n"
     "2\tStrait\t1\t21\t\n";
 
+// Two ship levels, so stored seats meet rooms of 0 to 3 seats.
+constexpr std::string_view kBoatRows =
+    "boatLevel\tstage\troomLevel\n"
+    "1\t1\t1,2,3\n"
+    "2\t1\t3,3,3,3,3,3,3,3,3\n";
+
+// Three building types, one with two levels, so stored buildings meet rows, other types' rows and none.
+constexpr std::string_view kPortRows =
+    "buildingId\ttype\tlevel\tname\tupgradeId\toutputType\toutputCycle\toutputCount\toutputMax\troleMax\n"
+    "401\t4\t1\tBakery\t402\t3\t60000\t1.5\t100\t3\n"
+    "402\t4\t2\tBakery\t0\t3\t60000\t2\t100\t3\n"
+    "501\t5\t1\tBank\t0\t1\t0\t1\t10\t2\n"
+    "601\t6\t1\tMuseum\t0\t0\t0\t0\t0\t0\n";
+
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
     tv::framework::RegisterTypes();
@@ -60,6 +77,7 @@ struct World {
     tv::crew::RegisterRoleCollectTypes();
     tv::sailing::RegisterSailingTypes();
     tv::adventure::RegisterAdventureTypes();
+    tv::port::RegisterPortTypes();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -67,6 +85,8 @@ struct World {
     tables.roleCollectList.LoadContent(kRoleCollectRows, runtime);
     tables.roleCollectList.LinkInfo();
     tables.adventureChapterList.LoadContent(kChapterRows, runtime);
+    tables.boatList.LoadContent(kBoatRows, runtime);
+    tables.portBuildingList.LoadContent(kPortRows, runtime);
     // Without the sets the crew-collection load would have nothing to match the names against.
     if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
       std::fprintf(stderr, "the role_collect or adventure_chapter rows did not load\n");
@@ -154,6 +174,37 @@ void ReplayAdventureMap(std::string_view bytes) {
   if (first != second) Fail(record.GetDataKey(), first, second);
 }
 
+[[noreturn]] void Broken(const std::string& what) {
+  std::fprintf(stderr, "DataCenter_Boat: a loaded ship breaks its rules: %s\n", what.c_str());
+  std::abort();
+}
+
+// What every loaded ship holds, whatever was stored: ten rooms in their kinds, each member seated once,
+// at a position its room offers, no two on one position, no room over its seats.
+void CheckShip(const tv::DataCenterBoat& ship) {
+  if (ship.m_listDataBoatRooms.size() != static_cast<size_t>(tv::DataCenterBoat::kRoomCount)) Broken("rooms");
+  if (ship.m_iBoatLevel < 1) Broken("level");
+  std::set<int32_t> seated;
+  for (size_t position = 0; position < ship.m_listDataBoatRooms.size(); ++position) {
+    const tv::DataBoatRoom& room = *ship.m_listDataBoatRooms[position];
+    if (room.IsCaptainRoom() != (position == 0)) Broken("room kinds");
+    if (static_cast<int64_t>(room.GetRoomRoles().size()) > room.GetMaxRoleCount()) Broken("seat count");
+    std::set<int32_t> taken;
+    for (const tv::DataBoatRoomRole& seat : room.GetRoomRoles()) {
+      if (!seated.insert(seat.roleId).second) Broken("a member seated twice");
+      if (!room.IsRolePosUnlock(seat.rolePos) || !taken.insert(seat.rolePos).second) Broken("positions");
+    }
+  }
+}
+
+void ReplayShip(std::string_view bytes) {
+  const auto own = [](const tv::DataCenterBoat& ship) {
+    CheckShip(ship);
+    return ship.ToJson();
+  };
+  Replay<tv::DataCenterBoat>(bytes, own);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -172,12 +223,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Replay<tv::DataCenterCollection>(bytes, own);
   Replay<tv::DataCenterUser>(bytes, own);
   Replay<tv::DataCenterProp>(bytes, own);
-  Replay<tv::DataCenterBoat>(bytes, own);
+  ReplayShip(bytes);
   Replay<tv::UserData>(bytes, own);
   ReplayRoleCollect(bytes);
   ReplayModuleRecord<tv::SailingSave>(bytes);
   ReplayModuleRecord<tv::SailingLogSave>(bytes);
   ReplayModuleRecord<tv::AdventureSave>(bytes);
+  ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }

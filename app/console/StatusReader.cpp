@@ -2,17 +2,30 @@
 
 #include <exception>
 #include <typeinfo>
+#include <vector>
 
 #include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/ProcedureComponent.h"
+#include "ship/DataCenterBoat.h"
 
 namespace tv::app {
 namespace {
 
 std::string Line(const char* name, const std::string& value) {
   return std::string(name) + ": " + value + "\n";
+}
+
+// "level 1, seats 2/3, captain 10001": the ship's level, its seated crew of its seats, and who sits in
+// the captain's room ("none").
+std::string ShipLine(const tv::DataCenterBoat* boat) {
+  if (!boat) return "none";
+  const tv::DataBoatRoom* captainRoom = boat->GetCaptainRoom();
+  const std::vector<int32_t> captain = captainRoom ? captainRoom->GetRoleIds() : std::vector<int32_t>{};
+  return "level " + std::to_string(boat->GetBoatLevel()) + ", seats " +
+         std::to_string(boat->GetRolesCount()) + "/" + std::to_string(boat->GetMaxRoleCount()) +
+         ", captain " + (captain.empty() ? std::string("none") : std::to_string(captain.front()));
 }
 
 }  // namespace
@@ -40,6 +53,7 @@ std::string StatusReader::Describe() {
   out += Line("diamonds", std::to_string(user.GetDiamond()));
   out += Line("bag items", std::to_string(data->m_dataCenterProp->GetInBagProp().size()));
   out += Line("crew", std::to_string(data->m_dataCenterRole->dicRoles.size()));
+  out += Line("ship", ShipLine(data->m_dataCenterBoat.get()));
   out += Line("main stage completed", std::to_string(data->m_dataCenterMainStage->GetCompleteIndex()));
   out += Line("procedure", CurrentProcedure());
   return out;

@@ -106,6 +106,9 @@ int32_t FloorToInt(float value) {
 int32_t CeilToInt(float value) {
   return SaturateToInt(std::ceil(value));
 }
+int32_t TruncateToInt(float value) {
+  return SaturateToInt(std::trunc(value));
+}
 
 float Repeat(float t, float length) {
   return Clamp(t - std::floor(t / length) * length, 0.0f, length);

@@ -56,6 +56,7 @@ bool Approximately(float a, float b);
 int32_t RoundToInt(float value);  // halves go to the even neighbour: 0.5 -> 0, 1.5 -> 2, -2.5 -> -2
 int32_t FloorToInt(float value);
 int32_t CeilToInt(float value);
+int32_t TruncateToInt(float value);  // towards zero: 2.7 -> 2, -2.7 -> -2
 
 // Wraps t into [0, length].
 float Repeat(float t, float length);

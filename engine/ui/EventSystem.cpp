@@ -51,25 +51,24 @@ EventSystem::~EventSystem() {
 }
 
 void EventSystem::AddHitTester(HitTester& tester) {
-  for (const Entry& e : testers_)
-    if (e.tester == &tester) return;
-  auto* component = dynamic_cast<Component*>(&tester);
-  testers_.push_back({&tester, component, component != nullptr});
+  for (const InterfaceRef<HitTester>& e : testers_)
+    if (e == &tester) return;
+  testers_.push_back(&tester);
 }
 
 void EventSystem::RemoveHitTester(HitTester& tester) {
-  testers_.erase(
-      std::remove_if(testers_.begin(), testers_.end(), [&](const Entry& e) { return e.tester == &tester; }),
-      testers_.end());
+  testers_.erase(std::remove_if(testers_.begin(), testers_.end(),
+                                [&](const InterfaceRef<HitTester>& e) { return e == &tester; }),
+                 testers_.end());
 }
 
 std::vector<HitTester*> EventSystem::LiveTesters() const {
-  testers_.erase(std::remove_if(testers_.begin(), testers_.end(),
-                                [](const Entry& e) { return e.isComponent && !e.component; }),
-                 testers_.end());
+  testers_.erase(
+      std::remove_if(testers_.begin(), testers_.end(), [](const InterfaceRef<HitTester>& e) { return !e; }),
+      testers_.end());
   std::vector<HitTester*> out;
   out.reserve(testers_.size());
-  for (const Entry& e : testers_) out.push_back(e.tester);
+  for (const InterfaceRef<HitTester>& e : testers_) out.push_back(e.Get());
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -100,12 +101,6 @@ class EventSystem {
     return !behaviour || behaviour->IsActiveAndEnabled();
   }
 
-  struct Entry {
-    HitTester* tester;
-    Ref<Component> component;  // set when the tester is a component
-    bool isComponent;
-  };
-
   void Process();
   void Press(PointerEvent& event);
   void Release(PointerEvent& event);
@@ -116,7 +111,7 @@ class EventSystem {
   Runtime& runtime_;
   Input& input_;
   ListenerId phaseId_ = 0;
-  mutable std::vector<Entry> testers_;
+  mutable std::vector<InterfaceRef<HitTester>> testers_;
   std::map<int32_t, PointerEvent> pointers_;
   float dragThreshold_ = 10.0f;
 };

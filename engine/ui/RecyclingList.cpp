@@ -13,14 +13,10 @@ namespace engine {
 
 void RecyclingList::SetSource(RecyclingListSource* source) {
   source_ = source;
-  auto* component = dynamic_cast<Component*>(source);
-  sourceIsComponent_ = component != nullptr;
-  sourceComponent_ = component;
 }
 
 RecyclingListSource* RecyclingList::Source() const {
-  if (sourceIsComponent_ && !sourceComponent_) return nullptr;
-  return source_;
+  return source_.Get();
 }
 
 ScrollRect* RecyclingList::GetScrollRect() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutGroup.h"
@@ -100,9 +101,7 @@ class RecyclingList : public Behaviour {
   void Place(RecyclingCell& cell, int32_t dataIndex);
   void OnScrolled(Vector2) { RefreshActiveCells(); }
 
-  Ref<Component> sourceComponent_;
-  RecyclingListSource* source_ = nullptr;
-  bool sourceIsComponent_ = false;
+  InterfaceRef<RecyclingListSource> source_;
   Orientation orientation_ = Orientation::Vertical;
   float spacing_ = 0.0f;
   RectOffset padding_;

@@ -18,8 +18,8 @@
 #include "adventure/UIAdventureWindow.h"
 #include "adventure/UIRudderWindow.h"
 #include "data/ConfigAdventure.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterCase.h"
+#include "data/PlayerRecords.h"
 #include "engine/anim/WorldSkeleton.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Object.h"
@@ -58,10 +58,6 @@ constexpr float kRewardsEndAfterFly = 0.75f;
 constexpr float kTrailPause = 0.1f;
 constexpr int32_t kTrailSteps = 35;
 constexpr float kTrailStepSeconds = 0.01f;
-
-DataCenterCase* CaseRecord() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterCase.get() : nullptr;
-}
 
 GameCase* FindCase(int32_t caseId) {
   GameCaseManager* manager = GameCaseManager::instance;
@@ -211,7 +207,7 @@ void AdventureMap::OpenMap() {
 void AdventureMap::OpenChapter(const AdventureChapter& chapter) {
   const ConfigAdventureChapter& row = *chapter.m_config;
   const int32_t chapterId = chapter.GetID();
-  DataCenterCase* record = CaseRecord();
+  DataCenterCase* record = records::Cases();
   RefreshDecalsTexture(row);
   RefreshNavigationTips(row);
   RefreshOpenMapTips(row);
@@ -244,7 +240,7 @@ void AdventureMap::HideMap() {
   GetObject().SetActive(false);
   if (UI::instance) UI::instance->HideWindow<UIRudderWindow>();
   GameCaseManager* manager = GameCaseManager::instance;
-  const DataCenterCase* record = CaseRecord();
+  const DataCenterCase* record = records::Cases();
   if (manager && record && record->mCurCaseId > 0 && !manager->mBattleLeave) manager->PauseCase();
   UnsubscribeHandlers();
 }
@@ -345,7 +341,7 @@ void AdventureMap::AddTips(const ConfigAdventureChapter& row, const IntArray& ca
                            const IntArray& skipped, std::string_view path,
                            std::vector<engine::Ref<Tip>>& tips) {
   tips.clear();
-  const DataCenterCase* record = CaseRecord();
+  const DataCenterCase* record = records::Cases();
   const std::vector<int32_t> skip = skipped.value_or(std::vector<int32_t>{});
   for (const int32_t caseId : caseIds.value_or(std::vector<int32_t>{})) {
     if (record && record->GetIsTriggered(row.chapterId, caseId)) continue;
@@ -392,7 +388,7 @@ void AdventureMap::SetBoatPosition(const ConfigAdventureChapter& row) {
 void AdventureMap::RefreshExistedData(int32_t chapterId) {
   DestroyChildren(buildingLayer.Get());
   if (engine::TileMap* water = tilemapWater.Get()) water->Clear();
-  const DataCenterCase* record = CaseRecord();
+  const DataCenterCase* record = records::Cases();
   if (!record) return;
   const auto triggered = record->mChapterTriggerCase.find(chapterId);
   if (triggered == record->mChapterTriggerCase.end()) return;
@@ -422,7 +418,7 @@ void AdventureMap::MoveFailBattleIconOff() {
 
 void AdventureMap::OnClickFailBattleIcon() {
   GameCaseManager* manager = GameCaseManager::instance;
-  const DataCenterCase* record = CaseRecord();
+  const DataCenterCase* record = records::Cases();
   if (!manager || !record) return;
   // A stored or running case owns the boat, and a locked rudder means one is about to start.
   if (record->mCurCaseId > 0 || manager->GetMachineCaseId() != 0) return;
@@ -557,7 +553,7 @@ void AdventureMap::NormalCaseAnimStart(const std::any&, const std::shared_ptr<Ga
   hideTip(mMainTips);
   hideTip(mMapTips);
   auto finish = [] {
-    if (DataCenterCase* record = CaseRecord()) record->Save();
+    if (DataCenterCase* record = records::Cases()) record->Save();
     FireEnd(AdventureMapShowCaseEndEventArgs::EventId, AdventureMapShowCaseEndEventArgs::Create());
   };
   const std::optional<engine::Vector2Int> cell = ReadCell(start->mStylePosition);
@@ -755,7 +751,7 @@ void AdventureMap::ClearProp() {
 
 void AdventureMap::CaseResultEventCallback(const std::any&, const std::shared_ptr<GameEventArgs>& e) {
   const auto* result = As<CaseResultEventArgs>(e);
-  DataCenterCase* record = CaseRecord();
+  DataCenterCase* record = records::Cases();
   GameCaseManager* manager = GameCaseManager::instance;
   if (!result || !record || !manager) return;
   if (result->mResult == EGameCaseResultState::Success) {

@@ -23,8 +23,7 @@ engine::FieldList AdventureMapProp::Fields() {
 
 void AdventureMapProp::SetProp(const std::vector<int32_t>& entry) {
   if (entry.size() < 2) return;
-  const ConfigTables* tables = ConfigTables::Current();
-  const auto row = tables ? tables->propList.GetProp(entry[0]) : nullptr;
+  const ConfigProp* row = ConfigTables::PropRow(entry[0]);
   const int32_t quality = row ? row->quality : 1;
   if (engine::SpriteRenderer* bg = mBg.Get())
     bg->SetSprite(CommonSprite(std::string(kBackgroundPrefix) + std::to_string(quality)));

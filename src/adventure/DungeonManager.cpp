@@ -9,9 +9,9 @@
 #include "battle/DataBattleParam.h"
 #include "battle/UIBattleLoadWindow.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterDungeon.h"
 #include "data/DataCenterTrials.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "framework/BattleEventArgs.h"
 #include "framework/EventComponent.h"
@@ -30,11 +30,6 @@ constexpr const char* kTrialsTimesPath = "Adventure/AdventureTrials/Times";
 
 std::string HallItemPath(int32_t typeId) {
   return kHallItemPath + std::to_string(typeId);
-}
-
-DataCenterDungeon* DungeonRecord() {
-  DataCenter* centre = DataCenter::instance;
-  return centre ? centre->m_dataCenterDungeon.get() : nullptr;
 }
 
 }  // namespace
@@ -113,16 +108,15 @@ std::shared_ptr<const ConfigDungeon> DungeonManager::GetLatestCompleteDungeonCon
 
 int32_t DungeonManager::GetChallengeTimesRemaining(int32_t typeId) const {
   const std::shared_ptr<DungeonType> type = GetDungeonTypeById(typeId);
-  DataCenterDungeon* record = DungeonRecord();
+  DataCenterDungeon* record = records::Dungeons();
   if (!type || !record) return 0;
   const int32_t remaining = type->GetDailyLimit() - record->GetChallengedTimes(typeId);
   return remaining > 0 ? remaining : 0;
 }
 
 bool DungeonManager::Challenge(const Dungeon& dungeon, std::function<void(const BattleResult&)> callBack) {
-  DataCenter* centre = DataCenter::instance;
-  DataCenterDungeon* record = DungeonRecord();
-  if (!centre || !record) return false;
+  DataCenterDungeon* record = records::Dungeons();
+  if (!record) return false;
   const std::shared_ptr<DungeonType> type = GetDungeonTypeById(dungeon.GetDungeonType());
   const int32_t limit = type ? type->GetDailyLimit() : 0;
   if (ChallengeScreenView::RefuseChallenge(record->GetChallengedTimes(dungeon.GetDungeonType()) < limit))
@@ -146,7 +140,7 @@ bool DungeonManager::Challenge(const Dungeon& dungeon, std::function<void(const 
 void DungeonManager::RecordBattleResult(const Dungeon& dungeon, const BattleResult& result) {
   const bool won = result.Response == EBattleResponse::Success;
   if (won)
-    if (DataCenterDungeon* record = DungeonRecord()) {
+    if (DataCenterDungeon* record = records::Dungeons()) {
       record->CompleteDungeon(dungeon.GetId());
       record->UpdateChallengeTimes(dungeon.GetDungeonType());
       if (EventComponent* events = EventComponent::instance)
@@ -160,9 +154,8 @@ void DungeonManager::OnFunctionUnlock(const std::any& /*sender*/, const std::sha
   RedDotComponent* redDots = RedDotComponent::instance;
   if (!unlock || !redDots) return;
   if (unlock->eFunction == EFunction::Adventure_CrewTrials) {
-    DataCenter* centre = DataCenter::instance;
-    if (centre && centre->m_dataCenterTrials)
-      redDots->SetRedDotValue(kTrialsTimesPath, centre->m_dataCenterTrials->GetRemainChallengeTimes());
+    if (DataCenterTrials* trials = records::Trials())
+      redDots->SetRedDotValue(kTrialsTimesPath, trials->GetRemainChallengeTimes());
     return;
   }
   if (const std::optional<int32_t> typeId = DungeonDefine::TypeOfFunction(unlock->eFunction))

@@ -5,9 +5,9 @@
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
 #include "crew/DataCenterRole.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterProp.h"
 #include "data/DataCenterUser.h"
+#include "data/PlayerRecords.h"
 #include "framework/EnumNames.h"
 #include "framework/Log.h"
 #include "framework/UtilString.h"
@@ -16,10 +16,6 @@
 namespace tv {
 
 namespace {
-
-const DataCenter* Centre() {
-  return DataCenter::instance;
-}
 
 // The class name of a condition code; empty for a code outside the enumeration.
 std::string_view ConditionClassName(int32_t code) {
@@ -64,8 +60,8 @@ void GameCaseConditionGainedCrew::ReadParameters(std::span<const int32_t> row) {
 }
 
 bool GameCaseConditionGainedCrew::GetResult() const {
-  const DataCenter* centre = Centre();
-  return centre && centre->m_dataCenterRole && centre->m_dataCenterRole->HaveRole(mCrewId);
+  const DataCenterRole* roster = records::Roster();
+  return roster && roster->HaveRole(mCrewId);
 }
 
 void GameCaseConditionBattleCrew::ReadParameters(std::span<const int32_t> row) {
@@ -73,8 +69,8 @@ void GameCaseConditionBattleCrew::ReadParameters(std::span<const int32_t> row) {
 }
 
 bool GameCaseConditionBattleCrew::GetResult() const {
-  const DataCenter* centre = Centre();
-  return centre && centre->m_dataCenterBoat && centre->m_dataCenterBoat->IsRoleInBoat(mCrewId);
+  const DataCenterBoat* boat = records::Boat();
+  return boat && boat->IsRoleInBoat(mCrewId);
 }
 
 void GameCaseConditionBattleCrewLabel::ReadParameters(std::span<const int32_t> row) {
@@ -82,8 +78,8 @@ void GameCaseConditionBattleCrewLabel::ReadParameters(std::span<const int32_t> r
 }
 
 bool GameCaseConditionBattleCrewLabel::GetResult() const {
-  const DataCenter* centre = Centre();
-  return centre && centre->m_dataCenterBoat && centre->m_dataCenterBoat->IsTagInBoat(mLabel);
+  const DataCenterBoat* boat = records::Boat();
+  return boat && boat->IsTagInBoat(mLabel);
 }
 
 void GameCaseConditionGainedProp::ReadParameters(std::span<const int32_t> row) {
@@ -92,10 +88,10 @@ void GameCaseConditionGainedProp::ReadParameters(std::span<const int32_t> row) {
 }
 
 bool GameCaseConditionGainedProp::GetResult() const {
-  const DataCenter* centre = Centre();
-  if (!centre || !centre->m_dataCenterProp) return false;
+  const DataCenterProp* props = records::Props();
+  if (!props) return false;
   const std::array<int32_t, 2> entry{mPropId, mPropAmount};
-  return centre->m_dataCenterProp->HaveEnoughProp(DataCenterProp::Entry(entry));
+  return props->HaveEnoughProp(DataCenterProp::Entry(entry));
 }
 
 void GameCaseConditionBattleResult::ReadParameters(std::span<const int32_t> row) {
@@ -113,8 +109,8 @@ void GameCaseConditionTotalPower::ReadParameters(std::span<const int32_t> row) {
 }
 
 bool GameCaseConditionTotalPower::GetResult() const {
-  const DataCenter* centre = Centre();
-  return centre && centre->m_dataCenterUser && centre->m_dataCenterUser->GetTotalPower() >= mPower;
+  const DataCenterUser* user = records::User();
+  return user && user->GetTotalPower() >= mPower;
 }
 
 void GameCaseConditionGroup::Parse(int32_t caseId, std::string_view text, std::string_view functionName) {

@@ -7,9 +7,9 @@
 #include "adventure/UIRudderWindow.h"
 #include "data/ConfigAdventure.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterCase.h"
 #include "data/PlayerDataSupport.h"
+#include "data/PlayerRecords.h"
 #include "framework/AdventureEventArgs.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
@@ -38,7 +38,7 @@ void GameCaseManager::InitState() {
       std::make_shared<GameCaseStateCheckComplete>(),
       std::make_shared<GameCaseStateSettlement>(),
       std::make_shared<GameCaseStateEnd>()};
-  mFsmManager = fsmManager;
+  mFsmManager = ModuleRef<FsmManager>(fsmManager.get());
   mCaseFsm = fsmManager->CreateFsm<GameCaseManager>(this, states);
   mCaseFsm->Start<GameCaseStateIdle>();
 }
@@ -52,8 +52,7 @@ void GameCaseManager::ParseCaseSet() {
 
 void GameCaseManager::OnDestroy() {
   if (mCaseFsm) {
-    if (const std::shared_ptr<FsmManager> fsmManager = mFsmManager.lock())
-      fsmManager->DestroyFsm<GameCaseManager>(mCaseFsm);
+    if (FsmManager* fsmManager = mFsmManager.Get()) fsmManager->DestroyFsm<GameCaseManager>(mCaseFsm);
     mCaseFsm = nullptr;
   }
   SingletonGameObject<GameCaseManager>::OnDestroy();
@@ -73,8 +72,7 @@ GameCase* GameCaseManager::GetGameCase(int32_t caseId) {
 }
 
 DataCenterCase* GameCaseManager::CaseRecord() const {
-  DataCenter* centre = DataCenter::instance;
-  return centre ? centre->m_dataCenterCase.get() : nullptr;
+  return records::Cases();
 }
 
 bool GameCaseManager::GetCaseIsComplete(int32_t caseId) const {

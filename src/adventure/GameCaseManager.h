@@ -22,6 +22,7 @@
 #include "framework/GameEnums.h"
 #include "framework/IFsm.h"
 #include "framework/IntArray.h"
+#include "framework/ModuleRef.h"
 #include "framework/OrderedMap.h"
 #include "framework/SingletonGameObject.h"
 
@@ -110,7 +111,7 @@ class GameCaseManager : public SingletonGameObject<GameCaseManager> {
 
   std::deque<Deferred> mDeferred;
   // The module holding the machine; the machine leaves it when the manager goes.
-  std::weak_ptr<FsmManager> mFsmManager;
+  ModuleRef<FsmManager> mFsmManager;
 };
 
 }  // namespace tv

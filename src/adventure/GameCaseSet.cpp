@@ -6,8 +6,8 @@
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
 #include "data/ConfigAdventure.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterCase.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "framework/LenientNumber.h"
@@ -17,11 +17,6 @@
 namespace tv {
 
 namespace {
-
-DataCenterCase* CaseRecord() {
-  DataCenter* centre = DataCenter::instance;
-  return centre ? centre->m_dataCenterCase.get() : nullptr;
-}
 
 int32_t CurrentChapter() {
   const GameCaseManager* manager = GameCaseManager::instance;
@@ -36,7 +31,7 @@ bool IsComplete(int32_t caseId) {
 }  // namespace
 
 bool GameCaseSetMain::IsTrigger(int32_t chapterId) const {
-  const DataCenterCase* record = CaseRecord();
+  const DataCenterCase* record = records::Cases();
   if (!record) return false;
   const int32_t count = record->GetAdventureCount(chapterId);
   if (mIndex == 0) return count >= mAdventureCountCondition;
@@ -57,7 +52,7 @@ GameCaseSetMainLibrary::GameCaseSetMainLibrary(int32_t caseSetId, std::string_vi
 }
 
 int32_t GameCaseSetMainLibrary::GetTriggerCaseId(int32_t chapterId) const {
-  const DataCenterCase* record = CaseRecord();
+  const DataCenterCase* record = records::Cases();
   const int32_t progress = record ? record->GetMainProgress(chapterId) : 0;
   const auto count = static_cast<int32_t>(mMains.size());
   if (progress >= count) {
@@ -69,7 +64,7 @@ int32_t GameCaseSetMainLibrary::GetTriggerCaseId(int32_t chapterId) const {
 }
 
 int32_t GameCaseSetMainLibrary::GetNextRequire(int32_t chapterId) const {
-  const DataCenterCase* record = CaseRecord();
+  const DataCenterCase* record = records::Cases();
   const int64_t next = static_cast<int64_t>(record ? record->GetMainProgress(chapterId) : 0) + 1;
   if (next < 0 || next >= static_cast<int64_t>(mMains.size())) return 0;
   const float drawn = engine::Runtime::Current().GetRandom().Range(
@@ -82,7 +77,7 @@ int32_t GameCaseSetMainLibrary::GetNextRequire(int32_t chapterId) const {
 }
 
 bool GameCaseSetMainLibrary::GetLastMainCaseIsComplete(int32_t chapterId) const {
-  const DataCenterCase* record = CaseRecord();
+  const DataCenterCase* record = records::Cases();
   const int32_t progress = record ? record->GetMainProgress(chapterId) : 0;
   const int32_t lastIndex = progress > 0 ? progress - 1 : 0;
   const auto count = static_cast<int32_t>(mMains.size());
@@ -178,7 +173,7 @@ int32_t GameCaseSet::Spawn() {
 }
 
 int32_t GameCaseSet::ExtractBranchCase() {
-  DataCenterCase* record = CaseRecord();
+  DataCenterCase* record = records::Cases();
   if (!record) return 0;
   const int32_t chapterId = CurrentChapter();
   if (record->GetBranchAssureCount(chapterId) >= mBranchAssureTriggerCount) {

@@ -2,19 +2,10 @@
 
 #include <utility>
 
-#include "data/DataCenter.h"
 #include "data/DataCenterTrials.h"
+#include "data/PlayerRecords.h"
 
 namespace tv {
-
-namespace {
-
-DataCenterTrials* Record() {
-  DataCenter* centre = DataCenter::instance;
-  return centre ? centre->m_dataCenterTrials.get() : nullptr;
-}
-
-}  // namespace
 
 void Trials::Init(std::shared_ptr<const ConfigTrials> config, int32_t index) {
   mConfig = std::move(config);
@@ -27,13 +18,13 @@ void Trials::Init(std::shared_ptr<const ConfigTrials> config, int32_t index) {
 }
 
 int32_t Trials::GetStar() const {
-  const DataCenterTrials* record = Record();
+  const DataCenterTrials* record = records::Trials();
   return record ? record->GetStar(mIndex) : 0;
 }
 
 bool Trials::GetCanChallenge() const {
   if (mIndex == 0) return true;
-  const DataCenterTrials* record = Record();
+  const DataCenterTrials* record = records::Trials();
   return record && record->GetIsComplete(mIndex - 1);
 }
 
@@ -46,7 +37,7 @@ IntRows Trials::GetAddEffect() const {
 }
 
 int32_t Trials::JudgeStar(const BattleResult& result) {
-  DataCenterTrials* record = Record();
+  DataCenterTrials* record = records::Trials();
   const std::vector<int32_t> satisfied = mStarConditionGroup.GetSatisfiedIds(result);
   const auto count = static_cast<int32_t>(satisfied.size());
   if (!record) return count;

@@ -6,7 +6,8 @@
 #include "adventure/DungeonType.h"
 #include "adventure/IAdventureHallWindow.h"
 #include "adventure/UIDungeonChoiceWindow.h"
-#include "data/DataCenter.h"
+#include "data/DataCenterDungeon.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilString.h"
@@ -32,10 +33,6 @@ void SetActive(const engine::Ref<engine::Object>& ref, bool active) {
 EFunction FunctionOf(int32_t typeId) {
   return DungeonDefine::IsKnownType(typeId) ? DungeonDefine::FUNC_ID[static_cast<size_t>(typeId)]
                                             : EFunction::None;
-}
-
-DataCenterDungeon* DungeonRecord() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterDungeon.get() : nullptr;
 }
 
 }  // namespace
@@ -136,7 +133,7 @@ bool UIAdventureHallItem::IsFeatureUnlocked() const {
 
 void UIAdventureHallItem::RefreshTimes() {
   if (!mDungeonType) return;
-  DataCenterDungeon* record = DungeonRecord();
+  DataCenterDungeon* record = records::Dungeons();
   const int32_t limit = mDungeonType->GetDailyLimit();
   const int32_t left = limit - (record ? record->GetChallengedTimes(mDungeonType->GetId()) : 0);
   if (engine::Text* times = txtTimes.Get())
@@ -151,7 +148,7 @@ void UIAdventureHallItem::RefreshTimes() {
 
 void UIAdventureHallItem::StartCountdown() {
   CancelInvokes(kCountdownInvoke);
-  DataCenterDungeon* record = DungeonRecord();
+  DataCenterDungeon* record = records::Dungeons();
   mResetStamp = record ? record->GetResetTime() : 0;
   const engine::Ref<UIAdventureHallItem> self(this);
   InvokeRepeating(

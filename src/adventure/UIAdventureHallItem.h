@@ -15,6 +15,7 @@
 #include "adventure/IAdventureHallItem.h"
 #include "engine/assets/FieldList.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -66,7 +67,7 @@ class UIAdventureHallItem : public engine::Behaviour, public IAdventureHallItem 
   engine::Ref<engine::Text> txtCountdown;
 
   std::shared_ptr<DungeonType> mDungeonType;
-  IAdventureHallWindow* mDelegate = nullptr;
+  engine::InterfaceRef<IAdventureHallWindow> mDelegate;
   std::shared_ptr<RedDotNode> mRedDotNode;
   // The reset moment the running countdown counts to (server seconds).
   int32_t mResetStamp = 0;

@@ -5,7 +5,8 @@
 #include "adventure/TrialsManager.h"
 #include "adventure/UIAdventureChapterWindow.h"
 #include "adventure/UITrialsWindow.h"
-#include "data/DataCenter.h"
+#include "data/DataCenterTrials.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "framework/FrameworkEntry.h"
 #include "lobby/UILobbyWindow.h"
@@ -77,7 +78,7 @@ std::shared_ptr<engine::Sprite> UIAdventureHallWindow::GetUISprite(std::string_v
 void UIAdventureHallWindow::RefreshTimes() {
   const auto trials = FrameworkEntry::GetModule<TrialsManager>();
   const int32_t limit = trials ? trials->mDailyLimit : 0;
-  DataCenterTrials* record = DataCenter::instance ? DataCenter::instance->m_dataCenterTrials.get() : nullptr;
+  DataCenterTrials* record = records::Trials();
   const int32_t left = limit - (record ? record->GetChallengedTimes() : 0);
   if (engine::Text* text = txtTrialsTimes.Get())
     text->SetText(std::to_string(left) + "/" + std::to_string(limit));

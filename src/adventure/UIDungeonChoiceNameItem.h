@@ -11,6 +11,7 @@
 
 #include "engine/assets/FieldList.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -65,7 +66,7 @@ class UIDungeonChoiceNameItem : public engine::Behaviour {
   std::vector<engine::Ref<UIDungeonChoiceRewardItem>> mRewardList;
   int32_t mIndex = 0;
   std::shared_ptr<const Dungeon> mDungeon;
-  IDungeonNameItemFunc* mDelegate = nullptr;
+  engine::InterfaceRef<IDungeonNameItemFunc> mDelegate;
 
  protected:
   void Awake() override;

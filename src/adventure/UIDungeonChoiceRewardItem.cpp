@@ -44,8 +44,7 @@ void UIDungeonChoiceRewardItem::RefreshShow(const std::vector<int32_t>& propInfo
   GetObject().SetActive(true);
   const int32_t flag = propInfo.size() > 0 ? propInfo[0] : 0;
   const int32_t propId = propInfo.size() > 1 ? propInfo[1] : 0;
-  const ConfigTables* tables = ConfigTables::Current();
-  const auto row = tables ? tables->propList.GetProp(propId) : nullptr;
+  const ConfigProp* row = ConfigTables::PropRow(propId);
   std::shared_ptr<engine::Sprite> icon;
   std::shared_ptr<engine::Sprite> frame;
   if (row && UI::instance) {

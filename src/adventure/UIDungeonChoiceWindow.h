@@ -12,6 +12,7 @@
 
 #include "adventure/IDungeonNameItemFunc.h"
 #include "engine/assets/FieldList.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -35,8 +36,8 @@ class UIDungeonChoiceWindow : public UIWindow, public IDungeonNameItemFunc {
   static constexpr float kRowHeight = 130;
   static constexpr float kDetailsHeight = 286;
 
-  // Nothing for a type id without a type; otherwise shows the type's dungeons. `hallItem` may be null
-  // and must outlive the screen's showing.
+  // Nothing for a type id without a type; otherwise shows the type's dungeons. `hallItem` may be null;
+  // one that is no scene component must outlive the screen's showing.
   void ShowWindow(int32_t typeId, IAdventureHallItem* hallItem);
   void RefreshShow();
   void RefreshListShow();
@@ -63,7 +64,7 @@ class UIDungeonChoiceWindow : public UIWindow, public IDungeonNameItemFunc {
   std::vector<engine::Ref<UIDungeonChoiceNameItem>> mDungeonItemList;
   std::vector<std::shared_ptr<Dungeon>> mDungeons;
   std::shared_ptr<DungeonType> mDungeonType;
-  IAdventureHallItem* mDelegate = nullptr;
+  engine::InterfaceRef<IAdventureHallItem> mDelegate;
   bool mIsUpdateTimes = false;
   // The dungeon whose battle is running.
   std::shared_ptr<Dungeon> mChallengeDungeon;

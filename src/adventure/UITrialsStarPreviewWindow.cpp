@@ -2,8 +2,8 @@
 
 #include "adventure/Trials.h"
 #include "adventure/TrialsConstant.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterTrials.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "sailing/SailingTilePool.h"
 
@@ -43,8 +43,7 @@ void UITrialsStarPreviewWindow::ShowWindow(std::shared_ptr<Trials> trials) {
   UITrialsStarNoteItem* prototype = cloneItem.Get();
   if (prototype) prototype->GetObject().SetActive(false);
   engine::Object* parent = itemParent ? &itemParent->GetObject() : &GetObject();
-  const DataCenter* centre = DataCenter::instance;
-  const DataCenterTrials* record = centre ? centre->m_dataCenterTrials.get() : nullptr;
+  const DataCenterTrials* record = records::Trials();
   size_t used = 0;
   if (mTrials)
     for (const auto& condition : mTrials->GetStarConditions()) {

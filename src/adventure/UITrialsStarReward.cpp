@@ -4,8 +4,8 @@
 
 #include "adventure/UITrialsFunc.h"
 #include "data/ConfigAdventure.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterTrials.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -35,8 +35,7 @@ void UITrialsStarReward::RefreshShow(std::shared_ptr<const ConfigTrialsStarRewar
   mPosition = position;
   mDelegate = owner;
   if (!mConfig) return;
-  const DataCenter* centre = DataCenter::instance;
-  const DataCenterTrials* record = centre ? centre->m_dataCenterTrials.get() : nullptr;
+  const DataCenterTrials* record = records::Trials();
   const int32_t total = record ? record->TotalStar() : 0;
   const bool reached = total >= mConfig->starNum;
   const bool claimed = reached && record && record->GetIsReceivedStarReward(position);

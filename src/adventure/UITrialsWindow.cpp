@@ -13,6 +13,7 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterTrials.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/tween/UiTween.h"
@@ -34,13 +35,8 @@ namespace tv {
 
 namespace {
 
-DataCenterTrials* Record() {
-  DataCenter* centre = DataCenter::instance;
-  return centre ? centre->m_dataCenterTrials.get() : nullptr;
-}
-
 int32_t RemainTimes() {
-  DataCenterTrials* record = Record();
+  DataCenterTrials* record = records::Trials();
   return record ? record->GetRemainChallengeTimes() : 0;
 }
 
@@ -99,15 +95,11 @@ void UITrialsWindow::OnDisable() {
 
 void UITrialsWindow::ShowWindow(IAdventureHallItem* hallItem) {
   mDelegate = hallItem;
-  auto* component = dynamic_cast<engine::Component*>(hallItem);
-  mDelegateComponent = engine::Ref<engine::Component>(component);
-  mDelegateIsComponent = component != nullptr;
   Show();
 }
 
 IAdventureHallItem* UITrialsWindow::Delegate() const {
-  if (mDelegateIsComponent && !mDelegateComponent.Get()) return nullptr;
-  return mDelegate;
+  return mDelegate.Get();
 }
 
 void UITrialsWindow::Show() {
@@ -136,13 +128,13 @@ void UITrialsWindow::RefreshList(bool firstTime) {
 
 engine::Routine UITrialsWindow::JumpAtEndOfFrame() {
   co_await engine::EndOfFrame{};
-  const DataCenterTrials* record = Record();
+  const DataCenterTrials* record = records::Trials();
   if (engine::RecyclingList* list = scrollTrialList.Get(); list && record)
     list->JumpTo(record->GetCurProgressIndex());
 }
 
 int32_t UITrialsWindow::GetNumberOfCells(engine::RecyclingList& /*list*/) {
-  const DataCenterTrials* record = Record();
+  const DataCenterTrials* record = records::Trials();
   const int64_t limit = int64_t{record ? record->GetCurProgressIndex() : 0} + kCellsAhead;
   return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(mTrialsList.size()), limit));
 }
@@ -182,7 +174,7 @@ void UITrialsWindow::PlayStarAppearAnim(int32_t index) {
 
 void UITrialsWindow::JumpCurProgress() {
   engine::RecyclingList* list = scrollTrialList.Get();
-  const DataCenterTrials* record = Record();
+  const DataCenterTrials* record = records::Trials();
   if (!list || !record) return;
   engine::UiTween::ScrollPosition(*list, list->ScrollPositionOf(record->GetCurProgressIndex()), kScrollTime)
       .SetEase(engine::Ease::InOutSine);
@@ -202,7 +194,7 @@ void UITrialsWindow::RefreshTimes() {
   }
   SetShown(timeNode.Get(), false);
   SetShown(countdownNode.Get(), true);
-  DataCenterTrials* record = Record();
+  DataCenterTrials* record = records::Trials();
   mCountdownEnd = record ? record->GetResetTime() : 0;
   if (engine::Text* text = txt_countdown.Get()) text->SetText(UtilString::GetRemainTimeStr(mCountdownEnd, 2));
   // The repeat runs only while the window is active (showing starts it again).
@@ -239,7 +231,7 @@ void UITrialsWindow::CountDownTick() {
 
 void UITrialsWindow::RefreshStarRewardList() {
   const ConfigTables* tables = ConfigTables::Current();
-  const DataCenterTrials* record = Record();
+  const DataCenterTrials* record = records::Trials();
   static const std::vector<std::shared_ptr<ConfigTrialsStarReward>> kNone;
   const auto& rows = tables ? tables->trialsStarRewardList.values() : kNone;
   const auto n = static_cast<int32_t>(rows.size());
@@ -313,7 +305,7 @@ void UITrialsWindow::OnChallenge(Trials& trials) {
   if (!trials.GetCanChallenge()) return;
   if (ChallengeScreenView::RefuseChallenge(RemainTimes() > 0)) return;
   const int32_t index = trials.GetIndex();
-  const DataCenterTrials* record = Record();
+  const DataCenterTrials* record = records::Trials();
   DataBattleParam param;
   param.enterType = EEnterBattleType::Trials;
   param.enemyId = trials.mConfig ? trials.mConfig->enemyId : 0;
@@ -381,7 +373,7 @@ void UITrialsWindow::OnClickStarPreview(Trials& trials) {
 
 void UITrialsWindow::OnClickStarReward(const ConfigTrialsStarReward& config, int32_t position) {
   const ConfigTables* tables = ConfigTables::Current();
-  const DataCenterTrials* record = Record();
+  const DataCenterTrials* record = records::Trials();
   if (!tables || !record || position < 0 ||
       static_cast<size_t>(position) >= tables->trialsStarRewardList.values().size())
     return;
@@ -396,7 +388,7 @@ void UITrialsWindow::OnClickStarReward(const ConfigTrialsStarReward& config, int
 
 void UITrialsWindow::ClaimStarRewards(int32_t position) {
   const auto& rows = ConfigTables::Current()->trialsStarRewardList.values();
-  DataCenterTrials& record = *Record();
+  DataCenterTrials& record = *records::Trials();
   IntRows rewards = rows[static_cast<size_t>(position)]->reward;
   int32_t mark = position;
   for (size_t k = 0; k < rows.size(); ++k) {

@@ -18,7 +18,7 @@
 #include "adventure/UITrialsStarReward.h"
 #include "battle/DataBattleParam.h"
 #include "engine/assets/FieldList.h"
-#include "engine/core/Component.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -114,10 +114,7 @@ class UITrialsWindow : public UIWindow, public UITrialsFunc, public engine::Recy
   void ClaimStarRewards(int32_t position);
   void AfterStarRewardClaim();
 
-  IAdventureHallItem* mDelegate = nullptr;
-  // Set when the delegate is a scene component, so a destroyed one is never called.
-  engine::Ref<engine::Component> mDelegateComponent;
-  bool mDelegateIsComponent = false;
+  engine::InterfaceRef<IAdventureHallItem> mDelegate;
   // The reset moment the running countdown counts to.
   int32_t mCountdownEnd = 0;
 };

@@ -13,6 +13,7 @@
 #include "battle/Fighter.h"
 #include "data/ConfigEnums.h"
 #include "engine/core/Math.h"
+#include "framework/OrderedMap.h"
 #include "framework/Util.h"
 
 namespace tv {
@@ -70,6 +71,18 @@ class BattleUtil {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   }
   static int32_t Add(int64_t a, int64_t b) { return Saturate(a + b); }
+  // One passive value into a side's or a team's passives: effects 1 to 9 summed (a new entry starts at
+  // the value), Immune and Tenacity flags set to 1 however often named, any other effect ignored.
+  static void ArrangePassiveSkillEff(OrderedMap<ESkillEffect, int32_t>& passives, ESkillEffect effect,
+                                     int32_t value) {
+    const auto number = static_cast<int32_t>(effect);
+    if (number >= 1 && number <= 9) {
+      auto [total, added] = passives.try_emplace(effect, value);
+      if (!added) total->second = Add(total->second, value);
+    } else if (effect == ESkillEffect::Immune || effect == ESkillEffect::Tenacity) {
+      passives.insert_or_assign(effect, 1);
+    }
+  }
   // round(value × percent / 100): the product exact in 64 bits, division and rounding in double.
   static int32_t PercentOf(int32_t value, int32_t percent) {
     return Util::DoubleToInt(static_cast<double>(int64_t{value} * percent) / 100.0);

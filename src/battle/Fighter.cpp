@@ -160,13 +160,7 @@ void Fighter::ArrangeSkillEff(const std::shared_ptr<DataSkillEffect>& skill) {
 }
 
 void Fighter::ArrangePassiveSkillEff(ESkillEffect effect, int32_t value) {
-  const auto number = static_cast<int32_t>(effect);
-  if (number >= 1 && number <= 9) {
-    auto [total, added] = dicPassiveEff.try_emplace(effect, value);
-    if (!added) total->second = BattleUtil::Add(total->second, value);
-  } else if (effect == ESkillEffect::Immune || effect == ESkillEffect::Tenacity) {
-    dicPassiveEff[effect] = 1;
-  }
+  BattleUtil::ArrangePassiveSkillEff(dicPassiveEff, effect, value);
 }
 
 void Fighter::UsePassiveSkills() {

@@ -1,41 +1,23 @@
 #include "crew/BaseRole.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 #include "battle/BattleUtil.h"
 #include "battle/DataSkillEffect.h"
 #include "crew/DataCenterRole.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "framework/Log.h"
 #include "ship/DataCenterBoat.h"
 
 namespace tv {
 
 namespace {
-
-// The roster and the ship of the running data centre; null before it exists.
-DataCenterRole* Roster() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
-}
-
-DataCenterBoat* Boat() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterBoat.get() : nullptr;
-}
-
-// Toward zero, as the stat formula narrows; out-of-range sums saturate instead of being undefined.
-int32_t TruncateToInt(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-  if (value < -2147483648.0f) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
 
 // "More than n" of the tag p0: the parameters are (tag id, n).
 bool TagCountAbove(const OrderedMap<int32_t, int32_t>& counts, const std::vector<int32_t>& params) {
@@ -158,7 +140,8 @@ int32_t BaseRole::CalculateByStarAndLevel(int32_t value, int32_t type, int32_t l
   float a = grow * static_cast<float>(value);
   a = a * static_cast<float>(static_cast<int64_t>(level) - 1);
   const float b = static_cast<float>(static_cast<int64_t>(value) * percent) / 100.0f;
-  return TruncateToInt(a + b);
+  // Toward zero, as the stat formula narrows; out-of-range sums saturate instead of being undefined.
+  return engine::Mathf::TruncateToInt(a + b);
 }
 
 int32_t BaseRole::CalculateByStarAndLevel(int32_t value, int32_t type) const {
@@ -229,19 +212,19 @@ bool BaseRole::CheckCondition(ESkillCondition type, const std::vector<int32_t>& 
   if (BattleUtil::is_Test) return CheckTestCondition(type, params);
   switch (type) {
     case ESkillCondition::InFormation: {
-      const DataCenterBoat* boat = Boat();
+      const DataCenterBoat* boat = records::Boat();
       return std::ranges::all_of(params, [&](int32_t roleId) { return boat && boat->IsRoleInBoat(roleId); });
     }
     case ESkillCondition::Own: {
-      const DataCenterRole* roster = Roster();
+      const DataCenterRole* roster = records::Roster();
       return std::ranges::all_of(params, [&](int32_t roleId) { return roster && roster->HaveRole(roleId); });
     }
     case ESkillCondition::InFormationTag: {
-      const DataCenterBoat* boat = Boat();
+      const DataCenterBoat* boat = records::Boat();
       return boat && TagCountAbove(boat->dicRoleLabelCount, params);
     }
     case ESkillCondition::OwnTag: {
-      const DataCenterRole* roster = Roster();
+      const DataCenterRole* roster = records::Roster();
       return roster && TagCountAbove(roster->dicRoleLabelCount, params);
     }
     default:
@@ -300,12 +283,12 @@ bool BaseRole::CanSkillUp() const {
 
 // ---------------------------------------------------------------- growth queries
 bool BaseRole::CanLevelUp() const {
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   return roster && roster->CanLevelUpOne(*this);
 }
 
 bool BaseRole::CanStarUp() const {
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   return roster && roster->CanRoleStarUp(*this);
 }
 
@@ -372,7 +355,7 @@ void BaseRole::ChangeRoleState(ERoleState state) {
 void BaseRole::LevelUp(int32_t level) {
   const int32_t gain = static_cast<int32_t>(static_cast<int64_t>(level) - roleLevel);
   roleLevel = level;
-  if (DataCenterRole* roster = Roster())
+  if (DataCenterRole* roster = records::Roster())
     roster->m_levelUpCount = player_data::ClampedSum(roster->m_levelUpCount, gain);
   RefreshRole(RoleInfoEventType::LEVEL_UP, {gain, level});
 }
@@ -381,7 +364,7 @@ void BaseRole::StarUp() {
   roleStarLevel = player_data::ClampedSum(roleStarLevel, 1);
   const auto row = StarRow(roleStarLevel);
   roleSkillPoint = player_data::ClampedSum(roleSkillPoint, row ? row->skillPoint : 0);
-  if (DataCenterRole* roster = Roster())
+  if (DataCenterRole* roster = records::Roster())
     roster->m_starUpCount = player_data::ClampedSum(roster->m_starUpCount, 1);
   RefreshRole(RoleInfoEventType::STAR_UP, {1, roleStarLevel});
 }
@@ -430,7 +413,8 @@ void BaseRole::UpToMax() {
 }
 
 void BaseRole::RefreshRole(RoleInfoEventType type, std::vector<int32_t> parameters) const {
-  if (DataCenterRole* roster = Roster()) roster->RefreshRole(Id, type, IntArray(std::move(parameters)));
+  if (DataCenterRole* roster = records::Roster())
+    roster->RefreshRole(Id, type, IntArray(std::move(parameters)));
 }
 
 }  // namespace tv

@@ -12,6 +12,7 @@
 #include "data/IAnalyticsTools.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -30,16 +31,6 @@ namespace {
 
 constexpr int32_t kUniversalStarUpItem = static_cast<int32_t>(EPropId::UniversalStarUpItem);
 constexpr int32_t kFragmentOffset = 10000;
-
-DataCenterProp* Props() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterProp.get() : nullptr;
-}
-const DataCenterUser* Profile() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
-}
-DataCenterBoat* Boat() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterBoat.get() : nullptr;
-}
 
 int32_t PropCount(const DataCenterProp* props, int32_t propId) {
   return props ? props->GetPropCount(propId) : 0;
@@ -228,10 +219,13 @@ int32_t DataCenterRole::GetAveragePower() const {
 }
 
 int32_t DataCenterRole::GetFormationTotalPower() const {
-  const DataCenterBoat* boat = Boat();
-  if (!boat) return 0;
+  const DataCenterBoat* boat = records::Boat();
+  return boat ? GetFormationTotalPower(boat->GetAllRoleIds()) : 0;
+}
+
+int32_t DataCenterRole::GetFormationTotalPower(const std::vector<int32_t>& roleIds) const {
   int64_t total = 0;
-  for (const int32_t roleId : boat->GetAllRoleIds())
+  for (const int32_t roleId : roleIds)
     if (const BaseRole* role = GetRoleById(roleId)) total += role->GetPower();
   return player_data::ClampedSum(total, 0);
 }
@@ -272,7 +266,7 @@ DataCenterRole::RoleRows DataCenterRole::GetSortedRoles(RoleRows configRoles, ER
 
 DataCenterRole::RoleList DataCenterRole::GetFormationableSorted(ERoleSortType sortType) const {
   RoleList sorted = GetSortedRoles(GetFreeRoles(0), sortType);
-  const DataCenterBoat* boat = Boat();
+  const DataCenterBoat* boat = records::Boat();
   const int32_t seats = std::max(boat ? boat->GetMaxRoleCount() : 0, 0);
   if (sorted.size() > static_cast<size_t>(seats)) sorted.resize(static_cast<size_t>(seats));
   return sorted;
@@ -298,7 +292,7 @@ void DataCenterRole::AddOneRole(int32_t roleId, PropSource source) {
     return;
   }
   if (HaveRole(roleId)) {
-    if (DataCenterProp* props = Props()) props->AddProp(roleId + kFragmentOffset, 1, source);
+    if (DataCenterProp* props = records::Props()) props->AddProp(roleId + kFragmentOffset, 1, source);
     return;
   }
   BaseRole& role = dicRoles[roleId];
@@ -327,7 +321,7 @@ void DataCenterRole::CountRoleLabels(OrderedMap<int32_t, int32_t>& counts, const
 
 std::optional<int32_t> DataCenterRole::LevelCap() const {
   const ConfigTables* tables = player_data::Tables();
-  const DataCenterUser* profile = Profile();
+  const DataCenterUser* profile = records::User();
   if (!tables || !profile) return std::nullopt;
   const auto userLevel = tables->userLevelList.GetConfig(profile->m_iLevel);
   if (!userLevel) return std::nullopt;
@@ -359,7 +353,7 @@ IntRows DataCenterRole::GetLevelUpConsumption(int32_t level, int32_t targetLevel
 
 bool DataCenterRole::CanLevelUpOne(const BaseRole& baseRole) const {
   const std::optional<int32_t> cap = LevelCap();
-  const DataCenterProp* props = Props();
+  const DataCenterProp* props = records::Props();
   if (!cap || !props || static_cast<int64_t>(baseRole.roleLevel) + 1 > *cap) return false;
   IntRows price;
   return LevelPrice(baseRole.roleLevel, baseRole.roleLevel + 1, price) && props->HaveEnoughProp(price);
@@ -371,7 +365,7 @@ bool DataCenterRole::LevelUpOne(BaseRole& baseRole) {
 
 int32_t DataCenterRole::GetMaxLevel(const BaseRole& baseRole) const {
   const std::optional<int32_t> cap = LevelCap();
-  const DataCenterProp* props = Props();
+  const DataCenterProp* props = records::Props();
   if (!cap || !props) return 0;
   // Each target's price is the whole sum from the current level; adding one step per target gives the
   // same merged list as pricing every target from scratch.
@@ -396,7 +390,7 @@ bool DataCenterRole::LevelUpToMax(BaseRole& baseRole, int32_t maxLimit) {
 
 bool DataCenterRole::LevelUp(BaseRole& baseRole, int32_t level) {
   const std::optional<int32_t> cap = LevelCap();
-  DataCenterProp* props = Props();
+  DataCenterProp* props = records::Props();
   if (!cap || !props || level <= baseRole.roleLevel || level > *cap) return false;
   IntRows price;
   if (!LevelPrice(baseRole.roleLevel, level, price) || !props->JudgeAndDescProp(price, PropSource::LvUp))
@@ -409,7 +403,7 @@ bool DataCenterRole::LevelUp(BaseRole& baseRole, int32_t level) {
 
 IntRows DataCenterRole::GetStarUpPropConsumption(const BaseRole& baseRole) const {
   const ConfigTables* tables = player_data::Tables();
-  const DataCenterProp* props = Props();
+  const DataCenterProp* props = records::Props();
   if (!tables || !props || baseRole.IsMaxStarLevel()) return std::nullopt;
   const auto row = tables->roleStarList.GetStarConfigByLevel(baseRole.roleStarLevel);
   if (!row) {
@@ -452,7 +446,7 @@ bool DataCenterRole::CanRoleStarUp(const BaseRole& baseRole) const {
 }
 
 bool DataCenterRole::ConsumeStarUpProp(const BaseRole& baseRole) {
-  DataCenterProp* props = Props();
+  DataCenterProp* props = records::Props();
   const IntRows price = GetStarUpPropConsumption(baseRole);
   return props && price && props->JudgeAndDescProp(price, PropSource::LvUp);
 }
@@ -470,11 +464,11 @@ bool DataCenterRole::NeedUseNormalStarUpProp(const BaseRole& baseRole) const {
     Log::Error("role_star has no row for star {0}", baseRole.roleStarLevel);
     return false;
   }
-  return PropCount(Props(), baseRole.Id + kFragmentOffset) < row->GetNeedRoleStarUpCount();
+  return PropCount(records::Props(), baseRole.Id + kFragmentOffset) < row->GetNeedRoleStarUpCount();
 }
 
 int32_t DataCenterRole::GetTotalStarUpPropCount(int32_t roleId) const {
-  const DataCenterProp* props = Props();
+  const DataCenterProp* props = records::Props();
   return player_data::ClampedSum(PropCount(props, roleId + kFragmentOffset),
                                  PropCount(props, kUniversalStarUpItem));
 }
@@ -489,7 +483,7 @@ void DataCenterRole::RefreshRole(int32_t roleId, RoleInfoEventType roleInfoEvent
     case RoleInfoEventType::STAR_UP:
     case RoleInfoEventType::SKILL_UP:
     case RoleInfoEventType::SKILL_RESET:
-      if (DataCenterBoat* boat = Boat()) boat->RefreshTotalPower();
+      if (DataCenterBoat* boat = records::Boat()) boat->RefreshTotalPower();
       break;
     default:
       break;

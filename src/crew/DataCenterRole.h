@@ -84,6 +84,8 @@ class DataCenterRole final : public DataStructAuto<DataCenterRole>, public IRole
   int32_t GetAveragePower() const;
   // Over the seated ids that are owned.
   int32_t GetFormationTotalPower() const override;
+  // The same over those ids (ids not owned count 0).
+  int32_t GetFormationTotalPower(const std::vector<int32_t>& roleIds) const;
   void UnRegisterEvents() override { roleRedotManager.UnRegisterEvent(); }
   // 0 when no free member has a captain skill.
   int32_t GetFreeTopPowerWithCpatainSkill() const;

@@ -2,9 +2,9 @@
 
 #include "crew/DataCenterRole.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/RewardEntry.h"
 #include "engine/core/Delegate.h"
 #include "framework/EventComponent.h"
@@ -16,13 +16,6 @@
 
 namespace tv {
 namespace {
-
-DataCenterRole* Roster() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
-}
-const DataCenterBoat* Boat() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterBoat.get() : nullptr;
-}
 
 template <class T>
 const T* Payload(const std::shared_ptr<GameEventArgs>& e) {
@@ -44,11 +37,11 @@ std::string RoleRedDotManager::GetPath(int32_t roleId) {
 }
 
 int32_t RoleRedDotManager::CheckSailingRoleRedDot(int32_t roleId) {
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   const BaseRole* role = roster ? roster->GetRoleById(roleId) : nullptr;
   if (!role) return 0;
   if (PlayerPrefsUtil::GetBool(PlayerPrefsUtil::RoleNewRedPoint, roleId)) return 1;
-  const DataCenterBoat* boat = Boat();
+  const DataCenterBoat* boat = records::Boat();
   if (boat && boat->IsRoleInBoat(roleId)) return role->HaveRedPoint() ? 1 : 0;
   return 0;
 }
@@ -64,7 +57,7 @@ void RoleRedDotManager::ChangeRedPoint(int32_t roleId) {
 }
 
 void RoleRedDotManager::RefreshAll() {
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   if (!roster) return;
   for (const BaseRole* role : roster->listRoles()) ChangeRedPoint(role->Id);
 }

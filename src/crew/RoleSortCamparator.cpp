@@ -7,6 +7,7 @@
 #include "crew/DataCenterRole.h"
 #include "data/ConfigRole.h"
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "data/RoleBindingSkill.h"
 #include "ship/DataCenterBoat.h"
 
@@ -26,8 +27,7 @@ int32_t QualityOf(const BaseRole& role) {
 }
 
 const BaseRole* Owned(int32_t roleId) {
-  const DataCenterRole* roster =
-      DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
+  const DataCenterRole* roster = records::Roster();
   return roster ? roster->GetRoleById(roleId) : nullptr;
 }
 

@@ -8,21 +8,13 @@
 #include "crew/UIRoleDetailWindow.h"
 #include "crew/UIRoleLevelUpPart.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "engine/media/AudioManager.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
 
 namespace tv {
-namespace {
-
-DataCenterRole* Roster() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
-}
-
-}  // namespace
-
 engine::FieldList UIRoleDetailStarUpPanel::Fields() {
   using P = UIRoleDetailStarUpPanel;
   return engine::FieldsOf<P>()
@@ -67,7 +59,7 @@ void UIRoleDetailStarUpPanel::RefreshShow(const BaseRole& role, bool owned) {
   const auto current = tables ? tables->roleStarList.GetStarConfigByLevel(role.roleStarLevel) : nullptr;
   UIRoleLevelUpPart::ShowPrices(consumeItems, consumePrefab, consumeParent, GetObject(), role.Id,
                                 current ? current->needProp : IntRows());
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   const bool affordable = owned && roster && roster->CanRoleStarUp(role);
   CrewUi::SetButtonLook(imgStarUp, txtStarUp, affordable);
   for (const auto& dot : redDots) CrewUi::SetActive(dot, affordable);
@@ -75,7 +67,7 @@ void UIRoleDetailStarUpPanel::RefreshShow(const BaseRole& role, bool owned) {
 
 void UIRoleDetailStarUpPanel::OnClickStarUp() {
   UIRoleDetailWindow* owner = window.Get();
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   if (!owner || !owner->IsOwned() || !roster) return;
   const BaseRole* role = owner->GetRole();
   if (!role || !roster->CanRoleStarUp(*role)) return;
@@ -96,7 +88,7 @@ void UIRoleDetailStarUpPanel::OnClickStarUp() {
 }
 
 void UIRoleDetailStarUpPanel::StarUp(int32_t roleId) {
-  DataCenterRole* roster = Roster();
+  DataCenterRole* roster = records::Roster();
   BaseRole* role = roster ? roster->GetRoleById(roleId) : nullptr;
   if (!role || !roster->ConsumeAndStarUp(*role)) return;
   if (UIRoleDetailWindow* owner = window.Get()) owner->PlayStarUpAnim();

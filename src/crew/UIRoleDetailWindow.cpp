@@ -9,8 +9,8 @@
 #include "crew/RoleRedDotManager.h"
 #include "crew/UIRoleMainWindow.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTween.h"
@@ -25,10 +25,6 @@ namespace tv {
 namespace {
 
 constexpr const char* kHideTipsInvoke = "HideTips";
-
-DataCenterRole* Roster() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
-}
 
 }  // namespace
 
@@ -142,7 +138,7 @@ void UIRoleDetailWindow::Unsubscribe() {
 void UIRoleDetailWindow::RefreshRole() {
   m_iIndex = std::clamp<int32_t>(m_iIndex, 0, static_cast<int32_t>(roleList.size()) - 1);
   config = roleList[static_cast<size_t>(m_iIndex)];
-  DataCenterRole* roster = Roster();
+  DataCenterRole* roster = records::Roster();
   m_BaseRole = roster ? roster->GetRoleById(config->roleId) : nullptr;
   if (m_BaseRole) {
     m_previewRole.reset();
@@ -229,7 +225,7 @@ void UIRoleDetailWindow::OnRoleInfoChange(const std::any&, const std::shared_ptr
   const auto* change = dynamic_cast<const RoleInfoChangeEventArgs*>(e.get());
   if (!change || roleList.empty()) return;
   // A member gained while previewed is drawn from its own record from now on.
-  if (!IsOwned() && Roster() && config && Roster()->GetRoleById(config->roleId)) {
+  if (!IsOwned() && records::Roster() && config && records::Roster()->GetRoleById(config->roleId)) {
     RefreshRole();
     return;
   }

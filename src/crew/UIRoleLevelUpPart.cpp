@@ -7,21 +7,17 @@
 #include "crew/DataCenterRole.h"
 #include "crew/UIRoleDetailWindow.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "framework/UtilityText.h"
 
 namespace tv {
 namespace {
 
-DataCenterRole* Roster() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterRole.get() : nullptr;
-}
 int32_t CaptainLevel() {
-  return DataCenter::instance && DataCenter::instance->m_dataCenterUser
-             ? DataCenter::instance->m_dataCenterUser->m_iLevel
-             : 0;
+  const DataCenterUser* user = records::User();
+  return user ? user->m_iLevel : 0;
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ void UIRoleLevelUpPart::RefreshLevel(const BaseRole& role, bool owned) {
   const auto levelRow = tables ? tables->roleLevelList.GetConfigByLevel(role.roleLevel) : nullptr;
   ShowPrices(consumeItems, consumePrefab, consumeParent, GetObject(), role.Id,
              levelRow ? levelRow->needProp : IntRows());
-  const DataCenterRole* roster = Roster();
+  const DataCenterRole* roster = records::Roster();
   const bool affordable = owned && roster && roster->CanLevelUpOne(role);
   if (affordable) {
     CrewUi::SetSprite(imgLevelUp, "universal_btn_bottom04");
@@ -136,7 +132,7 @@ BaseRole* UIRoleLevelUpPart::OwnedRole() const {
 
 void UIRoleLevelUpPart::OnClickLevelUpOne() {
   BaseRole* role = OwnedRole();
-  DataCenterRole* roster = Roster();
+  DataCenterRole* roster = records::Roster();
   if (!role || !roster || !CheckCap(*role)) return;
   if (roster->LevelUpOne(*role))
     if (UIRoleDetailWindow* owner = window.Get()) owner->PlayLevelUpAnim();
@@ -144,7 +140,7 @@ void UIRoleLevelUpPart::OnClickLevelUpOne() {
 
 void UIRoleLevelUpPart::OnClickLevelUpMax() {
   BaseRole* role = OwnedRole();
-  DataCenterRole* roster = Roster();
+  DataCenterRole* roster = records::Roster();
   if (!role || !roster || !CheckCap(*role)) return;
   if (roster->LevelUpToMax(*role, kLevelUpLimit))
     if (UIRoleDetailWindow* owner = window.Get()) owner->PlayLevelUpMaxAnim();

@@ -20,6 +20,10 @@ ConfigTables::~ConfigTables() {
   if (sCurrent == this) sCurrent = nullptr;
 }
 
+const ConfigProp* ConfigTables::PropRow(int32_t propId) {
+  return sCurrent ? sCurrent->propList.GetProp(propId).get() : nullptr;
+}
+
 std::vector<ConfigSlot> ConfigTables::TableSlots(ConfigWorldParamDic& wordParamDic) {
   return {SlotOf(roleList),
           SlotOf(monsterList),

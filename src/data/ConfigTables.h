@@ -36,6 +36,8 @@ class ConfigTables {
 
   // The tables made last and not yet destroyed; null when there are none.
   static const ConfigTables* Current() { return sCurrent; }
+  // The item row of that id in the current tables; null without tables or without that row.
+  static const ConfigProp* PropRow(int32_t propId);
 
   // All 59 slots in the configuration's order, wordParamDic at position 28.
   std::vector<ConfigSlot> TableSlots(ConfigWorldParamDic& wordParamDic);

@@ -43,11 +43,6 @@ int32_t Times(int64_t count, int64_t repeatCount) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-const ConfigProp* PropRow(int32_t id) {
-  const ConfigTables* tables = player_data::Tables();
-  return tables ? tables->propList.GetProp(id).get() : nullptr;
-}
-
 // The window of that class name, loaded when needed; null without the UI layer's fetcher, a window
 // manager or a template.
 UIWindow* FetchWindow(std::string_view name) {
@@ -342,12 +337,12 @@ void DataCenter::AddRewardsAndShow(const IntRows& rewards, PropSource source, in
 // ---------------------------------------------------------------- ids
 
 bool DataCenter::IsRandomBox(int32_t id) {
-  const ConfigProp* row = PropRow(id);
+  const ConfigProp* row = ConfigTables::PropRow(id);
   return row && row->type == static_cast<int32_t>(EPropType::RandomBox);
 }
 
 std::optional<RewardEntry> DataCenter::GetRandomdReward(int32_t id) {
-  const ConfigProp* row = PropRow(id);
+  const ConfigProp* row = ConfigTables::PropRow(id);
   std::vector<std::span<const int32_t>> rows;
   int64_t totalWeight = 0;
   if (row && row->useReward) {

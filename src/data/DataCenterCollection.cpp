@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/ConfigNeighbours.h"
-#include "data/DataCenter.h"
+#include "data/DataCenterUser.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/ProgressRecordSupport.h"
 #include "data/WorldParamName.h"
 #include "engine/core/Runtime.h"
@@ -42,17 +42,6 @@ GoodsRow FindGoodsRow(int32_t goodsId) {
 
 int32_t FragmentIdOf(int32_t collectionId) {
   return player_data::ClampedSum(collectionId, kFragmentOffset);
-}
-
-DataCenterUser* Profile() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
-}
-
-int32_t MuseumLevel() {
-  if (!engine::Runtime::HasCurrent()) return 0;
-  const std::shared_ptr<const ConfigPortBuilding> museum =
-      engine::Runtime::Current().Service<ConfigNeighbours>().PortBuilding(EPortBuilding::Museum);
-  return museum ? museum->level : 0;
 }
 
 }  // namespace
@@ -188,18 +177,10 @@ void DataCollectionShop::RefreshGoods(int32_t goodsType) {
 
 std::vector<GoodsRow> DataCollectionShop::GetRefreshGoodsList(int32_t goodsType) const {
   const ConfigTables* tables = player_data::Tables();
-  if (!tables) return {};
-  const int32_t level = MuseumLevel();
-  const auto& byLevel = tables->collectionGoodsList.dicGoods();
-  const auto levelGoods = byLevel.find(level);
-  const std::vector<GoodsRow>* rows = nullptr;
-  if (levelGoods != byLevel.end())
-    if (const auto typeGoods = levelGoods->second.find(goodsType); typeGoods != levelGoods->second.end())
-      rows = &typeGoods->second;
-  if (!rows) {
-    Log::Error("缺少博物馆等级为{0}类型为{1}的配置", level, goodsType);
-    return {};
-  }
+  if (!tables || !engine::Runtime::HasCurrent()) return {};
+  // The goods table's own answer for the museum's level, so the shop and the table never disagree.
+  const std::vector<GoodsRow>* rows = tables->collectionGoodsList.GetShopGoods(goodsType);
+  if (!rows) return {};
   // The table's list is shared by every reader: shuffle a copy.
   std::vector<GoodsRow> goods = *rows;
   Util::Shuffle(goods);
@@ -347,7 +328,7 @@ bool DataCenterCollection::CanCollectionStarUp(int32_t collectionId, IntArray& c
   if (!quality || collection->IsMaxLevel()) return false;
   consumption = quality->GetConsumption(collection->collectionStar);
   if (!consumption || consumption->size() < 2) return false;
-  const DataCenterUser* profile = Profile();
+  const DataCenterUser* profile = records::User();
   return profile && GetFragmentCount(FragmentIdOf(collectionId)) >= (*consumption)[0] &&
          profile->m_iGold >= (*consumption)[1];
 }
@@ -361,7 +342,7 @@ void DataCenterCollection::CollectionStarUp(int32_t collectionId) {
   IntArray consumption;
   if (!CanCollectionStarUp(collectionId, consumption)) return;
   AddCollectionFragment(FragmentIdOf(collectionId), player_data::ClampedSum(0, -int64_t{(*consumption)[0]}));
-  Profile()->AddGold(player_data::ClampedSum(0, -int64_t{(*consumption)[1]}), PropSource::LvUp);
+  records::User()->AddGold(player_data::ClampedSum(0, -int64_t{(*consumption)[1]}), PropSource::LvUp);
   DataCollection& collection = *GetDataCollection(collectionId);
   collection.StarUp();
   if (collection.IsMaxLevel()) TranslateFragment(collectionId);
@@ -402,7 +383,7 @@ void DataCenterCollection::FreeRefreshGoods() {
 }
 
 void DataCenterCollection::ManualRefreshGoods() {
-  if (DataCenterUser* profile = Profile())
+  if (DataCenterUser* profile = records::User())
     profile->AddDiamond(player_data::ClampedSum(
         0, -int64_t{progress_records::WorldParam(WorldParamName::collection_shop_refresh_diamond, 0)}));
   collectionShop.ManulRefreshGoods();

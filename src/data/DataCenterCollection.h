@@ -102,8 +102,8 @@ class DataCollectionShop {
   // New offers of goods type 1 (free) or 2 (paid), stamped with the current server time.
   void FreeRefreshGoods();
   void ManulRefreshGoods();
-  // The goods rows of the museum's current level (PortManager's museum; level 0 without one) and that
-  // type, in random order, at most "collection_shop_count" of them. The table's own list is left as it
+  // The goods rows of the museum's current level and that type (ConfigCollectionGoodsList::GetShopGoods),
+  // in random order, at most "collection_shop_count" of them. The table's own list is left as it
   // is. No rows of that level and type: none, with the error "缺少博物馆等级为{0}类型为{1}的配置".
   std::vector<std::shared_ptr<const ConfigCollectionGoods>> GetRefreshGoodsList(int32_t goodsType) const;
   // One offer {goodsId, 0} per row, in order, in place of the current ones.

@@ -5,12 +5,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "data/DataCenter.h"
+#include "data/DataCenterUser.h"
 #include "data/IAnalyticsTools.h"
 #include "data/IBattlePassManager.h"
 #include "data/IRegularTaskManager.h"
 #include "data/ISailingManager.h"
 #include "data/PlayerDataSupport.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Runtime.h"
 #include "framework/Log.h"
 #include "framework/PlayerEventArgs.h"
@@ -24,10 +25,6 @@ using player_data::ClampedSum;
 using player_data::LogBadEntry;
 
 constexpr int32_t kBoxType = static_cast<int32_t>(EPropType::Box);
-
-DataCenterUser* Profile() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
-}
 
 template <class Service>
 Service* Neighbour() {
@@ -136,11 +133,6 @@ RecordFieldList<DataCenterProp> DataCenterProp::Fields() {
       .Field("m_dicTypeConsume", &P::m_dicTypeConsume);
 }
 
-const ConfigProp* DataCenterProp::Row(int32_t propId) {
-  const ConfigTables* tables = player_data::Tables();
-  return tables ? tables->propList.GetProp(propId).get() : nullptr;
-}
-
 template <class Each>
 void DataCenterProp::ForEachEntry(const IntRows& entries, Each each) {
   if (!entries) return;
@@ -191,7 +183,7 @@ void DataCenterProp::AddProp(int32_t propId, int32_t propNum, PropSource source,
                              bool notSave) {
   if (propId <= 0) return;
   if (AddVirtualProp(propId, propNum, source)) return;
-  const ConfigProp* row = Row(propId);
+  const ConfigProp* row = ConfigTables::PropRow(propId);
   if (!row) return;
   auto [found, created] = m_dicProps.try_emplace(propId);
   if (created)
@@ -209,7 +201,7 @@ void DataCenterProp::AddProp(int32_t propId, int32_t propNum, PropSource source,
 }
 
 bool DataCenterProp::AddVirtualProp(int32_t propId, int32_t propNum, PropSource source) {
-  DataCenterUser* profile = Profile();
+  DataCenterUser* profile = records::User();
   switch (propId) {
     case 1:
       if (profile) profile->AddGold(propNum, source);
@@ -249,7 +241,7 @@ void DataCenterProp::DescProp(DataProp& prop, int32_t propCount, PropSource sour
     return;
   }
   prop.DescNum(propCount);
-  const ConfigProp* row = Row(prop.propId);
+  const ConfigProp* row = ConfigTables::PropRow(prop.propId);
   const int32_t type = row ? row->type : 0;
   AddHistoryConsume(prop.propId, propCount);
   AddHistoryTypeConsume(type, propCount);
@@ -280,7 +272,7 @@ void DataCenterProp::DescProp(std::string_view propStr, PropSource source) {
 }
 
 bool DataCenterProp::DescVirtualProp(int32_t propId, int32_t propCount, PropSource source) {
-  DataCenterUser* profile = Profile();
+  DataCenterUser* profile = records::User();
   const int32_t change = Negated(propCount);
   switch (propId) {
     case 1:
@@ -376,7 +368,7 @@ int32_t DataCenterProp::GetPropCount(int32_t propId) const {
 }
 
 bool DataCenterProp::GetVirtualPropCount(int32_t propId, int32_t& count) const {
-  const DataCenterUser* profile = Profile();
+  const DataCenterUser* profile = records::User();
   count = 0;
   switch (propId) {
     case 1:
@@ -409,7 +401,7 @@ const DataProp* DataCenterProp::FindProp(int32_t propId) const {
 std::vector<const DataProp*> DataCenterProp::GetInBagProp() const {
   std::vector<const DataProp*> list;
   for (const auto& [propId, prop] : m_dicProps) {
-    const ConfigProp* row = Row(propId);
+    const ConfigProp* row = ConfigTables::PropRow(propId);
     if (row && row->inBag == 1 && prop.isValid()) list.push_back(&prop);
   }
   return list;
@@ -418,7 +410,7 @@ std::vector<const DataProp*> DataCenterProp::GetInBagProp() const {
 std::vector<const DataProp*> DataCenterProp::GetPropByType(int32_t propType) const {
   std::vector<const DataProp*> list;
   for (const auto& [propId, prop] : m_dicProps) {
-    const ConfigProp* row = Row(propId);
+    const ConfigProp* row = ConfigTables::PropRow(propId);
     if (row && row->type == propType && prop.isValid()) list.push_back(&prop);
   }
   return list;
@@ -448,7 +440,7 @@ void DataCenterProp::AddHistoryTypeConsume(int32_t propType, int32_t propNum) {
 
 int32_t DataCenterProp::GetHistoryObtain(int32_t propId) const {
   if (propId == 1 || propId == 2) {
-    const DataCenterUser* profile = Profile();
+    const DataCenterUser* profile = records::User();
     return profile ? profile->GetHistoryObtain(propId) : 0;
   }
   return player_data::TotalOf(m_dicObtain, propId);
@@ -456,7 +448,7 @@ int32_t DataCenterProp::GetHistoryObtain(int32_t propId) const {
 
 int32_t DataCenterProp::GetHistoryConsume(int32_t propId) const {
   if (propId == 1 || propId == 2) {
-    const DataCenterUser* profile = Profile();
+    const DataCenterUser* profile = records::User();
     return profile ? profile->GetHistoryConsume(propId) : 0;
   }
   return player_data::TotalOf(m_dicConsume, propId);

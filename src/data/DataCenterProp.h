@@ -156,7 +156,6 @@ class DataCenterProp final : public DataStructAuto<DataCenterProp> {
   bool HaveEnough(std::span<const Entry> entries) const;
   template <class List>
   bool JudgeAndDesc(const List& entries, PropSource source);
-  static const ConfigProp* Row(int32_t propId);
 };
 
 }  // namespace tv

@@ -3,22 +3,14 @@
 #include "data/ConfigTables.h"
 
 namespace tv {
-namespace {
-
-std::shared_ptr<const ConfigProp> PropRow(int32_t propId) {
-  const ConfigTables* tables = ConfigTables::Current();
-  return tables ? tables->propList.GetProp(propId) : nullptr;
-}
-
-}  // namespace
 
 std::string UtilSpritePath::GetQualityBottom(int32_t propId) {
-  const auto row = PropRow(propId);
+  const auto row = ConfigTables::PropRow(propId);
   return row ? row->GetQualityBottom() : "universal_img_role05";
 }
 
 std::string UtilSpritePath::GetPropIconPath(int32_t propId) {
-  const auto row = PropRow(propId);
+  const auto row = ConfigTables::PropRow(propId);
   return row ? row->icon : std::string();
 }
 

@@ -67,6 +67,10 @@ struct RegisteredBases {
   using type = typename T::ClassBases;
 };
 template <>
+struct RegisteredBases<engine::Reflected> {
+  using type = BaseList<>;
+};
+template <>
 struct RegisteredBases<engine::Component> {
   using type = BaseList<>;
 };

@@ -48,13 +48,13 @@ std::shared_ptr<FrameworkModule> FrameworkEntry::CreateModule(const engine::Type
   if (!module) throw FrameworkException("Can not create module '" + moduleType.fullName + "'.");
   ModuleList& modules = s_FrameworkModules();
   const int32_t priority = module->Priority();
-  for (ModuleNode* node = modules.First(); node; node = node->Next()) {
-    if (node->Value()->Priority() < priority) {
-      modules.AddBefore(node, module);
-      return module;
-    }
-  }
-  modules.AddLast(module);
+  ModuleNode* before = modules.First();
+  while (before && before->Value()->Priority() >= priority) before = before->Next();
+  if (before)
+    modules.AddBefore(before, module);
+  else
+    modules.AddLast(module);
+  module->registration_ = engine::detail::HandleTable::Acquire(module.get());
   return module;
 }
 
@@ -62,6 +62,7 @@ void FrameworkEntry::RemoveModule(const engine::TypeInfo* moduleType) {
   const std::shared_ptr<FrameworkModule> module = GetModule(moduleType);
   module->Shutdown();
   s_FrameworkModules().Remove(module);
+  engine::detail::HandleTable::Release(module->registration_);
 }
 
 void FrameworkEntry::Update(float elapseSeconds, float realElapseSeconds) {
@@ -97,6 +98,8 @@ void FrameworkEntry::Shutdown() {
     else
       break;
   }
+  for (const ModuleNode* left = modules.First(); left; left = left->Next())
+    engine::detail::HandleTable::Release(left->Value()->registration_);
   modules.Clear();
   FrameworkLog::SetLogHelper(nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The registry of framework modules, in update order (descending priority, then creation order).
-// Modules are shared: a module removed or shut down stays valid for whoever still holds it.
-// Main loop only.
+// Modules are shared: a module removed or shut down stays valid for whoever still holds it, while its
+// module handles (ModuleRef) read empty from the moment it leaves the registry. Main loop only.
 //
 // Update walks the list node by node: a module created during the pass is updated in that pass when
 // it lands after the module being updated, and not when it lands before it. A module removed during
@@ -40,12 +40,14 @@ class FrameworkEntry {
   // module '{0}'." when it cannot be made; the registry is then unchanged.
   static std::shared_ptr<FrameworkModule> GetModule(const engine::TypeInfo* moduleType);
 
-  // Obtains the module as GetModule does (creating an absent one), shuts it down and removes it.
+  // Obtains the module as GetModule does (creating an absent one), shuts it down and removes it; its
+  // handles read empty once it is out.
   static void RemoveModule(const engine::TypeInfo* moduleType);
 
   static void Update(float elapseSeconds, float realElapseSeconds);
 
-  // Shuts every module down from last to first, empties the registry, uninstalls the log helper.
+  // Shuts every module down from last to first, empties the registry (every module handle reads empty
+  // from then on), uninstalls the log helper.
   static void Shutdown();
 
   // ".Name" for a class, ".Foo" for an interface "IFoo": the empty namespace joined to the name.

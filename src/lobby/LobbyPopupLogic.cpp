@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
+#include "data/PlayerRecords.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilString.h"
 #include "platform/UICreateRoleWindow.h"
@@ -41,7 +41,7 @@ void LobbyPopupLogic::Next() {
 }
 
 void LobbyPopupLogic::CheckCreateRole() {
-  const DataCenterUser* user = DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
+  const DataCenterUser* user = records::User();
   const bool unnamed = user && (!user->m_sName || user->m_sName->empty());
   UICreateRoleWindow* window =
       unnamed && UI::instance ? UI::instance->GetWindow<UICreateRoleWindow>() : nullptr;

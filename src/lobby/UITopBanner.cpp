@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "engine/ui/Button.h"
 #include "framework/EventComponent.h"
@@ -18,14 +18,6 @@
 #include "ui/UI.h"
 
 namespace tv {
-namespace {
-
-const DataCenterUser* User() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
-}
-
-}  // namespace
-
 engine::FieldList UITopBanner::Fields() {
   return engine::FieldsOf<UITopBanner>()
       .Field("panelUserInfo", &UITopBanner::panelUserInfo)
@@ -77,14 +69,14 @@ void UITopBanner::RefreshShow(bool showUserInfo, bool showMaterial, bool showCur
   if (engine::Object* currency = UITopcurrency.Get()) currency->SetActive(showCurrency);
   RefreshPower();
   if (engine::Object* dot = objHeadRedDot.Get()) {
-    const DataCenterUser* user = User();
+    const DataCenterUser* user = records::User();
     dot->SetActive(user && user->GetLoginType() == kGuestLogin && user->m_dayFirstLogin && isShowHeadRedDot);
   }
 }
 
 void UITopBanner::RefreshUserInfo() {
   if (UIHeadPanel* head = headPanel.Get()) head->RefreshShow(0, 0);
-  const DataCenterUser* user = User();
+  const DataCenterUser* user = records::User();
   if (!user) {
     Log::Error("UITopBanner: no player profile to show");
     return;
@@ -109,11 +101,12 @@ void UITopBanner::RefreshUserInfo() {
 void UITopBanner::RefreshPower() {
   engine::Text* label = txtPower.Get();
   if (!label) return;
-  if (!DataCenter::instance || !DataCenter::instance->m_dataCenterBoat) {
+  const DataCenterBoat* boat = records::Boat();
+  if (!boat) {
     Log::Error("UITopBanner: no ship record to read the power from");
     return;
   }
-  label->SetText(std::to_string(DataCenter::instance->m_dataCenterBoat->m_iTotalPower));
+  label->SetText(std::to_string(boat->m_iTotalPower));
 }
 
 void UITopBanner::PlayLevelUpEffect() {

@@ -10,6 +10,7 @@
 #include "data/DataGameParam.h"
 #include "data/GameSaveManager.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/WorldParamName.h"
 #include "engine/core/Runtime.h"
 #include "framework/FrameworkEntry.h"
@@ -40,10 +41,6 @@ constexpr int32_t kMaxLoginRetryTries = 2;
 
 std::shared_ptr<LoginManager> Login() {
   return FrameworkEntry::GetModule<LoginManager>();
-}
-
-DataCenterUser* User() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
 }
 
 engine::Runtime& CurrentRuntime() {
@@ -226,7 +223,7 @@ void HttpMediator::HandleLoginRes(const std::string& msg) {
   const auto res = MsgRecordJson::Read<LoginResDef>(msg, HttpMsgId::HANDLE_LOGIN);
   if (res.code != HttpResultCode::SUCCESS) return RetryLogin(res.code);
 
-  DataCenterUser* user = User();
+  DataCenterUser* user = records::User();
   const int32_t loginType = user ? user->GetLoginType() : 0;
   if (user) {
     user->SetOpenId(res.openId.value_or(""));
@@ -247,7 +244,7 @@ void HttpMediator::HandleLoginRes(const std::string& msg) {
 void HttpMediator::RetryLogin(int32_t code) {
   const std::shared_ptr<LoginManager> login = Login();
   if (login->loginTryTimes > kMaxLoginRetryTries) return FinalLoginFailure();
-  const DataCenterUser* user = User();
+  const DataCenterUser* user = records::User();
   const auto loginType = static_cast<ELoginType>(user ? user->GetLoginType() : 0);
 
   if (loginType == ELoginType::Guest && code == HttpResultCode::NEW_GUEST_ERROR) {
@@ -293,7 +290,7 @@ void HttpMediator::HandleUserInfoRes(const std::string& msg) {
   const auto res = MsgRecordJson::Read<UserInfoResDef>(msg, HttpMsgId::HANDLE_USER_INFO);
   if (res.code != HttpResultCode::SUCCESS) return;
   engine::Runtime& runtime = CurrentRuntime();
-  if (DataCenterUser* user = User()) {
+  if (DataCenterUser* user = records::User()) {
     // First: the per-user keys of the merge below carry this id.
     user->SetUserId(res.userId);
     const std::string& testerCode = DataGameParam::KEY_TESTER(runtime);
@@ -325,7 +322,7 @@ void HttpMediator::HandleDeleteUser(const std::string& msg) {
   const auto res = MsgRecordJson::Read<DeleteUserRes>(msg, HttpMsgId::DELETE_USER);
   if (res.code != HttpResultCode::SUCCESS) return;
   // Only this account's entries: the other accounts of the device keep their saves.
-  if (const DataCenterUser* user = User())
+  if (const DataCenterUser* user = records::User())
     PlayerPrefsUtil::DeleteUserData(user->GetUserId(), user->GetLoginType());
   Login()->ReloadLogin();
 }

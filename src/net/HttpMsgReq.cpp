@@ -4,6 +4,7 @@
 
 #include "data/DataCenter.h"
 #include "data/DataGameParam.h"
+#include "data/PlayerRecords.h"
 #include "framework/Log.h"
 #include "net/LoginManager.h"
 #include "net/SimpleMsgDispatchCenter.h"
@@ -21,9 +22,8 @@ constexpr int32_t kPlatform = 11;
 // The records the requests read; defaults before a data centre exists.
 const DataCenterUser& User() {
   static const DataCenterUser none;
-  return DataCenter::instance && DataCenter::instance->m_dataCenterUser
-             ? *DataCenter::instance->m_dataCenterUser
-             : none;
+  const DataCenterUser* user = records::User();
+  return user ? *user : none;
 }
 
 const DataCenterPhone& Phone() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/AudioManager.h"
 #include "framework/FrameworkEntry.h"
@@ -21,10 +22,6 @@ namespace tv {
 namespace {
 
 constexpr const char* kStartWindowName = "UIStartWindow";
-
-DataCenterUser* User() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
-}
 
 std::string Stored(const PrefText& entry) {
   return PlayerPrefsUtil::GetString(entry).value_or("");
@@ -48,12 +45,12 @@ std::optional<std::pair<PrefText, PrefText>> LoginManager::CredentialPair(ELogin
 }
 
 void LoginManager::SetLoginType(ELoginType loginType) {
-  if (DataCenterUser* user = User()) user->SetLoginType(static_cast<int32_t>(loginType));
+  if (DataCenterUser* user = records::User()) user->SetLoginType(static_cast<int32_t>(loginType));
   PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, static_cast<int32_t>(loginType));
 }
 
 ELoginType LoginManager::CurrentLoginType() {
-  const DataCenterUser* user = User();
+  const DataCenterUser* user = records::User();
   return user ? static_cast<ELoginType>(user->GetLoginType()) : ELoginType::Guest;
 }
 
@@ -67,7 +64,7 @@ void LoginManager::SetLoginNode(ELoginNode node) {
 void LoginManager::StartLogin() {
   engine::Runtime& runtime = engine::Runtime::Current();
   const int32_t loginType = PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType);
-  if (DataCenterUser* user = User()) user->SetLoginType(loginType);
+  if (DataCenterUser* user = records::User()) user->SetLoginType(loginType);
 
   std::string accountName;
   std::string password;

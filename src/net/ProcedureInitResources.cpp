@@ -3,7 +3,6 @@
 #include "adventure/GameCaseManager.h"
 #include "data/Config.h"
 #include "data/MulLoader.h"
-#include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "net/LoginManager.h"
 #include "net/ProcedurePreload.h"
@@ -17,7 +16,7 @@ void ProcedureInitResources::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedureInitResources::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
-  loginMgr = FrameworkEntry::GetModule<LoginManager>();
+  loginMgr = ModuleRef<LoginManager>::Fetch();
   if (MulLoader::instance)
     MulLoader::instance->Load();
   else
@@ -45,14 +44,15 @@ void ProcedureInitResources::OnConfigLoaded() {
   } else {
     Log::Error("ProcedureInitResources: no ThirdSDK in the scene");
   }
-  loginMgr->StartLogin();
+  loginMgr.Resolve()->StartLogin();
   isConfigLoad = true;
 }
 
 void ProcedureInitResources::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
                                       float realElapseSeconds) {
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
-  if (loginMgr->GetLoginNode() == ELoginNode::Preload) ChangeState<ProcedurePreload>(procedureOwner);
+  if (loginMgr.Resolve()->GetLoginNode() == ELoginNode::Preload)
+    ChangeState<ProcedurePreload>(procedureOwner);
 }
 
 void ProcedureInitResources::OnLeave(IFsm<IProcedureManager>* procedureOwner, bool isShutdown) {

@@ -2,11 +2,10 @@
 // The start-up step that loads the texts (every entry) and the configuration tables (once per run), then
 // initialises the game cases, billing, Google and Facebook sign-in and starts the login. Moves on to
 // ProcedurePreload when a login answer has set the node Preload.
-#include <memory>
-
 #include "framework/ClassName.h"
 #include "framework/IFsm.h"
 #include "framework/IProcedureManager.h"
+#include "framework/ModuleRef.h"
 #include "framework/ProcedureBase.h"
 
 namespace tv {
@@ -17,7 +16,7 @@ class ProcedureInitResources : public ProcedureBase {
  public:
   TV_CLASS(ProcedureInitResources, ProcedureBase);
 
-  std::shared_ptr<LoginManager> loginMgr;
+  ModuleRef<LoginManager> loginMgr;
   // Set once the configuration tables have loaded; never cleared, so an account change keeps them.
   bool isConfigLoad = false;
 

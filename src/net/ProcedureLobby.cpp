@@ -50,7 +50,7 @@ void ProcedureLobby::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedureLobby::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
-  loginManager = FrameworkEntry::GetModule<LoginManager>();
+  loginManager = ModuleRef<LoginManager>::Fetch();
   Login(LoadBoatManager());
   if (UI::instance) {
     UI::instance->HideWindow<UIStartWindow>();

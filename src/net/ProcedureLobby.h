@@ -5,11 +5,10 @@
 // opens the lobby on the sailing tab, starts the pop-up queue, applies the sound settings of the
 // logged-in user, plays the navigation music, switches the play-time reports on and resumes the store's
 // held purchases. Returns the chain to ProcedureLaunch when an account change has set isStartReload.
-#include <memory>
-
 #include "framework/ClassName.h"
 #include "framework/IFsm.h"
 #include "framework/IProcedureManager.h"
+#include "framework/ModuleRef.h"
 #include "framework/ProcedureBase.h"
 
 namespace tv {
@@ -22,7 +21,7 @@ class ProcedureLobby : public ProcedureBase {
 
   static constexpr const char* kLobbyMusic = "bgm_navigation";
 
-  std::shared_ptr<LoginManager> loginManager;
+  ModuleRef<LoginManager> loginManager;
 
  protected:
   void OnInit(IFsm<IProcedureManager>* procedureOwner) override;

@@ -1,6 +1,5 @@
 #include "net/ProcedurePreload.h"
 
-#include "framework/FrameworkEntry.h"
 #include "framework/ResLoader.h"
 #include "net/HttpMsgReq.h"
 #include "net/LoginManager.h"
@@ -14,7 +13,7 @@ void ProcedurePreload::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedurePreload::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
-  loginMgr = FrameworkEntry::GetModule<LoginManager>();
+  loginMgr = ModuleRef<LoginManager>::Fetch();
   HttpMsgReq::SendUserInfoReq();
   asyncOp = ResLoader::LoadSceneAsync(kLobbyScene);
 }
@@ -22,7 +21,7 @@ void ProcedurePreload::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
 void ProcedurePreload::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
                                 float realElapseSeconds) {
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
-  if (asyncOp && asyncOp->IsDone() && loginMgr->GetLoginNode() == ELoginNode::Lobby)
+  if (asyncOp && asyncOp->IsDone() && loginMgr.Resolve()->GetLoginNode() == ELoginNode::Lobby)
     ChangeState<ProcedureLobby>(procedureOwner);
 }
 

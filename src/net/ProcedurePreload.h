@@ -7,6 +7,7 @@
 #include "framework/ClassName.h"
 #include "framework/IFsm.h"
 #include "framework/IProcedureManager.h"
+#include "framework/ModuleRef.h"
 #include "framework/ProcedureBase.h"
 
 namespace tv {
@@ -19,7 +20,7 @@ class ProcedurePreload : public ProcedureBase {
 
   static constexpr const char* kLobbyScene = "Lobby";
 
-  std::shared_ptr<LoginManager> loginMgr;
+  ModuleRef<LoginManager> loginMgr;
   std::shared_ptr<engine::SceneOperation> asyncOp;
 
  protected:

@@ -1,6 +1,5 @@
 #include "net/ProcedureSplash.h"
 
-#include "framework/FrameworkEntry.h"
 #include "net/HttpMsgReq.h"
 #include "net/LoginManager.h"
 #include "net/ProcedureInitResources.h"
@@ -13,7 +12,7 @@ void ProcedureSplash::OnInit(IFsm<IProcedureManager>* procedureOwner) {
 
 void ProcedureSplash::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
-  loginMgr = FrameworkEntry::GetModule<LoginManager>();
+  loginMgr = ModuleRef<LoginManager>::Fetch();
   loginMgr->SetLoginNode(ELoginNode::Splash);
   HttpMsgReq::SendGetInitReq();
 }
@@ -21,7 +20,7 @@ void ProcedureSplash::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
 void ProcedureSplash::OnUpdate(IFsm<IProcedureManager>* procedureOwner, float elapseSeconds,
                                float realElapseSeconds) {
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
-  if (loginMgr->GetLoginNode() == ELoginNode::InitResources)
+  if (loginMgr.Resolve()->GetLoginNode() == ELoginNode::InitResources)
     ChangeState<ProcedureInitResources>(procedureOwner);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The splash step of the start-up chain. Entered: sets the node Splash and sends the init message. Moves on
 // to ProcedureInitResources when the init answer has set the node InitResources.
-#include <memory>
-
 #include "framework/ClassName.h"
 #include "framework/IFsm.h"
 #include "framework/IProcedureManager.h"
+#include "framework/ModuleRef.h"
 #include "framework/ProcedureBase.h"
 
 namespace tv {
@@ -16,7 +15,7 @@ class ProcedureSplash : public ProcedureBase {
  public:
   TV_CLASS(ProcedureSplash, ProcedureBase);
 
-  std::shared_ptr<LoginManager> loginMgr;
+  ModuleRef<LoginManager> loginMgr;
 
  protected:
   void OnInit(IFsm<IProcedureManager>* procedureOwner) override;

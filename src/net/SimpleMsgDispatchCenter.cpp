@@ -13,9 +13,6 @@ namespace tv {
 
 void SimpleMsgDispatchCenter::Init(IGameLogicCommand* gameLogicCommand) {
   m_gameLogicCommand = gameLogicCommand;
-  auto* component = dynamic_cast<engine::Component*>(gameLogicCommand);
-  receiverComponent_ = component;
-  receiverIsComponent_ = component != nullptr;
 
   engine::Runtime& runtime = GetRuntime();
   if (!dispatcher_) dispatcher_ = GetObject().AddComponent<HttpClientDispatcher>();
@@ -27,8 +24,7 @@ void SimpleMsgDispatchCenter::Init(IGameLogicCommand* gameLogicCommand) {
 }
 
 IGameLogicCommand* SimpleMsgDispatchCenter::GameLogicCommand() const {
-  if (receiverIsComponent_ && !receiverComponent_) return nullptr;
-  return m_gameLogicCommand;
+  return m_gameLogicCommand.Get();
 }
 
 void SimpleMsgDispatchCenter::SendMsg(const std::shared_ptr<DicReqInfo>& reqInfo, int32_t msgType,

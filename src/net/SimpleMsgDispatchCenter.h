@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
@@ -47,10 +47,8 @@ class SimpleMsgDispatchCenter : public SingletonGameObject<SimpleMsgDispatchCent
 
  private:
   engine::Ref<HttpClientDispatcher> dispatcher_;
-  IGameLogicCommand* m_gameLogicCommand = nullptr;
-  // Set when the receiver is a component, so a destroyed receiver is never called.
-  engine::Ref<engine::Component> receiverComponent_;
-  bool receiverIsComponent_ = false;
+  // A receiver that is a component is never called once destroyed.
+  engine::InterfaceRef<IGameLogicCommand> m_gameLogicCommand;
 };
 
 }  // namespace tv

@@ -14,6 +14,7 @@
 #include "data/DataCenter.h"
 #include "data/DeploymentSettings.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "framework/EnumText.h"
@@ -37,15 +38,6 @@ void WithSdk(engine::Runtime& runtime, std::string_view what, Body&& body) {
   } catch (const std::exception& error) {
     Log::Warning("AnalyticsTools.{0}: {1}", std::string(what), std::string(error.what()));
   }
-}
-
-DataCenter* Data() {
-  return DataCenter::instance;
-}
-
-// Towards zero, saturating at the int32 range (0 for NaN).
-int32_t TruncateToInt(float value) {
-  return value < 0 ? engine::Mathf::CeilToInt(value) : engine::Mathf::FloorToInt(value);
 }
 
 }  // namespace
@@ -151,9 +143,9 @@ void AnalyticsTools::SendAddCrew(engine::Runtime& runtime, int32_t roleId, std::
             .Set("quality", quality)
             .Set("source", ToText(source)));
   UserSetPropNum(runtime, roleId, 1);
-  const DataCenter* data = Data();
-  if (!data) return;
-  const DataCenterRole& roster = *data->m_dataCenterRole;
+  const DataCenterRole* rosterRecord = records::Roster();
+  if (!rosterRecord) return;
+  const DataCenterRole& roster = *rosterRecord;
   AnalyticsProperties counts;
   if (quality == static_cast<int32_t>(EPropQualityType::Legendary))
     counts.Set("total__ssr_hero", static_cast<int32_t>(roster.GetRolesByQuality(quality).size()));
@@ -170,22 +162,22 @@ void AnalyticsTools::SendBuildLevelUp(engine::Runtime& runtime, const ConfigPort
 void AnalyticsTools::SendDungeon(engine::Runtime& runtime, const ConfigDungeon& dungeon, int32_t result) {
   Track(runtime, AnalyticsEventName::Dungeon,
         AnalyticsProperties().Set("dungeon_id", dungeon.id).Set("result", result));
-  const DataCenter* data = Data();
-  if (result != 1 || !data) return;
+  const DataCenterDungeon* dungeons = records::Dungeons();
+  if (result != 1 || !dungeons) return;
   UserSet(runtime, AnalyticsProperties().Set("dungeon_progress_" + std::to_string(dungeon.type),
-                                             data->m_dataCenterDungeon->GetMaxLevelByType(dungeon.type)));
+                                             dungeons->GetMaxLevelByType(dungeon.type)));
 }
 
 void AnalyticsTools::SendBoatLevelUp(engine::Runtime& runtime) {
-  const DataCenter* data = Data();
-  const int32_t level = data ? data->m_dataCenterBoat->GetBoatLevel() : 0;
+  const DataCenterBoat* boat = records::Boat();
+  const int32_t level = boat ? boat->GetBoatLevel() : 0;
   Track(runtime, AnalyticsEventName::BoatLevelUp, AnalyticsProperties().Set("boat_lv", level));
   UserSet(runtime, AnalyticsProperties().Set("boat_lv", level));
 }
 
 void AnalyticsTools::SendUserLevelUp(engine::Runtime& runtime) {
-  const DataCenter* data = Data();
-  const int32_t level = data ? data->m_dataCenterUser->m_iLevel : 0;
+  const DataCenterUser* user = records::User();
+  const int32_t level = user ? user->m_iLevel : 0;
   Track(runtime, AnalyticsEventName::UserLevelUp, AnalyticsProperties().Set("lv", level));
   UserSet(runtime, AnalyticsProperties().Set("cur_lv", level));
 }
@@ -232,16 +224,16 @@ void AnalyticsTools::SendTradingGoods(engine::Runtime& runtime, int32_t propId, 
             .Set("propId", propId)
             .Set("propNum", count)
             .Set("priceType", priceType)
-            .Set("priceNum", TruncateToInt(priceNum))
+            .Set("priceNum", engine::Mathf::TruncateToInt(priceNum))
             .Set("discount", discount));
 }
 
 void AnalyticsTools::SendTrials(engine::Runtime& runtime, int32_t trialIndex, int32_t result, int32_t stars) {
   Track(runtime, AnalyticsEventName::Trials,
         AnalyticsProperties().Set("trials_id", trialIndex).Set("result", result).Set("star", stars));
-  const DataCenter* data = Data();
-  if (result != 1 || !data) return;
-  const DataCenterTrials& trials = *data->m_dataCenterTrials;
+  const DataCenterTrials* record = records::Trials();
+  if (result != 1 || !record) return;
+  const DataCenterTrials& trials = *record;
   UserSet(runtime, AnalyticsProperties()
                        .Set("trials_complete_index", trials.mCompleteIndex)
                        .Set("trials_total_star", trials.TotalStar()));
@@ -286,21 +278,20 @@ void AnalyticsTools::SendBindAccount(engine::Runtime& runtime, BindAccountType b
 // ---------------------------------------------------------------- player properties
 
 void AnalyticsTools::UserSetFormationCount(engine::Runtime& runtime) {
-  const DataCenter* data = Data();
-  if (!data) return;
+  const DataCenterRole* roster = records::Roster();
+  if (!roster) return;
   int32_t seated = 0;
-  for (const auto& [roleId, role] : data->m_dataCenterRole->dicRoles)
+  for (const auto& [roleId, role] : roster->dicRoles)
     if (role.roleState.IsInState(ERoleState::formation)) ++seated;
   if (seated == 0) return;
   UserSet(runtime, AnalyticsProperties().Set("cur_formation", seated));
 }
 
 void AnalyticsTools::UserSetPropNum(engine::Runtime& runtime, int32_t propId, int32_t changeCount) {
-  const ConfigTables* tables = ConfigTables::Current();
-  const auto row = tables ? tables->propList.GetProp(propId) : nullptr;
-  const DataCenter* data = Data();
-  if (!row || !data) return;
-  const DataCenterProp& props = *data->m_dataCenterProp;
+  const ConfigProp* row = ConfigTables::PropRow(propId);
+  const DataCenterProp* inventory = records::Props();
+  if (!row || !inventory) return;
+  const DataCenterProp& props = *inventory;
   const bool isBox = DataCenter::IsBoxId(propId);
   const std::string propKey = "Prop" + std::to_string(propId);
   if (isBox)

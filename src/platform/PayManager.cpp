@@ -10,6 +10,7 @@
 #include "data/JsonReader.h"
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/WorldParamName.h"
 #include "engine/core/Runtime.h"
 #include "framework/FrameworkEntry.h"
@@ -52,10 +53,6 @@ void LogNoRow(int32_t payId) {
 
 std::string SystemError(int32_t code) {
   return Utility::Text::Format(PayManager::kSystemError, code);
-}
-
-DataCenterUser* User() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
 }
 
 void Consume(const ConfigInfull& row) {
@@ -280,7 +277,7 @@ void PayManager::OnCheckInfullSuccess(const CheckInfullResDef& answer) {
 }
 
 void PayManager::GrantPaid(const CheckInfullResDef& answer, const ConfigInfull& row) {
-  DataCenterUser* user = User();
+  DataCenterUser* user = records::User();
   if (!user || answer.iTotalInfullNum <= user->GetTotalInfullNum()) {
     Log::Warning("充值异常，玩家总充值金额无变化" + std::to_string(answer.iTotalInfullNum));
     return;
@@ -397,7 +394,7 @@ void PayManager::SuccessCallBack() {
 }
 
 void PayManager::CheckBindTip() {
-  const DataCenterUser* user = User();
+  const DataCenterUser* user = records::User();
   if (!user || user->GetLoginType() != kGuestLogin) return;
   const int32_t shown = PlayerPrefsUtil::GetInt(PlayerPrefsUtil::BindAccountTip);
   if (shown > 1) return;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "data/WorldParamName.h"
 #include "engine/core/Delegate.h"
 #include "platform/ProfileScreenSupport.h"
@@ -47,7 +48,8 @@ void UIChangeSexWindow::Show() {
   consumption =
       profile_screen::ReadCost(static_cast<int32_t>(EPropId::SexChangePotion), WorldParamName::regender_cost);
   profile_screen::ShowCost(consumption, imgPropIcon.Get(), txtCount.Get(), imgBottom.Get());
-  const int32_t sex = DataCenter::instance ? DataCenter::instance->m_dataCenterUser->m_iSex : 0;
+  const DataCenterUser* user = records::User();
+  const int32_t sex = user ? user->m_iSex : 0;
   Select(sex == kMale ? kMale : kFemale);
 }
 

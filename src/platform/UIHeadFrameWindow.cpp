@@ -1,6 +1,7 @@
 #include "platform/UIHeadFrameWindow.h"
 
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "framework/Util.h"
@@ -11,10 +12,6 @@ namespace {
 
 // Item type of head frames.
 constexpr int32_t kHeadFrameType = 13;
-
-DataCenter* Center() {
-  return DataCenter::instance;
-}
 
 // The cell at that position: a kept one, else a copy of the template under the content.
 template <class Item>
@@ -68,7 +65,7 @@ void UIHeadFrameListPanel::RefreshShow(int32_t headFrameId) {
   m_iHeadFrameId = headFrameId;
   if (UIHeadFrameItem* prototype = uiHeadFrameItem.Get()) prototype->GetObject().SetActive(false);
   std::vector<const DataProp*> frames;
-  if (DataCenter* center = Center()) frames = center->m_dataCenterProp->GetPropByType(kHeadFrameType);
+  if (const DataCenterProp* props = records::Props()) frames = props->GetPropByType(kHeadFrameType);
   size_t shown = 0;
   for (const DataProp* frame : frames) {
     UIHeadFrameItem* cell = CellAt(m_listItems, shown, uiHeadFrameItem.Get(), headFrameContent.Get());
@@ -126,10 +123,10 @@ engine::FieldList UIHeadListPanel::Fields() {
 void UIHeadListPanel::Init(UIHeadFrameWindow& window) {
   m_HeadFrameWindow = engine::Ref<UIHeadFrameWindow>(&window);
   if (UIHeadItem* prototype = uiHeadItem.Get()) prototype->GetObject().SetActive(false);
-  DataCenter* center = Center();
-  if (!center) return;
+  const DataCenterUser* user = records::User();
+  if (!user) return;
   size_t index = 0;
-  for (const int32_t head : center->m_dataCenterUser->GetHeads()) {
+  for (const int32_t head : user->GetHeads()) {
     UIHeadItem* cell = CellAt(m_listItems, index++, uiHeadItem.Get(), headContent.Get());
     if (!cell) break;
     cell->GetObject().SetActive(true);
@@ -187,11 +184,10 @@ void UIHeadFrameWindow::Show() {
     if (UIHeadListPanel* heads = uIHeadListPanel.Get()) heads->Init(*this);
   }
   SelectTab(true);
-  const DataCenter* center = Center();
+  const DataCenterUser* user = records::User();
   if (UIHeadFrameListPanel* frames = uIHeadFrameListPanel.Get())
-    frames->RefreshShow(center ? center->m_dataCenterUser->m_iHeadFrame : 0);
-  if (UIHeadListPanel* heads = uIHeadListPanel.Get())
-    heads->RefreshShow(center ? center->m_dataCenterUser->m_iHead : 0);
+    frames->RefreshShow(user ? user->m_iHeadFrame : 0);
+  if (UIHeadListPanel* heads = uIHeadListPanel.Get()) heads->RefreshShow(user ? user->m_iHead : 0);
   if (UIHeadPanel* preview = uiHeadPanel.Get()) preview->RefreshShow(0, 0);
 }
 
@@ -215,8 +211,8 @@ void UIHeadFrameWindow::RefreshPreview() {
 }
 
 void UIHeadFrameWindow::OnClickConfirm() {
-  if (DataCenter* center = Center()) {
-    DataCenterUser& user = *center->m_dataCenterUser;
+  if (DataCenterUser* profile = records::User()) {
+    DataCenterUser& user = *profile;
     if (const UIHeadFrameListPanel* frames = uIHeadFrameListPanel.Get())
       user.SetHeadFrame(frames->m_iHeadFrameId, true);
     if (const UIHeadListPanel* heads = uIHeadListPanel.Get()) user.SetHead(heads->m_iHeadId, true);

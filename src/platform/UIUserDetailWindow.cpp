@@ -3,9 +3,10 @@
 #include <string>
 
 #include "data/Config.h"
-#include "data/DataCenter.h"
+#include "data/DataCenterUser.h"
 #include "data/DeploymentSettings.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/Setting.h"
 #include "data/WorldParamName.h"
 #include "engine/core/Delegate.h"
@@ -29,10 +30,6 @@
 
 namespace tv {
 namespace {
-
-DataCenterUser* User() {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
-}
 
 void SetShown(engine::Object* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -130,7 +127,7 @@ void UIUserDetailWindow::Awake() {
 void UIUserDetailWindow::Show() {
   UIWindow::Show();
   if (engine::InputField* input = inputSignature.Get()) {
-    const DataCenterUser* user = User();
+    const DataCenterUser* user = records::User();
     input->SetTextWithoutNotify(user ? user->m_sSignature.value_or("") : "");
     input->SetInteractable(false);
   }
@@ -178,7 +175,7 @@ bool UIUserDetailWindow::IsVolumeOpen() {
 }
 
 void UIUserDetailWindow::RefreshShow() {
-  const DataCenterUser* user = User();
+  const DataCenterUser* user = records::User();
   if (!user) {
     Log::Error("UIUserDetailWindow: no data centre");
     return;
@@ -217,14 +214,14 @@ void UIUserDetailWindow::RefreshShow() {
 }
 
 void UIUserDetailWindow::RefreshSex() {
-  const DataCenterUser* user = User();
+  const DataCenterUser* user = records::User();
   const bool male = user && user->m_iSex == 1;
   profile_screen::SetCommonSprite(
       imgSex.Get(), male ? "player_img_avatar_male_sign" : "player_img_avatar_female_sign", true);
 }
 
 void UIUserDetailWindow::RefreshExp() {
-  const DataCenterUser* user = User();
+  const DataCenterUser* user = records::User();
   if (!user) return;
   if (engine::Text* level = txtLevel.Get()) level->SetText("Lv." + std::to_string(user->m_iLevel));
   int32_t levelExp = 0;
@@ -314,7 +311,7 @@ void UIUserDetailWindow::OnClickSignatureBtn() {
 }
 
 void UIUserDetailWindow::OnEndEditSignature(const std::string& text) {
-  if (DataCenterUser* user = User()) user->SetSignature(text, true);
+  if (DataCenterUser* user = records::User()) user->SetSignature(text, true);
   if (engine::InputField* input = inputSignature.Get()) input->SetInteractable(false);
 }
 

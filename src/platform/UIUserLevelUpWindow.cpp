@@ -1,7 +1,7 @@
 #include "platform/UIUserLevelUpWindow.h"
 
-#include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/AudioManager.h"
@@ -71,7 +71,7 @@ void UIUserLevelUpWindow::ShowWindow(int32_t oldLevel, int32_t newLevel) {
   if (!self || IsDestroyPending()) return;
   if (txtOrigin) txtOrigin->SetText("Lv." + std::to_string(oldLevel));
   if (txtCurrent) txtCurrent->SetText("Lv." + std::to_string(newLevel));
-  const DataCenterUser* user = DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
+  const DataCenterUser* user = records::User();
   const bool male = user && user->m_iSex == 1;
   if (imgRole)
     if (auto sprite = GetSprite(male ? "player_img_upgrade_male" : "player_img_upgrade_female",

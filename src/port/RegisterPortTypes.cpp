@@ -1,14 +1,51 @@
 #include "port/RegisterPortTypes.h"
 
 #include "framework/Register.h"
+#include "port/ChartPath_Dijkstra.h"
+#include "port/PathNode.h"
 #include "port/PortManager.h"
+#include "port/PortMap.h"
+#include "port/PortRole.h"
+#include "port/PortRoleTouch.h"
+#include "port/PortRole_Bird.h"
+#include "port/PortRole_Cat.h"
+#include "port/PortRole_Npc.h"
+#include "port/Role.h"
+#include "port/RoleAI.h"
+#include "port/RoleAIState.h"
+#include "port/RoleStates.h"
+#include "port/TestAIManager.h"
 #include "port/TradingManager.h"
+#include "port/UIPortRoleChat.h"
 
 namespace tv::port {
+
+namespace {
+
+template <class... States>
+void RegisterStates(engine::TypeRegistry& registry, RoleStateList<States...>) {
+  (Register<States>(registry), ...);
+}
+
+}  // namespace
 
 void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<PortManager>(registry);
   Register<TradingManager>(registry);
+  Register<PortMap>(registry);
+  Register<PathNode>(registry);
+  Register<ChartPath_Dijkstra>(registry);
+  Register<UIPortRoleChat>(registry);
+  Register<PortRoleTouch>(registry);
+  Register<TestAIManager>(registry);
+  Register<Role>(registry);
+  Register<PortRole>(registry);
+  Register<PortRole_Npc>(registry);
+  Register<PortRole_Cat>(registry);
+  Register<PortRole_Bird>(registry);
+  Register<RoleAI>(registry);
+  Register<RoleAIState>(registry);
+  RegisterStates(registry, AllRoleStates{});
 }
 
 }  // namespace tv::port

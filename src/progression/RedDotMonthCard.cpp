@@ -1,12 +1,12 @@
 #include "progression/RedDotMonthCard.h"
 
-#include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
+#include "data/PlayerRecords.h"
 
 namespace tv {
 
 int32_t RedDotMonthCard::GetCount() {
-  const DataCenterUser* user = DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
+  const DataCenterUser* user = records::User();
   return user && user->MonthCardRewardCanGet() ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/ProgressRecordSupport.h"
 #include "engine/core/Runtime.h"
 #include "framework/EnumText.h"
@@ -33,12 +34,6 @@ namespace {
 
 constexpr int32_t kBoxPropType = 18;
 constexpr int32_t kDefaultCostId = 3;
-
-const ConfigProp* PropRow(int32_t propId) {
-  const ConfigTables* tables = ConfigTables::Current();
-  if (!tables) return nullptr;
-  return tables->propList.GetProp(propId).get();
-}
 
 int32_t Now() {
   return UtilTime::GetServerTime();
@@ -84,16 +79,8 @@ SailingManager::~SailingManager() {
   boxListener_->owner = nullptr;
 }
 
-DataCenterProp* SailingManager::Props() const {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterProp.get() : nullptr;
-}
-
-DataCenterBoat* SailingManager::Boat() const {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterBoat.get() : nullptr;
-}
-
 int32_t SailingManager::BoxMax() const {
-  const DataCenterBoat* boat = Boat();
+  const DataCenterBoat* boat = records::Boat();
   return boat ? boat->GetBoxMax() : 0;
 }
 
@@ -212,7 +199,7 @@ bool SailingManager::CheckCanCreate() {
   if (PlayerPrefsUtil::GetInt(PlayerPrefsUtil::StartCreateBox) == 0) {
     tipState = 0;
   } else {
-    const DataCenterProp* props = Props();
+    const DataCenterProp* props = records::Props();
     if (props && props->HaveEnoughProp(curCostId, curCostNum)) {
       const bool full = curTotalBoxNum >= BoxMax();
       tipState = full ? 4 : 2;
@@ -255,7 +242,7 @@ void SailingManager::UpdateCreateBox() {
     // A failed draw pays nothing and gives nothing; the cycle is still used up.
     if (boxId > 0) {
       const int32_t boxNum = GetRandomBoxNum();
-      if (DataCenterProp* props = Props()) {
+      if (DataCenterProp* props = records::Props()) {
         props->DescProp(curCostId, curCostNum, 0, PropSource::Sailing);
         props->AddProp(boxId, boxNum, PropSource::Sailing);
       }
@@ -307,7 +294,7 @@ int32_t SailingManager::GetRandomBoxId_Open() {
   std::vector<EPropQualityType> candidates;
   for (const auto& [quality, boxes] : dicBoxProp) candidates.push_back(quality);
 
-  const DataCenterProp* props = Props();
+  const DataCenterProp* props = records::Props();
   for (auto entry = listFirstBox.begin(); entry != listFirstBox.end();) {
     const int32_t boxId = entry->size() >= 2 ? (*entry)[0] : 0;
     const int32_t remaining = entry->size() >= 2 ? (*entry)[1] : 0;
@@ -368,7 +355,7 @@ int32_t SailingManager::GetRandomBoxId_Open() {
 }
 
 bool SailingManager::SpendCurBox(PropSource source) {
-  DataCenterProp* props = Props();
+  DataCenterProp* props = records::Props();
   if (props && props->JudgeAndDescProp(curBoxId, 1, source)) return true;
   Log::Error("错误: 消耗道具错误，宝箱id" + std::to_string(curBoxId));
   curBoxId = 0;
@@ -401,13 +388,14 @@ int32_t SailingManager::AwardQuality(const RewardEntry& entry) const {
   if (entry.size() < 2 || !tables) return 1;
   const int32_t id = entry[0];
   if (tables->boxAwardQualityList.IsHave(id)) {
-    const int32_t level = DataCenter::instance ? DataCenter::instance->m_dataCenterUser->m_iLevel : 0;
+    const DataCenterUser* user = records::User();
+    const int32_t level = user ? user->m_iLevel : 0;
     return tables->boxAwardQualityList.GetAwardQuality(id, entry[1], level);
   }
   if (id >= 20000 && id <= 29999) {
     if (const auto role = tables->roleList.GetRoleById(id - 10000)) return role->quality;
   }
-  if (const ConfigProp* row = PropRow(id)) return row->quality;
+  if (const ConfigProp* row = ConfigTables::PropRow(id)) return row->quality;
   return 1;
 }
 
@@ -416,7 +404,7 @@ void SailingManager::OpenOneBox(int32_t boxId, int32_t& awardType, RewardList& a
   award.clear();
   attachAward.clear();
   awardType = 1;
-  const ConfigProp* row = PropRow(boxId);
+  const ConfigProp* row = ConfigTables::PropRow(boxId);
   if (!row) {
     Log::Error("错误：宝箱配置不存在 boxId=" + std::to_string(boxId));
     return;
@@ -512,13 +500,13 @@ void SailingManager::OnGetBoxAndRefreshUI() {
 void SailingManager::ResetDicBoxProp() {
   dicBoxProp.clear();
   curTotalBoxNum = 0;
-  const DataCenterProp* props = Props();
+  const DataCenterProp* props = records::Props();
   if (!props) return;
   int64_t total = 0;
   for (const DataProp* prop : props->GetPropByType(kBoxPropType)) {
     const int32_t count = prop->GetNum();
     if (count <= 0) continue;
-    const ConfigProp* row = PropRow(prop->propId);
+    const ConfigProp* row = ConfigTables::PropRow(prop->propId);
     const auto quality = static_cast<EPropQualityType>(row ? row->quality : 0);
     dicBoxProp[quality][prop->propId] = count;
     total += count;
@@ -528,7 +516,7 @@ void SailingManager::ResetDicBoxProp() {
 
 void SailingManager::AddBoxProp(int32_t boxId, int32_t boxNum, bool notSave) {
   if (boxNum <= 0) return;
-  const ConfigProp* row = PropRow(boxId);
+  const ConfigProp* row = ConfigTables::PropRow(boxId);
   if (!row) {
     Log::Error("错误：宝箱存储错误boxId " + std::to_string(boxId));
     return;
@@ -571,7 +559,7 @@ SailingManager::BoxCounts SailingManager::GetOfflineReward(int32_t& offlineTime)
   const int32_t now = Now();
   offlineTime =
       static_cast<int32_t>(std::clamp<int64_t>(int64_t{now} - lastCreateBoxTime, INT32_MIN, INT32_MAX));
-  DataCenterProp* props = Props();
+  DataCenterProp* props = records::Props();
   if (props && HasUsableCycle()) {
     const int32_t cycle = configMainStage->autoTime_Once;
     const int32_t boxMax = BoxMax();
@@ -604,7 +592,7 @@ SailingManager::RewardList SailingManager::QuickGetBox(int32_t count) {
   const auto started = std::chrono::steady_clock::now();
   RewardList tallied;
   BoxCounts tally;
-  DataCenterProp* props = Props();
+  DataCenterProp* props = records::Props();
   const IntArray cost = GetSingleConsume();
   const int32_t costId = (*cost)[0];
   const int32_t costNum = (*cost)[1];

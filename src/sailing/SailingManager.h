@@ -32,8 +32,6 @@
 
 namespace tv {
 
-class DataCenterBoat;
-class DataCenterProp;
 class UISailingWindow;
 class UIWindow;
 
@@ -222,8 +220,6 @@ class SailingManager : public FrameworkModule, public ISailingManager {
   // Spends one curBoxId by check-and-deduct; on failure logs, clears it, rebuilds the mirror, refreshes.
   bool SpendCurBox(PropSource source);
   int32_t AwardQuality(const RewardEntry& entry) const;
-  DataCenterProp* Props() const;
-  DataCenterBoat* Boat() const;
   int32_t BoxMax() const;
 
   // The runtime's ISailingManager while this module lives: forwards to it, and to nobody once it is gone

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "data/ProgressRecordSupport.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
@@ -27,7 +28,8 @@ std::shared_ptr<SailingManager> Sailing() {
 }
 
 int32_t Held(int32_t propId) {
-  return DataCenter::instance ? DataCenter::instance->m_dataCenterProp->GetPropCount(propId) : 0;
+  const DataCenterProp* props = records::Props();
+  return props ? props->GetPropCount(propId) : 0;
 }
 
 template <class C>

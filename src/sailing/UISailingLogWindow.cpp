@@ -3,7 +3,6 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
-#include "framework/FrameworkEntry.h"
 #include "framework/Util.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingTilePool.h"
@@ -91,7 +90,7 @@ void UISailingLogWindow::Awake() {
 
 void UISailingLogWindow::Show() {
   UIWindow::Show();
-  sailingManager = FrameworkEntry::GetModule<SailingManager>().get();
+  sailingManager = ModuleRef<SailingManager>::Fetch();
   dicDateItemH.clear();
   if (engine::RecyclingList* list = scrollview.Get()) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&list->GetTransform());
@@ -143,8 +142,8 @@ engine::RecyclingCell* UISailingLogWindow::GetCellView(engine::RecyclingList& li
 
 void UISailingLogWindow::OnClickClose() {
   Hide();
-  SailingManager* sailing =
-      sailingManager ? sailingManager : FrameworkEntry::GetModule<SailingManager>().get();
+  // The module shown, or the one an account change has made since.
+  SailingManager* sailing = sailingManager.Resolve();
   sailing->haveNewLog = 0;
   sailing->SaveSailing();
   bool cleared = false;

@@ -21,6 +21,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "framework/ClassName.h"
+#include "framework/ModuleRef.h"
 #include "sailing/SailingManager.h"
 #include "ui/UIWindow.h"
 
@@ -84,7 +85,7 @@ class UISailingLogWindow : public UIWindow, public engine::RecyclingListSource {
   engine::Ref<engine::RecyclingList> scrollview;
   engine::Ref<engine::Scrollbar> scrollbar;
   engine::Ref<engine::Button> btnClose;
-  SailingManager* sailingManager = nullptr;
+  ModuleRef<SailingManager> sailingManager;
   std::unordered_map<int32_t, float> dicDateItemH;
   bool calculateLayout = false;
 

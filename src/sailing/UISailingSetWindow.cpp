@@ -97,7 +97,7 @@ std::string UISailingSetWindow::BoxRangeText(int32_t boxNumOnce, int32_t bet) {
 
 void UISailingSetWindow::ShowWindow(CloseCallback callBack) {
   Show();
-  sailingManager = FrameworkEntry::GetModule<SailingManager>().get();
+  sailingManager = ModuleRef<SailingManager>::Fetch();
   const std::shared_ptr<const ConfigMainStage> row =
       FrameworkEntry::GetModule<MainStageManager>()->GetCurrentConfig();
   if (row)
@@ -138,8 +138,7 @@ void UISailingSetWindow::ShowWindow(CloseCallback callBack) {
   if (configMainStage) {
     const IntArray& cost = configMainStage->autoCost_Once;
     const int32_t costId = cost && !cost->empty() ? (*cost)[0] : 0;
-    const ConfigTables* tables = ConfigTables::Current();
-    const auto costRow = tables ? tables->propList.GetProp(costId) : nullptr;
+    const ConfigProp* costRow = ConfigTables::PropRow(costId);
     if (!costRow) {
       Log::Error("错误：未找到出航消耗道具" + std::to_string(costId));
     } else {

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ClassName.h"
+#include "framework/ModuleRef.h"
 #include "framework/OrderedMap.h"
 #include "sailing/SailingManager.h"
 #include "ui/UIWindow.h"
@@ -83,7 +84,7 @@ class UISailingSetWindow : public UIWindow {
   engine::Ref<engine::Button> btnConfirm;
 
   std::optional<ConfigMainStage> configMainStage;
-  SailingManager* sailingManager = nullptr;
+  ModuleRef<SailingManager> sailingManager;
   OrderedMap<ESailBoxType, engine::Ref<UISailingSetBoxItem>> dicBoxItem;
   bool isInit = false;
   CloseCallback closeCallBack;

@@ -8,6 +8,7 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/PlayerRecords.h"
 #include "data/ProgressRecordSupport.h"
 #include "data/UtilSpritePath.h"
 #include "engine/assets/Instantiate.h"
@@ -74,11 +75,6 @@ void SetActive(const engine::Ref<C>& ref, bool active) {
 void Toast(const std::string& text, const std::string& title) {
   if (!UI::instance) return;
   if (auto* toast = UI::instance->GetWindow<UILitAlertWindow>()) toast->ShowWindow(text, title);
-}
-
-const ConfigProp* PropRow(int32_t propId) {
-  const ConfigTables* tables = ConfigTables::Current();
-  return tables ? tables->propList.GetProp(propId).get() : nullptr;
 }
 
 // The pointer form of a window of the manager, loaded when needed.
@@ -243,7 +239,7 @@ void UISailingWindow::ShowWindow() {
   Show();
   SetContentShown(true);
   Subscribe(true);
-  sailingManager = FrameworkEntry::GetModule<SailingManager>().get();
+  sailingManager = ModuleRef<SailingManager>::Fetch();
   sailingManager->SetSailWindow(this);
   if (BoatManager* boat = BoatManager::instance) boat->ChangePeriod();
 
@@ -359,7 +355,8 @@ void UISailingWindow::RefreshBoxNum() {
   engine::Text* text = txtBoxNum.Get();
   if (!text || !sailingManager) return;
   const int32_t held = sailingManager->GetCurTotalBoxNum();
-  const int32_t max = DataCenter::instance ? DataCenter::instance->m_dataCenterBoat->GetBoxMax() : 0;
+  const DataCenterBoat* boat = records::Boat();
+  const int32_t max = boat ? boat->GetBoxMax() : 0;
   text->SetText(std::to_string(held) + " / " + std::to_string(max));
   text->SetColor(Util::HexToColor(held > 0 ? "FFDD3C" : "FF0305"));
 }
@@ -370,7 +367,7 @@ void UISailingWindow::RefreshBoxSkin() {
     if (sailingManager->curBoxId == 0) {
       DynamicEffectManager::UnRegisterAll(skeleton);
       DynamicEffectManager::Play(skeleton, "idle_close", true);
-    } else if (const ConfigProp* row = PropRow(sailingManager->curBoxId);
+    } else if (const ConfigProp* row = ConfigTables::PropRow(sailingManager->curBoxId);
                row && !row->icon.empty() && row->icon != "0") {
       const engine::AnimationState* state = skeleton->State();
       const auto current = state ? state->Current(0) : nullptr;
@@ -400,8 +397,8 @@ void UISailingWindow::ShowBoxTipByState(int32_t state) {
           sailingManager->configMainStage ? sailingManager->configMainStage->autoCost_Once : IntArray{};
       const int32_t costId = cost && !cost->empty() ? (*cost)[0] : 0;
       const int64_t need = cost && cost->size() >= 2 ? int64_t{(*cost)[1]} * sailingManager->curBoxBet : 0;
-      const int32_t held =
-          DataCenter::instance ? DataCenter::instance->m_dataCenterProp->GetPropCount(costId) : 0;
+      const DataCenterProp* props = records::Props();
+      const int32_t held = props ? props->GetPropCount(costId) : 0;
       text->SetText(std::to_string(held) + "/" + std::to_string(need));
     }
   }
@@ -467,7 +464,7 @@ void UISailingWindow::OnRoleFormation(const std::any& /*sender*/, const std::sha
 void UISailingWindow::OnBoxCreated(const std::any& /*sender*/, const std::shared_ptr<GameEventArgs>& e) {
   const auto* created = dynamic_cast<const SailCreateBoxEventArgs*>(e.get());
   if (!created || created->boxId <= 0) return;
-  const ConfigProp* row = PropRow(created->boxId);
+  const ConfigProp* row = ConfigTables::PropRow(created->boxId);
   if (!row || row->icon == "0") return;
   if (!isCreateBoxAniming) {
     if (engine::UiSkeleton* skeleton = create_boxAnim.Get())

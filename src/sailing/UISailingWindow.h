@@ -39,6 +39,7 @@
 #include "framework/ClassName.h"
 #include "framework/GameEnums.h"
 #include "framework/GameEventArgs.h"
+#include "framework/ModuleRef.h"
 #include "sailing/SailingManager.h"
 #include "ui/RepeatButton.h"
 #include "ui/UIRewardItem_Simple.h"
@@ -185,7 +186,7 @@ class UISailingWindow : public UIWindow {
   // --- state
   std::shared_ptr<RedDotNode> redDotNodeQuickGetBox;
   bool isSailing = false;
-  SailingManager* sailingManager = nullptr;
+  ModuleRef<SailingManager> sailingManager;
   std::vector<engine::Ref<UIBoxFlyRewardItem>> listFlyRewardsItem;
   int32_t boxAnimState = 1;
   float idleTime = 6;

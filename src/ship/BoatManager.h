@@ -1,12 +1,16 @@
 #pragma once
 // The ship scene's manager, made from kTemplatePath. Only the lobby set-up, the account-change teardown
 // and the hiding before a battle exist so far, each forwarding to a hook that the ship scene's own work
-// fills in (empty: nothing happens). Main loop only.
+// fills in (empty: nothing happens), and the ship model the ship record tells about seat changes (empty:
+// none). Main loop only.
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "framework/ClassName.h"
 #include "framework/SingletonGameObject.h"
+#include "ship/Boat.h"
+#include "ship/BoatRoleManager.h"
 
 namespace tv {
 
@@ -42,6 +46,12 @@ class BoatManager : public SingletonGameObject<BoatManager> {
   void BoatScaleChange(float delta, float duration) {
     if (boatScaleChangeHook) boatScaleChangeHook(delta, duration);
   }
+
+  // The ship model shown now; the ship record reaches the room figures through it.
+  engine::Ref<Boat> boat;
+
+  // The cache of crew figures.
+  engine::Ref<BoatRoleManager> roleManager;
 
   std::function<void()> initBoatManagerHook;
   std::function<void()> showBoatHook;

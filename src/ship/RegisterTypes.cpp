@@ -2,7 +2,10 @@
 
 #include "data/DataCenter.h"
 #include "framework/Register.h"
+#include "ship/Boat.h"
 #include "ship/BoatManager.h"
+#include "ship/BoatRoleManager.h"
+#include "ship/BoatRoomManager.h"
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
@@ -17,6 +20,9 @@ namespace tv::ship {
 void RegisterTypes(engine::TypeRegistry& registry) {
   Register<FormationManager>(registry);
   Register<BoatManager>(registry);
+  Register<Boat>(registry);
+  Register<BoatRoomManager>(registry);
+  Register<BoatRoleManager>(registry);
   Register<UIBoatChatWindow>(registry);
   Register<UIFormationWindow>(registry);
   Register<UITeamEffectWindow>(registry);

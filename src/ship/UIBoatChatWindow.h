@@ -1,14 +1,40 @@
 #pragma once
-// The crew's speech bubbles over the ship scene. Only its showing and hiding by class exist yet (the
-// adventure hall hides it while it is shown); the crew behaviour and the ship scene fill it in.
+// The ship's one speech bubble: a crew member's behaviour actor shows a line over its figure through it.
+// The bubble belongs to one owner at a time, from a SetContent that found it free until that owner's
+// HideChat; meanwhile every other line (the owner's own included) is dropped. An owner that is destroyed
+// frees it. The adventure hall hides the window while it is shown; the ship scene's own work places the
+// bubble over its target.
+#include <string>
+
+#include "engine/assets/FieldList.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "framework/ClassName.h"
 #include "ui/UIWindow.h"
 
 namespace tv {
 
+class Role;
+
 class UIBoatChatWindow : public UIWindow {
  public:
   TV_CLASS(UIBoatChatWindow, UIWindow);
+  static engine::FieldList Fields();
+
+  // Shows `content` in the bubble over `go` for `owner`; ignored while any owner holds the bubble.
+  void SetContent(engine::Object* go, Role* owner, const std::string& content);
+  // Hides the bubble and forgets target and owner, only when `role` is the owner.
+  void HideChat(const Role* role);
+  void SetOwner(Role* newOwner);
+  Role* GetOwner() const;
+
+  // The bubble (hidden while nobody talks) and its line.
+  engine::Ref<engine::Object> chatContent;
+  engine::Ref<engine::Text> chatText;
+  // What the bubble follows (the crew figure) and who holds it.
+  engine::Ref<engine::Object> targetGo;
+  engine::Ref<Role> owner;
 };
 
 }  // namespace tv

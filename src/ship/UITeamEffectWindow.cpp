@@ -5,7 +5,7 @@
 
 #include "crew/DataCenterRole.h"
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
@@ -88,8 +88,7 @@ std::string UITeamEffectWindow::GetEffectValue(const OrderedMap<ESkillEffect, in
 }
 
 void UITeamEffectWindow::RefreshShow() {
-  const DataCenter* dataCenter = DataCenter::instance;
-  const DataCenterBoat* boat = dataCenter ? dataCenter->m_dataCenterBoat.get() : nullptr;
+  const DataCenterBoat* boat = records::Boat();
   if (!boat) {
     Log::Error("UITeamEffectWindow: no ship record to show");
     return;
@@ -109,8 +108,8 @@ void UITeamEffectWindow::RefreshShow() {
       {&txtAddDamage, ESkillEffect::DamageUp},
       {&txtMinusDamage, ESkillEffect::DamageDown}};
   for (const auto& [text, effect] : texts) SetText(*text, GetEffectValue(dicEffectVlaues, effect));
-  const int32_t power =
-      dataCenter->m_dataCenterRole ? dataCenter->m_dataCenterRole->GetFormationTotalPower() : 0;
+  const DataCenterRole* roster = records::Roster();
+  const int32_t power = roster ? roster->GetFormationTotalPower() : 0;
   SetText(txtPower, std::to_string(power));
   if (engine::RectTransform* backing = imgPowerBg.Get())
     RectTransformExtension::SetSizeWidth(*backing, power < kLargePower ? kPowerBgWidth : kPowerBgWidthLarge);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/FrameworkEntry.h"
 #include "framework/FrameworkException.h"
 #include "framework/Log.h"
 
@@ -17,13 +16,14 @@ void RedDotComponent::Awake() {
 }
 
 void RedDotComponent::FetchManager() {
-  m_RedDotManager = FrameworkEntry::GetModule<IRedDotManager>();
+  m_RedDotManager = ModuleRef<IRedDotManager>::Fetch();
   if (!m_RedDotManager) Log::Fatal(kInvalid);
 }
 
 IRedDotManager& RedDotComponent::Manager() const {
-  if (!m_RedDotManager) throw FrameworkException(kInvalid);
-  return *m_RedDotManager;
+  IRedDotManager* manager = m_RedDotManager.Resolve();
+  if (!manager) throw FrameworkException(kInvalid);
+  return *manager;
 }
 
 void RedDotComponent::AddCheck(const std::string& path, std::shared_ptr<RedDotCheckBase> check) {

@@ -1,13 +1,15 @@
 #pragma once
 // The scene entry to the red-dot module (`RedDotComponent::instance`); every operation forwards to
 // the module. It fetches the module when created; without one it logs "RedDot manager is invalid." at
-// Fatal level, which raises.
+// Fatal level, which raises. Once the module it fetched has been removed, the next operation asks for
+// the module anew (creating it when absent).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/ClassName.h"
+#include "framework/ModuleRef.h"
 #include "framework/SingletonGameObject.h"
 #include "ui/IRedDotManager.h"
 
@@ -37,7 +39,8 @@ class RedDotComponent : public SingletonGameObject<RedDotComponent> {
   // A component without a module raises "RedDot manager is invalid." again on every use.
   IRedDotManager& Manager() const;
 
-  std::shared_ptr<IRedDotManager> m_RedDotManager;
+  // Asked for anew when an account change has removed the module it named.
+  mutable ModuleRef<IRedDotManager> m_RedDotManager;
 };
 
 }  // namespace tv

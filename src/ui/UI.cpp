@@ -1,13 +1,12 @@
 #include "ui/UI.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
-#include <limits>
 #include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -23,14 +22,6 @@ namespace {
 
 constexpr ESpriteAtlasType kCommonAtlases[] = {ESpriteAtlasType::Common_Normal,
                                                ESpriteAtlasType::Common_Grid};
-
-// Towards zero, the int32 limits for values beyond them and 0 for NaN.
-int32_t Truncate(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
-  if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
 
 // The display cutout, or none when the plug-in cannot tell: its result path is unguarded, so the screen
 // fit keeps its own guard.
@@ -372,7 +363,7 @@ const std::vector<int32_t>& UI::GetNotchHeight() {
   engine::Runtime& runtime = GetRuntime();
   const float fromSafeArea = static_cast<float>(runtime.ScreenSize().y) - runtime.SafeArea().yMax();
   if (runtime.IsEditor()) {
-    mNotchHeightArr = {Truncate(fromSafeArea), 0};
+    mNotchHeightArr = {engine::Mathf::TruncateToInt(fromSafeArea), 0};
     return mNotchHeightArr;
   }
   std::optional<std::vector<int32_t>> cutout = GetCutout();
@@ -381,7 +372,7 @@ const std::vector<int32_t>& UI::GetNotchHeight() {
   else
     mNotchHeightArr = {0, 0};
   mNotchHeightArr[1] = 0;
-  if (mNotchHeightArr[0] == 0) mNotchHeightArr[0] = Truncate(fromSafeArea);
+  if (mNotchHeightArr[0] == 0) mNotchHeightArr[0] = engine::Mathf::TruncateToInt(fromSafeArea);
   return mNotchHeightArr;
 }
 

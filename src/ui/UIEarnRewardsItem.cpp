@@ -28,8 +28,7 @@ void UIEarnRewardsItem::RefreshShow(const RewardEntry& reward, int32_t /*index*/
     engine::Log::Error("UIEarnRewardsItem " + GetObject().Name() + ": a reward needs [id, count]");
     return;
   }
-  const ConfigTables* tables = ConfigTables::Current();
-  const auto row = tables ? tables->propList.GetProp(reward[0]) : nullptr;
+  const ConfigProp* row = ConfigTables::PropRow(reward[0]);
   if (!row) {
     engine::Log::Error("从道具配置读取不到该id =" + std::to_string(reward[0]));
     return;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/DataCenter.h"
 #include "data/DataCenterUser.h"
+#include "data/PlayerRecords.h"
 #include "data/UtilSpritePath.h"
 #include "framework/Log.h"
 #include "ui/CommonSprite.h"
@@ -17,7 +17,7 @@ engine::FieldList UIHeadPanel::Fields() {
 }
 
 void UIHeadPanel::RefreshShow(int32_t headFrameId, int32_t headId) {
-  const DataCenterUser* user = DataCenter::instance ? DataCenter::instance->m_dataCenterUser.get() : nullptr;
+  const DataCenterUser* user = records::User();
   if (!user) {
     Log::Error("UIHeadPanel: no player profile to show");
     return;

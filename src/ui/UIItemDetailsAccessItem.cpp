@@ -20,13 +20,13 @@ void UIItemDetailsAccessItem::Awake() {
 }
 
 IItemDetailsFunc* UIItemDetailsAccessItem::Delegate() const {
-  return dynamic_cast<IItemDetailsFunc*>(mDelegate.Get());
+  return mDelegate.Get();
 }
 
 void UIItemDetailsAccessItem::RefreshShow(int32_t jumpId, IItemDetailsFunc* popup) {
   const ConfigTables* tables = ConfigTables::Current();
   mConfigJump = tables ? tables->jumpList.GetJump(jumpId) : nullptr;
-  mDelegate = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(popup));
+  mDelegate = popup;
   if (!mConfigJump) Log::Error("UIItemDetailsAccessItem: no jump row for jumpId " + std::to_string(jumpId));
   if (txtName) txtName->SetText(mConfigJump ? mConfigJump->jumpDes : std::string());
 }

@@ -11,6 +11,7 @@
 #include "data/ConfigAdventure.h"
 #include "engine/assets/FieldList.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/ClassName.h"
@@ -32,8 +33,8 @@ class UIItemDetailsAccessItem : public engine::Behaviour {
   TV_CLASS(UIItemDetailsAccessItem, engine::Behaviour);
   static engine::FieldList Fields();
 
-  // Binds the row to the jump row of jumpId and to the popup, which must be a component (it is held by
-  // safe handle). Without a jump row the label is emptied and the error names the id.
+  // Binds the row to the jump row of jumpId and to the popup (a component is held by safe handle; any
+  // other popup must outlive the row). Without a jump row the label is emptied and the error names the id.
   void RefreshShow(int32_t jumpId, IItemDetailsFunc* popup);
   // Without a jump row: nothing. Else the popup's OnGoto, then jumpTo with the row and the popup's item.
   void OnClickGoto();
@@ -47,7 +48,7 @@ class UIItemDetailsAccessItem : public engine::Behaviour {
 
   engine::Ref<engine::Text> txtName;
   std::shared_ptr<const ConfigJump> mConfigJump;
-  engine::Ref<engine::Component> mDelegate;
+  engine::InterfaceRef<IItemDetailsFunc> mDelegate;
 
  protected:
   void Awake() override;

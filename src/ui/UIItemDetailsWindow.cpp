@@ -5,7 +5,8 @@
 #include <string>
 
 #include "data/ConfigTables.h"
-#include "data/DataCenter.h"
+#include "data/DataCenterProp.h"
+#include "data/PlayerRecords.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Delegate.h"
 #include "framework/LenientNumber.h"
@@ -227,8 +228,8 @@ void UIItemDetailsWindow::RefreshUseButtons() {
 // ---------------------------------------------------------------- amount
 
 int32_t UIItemDetailsWindow::OwnedCount() const {
-  if (!mConfigProp || !DataCenter::instance || !DataCenter::instance->m_dataCenterProp) return 0;
-  return DataCenter::instance->m_dataCenterProp->GetPropCount(mConfigProp->propId);
+  const DataCenterProp* props = records::Props();
+  return mConfigProp && props ? props->GetPropCount(mConfigProp->propId) : 0;
 }
 
 void UIItemDetailsWindow::SetAmount(int32_t amount) {

@@ -211,7 +211,7 @@ TEST_F(DungeonManagerTest, BadRewardColumnsAreLoggedAndDrawNothing) {
 
 TEST_F(DungeonManagerTest, AChallengeIsRefusedWithoutCaptainOrAttempts) {
   manager()->Init();
-  boat().roleIds.clear();
+  boat().ClearAllRole();
   EXPECT_FALSE(manager()->Challenge(At(1, 0), [](const tv::BattleResult&) {}));
   EXPECT_EQ(AlertText(), "船长为空，请编队");
   ui().FindWindow<tv::UIAlertWindow>()->Hide();

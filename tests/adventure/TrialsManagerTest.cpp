@@ -150,7 +150,8 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
   EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{1, 10}, {2, 20}}));
   EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{1, 10}, {2, 20}}));
   // The battle's line-up does not count: only who sits aboard.
-  boat().roleIds = {10001};
+  boat().ClearAllRole();
+  Seat({10001});
   EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{2, 20}}));
 
   struct Case {

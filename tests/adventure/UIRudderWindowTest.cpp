@@ -50,7 +50,7 @@ TEST_F(RudderTest, TheCompassRefusesAnEmptyCaptainRoomAndALockedRudderElseSpinsO
        {Case{"locked", true, true, true, 0, false}, Case{"nothing drawn", true, false, false, 1, false},
         Case{"drawn", true, false, true, 1, true}, Case{"no captain", false, false, true, 0, false}}) {
     SCOPED_TRACE(c.name);
-    boat().roleIds.clear();
+    boat().ClearAllRole();
     if (c.captain) Seat({10001});
     tv::RudderController& rudder = Rudder();
     rudder.isCanRotate = !c.locked;

@@ -284,7 +284,7 @@ TEST_F(UITrialsWindowTest, ChallengesAreRefusedOrRequestTheStageBattle) {
   EXPECT_EQ(AlertText(), "") << "a locked stage does nothing";
   EXPECT_EQ(load->dataBattleParam.enterType, tv::EEnterBattleType::None);
 
-  boat().roleIds.clear();
+  boat().ClearAllRole();
   window_->OnChallenge(Stage(0));
   EXPECT_EQ(AlertText(), "船长为空，请编队");
   Seat({10001, 10004});

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,8 +106,14 @@ class BattleTest : public crew_test::CrewTest {
     return param;
   }
 
-  void PortAddition(tv::OrderedMap<int32_t, int32_t> addition) {
-    tv::FrameworkEntry::GetModule<tv::PortManager>()->battleAdditionHook = [addition] { return addition; };
+  // The port's one building, whose battleAddition rows give the map.
+  void PortAddition(const tv::OrderedMap<int32_t, int32_t>& addition) {
+    auto row = std::make_shared<tv::ConfigPortBuilding>();
+    std::vector<tv::IntArray> rows;
+    for (const auto& [effect, value] : addition) rows.emplace_back(std::vector<int32_t>{effect, value});
+    row->battleAddition = std::move(rows);
+    tv::FrameworkEntry::GetModule<tv::PortManager>()->m_buildingDic.insert_or_assign(
+        static_cast<int32_t>(tv::EPortBuilding::Museum), std::make_shared<tv::PortBuilding>(row));
   }
 
   // Plays the two sides with the scripted draws, which must all be used: a value out of every range

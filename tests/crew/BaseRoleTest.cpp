@@ -188,7 +188,7 @@ TEST_F(BaseRoleTest, BondSkillFollowsTheSeatsAtEveryArrangement) {
   Seat({10002, 10003});
   EXPECT_THAT(EffectIds(captain.GetEnableSkillData()), ElementsAre(1001, 1003, 1002));
 
-  boat().roleIds = {10002};
+  boat().RemoveRole(10003);
   EXPECT_THAT(EffectIds(captain.GetEnableSkillData()), ElementsAre(1001, 1002));
   EXPECT_THAT(captain.GetEnableSkill(), ElementsAre(1001, 1002));
 }

@@ -79,7 +79,7 @@ TEST_F(CrewBondScreensTest, AnOwnerNotOwnedIsInactiveAndWithoutPower) {
   EXPECT_THAT(Owners(tv::BindingSkillCamparator().Sort(skills)), ElementsAre(10013, 10014, 10011));
 }
 
-TEST_F(CrewBondScreensTest, TheShipAnswersSeatsTagsBondSkillsAndItsStandIns) {
+TEST_F(CrewBondScreensTest, TheShipAnswersSeatsTagsBondSkillsTotalsAndItsDot) {
   Seat({10012, 19999, 10011});
   EXPECT_EQ(boat().GetRolesCount(), 3);
   const Skills skills = boat().GetBindingSKills();
@@ -93,42 +93,36 @@ TEST_F(CrewBondScreensTest, TheShipAnswersSeatsTagsBondSkillsAndItsStandIns) {
   EXPECT_EQ(effects.size(), 2u);
   EXPECT_EQ(effects[tv::ESkillEffect::Attack], 0);
   EXPECT_EQ(effects[tv::ESkillEffect::Hp], 0);
-  EXPECT_FALSE(boat().HaveFormationRedDot());
-  boat().getTeamEffects = [] {
-    tv::OrderedMap<tv::ESkillEffect, int32_t> e;
-    e[tv::ESkillEffect::CritRate] = 12;
-    return e;
-  };
-  boat().haveFormationRedDot = [] { return true; };
-  effects = boat().GetTeamEffects();
-  EXPECT_EQ(effects[tv::ESkillEffect::CritRate], 12);
-  EXPECT_TRUE(effects.contains(tv::ESkillEffect::Hp));
-  EXPECT_TRUE(boat().HaveFormationRedDot());
+  EXPECT_FALSE(boat().HaveFormationRedDot()) << "no crew member is free";
+  Own(10013);
+  EXPECT_TRUE(boat().HaveFormationRedDot()) << "a free member and a free seat";
 }
 
 TEST_F(CrewBondScreensTest, TheTeamEffectWindowShowsTheShipAndRebuildsOnEveryShow) {
   ASSERT_NO_FATAL_FAILURE(Boot());
   Fill(tables_->roleTagList,
        data_test::Table({"tagId\ttagName\tshowColor\ticon", "5\t海盗\t1\t", "6\t厨艺\t2\t", "7\t空\t3\t"}));
+  // 10015 fights with a passive damage bonus of 15.
+  Fill(tables_->skillList,
+       data_test::Table(
+           {"skillId\tskillName\tskillType\teffectId1\teff1Attr\tuseRate\tmaxLevel\tfightingCapacity",
+            "2003\t奋战\t2\t8\t1,15\t1,100\t3\t1,0"}));
+  Fill(tables_->roleList,
+       data_test::Table({"roleId\troleName\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\tmodelName",
+                         "10015\te\t10\t99989\t2003\t2\tpirate", "10016\tf\t1\t0\t\t2\tsnow"}));
   Own(10015);  // power 99999
   Own(10016);  // power 1
   Seat({10015});
+  // Level 4 seats ten: the captain's and three in each of three rooms.
+  Fill(tables_->boatList, data_test::Table({"boatLevel\troomLevel", "4\t3,3,3"}));
   boat().m_iBoatLevel = 4;
-  boat().getMaxRoleCount = [] { return 10; };
   boat().dicRoleLabelCount[5] = 1;
-  boat().getTeamEffects = [] {
-    tv::OrderedMap<tv::ESkillEffect, int32_t> e;
-    e[tv::ESkillEffect::Hp] = 900;
-    e[tv::ESkillEffect::Attack] = 70;
-    e[tv::ESkillEffect::DamageUp] = 15;
-    return e;
-  };
   auto* window = tv::UI::instance->ShowWindow<tv::UITeamEffectWindow>();  // as the power panel opens it
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(TextOf(window->txtBoatLevel), "4");
   EXPECT_EQ(TextOf(window->txtRoleCount), "1/10");
-  EXPECT_EQ(TextOf(window->txtHp), "900");
-  EXPECT_EQ(TextOf(window->txtAttack), "70");
+  EXPECT_EQ(TextOf(window->txtHp), "99989");
+  EXPECT_EQ(TextOf(window->txtAttack), "10");
   EXPECT_EQ(TextOf(window->txtAddDamage), "15%");
   for (const auto* text : {&window->txtCritRate, &window->txtAntiCritRate, &window->txtHit, &window->txtAvd,
                            &window->txtCritValue, &window->txtMinusDamage})
@@ -190,7 +184,9 @@ TEST_F(BondWindowTest, ListsTheSeatedBondSkillsInOrderWithTheirProgress) {
   EXPECT_FALSE(Shown(unowned.objLine)) << "the last entry has no separator";
 
   // Fewer skills on the next show: the extra entry hides.
-  boat().roleIds = {10011};
+  boat().RemoveRole(10013);
+  boat().RemoveRole(10012);
+  boat().RemoveRole(10014);
   window->Show();
   EXPECT_TRUE(window->items[0]->GetObject().IsActiveSelf());
   EXPECT_FALSE(window->items[1]->GetObject().IsActiveSelf());

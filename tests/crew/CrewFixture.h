@@ -8,7 +8,7 @@
 // stars 1-5 (growupAttribute 100/120/133/150/200, skillPoint 1/1/1/2/2, needProp "10,30;1,5000");
 // levels 1-30 at "1,100"; captain caps 1->20, 2->20, 3->30; skills with maxLevel 3 and
 // fightingCapacity "1,10;2,20"; tags 5 and 6; monster 50001; crew sets 501 (10001-10003) and 502;
-// items 10, 10000 (a head) and the fragments 20001-20004.
+// items 10, 10000 (a head) and the fragments 20001-20004; ship level 1 with three seats in every room.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -86,6 +86,7 @@ class CrewTest : public data_test::PlayerDataTest {
     Load(tables.roleTagList);
     Load(tables.monsterList);
     Load(tables.roleCollectList);
+    Load(tables.boatList);
   }
   template <class Container>
   void Load(Container& container) {
@@ -113,13 +114,20 @@ class CrewTest : public data_test::PlayerDataTest {
     roster().AddDicRoleLabel(role);
     return role;
   }
-  // Seats the ids on the ship stand-in and counts their tags there.
+  // Seats the ids as they are (owned or not, no state change, no event), each on the ship's first free
+  // seat in room order, and counts their tags there.
   void Seat(std::initializer_list<int32_t> roleIds) {
+    if (boat().m_listDataBoatRooms.empty()) boat().InitData();
     for (const int32_t roleId : roleIds) {
-      boat().roleIds.push_back(roleId);
-      if (const auto row = tables_->roleList.GetRoleById(roleId))
-        for (const int32_t tagId : row->listLabel) ++boat().dicRoleLabelCount[tagId];
+      for (const auto& room : boat().m_listDataBoatRooms) {
+        tv::DataBoatFormation& seats = room->GetBoatFormation();
+        if (seats.IsFull()) continue;
+        seats.m_listRoles.push_back({roleId, seats.GetDefaultEmptyRolePos()});
+        break;
+      }
+      boat().AddDicRoleLabel(roleId);
     }
+    boat().roleIds = boat().GetAllRoleIds();
   }
   void Give(int32_t propId, int32_t count) { props().AddProp(propId, count, tv::PropSource::None); }
 

@@ -24,8 +24,7 @@ TEST_F(DataCenterBoatTest, SeatedIdsAnswerTheCrewQueries) {
   role.Init(10002);
   EXPECT_TRUE(ship.IsRoleInBoat(role));
 
-  ship.getMaxRoleCount = [] { return 7; };
-  EXPECT_EQ(ship.GetMaxRoleCount(), 7);
+  EXPECT_EQ(ship.GetMaxRoleCount(), 28) << "the fixture's level 1: the captain's seat and three a room";
 }
 
 TEST_F(DataCenterBoatTest, TagCountsAreCountedAfreshOverTheSeatedCrew) {
@@ -37,7 +36,7 @@ TEST_F(DataCenterBoatTest, TagCountsAreCountedAfreshOverTheSeatedCrew) {
   EXPECT_TRUE(ship.IsTagInBoat(6));
   EXPECT_FALSE(ship.IsTagInBoat(7));
   // The kept counts are not what is asked: a crew member leaving without a recount still leaves.
-  ship.roleIds = {10004};
+  for (const int32_t roleId : {10001, 10002, 99999}) ship.GetRoleInBoatRoom(roleId)->RemoveRole(roleId);
   EXPECT_EQ(ship.GetLableCount(5), 2);
   EXPECT_EQ(ship.GetBoatTagCount(5), 0);
   EXPECT_EQ(ship.GetBoatTagCount(6), 1);
@@ -51,18 +50,21 @@ TEST_F(DataCenterBoatTest, AddRoleTakesTheNextFreeSeatOnceAndCountsTheTags) {
   boat().AddRole(first, tv::ESeatFormation::Outside);
   EXPECT_TRUE(boat().GetAllRoleIds().empty()) << "no seat exists before the rooms do";
 
-  boat().getMaxRoleCount = [] { return 2; };
+  Fill(tables_->boatList, "boatLevel\troomLevel\n1\t1\n");  // the captain's seat and one more
+  boat().InitData();
   boat().AddRole(first, tv::ESeatFormation::Outside);
   boat().AddRole(first, tv::ESeatFormation::Outside);
   boat().AddRole(second, tv::ESeatFormation::Inside);
   boat().AddRole(third, tv::ESeatFormation::Outside);
   EXPECT_THAT(boat().GetAllRoleIds(), ElementsAre(10001, 10002)) << "aboard once; the third finds no seat";
   EXPECT_THAT(crew_test::Entries(boat().dicRoleLabelCount), ElementsAre(std::pair{5, 2}, std::pair{6, 1}));
-  EXPECT_EQ(first.roleState.roleState, static_cast<int32_t>(tv::ERoleState::free))
-      << "outside any formation the state stays";
+  EXPECT_TRUE(first.roleState.IsInState(tv::ERoleState::formation))
+      << "a seat is in the formation, whatever the pose";
   EXPECT_TRUE(second.roleState.IsInState(tv::ERoleState::formation));
-  EXPECT_EQ(StoredRecord(tv::EGameSaveType::DataCenter_Boat),
-            R"({"m_iBoatLevel":1,"dicRoleLabelCount":{"5":2,"6":1}})");
+  EXPECT_TRUE(third.roleState.IsInState(tv::ERoleState::free));
+  tv::DataCenterBoat stored;
+  stored.Load();
+  EXPECT_THAT(stored.GetAllRoleIds(), ElementsAre(10001, 10002));
 }
 
 TEST_F(DataCenterBoatTest, TotalPowerCountsSeatedOwnedCrewAndAlwaysAnnounces) {
@@ -76,17 +78,14 @@ TEST_F(DataCenterBoatTest, TotalPowerCountsSeatedOwnedCrewAndAlwaysAnnounces) {
   EXPECT_THAT(CrewEvents(), ElementsAre("Power(0," + p + ")", "Power(" + p + "," + p + ")"));
 }
 
-TEST_F(DataCenterBoatTest, SavesLevelAndTagCountsAndReadsAStoredZeroLevelAsOne) {
-  Seat({10001});
-  boat().m_iBoatLevel = 3;
-  boat().Save();
-  EXPECT_EQ(StoredRecord(tv::EGameSaveType::DataCenter_Boat),
-            R"({"m_iBoatLevel":3,"dicRoleLabelCount":{"5":1,"6":1}})");
-
+TEST_F(DataCenterBoatTest, AnEarlierCopyOfLevelAndTagCountsLoadsWithEmptyRoomsAndAZeroLevelReadsAsOne) {
   tv::DataCenterBoat loaded;
+  loaded.SaveString(R"({"m_iBoatLevel":3,"dicRoleLabelCount":{"5":1,"6":1}})");
   loaded.Load();
   EXPECT_EQ(loaded.m_iBoatLevel, 3);
-  EXPECT_THAT(crew_test::Entries(loaded.dicRoleLabelCount), ElementsAre(std::pair{5, 1}, std::pair{6, 1}));
+  EXPECT_EQ(loaded.m_listDataBoatRooms.size(), 10u);
+  EXPECT_TRUE(loaded.GetAllRoleIds().empty());
+  EXPECT_TRUE(loaded.dicRoleLabelCount.empty()) << "counted afresh over the seated crew";
 
   loaded.SaveString(R"({"m_iBoatLevel":0})");
   loaded.Load();

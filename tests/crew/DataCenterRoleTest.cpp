@@ -461,12 +461,13 @@ TEST_F(DataCenterRoleTest, FormationChoicesAreTheStrongestFreeCrewCutToTheSeats)
   Own(10002);
   Own(10003).roleLevel = 10;
   Own(10001).roleState.SetRoleState(tv::ERoleState::formation);
-  EXPECT_THAT(Ids(roster().GetFormationableSorted(tv::ERoleSortType::Capacity)), IsEmpty()) << "no seats";
+  EXPECT_THAT(Ids(roster().GetFormationableSorted(tv::ERoleSortType::Capacity)), IsEmpty()) << "no rooms";
   EXPECT_EQ(roster().GetFreeMaxFightCapacity(), nullptr);
 
-  boat().getMaxRoleCount = [] { return 1; };
+  Fill(tables_->boatList, "boatLevel\troomLevel\n1\t0\n");  // the captain's seat alone
+  boat().InitData();
   EXPECT_THAT(Ids(roster().GetFormationableSorted(tv::ERoleSortType::Capacity)), ElementsAre(10003));
-  boat().getMaxRoleCount = [] { return 8; };
+  Fill(tables_->boatList, "boatLevel\troomLevel\n1\t3,3,1\n");  // eight seats
   EXPECT_THAT(Ids(roster().GetFormationableSorted(tv::ERoleSortType::Capacity)), ElementsAre(10003, 10002));
   ASSERT_NE(roster().GetFreeMaxFightCapacity(), nullptr);
   EXPECT_EQ(roster().GetFreeMaxFightCapacity()->Id, 10003);

@@ -112,7 +112,7 @@ TEST_F(RoleRedDotManagerTest, GoldForASeatedLevelUpLightsItAndUnseatingPutsItOut
   EXPECT_EQ(Badge(10003), 1);
   EXPECT_EQ(CrewTab(10003), 1);
 
-  boat().roleIds.clear();
+  boat().RemoveRole(10003);
   Deliver(tv::BoatRoomChangeEventArgs::Create(0, {10003}, {}));
   EXPECT_EQ(Badge(10003), 0);
   EXPECT_EQ(CrewTab(10003), 0);

@@ -172,8 +172,6 @@ TEST_F(UIRoleMainWindowTest, TheDropDownChoosesTheOrder) {
 }
 
 TEST_F(UIRoleMainWindowTest, RedDotsFollowTheCollectionsAndTheFormation) {
-  bool formation = false;
-  boat().haveFormationRedDot = [&formation] { return formation; };
   tv::RedDotComponent& redDots = *tv::RedDotComponent::instance;
   int otherCalls = 0;
   redDots.AddListen("Crew/CrewCollect",
@@ -183,7 +181,7 @@ TEST_F(UIRoleMainWindowTest, RedDotsFollowTheCollectionsAndTheFormation) {
   EXPECT_FALSE(window_->objTeamRedDot->IsActiveSelf());
   redDots.SetRedDotValue("Crew/CrewCollect/Collect_501", 1);
   EXPECT_TRUE(window_->objCollectRedDot->IsActiveSelf());
-  formation = true;
+  boat().InitData();  // rooms with free seats now, and free crew to offer them
   tv::EventComponent::instance->Fire(&boat(), std::make_shared<tv::BoatRoomChangeEventArgs>());
   Step();
   EXPECT_TRUE(window_->objTeamRedDot->IsActiveSelf());

@@ -120,7 +120,7 @@ TEST_F(DataCenterRegistryTest, InitDataRegistersTheTwentyFourRecordsInTheirOrder
 
 TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadableRecordStopsNothing) {
   center().InitData();
-  Store(EGameSaveType::Port, R"({"keep":1})");
+  Store(EGameSaveType::UserData, R"({"keep":1})");
   user().m_iGold = 50;
   props().AddProp(5, 3, tv::PropSource::None);
   roster().AddRole(10001, tv::PropSource::None);
@@ -134,7 +134,7 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
   using K = EGameSaveType;
   EXPECT_EQ(PendingKeys(),
             (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat,
-                            K::Adventure, K::Sailing, K::SailLog, K::DataCenter_Case,
+                            K::Port, K::Adventure, K::Sailing, K::SailLog, K::DataCenter_Case,
                             K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage,
                             K::DataCenter_Dungeon, K::RoleCollect, K::DataCenter_Trials}))
       << "the other subsystems' records write nothing yet";
@@ -156,8 +156,9 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
   EXPECT_TRUE(antiques().HaveCollection(30001));
   EXPECT_EQ(center().m_dataCenterDungeon->GetChallengedTimes(2), 1);
   EXPECT_EQ(center().m_dataCenterTrials->TotalStar(), 3);
-  EXPECT_EQ(StoredRecord(EGameSaveType::Port), R"({"keep":1})");
-  EXPECT_EQ(Version(EGameSaveType::Port), 1) << "a stored copy of another subsystem stays as it is";
+  EXPECT_EQ(StoredRecord(EGameSaveType::UserData), R"({"keep":1})");
+  EXPECT_EQ(Version(EGameSaveType::UserData), 1)
+      << "a stored copy of a record nobody registers stays as it is";
 }
 
 TEST_F(DataCenterRegistryTest, OneRecordLoadsAndSavesOnlyWhenRegistered) {

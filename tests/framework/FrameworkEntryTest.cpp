@@ -12,6 +12,7 @@
 #include "framework/FrameworkException.h"
 #include "framework/FrameworkTestFixture.h"
 #include "framework/Log.h"
+#include "framework/ModuleRef.h"
 #include "framework/Register.h"
 
 namespace {
@@ -273,6 +274,38 @@ TEST_F(FrameworkEntryTest, RemoveModuleShutsDownAndKeepsTheHoldersInstanceValid)
   FrameworkEntry::RemoveModule(TypeOf("ZeroA"));
   EXPECT_EQ(calls, (Names{"ZeroA.Shutdown"}));
   EXPECT_EQ(UpdateOrder(), (Names{"Seven"}));
+}
+
+TEST_F(FrameworkEntryTest, ModuleHandleReadsEmptyOnceItsModuleLeavesAndFindsTheNewOneWhenAskedAgain) {
+  tv::ModuleRef<IFooManager> byInterface = tv::ModuleRef<IFooManager>::Fetch();
+  tv::ModuleRef<FooManager> byClass = tv::ModuleRef<FooManager>::Fetch();
+  tv::ModuleRef<Seven> seven = tv::ModuleRef<Seven>::Fetch();
+  ASSERT_TRUE(byInterface);
+  EXPECT_EQ(byInterface->Answer(), 42);
+  EXPECT_EQ(dynamic_cast<IFooManager*>(byClass.Get()), byInterface.Get());
+  EXPECT_EQ(constructions, 2);
+
+  // Empty once it is out, with no other module's handle touched.
+  const std::shared_ptr<FooManager> held = FrameworkEntry::GetModule<FooManager>();
+  FrameworkEntry::RemoveModule(TypeOf("FooManager"));
+  EXPECT_FALSE(byInterface);
+  EXPECT_EQ(byClass.Get(), nullptr) << "a holder keeping the module alive does not keep it registered";
+  EXPECT_EQ(seven.Get(), FrameworkEntry::GetModule<Seven>().get());
+
+  // Asked again: the module made anew, never the old one.
+  tv::ModuleRef<IFooManager> stale = byInterface;
+  IFooManager* remade = byInterface.Resolve();
+  ASSERT_NE(remade, nullptr);
+  EXPECT_NE(remade, static_cast<IFooManager*>(held.get()));
+  EXPECT_EQ(remade, FrameworkEntry::GetModule<IFooManager>().get());
+  EXPECT_EQ(stale, nullptr);
+  EXPECT_EQ(constructions, 3);
+
+  FrameworkEntry::Shutdown();
+  EXPECT_FALSE(byInterface);
+  EXPECT_FALSE(seven);
+  FooManager outside;
+  EXPECT_FALSE(tv::ModuleRef<FooManager>(&outside)) << "a module the registry never held";
 }
 
 TEST_F(FrameworkEntryTest, ShutdownUninstallsTheLogHelperEvenWhenEmpty) {

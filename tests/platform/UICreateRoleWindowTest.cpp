@@ -14,6 +14,7 @@
 #include "framework/PlayerEventArgs.h"
 #include "platform/UICreateRoleWindow.h"
 #include "sailing/SailingManager.h"
+#include "ship/DataCenterBoat.h"
 #include "tests/platform/CaptainFixture.h"
 
 namespace {
@@ -31,6 +32,9 @@ class UICreateRoleWindowTest : public captain_test::CaptainTest {
               "3\t面包\t\t1\t1\t\t\ticon3\t1\t\t\t0\t\t0\t0",
               "20001\t船长猫碎片\t\t4\t4\t\t\ticon20001\t1\t\t\t0\t\t0\t0",
               "20002\t厨师猫碎片\t\t2\t4\t\t\ticon20002\t1\t\t\t0\t\t0\t0"}));
+    // Level 1: the captain's seat and one in each of the first two ordinary rooms.
+    Fill(config_->boatList, data_test::Table({"boatLevel\tstage\troomLevel", "1\t1\t1,1,0"}));
+    boat().Load();
     tv::EventComponent::instance->Subscribe(
         tv::CreateUserEventArgs::EventId,
         engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
@@ -129,14 +133,22 @@ TEST_F(UICreateRoleWindowTest, ConfirmStoresTheCaptainHidesGrantsReportsThenRuns
   const tv::DataProp* bread = props().FindProp(3);
   ASSERT_NE(bread, nullptr);
   EXPECT_THAT(crew_test::Entries(bread->mNumDic), ElementsAre(std::pair{Now() + 24 * 3600, 5}));
-  // "10001,10002": owned, but no room has a seat yet.
-  EXPECT_TRUE(roster().HaveRole(10001));
-  EXPECT_TRUE(boat().GetAllRoleIds().empty());
+  // "10001,10002": the captain's seat (position 1), then the first ordinary room's; both in the
+  // formation, saved, and there on the next run.
+  EXPECT_EQ(boat().GetCaptainRoom()->GetRoleIds(), std::vector<int32_t>{10001});
+  EXPECT_TRUE(boat().GetCaptainRoom()->IsPosHaveRole(1));
+  EXPECT_EQ(boat().GetBoatRoom(1)->GetRoleIds(), std::vector<int32_t>{10002});
+  EXPECT_TRUE(roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation));
+  EXPECT_TRUE(roster().GetRoleById(10002)->roleState.IsInState(tv::ERoleState::formation));
+  tv::DataCenterBoat next;
+  next.Load();
+  EXPECT_THAT(next.GetAllRoleIds(), ElementsAre(10001, 10002));
 }
 
 TEST_F(UICreateRoleWindowTest, StartingCrewTakesTheFreeSeatsAndBadStartingTextIsLoggedOncePerEntry) {
   SetStartingParams("abc;3,2", "99999,10001,10002");
-  boat().getMaxRoleCount = [] { return 1; };
+  Fill(config_->boatList, data_test::Table({"boatLevel\tstage\troomLevel", "1\t1\t0,0"}));
+  boat().Load();
   tv::UICreateRoleWindow& window = Open();
   window.m_sName = "Anne";
   window.OnClickConfirm();
@@ -146,8 +158,10 @@ TEST_F(UICreateRoleWindowTest, StartingCrewTakesTheFreeSeatsAndBadStartingTextIs
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "第0个道具长度不符合规范"));
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "未找到角色的配置:99999"));
   EXPECT_THAT(boat().GetAllRoleIds(), ElementsAre(10001)) << "the first crew member takes the one seat";
-  EXPECT_TRUE(roster().HaveRole(10002));
-  EXPECT_FALSE(roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation));
+  EXPECT_TRUE(roster().HaveRole(10002)) << "owned, and left without a seat on the full ship";
+  EXPECT_TRUE(roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation))
+      << "a seat puts its member in the formation, whatever the figure's pose";
+  EXPECT_TRUE(roster().GetRoleById(10002)->roleState.IsInState(tv::ERoleState::free));
 }
 
 TEST_F(UICreateRoleWindowTest, TheSecondTipFadesInAndOutASecondAfterItsLastShow) {

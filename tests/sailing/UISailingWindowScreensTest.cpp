@@ -11,6 +11,7 @@
 #include "adventure/RegisterTypes.h"
 #include "adventure/StoryManager.h"
 #include "adventure/UIStoryWindow.h"
+#include "crew/DataCenterRole.h"
 #include "sailing/UIOfflineRewardWindow.h"
 #include "ship/DataCenterBoat.h"
 
@@ -26,12 +27,15 @@ TEST_F(SailingScreensTest, TheTeamButtonOpensTheMainFormationAndItsDotFollowsThe
       [&opened](tv::UIFormationWindow&, tv::EFormationType type, tv::UIFormationWindow::CloseAction,
                 tv::UIFormationWindow::Parameters) { opened.push_back(type); };
   ListWindow<tv::UIFormationWindow>();
-  bool offered = true;
-  tv::DataCenter::instance->m_dataCenterBoat->haveFormationRedDot = [&offered] { return offered; };
+  // A free member and the ship's free seats.
+  tv::DataCenterRole& roster = *tv::DataCenter::instance->m_dataCenterRole;
+  tv::DataCenterBoat& boat = *tv::DataCenter::instance->m_dataCenterBoat;
+  roster.AddRole(10015, tv::PropSource::None);
+  boat.Load();
   UISailingWindow& window = Sail();
   ASSERT_TRUE(window.imgFormationRedDot);
   EXPECT_TRUE(window.imgFormationRedDot->GetObject().IsActiveSelf()) << "shown with the window";
-  offered = false;
+  boat.AddRole(*roster.GetRoleById(10015), tv::ESeatFormation::Inside);  // nobody left to offer
   tv::EventComponent::instance->FireNow(0, tv::BoatLevelUpEventArgs::Create());
   EXPECT_FALSE(window.imgFormationRedDot->GetObject().IsActiveSelf()) << "a ship level-up asks again";
 

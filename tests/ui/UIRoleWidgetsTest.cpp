@@ -301,15 +301,22 @@ class RoomTagPanelTest : public RoleWidgetsTest {
     tv::UIRoomTag* prototype = MakeRoomTag("TagTemplate", object);
     prototype->GetObject().SetActive(false);
     panel_->uIRoomTag = engine::Ref<tv::UIRoomTag>(prototype);
+    // One crew row per tag a room's crew may cover.
+    Fill(tables_.roleList,
+         TableText({"roleId\troleName\tlistLabel", "10003\t航海猫\t3", "10004\t厨师猫\t4"}));
   }
-  // An ordinary room with the fixture's row of room 2 and the covered tags.
+  // A room (the fixture's row is room 2's; without it room 6's, which has none) whose seated crew carry
+  // the covered tags, one member per tag (10000 + tag).
   std::shared_ptr<tv::DataBoatRoom> Room(int32_t roomType, int32_t level, std::vector<int32_t> covered,
                                          bool withRow = true) {
     auto room = std::make_shared<tv::DataBoatRoom>();
     room->roomType = roomType;
+    room->roomIndex = withRow ? 1 : 5;
     room->level = level;
-    if (withRow) room->getBoatRoomSkillConfigHook = [this] { return tables_.boatRoomSkillList.GetConfig(2); };
-    room->getActivateTagsHook = [covered] { return covered; };
+    room->InitBoatFomration();
+    int32_t pos = 0;
+    for (const int32_t tagId : covered)
+      room->GetBoatFormation().m_listRoles.push_back({10000 + tagId, pos++});
     return room;
   }
   bool PanelShown() const { return panel_->tagPanel->IsActiveSelf(); }

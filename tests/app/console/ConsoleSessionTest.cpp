@@ -12,6 +12,7 @@
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
 #include "engine/ui/Button.h"
+#include "ship/RegisterTypes.h"
 
 namespace console_test {
 namespace {
@@ -80,6 +81,7 @@ TEST_F(ConsoleTest, StatusReadsThePlayersRecords) {
   Fill(tables.propList, ui_window_tests::TableText(
                             {"propId\tpropName\tinBag", "3\t面包\t0", "6001\t木宝箱\t1", "7\t罗盘\t1"}));
   tv::crew::RegisterTypes();
+  tv::ship::RegisterTypes();
   auto* data = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
   tv::DataCenterUser& user = *data->m_dataCenterUser;
   user.SetUserId(4711);
@@ -99,6 +101,7 @@ TEST_F(ConsoleTest, StatusReadsThePlayersRecords) {
             "diamonds: 25\n"
             "bag items: 2\n"
             "crew: 2\n"
+            "ship: level 1, seats 0/0, captain none\n"
             "main stage completed: -1\n"
             "procedure: none\n");
   user.m_sName.reset();

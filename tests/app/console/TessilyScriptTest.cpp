@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -232,6 +233,60 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
       Answer(run.out, "tap UISailingSetWindow/btnAddBet").find("toast \"提示\": \"已达到当前最大倍率！\"\n"),
       std::string::npos)
       << run.out;
+}
+
+// The starting crew sit aboard, the captain first, so the adventure's compass spins; the starting items
+// pay the spin.
+TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstCase) {
+  const RunResult first = RunScript("ship",
+                                    "type UICreateRoleWindow/inputField OldSalt\n"
+                                    "tap UICreateRoleWindow/btnConfirm\n"
+                                    "status\n"
+                                    "tap btnAdventure\n"
+                                    "wait 1\n"
+                                    "tap 冒险章节\n"
+                                    "wait 1\n"
+                                    "tap 宁静海湾\n"
+                                    "wait 1\n"
+                                    "tap 进入\n"
+                                    "wait 2\n"
+                                    "log 2000\n"
+                                    "tap UIRudderWindow/btnCompess\n"
+                                    "wait 10\n"
+                                    "screen\n"
+                                    "log 2000\n");
+  ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "ship.err");
+  EXPECT_NE(Answer(first.out, "status").find("ship: level 1, seats 2/3, captain 10001\n"), std::string::npos)
+      << first.out;
+
+  const size_t spin = first.out.find("> tap UIRudderWindow/btnCompess\n");
+  ASSERT_NE(spin, std::string::npos);
+  const std::string tap = Answer(first.out, "tap UIRudderWindow/btnCompess");
+  EXPECT_TRUE(tap.starts_with("tapped UIRudderWindow/Content/rudder/btnCompess (")) << tap;
+  EXPECT_EQ(tap.find("toast"), std::string::npos) << "no \"道具不足\": " << tap;
+  const std::string screen = Answer(first.out, "screen", spin);
+  EXPECT_EQ(screen.find("UIAlertWindow ("), std::string::npos) << screen;
+  EXPECT_NE(screen.find("UIStoryWindow ("), std::string::npos) << "case 11001 tells its story\n" << screen;
+  EXPECT_NE(screen.find("\"这座岛上似乎藏着宝藏。\""), std::string::npos) << screen;
+
+  // What the log gained from the tap to the story: no error.
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  };
+  const std::vector<std::string> before = lines(Answer(first.out, "log 2000"));
+  const std::vector<std::string> after = lines(Answer(first.out, "log 2000", spin));
+  ASSERT_LT(before.size(), 2000u) << "the log kept every line so far";
+  ASSERT_GT(after.size(), before.size());
+  for (size_t i = before.size(); i < after.size(); ++i)
+    EXPECT_FALSE(after[i].starts_with("[error]")) << after[i];
+
+  const RunResult second = RunScript("ship-again", "status\n");
+  ASSERT_EQ(second.exitCode, 0) << second.out << ReadFile(folder_ / "ship-again.err");
+  EXPECT_NE(Answer(second.out, "status").find("ship: level 1, seats 2/3, captain 10001\n"), std::string::npos)
+      << second.out;
 }
 
 TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {

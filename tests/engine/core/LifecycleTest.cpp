@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -276,6 +277,39 @@ TEST_F(LifecycleTest, DestroyOfNeverAwokenObjectCallsNoOnDestroy) {
   runtime().Destroy(o);
   Frames(1);
   EXPECT_TRUE(rec.calls.empty());
+}
+
+// An interface reached through a component in one case and through a plain object in the other.
+class Receiver {
+ public:
+  virtual ~Receiver() = default;
+  virtual int Answer() const = 0;
+};
+class ReceiverBehaviour : public Behaviour, public Receiver {
+ public:
+  int Answer() const override { return 1; }
+};
+class PlainReceiver : public Receiver {
+ public:
+  int Answer() const override { return 2; }
+};
+
+TEST_F(LifecycleTest, AnInterfaceReferenceToAComponentReadsEmptyOnceItIsDestroyedAndAnyOtherTargetStands) {
+  Object* o = runtime().CreateObject("o");
+  Receiver* component = o->AddComponent<ReceiverBehaviour>();
+  PlainReceiver plain;
+  const InterfaceRef<Receiver> toComponent(component);
+  const InterfaceRef<Receiver> toPlain(&plain);
+  ASSERT_TRUE(toComponent);
+  EXPECT_EQ(toComponent->Answer(), 1);
+
+  runtime().Destroy(dynamic_cast<Component*>(component));
+  EXPECT_TRUE(toComponent) << "a deferred destroy leaves it in use until the flush";
+  Frames(1);
+  EXPECT_FALSE(toComponent);
+  EXPECT_EQ(toComponent.Get(), nullptr);
+  EXPECT_EQ(toPlain.Get(), &plain);
+  EXPECT_FALSE(InterfaceRef<Receiver>(nullptr));
 }
 
 TEST_F(LifecycleTest, DestroyComponentOnlyRemovesIt) {

@@ -42,28 +42,29 @@ float CircularDifference(float a, float b) {
 TEST(MathfTest, FloatToIntRoundsHalfToEvenAndSaturates) {
   struct Case {
     float value;
-    int32_t round, floor, ceil;
+    int32_t round, floor, ceil, truncate;
   };
   const Case cases[] = {
-      {0.5f, 0, 0, 1},
-      {1.5f, 2, 1, 2},
-      {2.5f, 2, 2, 3},
-      {-0.5f, 0, -1, 0},
-      {-1.5f, -2, -2, -1},
-      {-2.5f, -2, -3, -2},
-      {0.49999997f, 0, 0, 1},
-      {-3.7f, -4, -4, -3},
-      {1e10f, kIntMax, kIntMax, kIntMax},
-      {-1e10f, kIntMin, kIntMin, kIntMin},
-      {2147483648.0f, kIntMax, kIntMax, kIntMax},
-      {-2147483648.0f, kIntMin, kIntMin, kIntMin},
-      {kNaN, 0, 0, 0},
+      {0.5f, 0, 0, 1, 0},
+      {1.5f, 2, 1, 2, 1},
+      {2.5f, 2, 2, 3, 2},
+      {-0.5f, 0, -1, 0, 0},
+      {-1.5f, -2, -2, -1, -1},
+      {-2.5f, -2, -3, -2, -2},
+      {0.49999997f, 0, 0, 1, 0},
+      {-3.7f, -4, -4, -3, -3},
+      {1e10f, kIntMax, kIntMax, kIntMax, kIntMax},
+      {-1e10f, kIntMin, kIntMin, kIntMin, kIntMin},
+      {2147483648.0f, kIntMax, kIntMax, kIntMax, kIntMax},
+      {-2147483648.0f, kIntMin, kIntMin, kIntMin, kIntMin},
+      {kNaN, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(Mathf::RoundToInt(c.value), c.round);
     EXPECT_EQ(Mathf::FloorToInt(c.value), c.floor);
     EXPECT_EQ(Mathf::CeilToInt(c.value), c.ceil);
+    EXPECT_EQ(Mathf::TruncateToInt(c.value), c.truncate);
   }
 }
 
