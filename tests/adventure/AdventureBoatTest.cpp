@@ -107,9 +107,9 @@ TEST_F(AdventureBoatTest, ReopeningPutsTheBoatOnItsSavedCellWithItsFacing) {
 
 TEST_F(AdventureBoatTest, TheBoatIsOnACaseWhenItsCellIsTheOutputCell) {
   Boat().SetPosition(engine::Vector3Int{2, 4, 0});
-  EXPECT_TRUE(map_->CheckBoatPositionIsSame(Case(21)));   // output 2,4
-  EXPECT_FALSE(map_->CheckBoatPositionIsSame(Case(22)));  // output 8,7
-  EXPECT_FALSE(map_->CheckBoatPositionIsSame(Case(24)));  // no output
+  EXPECT_TRUE(map_->CheckBoatPositionIsSame(cases.Case(21)));   // output 2,4
+  EXPECT_FALSE(map_->CheckBoatPositionIsSame(cases.Case(22)));  // output 8,7
+  EXPECT_FALSE(map_->CheckBoatPositionIsSame(cases.Case(24)));  // no output
 }
 
 TEST_F(AdventureBoatTest, StartPositionTexts) {
@@ -133,8 +133,8 @@ TEST_F(AdventureBoatTest, StartPositionTexts) {
 }
 
 TEST_F(AdventureBoatTest, AChapterStartOfOneNumberFallsBackToTheCentreNamingTheChapter) {
-  Fill(tables_->adventureChapterList,
-       data_test::Table({"chapterId\tname\tpoolId\tstartPosition", "1\tBay\t1\t6"}));
+  world.Fill(data.tables->adventureChapterList,
+             data_test::Table({"chapterId\tname\tpoolId\tstartPosition", "1\tBay\t1\t6"}));
   map_->HideMap();
   log().Clear();
   Open(1);

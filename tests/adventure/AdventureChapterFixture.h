@@ -22,7 +22,7 @@
 #include "adventure/UIAdventureWindow.h"
 #include "framework/AdventureEventArgs.h"
 #include "framework/FrameworkEntry.h"
-#include "tests/sailing/SailingScreensFixture.h"
+#include "tests/sailing/SailingParts.h"
 #include "tests/support/EventLogSupport.h"
 #include "ui/RegisterRichTextTypes.h"
 
@@ -42,27 +42,31 @@ class ChapterEventLog : public testing_support::EventLog {
   }
 };
 
-class AdventureChapterTest : public sailing_test::SailingScreensTest {
+class AdventureChapterTest : public testing_support::WorldTest {
  protected:
-  static constexpr std::string_view kChapterHeader =
-      "chapterId\tname\tpoolId\tcompleteEvent\texploreEvents\trecruitEvents\ttreasureEvents\tmapEvents\n";
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  data_test::ProgressRecords& progress = data_test::AddProgressRecords(world);
+  sailing_test::Sailing& sail = sailing_test::AddSailing(world);
+  sailing_test::SailingScreens& screens = sailing_test::AddSailingScreens(world);
 
   AdventureChapterTest() {
     tv::ui::RegisterRichTextTypes();
     tv::adventure::RegisterTypes();
-    ResetMapRecord();
-    Chapters(
-        "1\tBay\t1\t11,12\t13,14\t15\t16\t11\n"
-        "2\tStrait\t1\t21\t\t\t\t\n"
-        "3\tReef\t1\t31,32\t\t\t\t\n"
-        "4\tCape\t1\t41\t\t\t\t\n");
+    // clang-format off
+    Chapters({
+        {{"chapterId", 1}, {"name", "Bay"}, {"poolId", 1}, {"completeEvent", "11,12"}, {"exploreEvents", "13,14"},
+         {"recruitEvents", 15}, {"treasureEvents", 16}, {"mapEvents", 11}},
+        {{"chapterId", 2}, {"name", "Strait"}, {"poolId", 1}, {"completeEvent", 21}},
+        {{"chapterId", 3}, {"name", "Reef"}, {"poolId", 1}, {"completeEvent", "31,32"}},
+        {{"chapterId", 4}, {"name", "Cape"}, {"poolId", 1}, {"completeEvent", 41}},
+    });
+    // clang-format on
     adventure_ = tv::FrameworkEntry::GetModule<tv::AdventureManager>();
     events_.Subscribe(*tv::EventComponent::instance);
     log().Clear();
   }
-  ~AdventureChapterTest() override { ResetMapRecord(); }
-
-  // The map record is one static instance: every test starts it empty.
+  // Empties the map record, one static instance (a world starts with it empty).
   static void ResetMapRecord() {
     tv::AdventureMapSave& record = tv::AdventureMapSave::Get();
     record.mMapCurChapter = 0;
@@ -70,12 +74,12 @@ class AdventureChapterTest : public sailing_test::SailingScreensTest {
     record.mBoatScale.clear();
   }
 
-  void Chapters(const std::string& rows) {
-    Fill(config_->adventureChapterList, std::string(kChapterHeader) + rows);
+  void Chapters(const std::vector<testing_support::Row<tv::ConfigAdventureChapter>>& rows) {
+    world.Fill(progress.config->adventureChapterList, rows);
   }
   tv::AdventureManager& adventure() { return *adventure_; }
   std::shared_ptr<tv::AdventureChapter> Chapter(int32_t chapterId) {
-    return adventure_->GetAdventureChapter(config_->adventureChapterList.GetConfig(chapterId));
+    return adventure_->GetAdventureChapter(progress.config->adventureChapterList.GetConfig(chapterId));
   }
   // Whether the record's stored text was logged as unreadable.
   bool LoggedUnreadable(std::string_view record) {

@@ -14,10 +14,10 @@ using tv::EGameSaveType;
 TEST_F(AdventureChapterTest, CompletingACaseSavesOnceAndTheLastMainCaseRaisesTheHistoryChapter) {
   const auto bay = Chapter(1);
   bay->CompleteEvent(12);
-  const int64_t saved = Version(EGameSaveType::Adventure);
+  const int64_t saved = saves.Version(EGameSaveType::Adventure);
   EXPECT_GT(saved, 0);
   bay->CompleteEvent(12);
-  EXPECT_EQ(Version(EGameSaveType::Adventure), saved) << "a known id saves nothing";
+  EXPECT_EQ(saves.Version(EGameSaveType::Adventure), saved) << "a known id saves nothing";
   EXPECT_EQ(adventure().m_historyChapter, 0);
 
   bay->CompleteEvent(11);
@@ -36,12 +36,12 @@ TEST_F(AdventureChapterTest, CompletingACaseSavesOnceAndTheLastMainCaseRaisesThe
   Deliver();
   EXPECT_EQ(adventure().m_historyChapter, 4);
   EXPECT_EQ(events_.Take(), (std::vector<std::string>{"Complete(4)"}));
-  EXPECT_GT(Version(EGameSaveType::Adventure), saved) << "saved also without a chapter completed";
+  EXPECT_GT(saves.Version(EGameSaveType::Adventure), saved) << "saved also without a chapter completed";
 }
 
 TEST_F(AdventureChapterTest, ProgressSharesAndTheCaseTypeOfAChapter) {
   const auto bay = Chapter(1);
-  const tv::IntArray explore = config_->adventureChapterList.GetConfig(1)->exploreEvents;
+  const tv::IntArray explore = progress.config->adventureChapterList.GetConfig(1)->exploreEvents;
   EXPECT_EQ(bay->GetEventPercent(explore), 0.0f);
   EXPECT_EQ(bay->GetEventPercent(tv::IntArray{}), 0.0f) << "an absent list";
   EXPECT_EQ(bay->GetEventPercent(tv::IntArray{std::vector<int32_t>{}}), 0.0f) << "an empty list";
@@ -64,23 +64,27 @@ TEST_F(AdventureChapterTest, ProgressSharesAndTheCaseTypeOfAChapter) {
 
 TEST_F(AdventureChapterTest, TheLastChapterFollowsTheHistoryChapterAndFallsBackToTheFirstRow) {
   struct Row {
-    std::string rows;
+    std::vector<int32_t> chapterIds;  // named A, B, C... by id
     int32_t history;
     int32_t expected;  // 0: none
   };
   const Row rows[] = {
-      {"1\tA\t1\t\t\t\t\t\n4\tD\t1\t\t\t\t\t\n", 4, 4},
-      {"1\tA\t1\t\t\t\t\t\n4\tD\t1\t\t\t\t\t\n5\tE\t1\t\t\t\t\t\n", 4, 5},
-      {"3\tC\t1\t\t\t\t\t\n4\tD\t1\t\t\t\t\t\n", 0, 3},
-      {"", 0, 0},
+      {{1, 4}, 4, 4},
+      {{1, 4, 5}, 4, 5},
+      {{3, 4}, 0, 3},
+      {{}, 0, 0},
   };
   for (const Row& row : rows) {
-    Chapters(row.rows);
+    std::vector<testing_support::Row<tv::ConfigAdventureChapter>> chapters;
+    for (const int32_t id : row.chapterIds)
+      chapters.push_back(
+          {{"chapterId", id}, {"name", std::string(1, static_cast<char>('A' + id - 1))}, {"poolId", 1}});
+    Chapters(chapters);
     adventure().m_chapterDic.clear();
     adventure().m_historyChapter = row.history;
     log().Clear();
     const auto last = adventure().GetLastAdventureChapter();
-    EXPECT_EQ(last ? last->GetID() : 0, row.expected) << row.rows;
+    EXPECT_EQ(last ? last->GetID() : 0, row.expected) << testing::PrintToString(row.chapterIds);
     if (last) {
       EXPECT_EQ(adventure().m_chapterDic.at(row.expected), last) << "registered";
     }
@@ -90,11 +94,11 @@ TEST_F(AdventureChapterTest, TheLastChapterFollowsTheHistoryChapterAndFallsBackT
 
 TEST_F(AdventureChapterTest, SettingTheCurrentChapterSavesOnlyAChange) {
   adventure().SetCurrentChapter(Chapter(2));
-  const int64_t saved = Version(EGameSaveType::Adventure);
+  const int64_t saved = saves.Version(EGameSaveType::Adventure);
   EXPECT_GT(saved, 0);
   adventure().SetCurrentChapter(Chapter(2));
   adventure().SetCurrentChapter(nullptr);
-  EXPECT_EQ(Version(EGameSaveType::Adventure), saved);
+  EXPECT_EQ(saves.Version(EGameSaveType::Adventure), saved);
   EXPECT_EQ(adventure().m_currentChapter, Chapter(2));
 }
 
@@ -104,7 +108,7 @@ TEST_F(AdventureChapterTest, TheRecordWritesItsKeysInOrderAndReadsThemBack) {
   Chapter(1)->CompleteEvent(11);
   Chapter(3);
   adventure().SetCurrentChapter(Chapter(3));
-  const std::string stored = StoredRecord(EGameSaveType::Adventure);
+  const std::string stored = saves.Stored(EGameSaveType::Adventure);
   EXPECT_EQ(
       stored,
       R"({"historyChapter":2,"chapterList":[{"id":2,"completeList":[21]},{"id":1,"completeList":[12,11]},)"
@@ -129,9 +133,9 @@ TEST_F(AdventureChapterTest, NothingStoredStartsOnTheFirstChapterUnsaved) {
   ASSERT_EQ(adventure().m_chapterDic.size(), 1u);
   ASSERT_NE(adventure().m_currentChapter, nullptr);
   EXPECT_EQ(adventure().m_currentChapter->GetID(), 1);
-  EXPECT_EQ(StoredRecord(EGameSaveType::Adventure), "");
+  EXPECT_EQ(saves.Stored(EGameSaveType::Adventure), "");
 
-  Chapters("");
+  Chapters({});
   log().Clear();
   tv::AdventureSave::self.Load();
   EXPECT_EQ(adventure().m_currentChapter, nullptr);
@@ -139,9 +143,10 @@ TEST_F(AdventureChapterTest, NothingStoredStartsOnTheFirstChapterUnsaved) {
 }
 
 TEST_F(AdventureChapterTest, StoredChaptersWithoutARowAreKeptAndWrittenBackAfterTheKnownOnes) {
-  Store(EGameSaveType::Adventure,
-        R"({"historyChapter":1,"chapterList":[{"id":9,"completeList":[91]},{"id":2,"completeList":["21"]},)"
-        R"({"id":2,"completeList":[22]}],"currentChapter":9})");
+  saves.Store(
+      EGameSaveType::Adventure,
+      R"({"historyChapter":1,"chapterList":[{"id":9,"completeList":[91]},{"id":2,"completeList":["21"]},)"
+      R"({"id":2,"completeList":[22]}],"currentChapter":9})");
   tv::AdventureSave::self.Load();
   EXPECT_TRUE(log().Contains(LogLevel::Warning, "AdventureSave: chapter 9 has no row; kept as stored"));
   EXPECT_TRUE(
@@ -151,7 +156,7 @@ TEST_F(AdventureChapterTest, StoredChaptersWithoutARowAreKeptAndWrittenBackAfter
   EXPECT_TRUE(adventure().m_currentChapter->IsComplete(21));
   adventure().m_currentChapter->CompleteEvent(23);
   EXPECT_EQ(
-      StoredRecord(EGameSaveType::Adventure),
+      saves.Stored(EGameSaveType::Adventure),
       R"({"historyChapter":2,"chapterList":[{"id":2,"completeList":[21,23]},{"id":9,"completeList":[91]}],)"
       R"("currentChapter":2})");
 }
@@ -163,7 +168,7 @@ TEST_F(AdventureChapterTest, AStoredTextOfWrongTypesIsLoggedAndAppliesNothing) {
                                R"({"chapterList":[{"id":1,"completeList":5}]})", R"({"chapterList":[7]})",
                                R"({"chapterList":[{"id":1,"completeList":["x"]}]})"};
   for (const char* text : texts) {
-    Store(EGameSaveType::Adventure, text);
+    saves.Store(EGameSaveType::Adventure, text);
     log().Clear();
     tv::AdventureSave::self.Load();
     EXPECT_TRUE(LoggedUnreadable("Adventure")) << text;
@@ -171,7 +176,8 @@ TEST_F(AdventureChapterTest, AStoredTextOfWrongTypesIsLoggedAndAppliesNothing) {
     EXPECT_EQ(adventure().m_chapterDic.size(), 1u) << text;
   }
   // Unparsable numbers read 0 with a log line; the rest loads.
-  Store(EGameSaveType::Adventure, R"({"historyChapter":"many","chapterList":[{"id":3}],"currentChapter":3})");
+  saves.Store(EGameSaveType::Adventure,
+              R"({"historyChapter":"many","chapterList":[{"id":3}],"currentChapter":3})");
   log().Clear();
   tv::AdventureSave::self.Load();
   EXPECT_TRUE(log().Contains(LogLevel::Error, "FromJson Parse int failed"));
@@ -182,7 +188,7 @@ TEST_F(AdventureChapterTest, AStoredTextOfWrongTypesIsLoggedAndAppliesNothing) {
 TEST_F(AdventureChapterTest, TheMapRecordLeavesOutWhatIsEmptyAndReadsMissingPartsAsZero) {
   tv::AdventureMapSave& record = tv::AdventureMapSave::Get();
   record.Save();
-  EXPECT_EQ(StoredRecord(EGameSaveType::Adventure_Map), "{}");
+  EXPECT_EQ(saves.Stored(EGameSaveType::Adventure_Map), "{}");
 
   record.mMapCurChapter = 2;
   record.SetBoatPosition(1.5f, -2, 0);
@@ -191,7 +197,7 @@ TEST_F(AdventureChapterTest, TheMapRecordLeavesOutWhatIsEmptyAndReadsMissingPart
   record.mMapCurChapter = 1;
   record.SetBoatPosition(0.25f, 0, 0);
   record.Save();
-  const std::string stored = StoredRecord(EGameSaveType::Adventure_Map);
+  const std::string stored = saves.Stored(EGameSaveType::Adventure_Map);
   EXPECT_EQ(stored,
             R"({"mapCurChapter":1,"boatPosition":{"2":{"x":3,"y":4,"z":0},"1":{"x":0.25,"y":0,"z":0}},)"
             R"("boatScale":{"2":{"x":-1,"y":1,"z":1}}})");
@@ -199,13 +205,13 @@ TEST_F(AdventureChapterTest, TheMapRecordLeavesOutWhatIsEmptyAndReadsMissingPart
   record.Load();
   EXPECT_EQ(record.ToJson(), stored);
 
-  Store(EGameSaveType::Adventure_Map, R"({"boatPosition":{"3":{"y":2}}})");
+  saves.Store(EGameSaveType::Adventure_Map, R"({"boatPosition":{"3":{"y":2}}})");
   record.Load();
   EXPECT_EQ(record.mMapCurChapter, 0);
   EXPECT_TRUE(record.mBoatScale.empty());
   EXPECT_EQ(record.mBoatPosition.at(3), (engine::Vector3{0, 2, 0}));
 
-  Store(EGameSaveType::Adventure_Map, R"({"mapCurChapter":4,"boatScale":{"three":{"x":1}}})");
+  saves.Store(EGameSaveType::Adventure_Map, R"({"mapCurChapter":4,"boatScale":{"three":{"x":1}}})");
   log().Clear();
   record.Load();
   EXPECT_TRUE(LoggedUnreadable("Adventure_Map"));
@@ -223,9 +229,9 @@ class AdventureMapFlowTest : public AdventureChapterTest {
  protected:
   AdventureMapFlowTest() {
     lobby_ = tv::UI::instance->GetWindow<tv::UILobbyWindow>();
-    mapScreen_ = &ListWindow<tv::UIAdventureWindow>();
-    hall_ = &ListWindow<tv::UIAdventureHallWindow>();
-    chapters_ = &ListWindow<tv::UIAdventureChapterWindow>();
+    mapScreen_ = &screens.ListWindow<tv::UIAdventureWindow>();
+    hall_ = &screens.ListWindow<tv::UIAdventureHallWindow>();
+    chapters_ = &screens.ListWindow<tv::UIAdventureChapterWindow>();
     mapScreen_->Hide();
     chapters_->Hide();
   }

@@ -66,32 +66,54 @@ class MapEndLog : public testing_support::EventLog {
   const int64_t* frame_ = nullptr;
 };
 
-class AdventureMapTest : public GameCaseTest {
+class AdventureMapTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  GameCases& cases = AddGameCases(world);
+
   AdventureMapTest() {
     engine::RegisterRenderTypes();
     engine::RegisterAnimTypes();
-    mapAnswers_ = false;
-    FillCases({"21\tMain\t1\t0\t0\t1\t2\t0\t\t\t\t1,200\t\tbuilding_1\t2,3\t2,4",
-               "22\tIsle\t3\t1\t0\t2\t1\t0\t\t\t\t1,10\t\tbuilding_2\t8,6\t8,7",
-               "23\tReef\t3\t1\t0\t2\t1\t0\t\t\t\t1,10\t\tbuilding_3\t12,8\t12,9",
-               "24\tOpen\t3\t1\t0\t2\t1\t0\t\t\t\t1,10\t\t0\t\t",
-               "25\tBad\t1\t0\t0\t1\t2\t0\t\t\t\t1,10\t\tbuilding_4\t5\t5,5",
-               "26\tFight\t1\t0\t0\t1\t2\t0\t\t2,7001\t\t1,70\t\tbuilding_5\t6,8\t6,9"});
-    Fill(tables_->adventureChapterList,
-         data_test::Table(
-             {"chapterId\tname\tpoolId\ttextureName\ttexturePos\tcompleteEvent\tmapEvents\tstartPosition",
-              "1\tBay\t1\tdecal_1,fog_decal_2\t3,4;10,5\t21,25,26\t21,22,23\t3,4",
-              "2\tStrait\t1\tdecal_3\t1,1;2,2\t\t\t"}));
+    cases.mapAnswers = false;
+    // clang-format off
+    cases.FillCases({
+        {{"id", 21}, {"name", "Main"}, {"type", 1}, {"triggerCondition", 0}, {"rudderIconType", 1},
+         {"quality", 2}, {"completeCondition", 0}, {"outputs", "1,200"}, {"mapStyle", "building_1"},
+         {"mapPosition", "2,3"}, {"outputPosition", "2,4"}},
+        {{"id", 22}, {"name", "Isle"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+         {"rudderIconType", 2}, {"quality", 1}, {"completeCondition", 0}, {"outputs", "1,10"},
+         {"mapStyle", "building_2"}, {"mapPosition", "8,6"}, {"outputPosition", "8,7"}},
+        {{"id", 23}, {"name", "Reef"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+         {"rudderIconType", 2}, {"quality", 1}, {"completeCondition", 0}, {"outputs", "1,10"},
+         {"mapStyle", "building_3"}, {"mapPosition", "12,8"}, {"outputPosition", "12,9"}},
+        {{"id", 24}, {"name", "Open"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+         {"rudderIconType", 2}, {"quality", 1}, {"completeCondition", 0}, {"outputs", "1,10"}, {"mapStyle", 0}},
+        {{"id", 25}, {"name", "Bad"}, {"type", 1}, {"triggerCondition", 0}, {"rudderIconType", 1},
+         {"quality", 2}, {"completeCondition", 0}, {"outputs", "1,10"}, {"mapStyle", "building_4"},
+         {"mapPosition", 5}, {"outputPosition", "5,5"}},
+        {{"id", 26}, {"name", "Fight"}, {"type", 1}, {"triggerCondition", 0}, {"rudderIconType", 1},
+         {"quality", 2}, {"completeCondition", 0}, {"parts", "2,7001"}, {"outputs", "1,70"},
+         {"mapStyle", "building_5"}, {"mapPosition", "6,8"}, {"outputPosition", "6,9"}},
+    });
+    // clang-format on
+    // clang-format off
+    world.Fill(data.tables->adventureChapterList, {
+        {{"chapterId", 1}, {"name", "Bay"}, {"poolId", 1}, {"textureName", "decal_1,fog_decal_2"},
+         {"texturePos", "3,4;10,5"}, {"completeEvent", "21,25,26"}, {"mapEvents", "21,22,23"},
+         {"startPosition", "3,4"}},
+        {{"chapterId", 2}, {"name", "Strait"}, {"poolId", 1}, {"textureName", "decal_3"},
+         {"texturePos", "1,1;2,2"}},
+    });
+    // clang-format on
     runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
     runtime().SetScreenSize({1080, 1920});
-    tv::AdventureMapSave::Get() = tv::AdventureMapSave();
     mapObject_ = tv::ResLoader::LoadPrefab(std::string(tv::AdventureMap::kTemplatePath));
     map_ = tv::AdventureMap::Get();
     ends_.Subscribe(*tv::EventComponent::instance, &frame_);
     log().Clear();
   }
-  ~AdventureMapTest() override { tv::AdventureMapSave::Get() = tv::AdventureMapSave(); }
 
   // One 1/60 s frame: the framework (queued events, the case machine), then the engine.
   void Tick(int n = 1) {
@@ -105,12 +127,12 @@ class AdventureMapTest : public GameCaseTest {
   void Open(int32_t chapterId) {
     auto chapters = tv::FrameworkEntry::GetModule<tv::AdventureManager>();
     chapters->m_currentChapter =
-        std::make_shared<tv::AdventureChapter>(tables_->adventureChapterList.GetConfig(chapterId));
+        std::make_shared<tv::AdventureChapter>(data.tables->adventureChapterList.GetConfig(chapterId));
     chapters->OpenMap();
   }
   void FireStart(std::shared_ptr<tv::GameEventArgs> e) {
     frame_ = 0;
-    Fire(std::move(e));
+    cases.Fire(std::move(e));
   }
   // A bare window manager (no templates) whose common atlas holds the named sprites.
   tv::UI& BareUI(std::initializer_list<const char*> spriteNames = {}) {
@@ -136,7 +158,7 @@ class AdventureMapTest : public GameCaseTest {
     return *window;
   }
   // The stored record's version: one more for every save.
-  int64_t SavesOf(tv::EGameSaveType key) { return saves()->GetGameSaveDataVersion(key); }
+  int64_t SavesOf(tv::EGameSaveType key) { return saves.manager()->GetGameSaveDataVersion(key); }
   tv::AdventureBoat& Boat() { return *map_->mBoat; }
   tv::AdventureCameraControl& Camera() { return *map_->mCameraControl; }
   engine::Vector3 Centre(int32_t x, int32_t y) const { return map_->GetCellWorldPos(x, y, 0.5f, 0.5f); }

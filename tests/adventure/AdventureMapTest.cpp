@@ -54,8 +54,8 @@ TEST_F(AdventureMapTest, CreationFitsTheCameraAndBoundsItByTheFogMap) {
 }
 
 TEST_F(AdventureMapTest, OpeningBuildsTheChapterInOrder) {
-  record().RecordTriggerCase(1, 22);  // built with its water; no tip any more
-  record().AddMainBattleFailCase(1, 21);
+  cases.record().RecordTriggerCase(1, 22);  // built with its water; no tip any more
+  cases.record().AddMainBattleFailCase(1, 21);
   runtime().GetRandom().Force({0.5, 1.0});
   Open(1);
   EXPECT_TRUE(mapObject_->IsActiveSelf());
@@ -95,14 +95,14 @@ TEST_F(AdventureMapTest, OpeningBuildsTheChapterInOrder) {
   EXPECT_EQ(ChildNames(Child("buildingLayer")), (Lines{"building_2"}));
   EXPECT_GT(map_->tilemapWater->Count(), 0u);
   EXPECT_EQ(Child("failBattleIcon").Position(), Centre(2, 3));
-  EXPECT_EQ(Case(21).mBattleResult, 2);
+  EXPECT_EQ(cases.Case(21).mBattleResult, 2);
   EXPECT_FALSE(Child("wholeWater").GetObject().IsActiveSelf());
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);  // case 25's map position
   EXPECT_NE(log().Entries().back().text.find("25"), std::string::npos);
 }
 
 TEST_F(AdventureMapTest, ReopeningAnotherChapterRebuildsIt) {
-  record().AddMainBattleFailCase(1, 21);
+  cases.record().AddMainBattleFailCase(1, 21);
   Open(1);
   Tick(2);
   map_->HideMap();
@@ -202,8 +202,9 @@ TEST_F(AdventureMapWaterTest, AnAnimatedCellFlipsOnceAndNeighboursShareNoFlip) {
 }
 
 TEST_F(AdventureMapTest, ADecalCellOfOneNumberIsSkippedNamingTheChapter) {
-  Fill(tables_->adventureChapterList, data_test::Table({"chapterId\tname\tpoolId\ttextureName\ttexturePos",
-                                                        "1\tBay\t1\tdecal_1,decal_3\t3;4,4"}));
+  world.Fill(data.tables->adventureChapterList,
+             data_test::Table(
+                 {"chapterId\tname\tpoolId\ttextureName\ttexturePos", "1\tBay\t1\tdecal_1,decal_3\t3;4,4"}));
   Open(1);
   EXPECT_EQ(ChildNames(Child("fogTextureLayer")), (Lines{"decal_3"}));
   EXPECT_EQ(Child("fogTextureLayer").GetChild(0)->Position(), Centre(4, 4));
@@ -213,7 +214,7 @@ TEST_F(AdventureMapTest, ADecalCellOfOneNumberIsSkippedNamingTheChapter) {
 
 TEST_F(AdventureMapTest, AChapterWithEveryMapCaseDoneOpensOnTheWholeSea) {
   auto chapters = tv::FrameworkEntry::GetModule<tv::AdventureManager>();
-  auto chapter = std::make_shared<tv::AdventureChapter>(tables_->adventureChapterList.GetConfig(1));
+  auto chapter = std::make_shared<tv::AdventureChapter>(data.tables->adventureChapterList.GetConfig(1));
   for (const int32_t caseId : {21, 22}) chapter->m_completeSet.insert(caseId);
   chapters->m_currentChapter = chapter;
   chapters->OpenMap();
@@ -288,7 +289,7 @@ TEST_F(AdventureMapTest, EveryStartIsAnsweredOnceAfterItsTime) {
 TEST_F(AdventureMapTest, ShowingACaseHidesItsTipsBuildsItAndSavesTheRecord) {
   Open(1);
   Tick(2);
-  record().AccumulateAdventureCount(1);  // something to store
+  cases.record().AccumulateAdventureCount(1);  // something to store
   const int64_t saved = SavesOf(tv::EGameSaveType::DataCenter_Case);
   FireStart(tv::AdventureMapShowCaseStartEventArgs::Create(23, "building_3", tv::IntArray{{12, 8}}, {}, {}));
   Tick();
@@ -394,31 +395,31 @@ TEST_F(AdventureMapTest, APropOfOneNumberShowsNothing) {
 
 TEST_F(AdventureMapTest, CaseResultsKeepTheLostMainCaseMarker) {
   Open(1);
-  manager_->mCurChapter = 1;
+  cases.manager->mCurChapter = 1;
   auto result = [](int32_t caseId, tv::EGameCaseResultState state, int32_t battleResult) {
     return tv::CaseResultEventArgs::Create(caseId, {}, {}, state, tv::EGameCaseSetType::Adventure, false, "",
                                            {}, {}, battleResult);
   };
   using State = tv::EGameCaseResultState;
-  Fire(result(22, State::Fail, 2));  // not a main case
-  Fire(result(26, State::Fail, 1));  // not lost in battle
+  cases.Fire(result(22, State::Fail, 2));  // not a main case
+  cases.Fire(result(26, State::Fail, 1));  // not lost in battle
   Tick();
-  EXPECT_EQ(record().GetMainBattleFailCaseId(1), 0);
+  EXPECT_EQ(cases.record().GetMainBattleFailCaseId(1), 0);
   EXPECT_EQ(Child("failBattleIcon").Position().x, -1000.0f);
   const int64_t saved = SavesOf(tv::EGameSaveType::DataCenter_Case);
-  Fire(result(26, State::Fail, 2));
+  cases.Fire(result(26, State::Fail, 2));
   Tick();
-  EXPECT_EQ(record().GetMainBattleFailCaseId(1), 26);
+  EXPECT_EQ(cases.record().GetMainBattleFailCaseId(1), 26);
   EXPECT_EQ(SavesOf(tv::EGameSaveType::DataCenter_Case), saved + 1);
   EXPECT_EQ(Child("failBattleIcon").Position(), Centre(6, 8));
-  Fire(result(26, State::NoResult, 2));
-  Fire(result(21, State::Success, 0));  // another case: the marker stays
+  cases.Fire(result(26, State::NoResult, 2));
+  cases.Fire(result(21, State::Success, 0));  // another case: the marker stays
   Tick();
-  EXPECT_EQ(record().GetMainBattleFailCaseId(1), 26);
+  EXPECT_EQ(cases.record().GetMainBattleFailCaseId(1), 26);
   EXPECT_EQ(Child("failBattleIcon").Position(), Centre(6, 8));
-  Fire(result(26, State::Success, 0));
+  cases.Fire(result(26, State::Success, 0));
   Tick();
-  EXPECT_EQ(record().GetMainBattleFailCaseId(1), 0);
+  EXPECT_EQ(cases.record().GetMainBattleFailCaseId(1), 0);
   EXPECT_EQ(Child("failBattleIcon").Position().x, -1000.0f);
 }
 
@@ -426,69 +427,69 @@ TEST_F(AdventureMapTest, TappingTheMarkerRestartsTheLostCaseOnlyWhenNothingElseR
   tv::UI& ui = BareUI();
   auto& rudder = ListWindow<tv::UIRudderWindow>();
   rudder.rudderController = rudder.GetObject().AddComponent<tv::RudderController>();
-  record().AddMainBattleFailCase(1, 26);
+  cases.record().AddMainBattleFailCase(1, 26);
   Open(1);
   Tick(2);
   (void)ui;
   // A stored case, or a locked rudder, keeps the tap from starting anything.
-  record().mCurCaseId = 22;
+  cases.record().mCurCaseId = 22;
   map_->OnClickFailBattleIcon();
   Tick(2);
-  EXPECT_EQ(record().mCurCaseId, 22);
-  EXPECT_EQ(manager_->GetMachineCaseId(), 0);
-  record().mCurCaseId = 0;
+  EXPECT_EQ(cases.record().mCurCaseId, 22);
+  EXPECT_EQ(cases.manager->GetMachineCaseId(), 0);
+  cases.record().mCurCaseId = 0;
   rudder.rudderController->isCanRotate = false;
   map_->OnClickFailBattleIcon();
   Tick(2);
-  EXPECT_EQ(manager_->GetMachineCaseId(), 0);
+  EXPECT_EQ(cases.manager->GetMachineCaseId(), 0);
   rudder.rudderController->isCanRotate = true;
   // A tap on the marker itself (the map camera's hit tester takes it).
   const engine::Vector3 screen = Camera().mapCamera->WorldToScreenPoint(Child("failBattleIcon").Position());
   runtime().Service<engine::InputInjector>().Tap({screen.x, screen.y});
   Tick(3);
-  EXPECT_EQ(record().mCurCaseId, 26);
-  EXPECT_EQ(manager_->GetMachineCaseId(), 26);
+  EXPECT_EQ(cases.record().mCurCaseId, 26);
+  EXPECT_EQ(cases.manager->GetMachineCaseId(), 26);
   // While it runs, a second tap changes nothing.
-  record().mCurCaseId = 0;
+  cases.record().mCurCaseId = 0;
   map_->OnClickFailBattleIcon();
   Tick(2);
-  EXPECT_EQ(record().mCurCaseId, 0);
+  EXPECT_EQ(cases.record().mCurCaseId, 0);
 }
 
 TEST_F(AdventureMapTest, OpeningRestartsTheStoredCaseUnlessItIsAwayOrGone) {
-  record().mCurCaseId = 22;
-  manager_->mBattleLeave = true;
+  cases.record().mCurCaseId = 22;
+  cases.manager->mBattleLeave = true;
   Open(1);
   Tick(2);
-  EXPECT_EQ(manager_->GetMachineCaseId(), 0);
+  EXPECT_EQ(cases.manager->GetMachineCaseId(), 0);
   map_->HideMap();
-  manager_->mBattleLeave = false;
+  cases.manager->mBattleLeave = false;
   Open(1);
   Tick(2);
-  EXPECT_EQ(manager_->GetMachineCaseId(), 22);
+  EXPECT_EQ(cases.manager->GetMachineCaseId(), 22);
   map_->HideMap();
   Tick(2);
   // A stored case the table does not have is forgotten, saved and logged.
-  record().mCurCaseId = 999;
+  cases.record().mCurCaseId = 999;
   const int64_t saved = SavesOf(tv::EGameSaveType::DataCenter_Case);
   log().Clear();
   Open(1);
   Tick(2);
-  EXPECT_EQ(record().mCurCaseId, 0);
+  EXPECT_EQ(cases.record().mCurCaseId, 0);
   EXPECT_EQ(SavesOf(tv::EGameSaveType::DataCenter_Case), saved + 1);
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[冒险地图] 当前事件不存在，已清除 事件Id:999"));
-  EXPECT_EQ(manager_->GetMachineCaseId(), 0);
+  EXPECT_EQ(cases.manager->GetMachineCaseId(), 0);
 }
 
 TEST_F(AdventureMapTest, HidingEndsTheRunningAnimationsWithoutTheirEndEvents) {
   Open(1);
   Tick(2);
-  record().mCurCaseId = 0;
-  Fire(tv::AdventureMapBattleStartEventArgs::Create("", {}, {}, tv::IntArray{{6, 9}}));
-  Fire(tv::AdventureMapLeaveLocationStartEventArgs::Create());
-  Fire(tv::AdventureMapShowCaseStartEventArgs::Create(23, "building_3", tv::IntArray{{12, 8}}, {}, {}));
-  Fire(tv::AdventureMapRewardsStartEventArgs::Create(22, "", {}, tv::IntRows{{tv::IntArray{{10, 1}}}}, {},
-                                                     false));
+  cases.record().mCurCaseId = 0;
+  cases.Fire(tv::AdventureMapBattleStartEventArgs::Create("", {}, {}, tv::IntArray{{6, 9}}));
+  cases.Fire(tv::AdventureMapLeaveLocationStartEventArgs::Create());
+  cases.Fire(tv::AdventureMapShowCaseStartEventArgs::Create(23, "building_3", tv::IntArray{{12, 8}}, {}, {}));
+  cases.Fire(tv::AdventureMapRewardsStartEventArgs::Create(22, "", {}, tv::IntRows{{tv::IntArray{{10, 1}}}},
+                                                           {}, false));
   Tick(62);
   map_->HideMap();
   EXPECT_TRUE(map_->mCurDropProp.empty());

@@ -33,8 +33,13 @@
 
 namespace adventure_test {
 
-class AdventureScreensTest : public GameCaseTest {
+class AdventureScreensTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  GameCases& cases = AddGameCases(world);
+
   static constexpr int32_t kCostItem = 10;
 
   AdventureScreensTest() {
@@ -48,15 +53,21 @@ class AdventureScreensTest : public GameCaseTest {
     tv::ship::RegisterTypes();
     tv::progression::RegisterTypes();
     tv::adventure::RegisterTypes(engine::TypeRegistry::Global());
-    Fill(tables_->adventureChapterList,
-         data_test::Table({"chapterId\tname\tnote\tpoolId\tcompleteEvent\texploreEvents\trecruitEvents\t"
-                           "treasureEvents\tmapEvents\tconsumeItem\tstartPosition\tfaceImg\toutput",
-                           "1\tBay\tA calm bay\t1\t11,12\t1002\t101\t102\t1002\t10,1\t\tbay\t10,20001",
-                           "2\tStrait\t\t3\t1005\t\t\t\t\t10,1\t\tstrait\t10",
-                           "3\tReef\t\t1\t11,12,1002\t\t\t\t\t10,1\t\treef\t10",
-                           "4\tDeep\t\t1\t11\t\t\t\t\t10,1\t\tdeep\t10",
-                           "5\tAbyss\t\t99\t11\t\t\t\t\t10,1\t\tabyss\t10"}));
-    previousEarnOpener_ = tv::DataCenter::earnRewardsOpener;
+    // clang-format off
+    world.Fill(data.tables->adventureChapterList, {
+        {{"chapterId", 1}, {"name", "Bay"}, {"note", "A calm bay"}, {"poolId", 1}, {"completeEvent", "11,12"},
+         {"exploreEvents", 1002}, {"recruitEvents", 101}, {"treasureEvents", 102}, {"mapEvents", 1002},
+         {"consumeItem", "10,1"}, {"faceImg", "bay"}, {"output", "10,20001"}},
+        {{"chapterId", 2}, {"name", "Strait"}, {"poolId", 3}, {"completeEvent", 1005},
+         {"consumeItem", "10,1"}, {"faceImg", "strait"}, {"output", 10}},
+        {{"chapterId", 3}, {"name", "Reef"}, {"poolId", 1}, {"completeEvent", "11,12,1002"},
+         {"consumeItem", "10,1"}, {"faceImg", "reef"}, {"output", 10}},
+        {{"chapterId", 4}, {"name", "Deep"}, {"poolId", 1}, {"completeEvent", 11}, {"consumeItem", "10,1"},
+         {"faceImg", "deep"}, {"output", 10}},
+        {{"chapterId", 5}, {"name", "Abyss"}, {"poolId", 99}, {"completeEvent", 11}, {"consumeItem", "10,1"},
+         {"faceImg", "abyss"}, {"output", 10}},
+    });
+    // clang-format on
     tv::DataCenter::earnRewardsOpener = [this](tv::UIWindow&, const tv::DataCenter::RewardList& rewards,
                                                tv::PropSource, tv::DataCenter::CloseCallback call) {
       earnShown_.push_back(rewards.size());
@@ -79,10 +90,9 @@ class AdventureScreensTest : public GameCaseTest {
         runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
     if (!root || !engine::Instantiate(*root) || !tv::UI::instance) ADD_FAILURE() << "the shipped UI root";
     Step(1);
-    Take();
+    cases.Take();
     log().Clear();
   }
-  ~AdventureScreensTest() override { tv::DataCenter::earnRewardsOpener = previousEarnOpener_; }
 
   // n frames of 1/60 s: the runtime's, then the framework's (queued events, then the case machine).
   void Step(int n = 1) {
@@ -111,8 +121,8 @@ class AdventureScreensTest : public GameCaseTest {
       if (entry.level == level && entry.text.find(text) != std::string::npos) return true;
     return false;
   }
-  int32_t Held(int32_t propId) { return props().GetPropCount(propId); }
-  void Give(int32_t propId, int32_t count) { props().AddProp(propId, count, tv::PropSource::Init); }
+  int32_t Held(int32_t propId) { return data.props().GetPropCount(propId); }
+  void Give(int32_t propId, int32_t count) { data.props().AddProp(propId, count, tv::PropSource::Init); }
 
   // The award and rewards-start events delivered since the last call.
   std::vector<std::string> TakeScreenEvents() { return std::exchange(screenEvents_, {}); }
@@ -120,9 +130,6 @@ class AdventureScreensTest : public GameCaseTest {
   std::vector<std::string> screenEvents_;
   std::vector<size_t> earnShown_;
   tv::DataCenter::CloseCallback earnClose_;
-
- private:
-  tv::DataCenter::EarnRewardsOpener previousEarnOpener_;
 };
 
 }  // namespace adventure_test

@@ -29,7 +29,7 @@ TEST_F(AdventureTemplatesTest, EveryShippedScreenLoadsAndBindsEveryFieldItsClass
       {"UIAdventureHallWindow", {"UIAdventureHallWindow", "UIAdventureHallItem"}},
   };
   for (const Case& c : cases)
-    testing_support::ExpectWindowTemplateBindsItsClasses(runtime(), log_, c.window, c.classes);
+    testing_support::ExpectWindowTemplateBindsItsClasses(runtime(), world.log(), c.window, c.classes);
 }
 
 TEST_F(AdventureTemplatesTest, TheGuidePathsReachTheHallsTrialsAndDungeonEntries) {

@@ -25,7 +25,7 @@
 #include "port/PortManager.h"
 #include "sailing/RegisterTypes.h"
 #include "ship/BoatManager.h"
-#include "tests/battle/BattleFlowFixture.h"
+#include "tests/battle/BattleParts.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/RedDotComponent.h"
 
@@ -34,68 +34,78 @@ namespace adventure_test {
 // 2026-03-09 00:00:00 UTC, a Monday.
 inline constexpr int32_t kMonday = 1'773'014'400;
 
-inline constexpr const char* kTypeHeader = "id\tname\ttimes\topenDays\tlineups";
-inline constexpr const char* kDungeonHeader =
-    "id\ttype\tname\tnote\tcondition\tenemyGroupId\tmapId\tfirstRewards\trewardsOne\trewardsTwo\t"
-    "rewardsOneNums\trewardsTwoNums\trewardIcons";
+using DungeonTypeRow = testing_support::Row<tv::ConfigDungeonType>;
+using DungeonRow = testing_support::Row<tv::ConfigDungeon>;
 
 // A dungeon row with the fixture's rewards.
-inline std::string DungeonRow(int32_t id, int32_t type, const std::string& condition, int32_t enemy = 2001) {
-  return std::to_string(id) + "\t" + std::to_string(type) + "\tD" + std::to_string(id) + "\t\t" + condition +
-         "\t" + std::to_string(enemy) + "\t0\t1001,10\t1001,5,50;1002,1,50\t1003,2,100\t0,50;2,50\t1,100\t" +
-         "1,1001;0,1002";
+inline DungeonRow FixtureDungeon(int32_t id, int32_t type, const std::string& condition,
+                                 int32_t enemy = 2001) {
+  return DungeonRow{{"id", id},
+                    {"type", type},
+                    {"name", "D" + std::to_string(id)},
+                    {"condition", condition},
+                    {"enemyGroupId", enemy},
+                    {"mapId", 0},
+                    {"firstRewards", "1001,10"},
+                    {"rewardsOne", "1001,5,50;1002,1,50"},
+                    {"rewardsTwo", "1003,2,100"},
+                    {"rewardsOneNums", "0,50;2,50"},
+                    {"rewardsTwoNums", "1,100"},
+                    {"rewardIcons", "1,1001;0,1002"}};
 }
 
-class DungeonTest : public battle_test::BattleFlowTest {
+class DungeonTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   DungeonTest() {
     tv::lobby::RegisterTypes();
     tv::sailing::RegisterTypes();
     config_ = runtime().CreateObject("Config")->AddComponent<tv::Config>();
-    Fill(config_->monsterList, MonsterText());
-    Fill(config_->enemyList,
-         "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2001\tG\t1\t50001\tBattle\n");
-    Fill(config_->propList,
-         "propId\tpropName\tquality\ttype\ticon\n1001\tA\t2\t3\ticonA\n1002\tB\t7\t3\ticonB\n");
+    world.Fill(config_->monsterList, {{{"monsterId", 50001},
+                                       {"roleName", "m"},
+                                       {"basicAttackValue", 10},
+                                       {"basicHPValue", 100},
+                                       {"quality", 1},
+                                       {"modelName", "m"},
+                                       {"monsterType", 1},
+                                       {"prefabName", "m"}}});
+    world.Fill(config_->enemyList,
+               "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2001\tG\t1\t50001\tBattle\n");
+    world.Fill(config_->propList,
+               "propId\tpropName\tquality\ttype\ticon\n1001\tA\t2\t3\ticonA\n1002\tB\t7\t3\ticonB\n");
     config_->wordParamDic.LoadContent("Key\tValue\nmonth_card_dungeon_1_times\t2\n", runtime());
-    Types({"1\tIsland\t3\t1,3,5\t", "2\tPirate\t3\t7\t", "3\tTreasure\t3\t\t"});
-    std::vector<std::string> rows;
+    Types({{{"id", 1}, {"name", "Island"}, {"times", 3}, {"openDays", "1,3,5"}},
+           {{"id", 2}, {"name", "Pirate"}, {"times", 3}, {"openDays", 7}},
+           {{"id", 3}, {"name", "Treasure"}, {"times", 3}}});
+    std::vector<DungeonRow> rows;
     for (const int32_t type : {1, 2, 3}) {
-      rows.push_back(DungeonRow(type * 10000 + 1, type, "0"));
-      rows.push_back(DungeonRow(type * 10000 + 2, type, "1,10"));
-      rows.push_back(DungeonRow(type * 10000 + 3, type, "2,4,3"));
+      rows.push_back(FixtureDungeon(type * 10000 + 1, type, "0"));
+      rows.push_back(FixtureDungeon(type * 10000 + 2, type, "1,10"));
+      rows.push_back(FixtureDungeon(type * 10000 + 3, type, "2,4,3"));
     }
     Dungeons(rows);
-    Own(10001);
-    Seat({10001});
-    user().m_iLevel = 10;
+    crew.Own(10001);
+    crew.Seat({10001});
+    data.user().m_iLevel = 10;
     Building(4, 3);
     boat_ = runtime().CreateObject("Boat")->AddComponent<tv::BoatManager>();
     boat_->hideBoatHook = [this] { steps_.push_back("HideBoat"); };
     boat_->showBoatHook = [this] { steps_.push_back("ShowBoat"); };
     sdk_ = &engine::AnalyticsSdk::Create(runtime());
-    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = testing_support::MakeCommonAtlas(
+    flow.ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = testing_support::MakeCommonAtlas(
         {"universal_img_role01", "universal_img_role02", "universal_img_role03", "universal_img_role04",
          "universal_img_role05", "iconA", "iconB"});
-    SetServerTime(kMonday + 12 * 3600);
+    saves.SetServerTime(kMonday + 12 * 3600);
     log().Clear();
   }
 
-  static std::string MonsterText() {
-    return "monsterId\troleName\tintroduction\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality"
-           "\t"
-           "modelName\tmonsterType\tprefabName\n50001\tm\t\t\t10\t100\t\t1\tm\t1\tm\n";
-  }
-  void Types(std::initializer_list<std::string> rows) {
-    std::string text = std::string(kTypeHeader) + "\n";
-    for (const std::string& row : rows) text += row + "\n";
-    Fill(config_->dungeonTypeList, text);
-  }
-  void Dungeons(const std::vector<std::string>& rows) {
-    std::string text = std::string(kDungeonHeader) + "\n";
-    for (const std::string& row : rows) text += row + "\n";
-    Fill(config_->dungeonList, text);
-  }
+  void Types(std::initializer_list<DungeonTypeRow> rows) { world.Fill(config_->dungeonTypeList, rows); }
+  void Dungeons(const std::vector<DungeonRow>& rows) { world.Fill(config_->dungeonList, rows); }
   void Building(int32_t type, int32_t level) {
     auto row = std::make_shared<tv::ConfigPortBuilding>();
     row->level = level;
@@ -108,9 +118,9 @@ class DungeonTest : public battle_test::BattleFlowTest {
     return tv::FrameworkEntry::GetModule<tv::DungeonManager>();
   }
   std::shared_ptr<tv::PortManager> port() { return tv::FrameworkEntry::GetModule<tv::PortManager>(); }
-  tv::DataCenterDungeon& dungeons() { return *dataCenter_->m_dataCenterDungeon; }
+  tv::DataCenterDungeon& dungeons() { return *data.dataCenter->m_dataCenterDungeon; }
   tv::Dungeon& At(int32_t type, size_t index) { return *manager()->GetDungeonListByType(type).at(index); }
-  void MonthCard() { user().m_monthCardExpireTime = Now() + 86400; }
+  void MonthCard() { data.user().m_monthCardExpireTime = data.Now() + 86400; }
   // The analytics track calls of dungeon results since the last look.
   std::vector<std::string> DungeonReports() {
     std::vector<std::string> reports;

@@ -41,7 +41,7 @@ class DungeonManagerTest : public DungeonTest {
     return node ? node->GetCount() : -1;
   }
   std::string AlertText() {
-    auto* alert = ui().FindWindow<tv::UIAlertWindow>();
+    auto* alert = flow.ui().FindWindow<tv::UIAlertWindow>();
     return alert && alert->IsVisible() ? alert->txtMsg->GetText() : "";
   }
   void Unlock(tv::EFunction function) {
@@ -50,9 +50,11 @@ class DungeonManagerTest : public DungeonTest {
 };
 
 TEST_F(DungeonManagerTest, InitBuildsTypesInTableOrderAndEachTypesDungeonsInFileOrder) {
-  Types({"3\tTreasure\t3\t\t", "4\tOutside\t3\t\t", "1\tIsland\t3\t1,3,5\t"});
-  Dungeons({DungeonRow(10002, 1, "0"), DungeonRow(30001, 3, "0"), DungeonRow(90001, 9, "0"),
-            DungeonRow(10001, 1, "0"), DungeonRow(40001, 4, "0")});
+  Types({{{"id", 3}, {"name", "Treasure"}, {"times", 3}},
+         {{"id", 4}, {"name", "Outside"}, {"times", 3}},
+         {{"id", 1}, {"name", "Island"}, {"times", 3}, {"openDays", "1,3,5"}}});
+  Dungeons({FixtureDungeon(10002, 1, "0"), FixtureDungeon(30001, 3, "0"), FixtureDungeon(90001, 9, "0"),
+            FixtureDungeon(10001, 1, "0"), FixtureDungeon(40001, 4, "0")});
   manager()->Init();
 
   ASSERT_EQ(manager()->mDungeonTypes.size(), 2u);
@@ -88,7 +90,7 @@ TEST_F(DungeonManagerTest, AnEmptyTableLeavesTheModuleEmptyAndUnsubscribed) {
       EXPECT_EQ(path.find("Adventure/AdventureHallItem_"), std::string::npos) << path;
     Unlock(tv::EFunction::Adventure_IslandContest);
     EXPECT_EQ(redDots().GetNode("Adventure/AdventureHallItem_1"), nullptr) << "nobody listens";
-    Types({"1\tIsland\t3\t1,3,5\t"});
+    Types({{{"id", 1}, {"name", "Island"}, {"times", 3}, {"openDays", "1,3,5"}}});
   }
 }
 
@@ -131,7 +133,7 @@ TEST_F(DungeonManagerTest, DungeonsUnlockInOrderAndTheQueriesFollowTheFinishedSe
 
   dungeons().CompleteDungeon(10001);
   EXPECT_TRUE(At(1, 1).GetCanChallenge());
-  user().m_iLevel = 9;
+  data.user().m_iLevel = 9;
   EXPECT_FALSE(At(1, 1).GetCanChallenge());
   EXPECT_EQ(manager()->GetNotCompleteDungeonIndex(1), 1);
 
@@ -143,7 +145,7 @@ TEST_F(DungeonManagerTest, DungeonsUnlockInOrderAndTheQueriesFollowTheFinishedSe
   EXPECT_TRUE(manager()->GetDungeonIsComplete(1, 2));
   EXPECT_FALSE(manager()->GetDungeonIsComplete(1, 3));
   EXPECT_FALSE(manager()->GetDungeonIsComplete(1, -1));
-  user().m_iLevel = 10;
+  data.user().m_iLevel = 10;
   EXPECT_TRUE(At(1, 2).GetCanChallenge()) << "finished dungeons can still be fought";
 }
 
@@ -155,7 +157,7 @@ TEST_F(DungeonManagerTest, DailyLimitsGrowWithTheMonthCardAndRemainingAttemptsSt
   EXPECT_EQ(manager()->GetDungeonTypeById(2)->GetDailyLimit(), 4) << "no parameter: one more";
   for (int i = 0; i < 5; ++i) dungeons().UpdateChallengeTimes(1);
   EXPECT_EQ(manager()->GetChallengeTimesRemaining(1), 0);
-  user().m_monthCardExpireTime = 0;
+  data.user().m_monthCardExpireTime = 0;
   EXPECT_EQ(manager()->GetChallengeTimesRemaining(1), 0) << "3 − 5 is not shown below 0";
   EXPECT_EQ(manager()->GetChallengeTimesRemaining(7), 0);
 }
@@ -171,7 +173,7 @@ TEST_F(DungeonManagerTest, OpenDaysFollowTheServerWeekdayInUtc) {
   for (const Case& c : {Case{kMonday + 12 * 3600, true, false}, Case{kMonday + 86400, false, false},
                         Case{kMonday + 2 * 86400, true, false}, Case{kMonday - 1, false, true},
                         Case{kMonday - 86400, false, true}, Case{kMonday + 3 * 86400 + 3600, false, false}}) {
-    SetServerTime(c.at);
+    saves.SetServerTime(c.at);
     EXPECT_EQ(open(1), c.island) << c.at;
     EXPECT_EQ(open(2), c.pirate) << c.at;
     EXPECT_TRUE(open(3)) << "no open days: every day";
@@ -195,8 +197,24 @@ TEST_F(DungeonManagerTest, TheRewardDrawsBothGroupsByWeightThenAddsTheFirstClear
 }
 
 TEST_F(DungeonManagerTest, BadRewardColumnsAreLoggedAndDrawNothing) {
-  Dungeons({"10001\t1\tD\t\t0\t2001\t0\t\t1001,5\t1003,2,0\t\t3,100\t",
-            "10002\t1\tD\t\t0\t2001\t0\t\t\t;1003,2,7,9;\t1,100\t1,100\t"});
+  Dungeons({{{"id", 10001},
+             {"type", 1},
+             {"name", "D"},
+             {"condition", 0},
+             {"enemyGroupId", 2001},
+             {"mapId", 0},
+             {"rewardsOne", "1001,5"},
+             {"rewardsTwo", "1003,2,0"},
+             {"rewardsTwoNums", "3,100"}},
+            {{"id", 10002},
+             {"type", 1},
+             {"name", "D"},
+             {"condition", 0},
+             {"enemyGroupId", 2001},
+             {"mapId", 0},
+             {"rewardsTwo", ";1003,2,7,9;"},
+             {"rewardsOneNums", "1,100"},
+             {"rewardsTwoNums", "1,100"}}});
   manager()->Init();
   EXPECT_TRUE(Logged("[挑战副本] 重复奖励1配置格式错误 :[有数据列长度不足] 编号:10001"));
   EXPECT_TRUE(Logged("权重随机配置格式错误  功能名:重复奖励1  编号:10001"));
@@ -211,18 +229,18 @@ TEST_F(DungeonManagerTest, BadRewardColumnsAreLoggedAndDrawNothing) {
 
 TEST_F(DungeonManagerTest, AChallengeIsRefusedWithoutCaptainOrAttempts) {
   manager()->Init();
-  boat().ClearAllRole();
+  data.boat().ClearAllRole();
   EXPECT_FALSE(manager()->Challenge(At(1, 0), [](const tv::BattleResult&) {}));
   EXPECT_EQ(AlertText(), "船长为空，请编队");
-  ui().FindWindow<tv::UIAlertWindow>()->Hide();
+  flow.ui().FindWindow<tv::UIAlertWindow>()->Hide();
   Frames(10);
 
-  Seat({10001});
+  crew.Seat({10001});
   for (int i = 0; i < 3; ++i) dungeons().UpdateChallengeTimes(1);
   EXPECT_FALSE(manager()->Challenge(At(1, 0), [](const tv::BattleResult&) {}));
   EXPECT_EQ(AlertText(), "今日挑战次数已用完，请等待次数刷新");
   EXPECT_THAT(steps_, IsEmpty()) << "the ship stays";
-  EXPECT_EQ(ui().FindWindow<tv::UIBattleLoadWindow>(), nullptr) << "no battle";
+  EXPECT_EQ(flow.ui().FindWindow<tv::UIBattleLoadWindow>(), nullptr) << "no battle";
 }
 
 TEST_F(DungeonManagerTest, AChallengeRequestsTheBattleAndOnlyAWinIsRecorded) {
@@ -232,7 +250,7 @@ TEST_F(DungeonManagerTest, AChallengeRequestsTheBattleAndOnlyAWinIsRecorded) {
   ASSERT_TRUE(manager()->Challenge(At(2, 0), [&calls](const tv::BattleResult&) { ++calls; }));
   ASSERT_FALSE(steps_.empty());
   EXPECT_EQ(steps_[0], "HideBoat") << "before the loading window takes over";
-  const tv::DataBattleParam& param = LoadWindow()->dataBattleParam;
+  const tv::DataBattleParam& param = flow.LoadWindow()->dataBattleParam;
   EXPECT_EQ(param.enterType, tv::EEnterBattleType::Dungeon);
   EXPECT_EQ(param.enemyId, 2001);
   EXPECT_EQ(param.subType, 2);
@@ -258,12 +276,12 @@ TEST_F(DungeonManagerTest, AChallengeRequestsTheBattleAndOnlyAWinIsRecorded) {
   EXPECT_THAT(completed, IsEmpty());
   ASSERT_EQ(DungeonReports().size(), 1u);
 
-  const int64_t savedBefore = saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Dungeon);
+  const int64_t savedBefore = saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Dungeon);
   manager()->RecordBattleResult(At(2, 0), tv::BattleResult(tv::EBattleResponse::Success));
   tv::FrameworkEntry::Update(0, 0);
   EXPECT_EQ(manager()->GetChallengeTimesRemaining(2), 2);
   EXPECT_TRUE(At(2, 0).GetIsComplete());
-  EXPECT_GT(saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Dungeon), savedBefore);
+  EXPECT_GT(saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Dungeon), savedBefore);
   EXPECT_THAT(completed, ElementsAre(20001));
   const std::vector<std::string> reports = DungeonReports();
   ASSERT_FALSE(reports.empty());
@@ -271,8 +289,9 @@ TEST_F(DungeonManagerTest, AChallengeRequestsTheBattleAndOnlyAWinIsRecorded) {
 }
 
 TEST_F(DungeonManagerTest, RedDotsCountRemainingAttemptsOfUnlockedTypesAndFollowUnlocks) {
-  Fill(config_->functionList,
-       "function_id\tunlock_condition\tlocked_notice\n13\t1,5\tlocked\n14\t1,5\tlocked\n15\t1,5\tlocked\n");
+  world.Fill(
+      config_->functionList,
+      "function_id\tunlock_condition\tlocked_notice\n13\t1,5\tlocked\n14\t1,5\tlocked\n15\t1,5\tlocked\n");
   dungeons().UpdateChallengeTimes(1);
   manager()->Init();
   redDots().CheckAll();

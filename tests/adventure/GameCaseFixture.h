@@ -29,59 +29,26 @@
 #include "framework/AdventureEventArgs.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/Variables.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 
 namespace adventure_test {
 
-inline constexpr std::string_view kCaseHeader =
-    "id\tname\ttype\trepeatable\ttriggerCondition\trudderIconType\tquality\tcompleteCondition\tbranchCaseId\t"
-    "parts\t"
-    "effects\toutputs\tlog\tmapStyle\tmapPosition\toutputPosition";
+using testing_support::Row;
+using testing_support::TestWorld;
 
-class GameCaseTest : public crew_test::CrewTest {
- protected:
-  GameCaseTest() {
-    tv::adventure::RegisterTypes(engine::TypeRegistry::Global());
-    FillCases(
-        {"11\tMain1\t1\t0\t0\t1\t2\t0\t\t1,9900801,9900803\t\t1,200\t\tb11\t2,3\t2,4",
-         "12\tMain2\t1\t0\t0\t1\t3\t0\t\t1,9900804,9900804\t\t1,300\t\tb12\t4,3\t4,4",
-         "101\tOrd1\t3\t1\t0\t2\t1\t0\t\t\t\t1,10\t\t\t\t", "102\tOrd2\t3\t1\t0\t2\t1\t0\t\t\t\t1,20\t\t\t\t",
-         "1002\tExplore\t3\t1\t0\t3\t1\t0\t\t3,501\t\t1,50\t\tb1002\t6,6\t6,7",
-         "1003\tEmpty\t3\t1\t\t0\t0\t\t\t\t\t\t\t0\t\t",
-         "1004\tFight\t3\t1\t0\t2\t2\t0\t\t2,7001\t\t1,70\t\t\t\t8,8",
-         "1005\tFork\t3\t1\t0\t2\t1\t0\t2001,2002\t\t\t\t\t\t\t",
-         "2001\tBranchA\t2\t0\t0\t0\t0\t0\t\t\t\t\t\t\t\t", "2002\tBranchB\t2\t0\t0\t0\t0\t0\t\t\t\t\t\t\t\t",
-         "201\tAssureA\t2\t0\t0\t0\t0\t0\t\t\t\t\t\t\t\t", "202\tAssureB\t2\t0\t0\t0\t0\t0\t\t\t\t\t\t\t\t",
-         "301\tProtect\t3\t1\t0\t0\t0\t0\t\t\t\t\t\t\t\t",
-         "5002\tUnmet\t3\t1\t0\t0\t0\t1,9999\t\t\t\t1,5\t\t\t\t",
-         "3001\tGuide\t3\t0\t0\t0\t0\t0\t\t1,9900901,9900902\t2,1\t1,5\t\t\t\t"});
-    Fill(tables_->gameCaseSetDic,
-         data_test::Table(
-             {"id\tname\ttype\tchapterId\tmainLibrary\tbranchAssureValue\tbranchLibrary\t"
-              "branchAssureLibrary\tbranchProtectLibrary\tgraduateAssureValue\tgraduateRandomLibrary\t"
-              "graduateAssureLibrary",
-              "1\tSea\t1\t1\t11,0;12,5\t3\t101,3;102,1\t201;202\t301\t0\t101,1\t101,1",
-              "3\tForks\t1\t2\t\t9\t1005,1\t\t301\t0\t\t",
-              "9\tGuide\t3\t0\t3001,0\t0\t3001,1\t3001\t3001\t0\t3001,1\t3001,1"}));
-    Fill(tables_->adventureChapterList,
-         data_test::Table({"chapterId\tname\tpoolId", "1\tBay\t1", "2\tStrait\t1"}));
-    manager_ = runtime().CreateObject("GameCaseManager")->AddComponent<tv::GameCaseManager>();
-    manager_->Init();
-    SubscribeRecorder();
-    log().Clear();
+// The game-case world's part: the rows, the case manager over them, the map stand-in and the recorder.
+class GameCases {
+ public:
+  explicit GameCases(TestWorld& world);
+
+  // Replaces the case table.
+  void FillCases(std::initializer_list<Row<tv::ConfigGameCase>> rows) {
+    world_.Fill(crew.data.tables->gameCaseDic, rows);
   }
 
-  void FillCases(std::initializer_list<std::string_view> rows) {
-    std::vector<std::string_view> lines{kCaseHeader};
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    std::string text;
-    for (const std::string_view line : lines) text += std::string(line) + "\n";
-    Fill(tables_->gameCaseDic, text);
-  }
-
-  tv::DataCenterCase& record() { return *dataCenter_->m_dataCenterCase; }
+  tv::DataCenterCase& record() { return *crew.data.dataCenter->m_dataCenterCase; }
   tv::GameCase& Case(int32_t caseId) {
-    tv::GameCase* gameCase = manager_->GetGameCase(caseId);
+    tv::GameCase* gameCase = manager->GetGameCase(caseId);
     EXPECT_NE(gameCase, nullptr) << caseId;
     return *gameCase;
   }
@@ -92,64 +59,140 @@ class GameCaseTest : public crew_test::CrewTest {
   }
   void Fire(std::shared_ptr<tv::GameEventArgs> e) { tv::EventComponent::instance->Fire(this, std::move(e)); }
   std::string State() const {
-    const auto state = manager_->CaseFsm()->CurrentState();
+    const auto state = manager->CaseFsm()->CurrentState();
     std::string name = engine::ClassNameOf(typeid(*state));
     return name.substr(std::string("GameCaseState").size());
   }
   // The case and map events delivered since the last call.
   std::vector<std::string> Take() { return std::exchange(caseEvents_, {}); }
 
-  tv::GameCaseManager* manager_ = nullptr;
   // Puts the boat of a real (never opened) map on the cell; without a call there is no map.
   void PutBoat(int32_t x, int32_t y) {
     if (!tv::AdventureMap::Get()) {
-      engine::Object* map = runtime().CreateObject("AdventureMap");
+      engine::Object* map = world_.runtime().CreateObject("AdventureMap");
       map->AddComponent<tv::AdventureMap>()->mBoat =
-          runtime().CreateObject("boat", map)->AddComponent<tv::AdventureBoat>();
+          world_.runtime().CreateObject("boat", map)->AddComponent<tv::AdventureBoat>();
     }
     tv::AdventureMap::Get()->mBoat->SetPosition(engine::Vector3Int{x, y, 0});
   }
+
+  crew_test::Crew& crew;
+  tv::GameCaseManager* manager = nullptr;
   // When set, the map answers its start events.
-  bool mapAnswers_ = true;
+  bool mapAnswers = true;
 
  private:
-  void SubscribeRecorder() {
-    using Handler = engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>;
-    for (const int32_t id : {tv::AdventureMapLeaveLocationStartEventArgs::EventId,
-                             tv::AdventureMapShowCaseStartEventArgs::EventId,
-                             tv::AdventureMapArriveLocationStartEventArgs::EventId,
-                             tv::AdventureMapBattleStartEventArgs::EventId, tv::CaseResultEventArgs::EventId,
-                             tv::AdventureCaseCompleteEventArgs::EventId})
-      tv::EventComponent::instance->Subscribe(
-          id, Handler::FromFunction([this](const std::any&, const std::shared_ptr<tv::GameEventArgs>& e) {
-            Record(e);
-          }),
-          false);
-  }
-  void Record(const std::shared_ptr<tv::GameEventArgs>& e) {
-    using namespace tv;
-    if (dynamic_cast<const AdventureMapLeaveLocationStartEventArgs*>(e.get())) {
-      caseEvents_.push_back("Leave");
-      if (mapAnswers_) Fire(AdventureMapLeaveLocationEndEventArgs::Create());
-    } else if (const auto* show = dynamic_cast<const AdventureMapShowCaseStartEventArgs*>(e.get())) {
-      caseEvents_.push_back("Show(" + std::to_string(show->mCaseId) + "," + show->mMapStyle + ")");
-      if (mapAnswers_) Fire(AdventureMapShowCaseEndEventArgs::Create());
-    } else if (const auto* arrive = dynamic_cast<const AdventureMapArriveLocationStartEventArgs*>(e.get())) {
-      caseEvents_.push_back(std::string("Arrive(") + (arrive->mIsDisposable ? "popup" : "map") + ")");
-      if (mapAnswers_) Fire(AdventureMapArriveLocationEndEventArgs::Create());
-    } else if (dynamic_cast<const AdventureMapBattleStartEventArgs*>(e.get())) {
-      caseEvents_.push_back("Battle");
-    } else if (const auto* result = dynamic_cast<const CaseResultEventArgs*>(e.get())) {
-      caseEvents_.push_back("Result(" + std::to_string(result->mCaseId) + "," +
-                            std::to_string(static_cast<int>(result->mResult)) + ",outputs " +
-                            std::to_string(result->mOutputs ? result->mOutputs->size() : 0) + ",record " +
-                            std::to_string(record().mCurCaseId) + ")");
-    } else if (const auto* complete = dynamic_cast<const AdventureCaseCompleteEventArgs*>(e.get())) {
-      caseEvents_.push_back("Complete(" + std::to_string(complete->mCaseId) + "," +
-                            std::to_string(static_cast<int>(complete->mResult)) + ")");
-    }
-  }
+  void SubscribeRecorder();
+  void Record(const std::shared_ptr<tv::GameEventArgs>& e);
+
+  TestWorld& world_;
   std::vector<std::string> caseEvents_;
 };
+inline GameCases& AddGameCases(TestWorld& world) {
+  return world.Add<GameCases>();
+}
+
+class GameCaseTest : public testing_support::WorldTest {
+ protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  GameCases& cases = AddGameCases(world);
+};
+
+// ---
+
+inline GameCases::GameCases(TestWorld& world) : crew(crew_test::AddCrew(world)), world_(world) {
+  tv::adventure::RegisterTypes(engine::TypeRegistry::Global());
+  tv::ConfigTables& tables = *crew.data.tables;
+  // clang-format off
+  FillCases({
+      {{"id", 11}, {"name", "Main1"}, {"type", 1}, {"triggerCondition", 0}, {"rudderIconType", 1},
+       {"quality", 2}, {"completeCondition", 0}, {"parts", "1,9900801,9900803"}, {"outputs", "1,200"},
+       {"mapStyle", "b11"}, {"mapPosition", "2,3"}, {"outputPosition", "2,4"}},
+      {{"id", 12}, {"name", "Main2"}, {"type", 1}, {"triggerCondition", 0}, {"rudderIconType", 1},
+       {"quality", 3}, {"completeCondition", 0}, {"parts", "1,9900804,9900804"}, {"outputs", "1,300"},
+       {"mapStyle", "b12"}, {"mapPosition", "4,3"}, {"outputPosition", "4,4"}},
+      {{"id", 101}, {"name", "Ord1"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 2}, {"quality", 1}, {"completeCondition", 0}, {"outputs", "1,10"}},
+      {{"id", 102}, {"name", "Ord2"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 2}, {"quality", 1}, {"completeCondition", 0}, {"outputs", "1,20"}},
+      {{"id", 1002}, {"name", "Explore"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 3}, {"quality", 1}, {"completeCondition", 0}, {"parts", "3,501"},
+       {"outputs", "1,50"}, {"mapStyle", "b1002"}, {"mapPosition", "6,6"}, {"outputPosition", "6,7"}},
+      {{"id", 1003}, {"name", "Empty"}, {"type", 3}, {"repeatable", 1}, {"mapStyle", 0}},
+      {{"id", 1004}, {"name", "Fight"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 2}, {"quality", 2}, {"completeCondition", 0}, {"parts", "2,7001"},
+       {"outputs", "1,70"}, {"outputPosition", "8,8"}},
+      {{"id", 1005}, {"name", "Fork"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 2}, {"quality", 1}, {"completeCondition", 0}, {"branchCaseId", "2001,2002"}},
+      {{"id", 2001}, {"name", "BranchA"}, {"type", 2}, {"triggerCondition", 0}, {"completeCondition", 0}},
+      {{"id", 2002}, {"name", "BranchB"}, {"type", 2}, {"triggerCondition", 0}, {"completeCondition", 0}},
+      {{"id", 201}, {"name", "AssureA"}, {"type", 2}, {"triggerCondition", 0}, {"completeCondition", 0}},
+      {{"id", 202}, {"name", "AssureB"}, {"type", 2}, {"triggerCondition", 0}, {"completeCondition", 0}},
+      {{"id", 301}, {"name", "Protect"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"completeCondition", 0}},
+      {{"id", 5002}, {"name", "Unmet"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"completeCondition", "1,9999"}, {"outputs", "1,5"}},
+      {{"id", 3001}, {"name", "Guide"}, {"type", 3}, {"triggerCondition", 0}, {"completeCondition", 0},
+       {"parts", "1,9900901,9900902"}, {"effects", "2,1"}, {"outputs", "1,5"}},
+  });
+  // clang-format on
+  world.Fill(tables.gameCaseSetDic,
+             testing_support::Table(
+                 {"id\tname\ttype\tchapterId\tmainLibrary\tbranchAssureValue\tbranchLibrary\t"
+                  "branchAssureLibrary\tbranchProtectLibrary\tgraduateAssureValue\tgraduateRandomLibrary\t"
+                  "graduateAssureLibrary",
+                  "1\tSea\t1\t1\t11,0;12,5\t3\t101,3;102,1\t201;202\t301\t0\t101,1\t101,1",
+                  "3\tForks\t1\t2\t\t9\t1005,1\t\t301\t0\t\t",
+                  "9\tGuide\t3\t0\t3001,0\t0\t3001,1\t3001\t3001\t0\t3001,1\t3001,1"}));
+  // clang-format off
+  world.Fill(tables.adventureChapterList, {
+      {{"chapterId", 1}, {"name", "Bay"}, {"poolId", 1}},
+      {{"chapterId", 2}, {"name", "Strait"}, {"poolId", 1}},
+  });
+  // clang-format on
+  manager = world.Make<tv::GameCaseManager>("GameCaseManager");
+  manager->Init();
+  SubscribeRecorder();
+  world.log().Clear();
+}
+
+inline void GameCases::SubscribeRecorder() {
+  using Handler = engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>;
+  for (const int32_t id :
+       {tv::AdventureMapLeaveLocationStartEventArgs::EventId, tv::AdventureMapShowCaseStartEventArgs::EventId,
+        tv::AdventureMapArriveLocationStartEventArgs::EventId, tv::AdventureMapBattleStartEventArgs::EventId,
+        tv::CaseResultEventArgs::EventId, tv::AdventureCaseCompleteEventArgs::EventId})
+    tv::EventComponent::instance->Subscribe(
+        id, Handler::FromFunction([this](const std::any&, const std::shared_ptr<tv::GameEventArgs>& e) {
+          Record(e);
+        }),
+        false);
+}
+
+inline void GameCases::Record(const std::shared_ptr<tv::GameEventArgs>& e) {
+  using namespace tv;
+  if (dynamic_cast<const AdventureMapLeaveLocationStartEventArgs*>(e.get())) {
+    caseEvents_.push_back("Leave");
+    if (mapAnswers) Fire(AdventureMapLeaveLocationEndEventArgs::Create());
+  } else if (const auto* show = dynamic_cast<const AdventureMapShowCaseStartEventArgs*>(e.get())) {
+    caseEvents_.push_back("Show(" + std::to_string(show->mCaseId) + "," + show->mMapStyle + ")");
+    if (mapAnswers) Fire(AdventureMapShowCaseEndEventArgs::Create());
+  } else if (const auto* arrive = dynamic_cast<const AdventureMapArriveLocationStartEventArgs*>(e.get())) {
+    caseEvents_.push_back(std::string("Arrive(") + (arrive->mIsDisposable ? "popup" : "map") + ")");
+    if (mapAnswers) Fire(AdventureMapArriveLocationEndEventArgs::Create());
+  } else if (dynamic_cast<const AdventureMapBattleStartEventArgs*>(e.get())) {
+    caseEvents_.push_back("Battle");
+  } else if (const auto* result = dynamic_cast<const CaseResultEventArgs*>(e.get())) {
+    caseEvents_.push_back("Result(" + std::to_string(result->mCaseId) + "," +
+                          std::to_string(static_cast<int>(result->mResult)) + ",outputs " +
+                          std::to_string(result->mOutputs ? result->mOutputs->size() : 0) + ",record " +
+                          std::to_string(record().mCurCaseId) + ")");
+  } else if (const auto* complete = dynamic_cast<const AdventureCaseCompleteEventArgs*>(e.get())) {
+    caseEvents_.push_back("Complete(" + std::to_string(complete->mCaseId) + "," +
+                          std::to_string(static_cast<int>(complete->mResult)) + ")");
+  }
+}
 
 }  // namespace adventure_test

@@ -11,18 +11,18 @@ using engine::LogLevel;
 class GameCaseSetTest : public GameCaseTest {
  protected:
   engine::Random& random() { return runtime().GetRandom(); }
-  tv::GameCaseSet& Set(int32_t setId) { return *manager_->GetCaseSet(setId); }
+  tv::GameCaseSet& Set(int32_t setId) { return *cases.manager->GetCaseSet(setId); }
   // The rudder draw's case id (0 when none), with the case left current.
   int32_t Rudder(int32_t setId, int32_t chapterId) {
     int32_t icon = 0;
     int32_t quality = 0;
-    manager_->SpawnCase(setId, chapterId, icon, quality);
-    return manager_->GetMachineCaseId();
+    cases.manager->SpawnCase(setId, chapterId, icon, quality);
+    return cases.manager->GetMachineCaseId();
   }
   // Ends the machine's current case as the record sees it, without running it.
   void Forget() {
-    manager_->CaseFsm()->RemoveData(tv::GameCaseManager::kCurrentCaseId);
-    record().mCurCaseId = 0;
+    cases.manager->CaseFsm()->RemoveData(tv::GameCaseManager::kCurrentCaseId);
+    cases.record().mCurCaseId = 0;
   }
 };
 
@@ -85,27 +85,27 @@ TEST_F(GameCaseSetTest, NextRequirementRoundsTheFactorBeforeADoubleProduct) {
 TEST_F(GameCaseSetTest, MainLineAdvancesAfterCountedDraws) {
   random().Force({1.0});
   EXPECT_EQ(Rudder(1, 1), 11);  // due at once (count 0)
-  EXPECT_EQ(record().GetMainProgress(1), 1);
-  EXPECT_EQ(record().GetNextMainRequire(1), 5);
-  EXPECT_EQ(record().GetAdventureCount(1), 1);
-  EXPECT_EQ(record().mCurCaseId, 11);
-  EXPECT_TRUE(Case(11).mFirstTrigger);
+  EXPECT_EQ(cases.record().GetMainProgress(1), 1);
+  EXPECT_EQ(cases.record().GetNextMainRequire(1), 5);
+  EXPECT_EQ(cases.record().GetAdventureCount(1), 1);
+  EXPECT_EQ(cases.record().mCurCaseId, 11);
+  EXPECT_TRUE(cases.Case(11).mFirstTrigger);
   Forget();
   // While case 11 is open, ordinary draws are not counted.
   random().Force({0});
   EXPECT_EQ(Rudder(1, 1), 101);
-  EXPECT_EQ(record().GetAdventureCount(1), 1);
+  EXPECT_EQ(cases.record().GetAdventureCount(1), 1);
   Forget();
-  record().mCaseComplete.insert(11);
+  cases.record().mCaseComplete.insert(11);
   for (int i = 0; i < 4; ++i) {
     random().Force({0});
     Rudder(1, 1);
     Forget();
-    record().mBranchAssureCount.clear();
+    cases.record().mBranchAssureCount.clear();
   }
-  EXPECT_EQ(record().GetAdventureCount(1), 5);
+  EXPECT_EQ(cases.record().GetAdventureCount(1), 5);
   EXPECT_EQ(Rudder(1, 1), 12);
-  EXPECT_EQ(record().GetMainProgress(1), 2);
+  EXPECT_EQ(cases.record().GetMainProgress(1), 2);
   Forget();
   // Past the main line: logged, the branch draw answers.
   random().Force({3});
@@ -114,58 +114,66 @@ TEST_F(GameCaseSetTest, MainLineAdvancesAfterCountedDraws) {
 }
 
 TEST_F(GameCaseSetTest, DueMainCaseThatCannotTriggerWaits) {
-  FillCases({"11\tMain1\t1\t0\t1,2001\t1\t2\t0\t\t\t\t\t\t\t\t",
-             "101\tOrd1\t3\t1\t0\t2\t1\t0\t\t\t\t\t\t\t\t", "102\tOrd2\t3\t1\t0\t2\t1\t0\t\t\t\t\t\t\t\t",
-             "2001\tB\t2\t0\t0\t0\t0\t0\t\t\t\t\t\t\t\t"});
-  manager_->mCases.clear();
+  // clang-format off
+  cases.FillCases({
+      {{"id", 11}, {"name", "Main1"}, {"type", 1}, {"triggerCondition", "1,2001"}, {"rudderIconType", 1},
+       {"quality", 2}, {"completeCondition", 0}},
+      {{"id", 101}, {"name", "Ord1"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 2}, {"quality", 1}, {"completeCondition", 0}},
+      {{"id", 102}, {"name", "Ord2"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 2}, {"quality", 1}, {"completeCondition", 0}},
+      {{"id", 2001}, {"name", "B"}, {"type", 2}, {"triggerCondition", 0}, {"completeCondition", 0}},
+  });
+  // clang-format on
+  cases.manager->mCases.clear();
   random().Force({0});
   EXPECT_EQ(Rudder(1, 1), 101);
-  EXPECT_EQ(record().GetMainProgress(1), 0);
+  EXPECT_EQ(cases.record().GetMainProgress(1), 0);
   Forget();
-  record().mCaseComplete.insert(2001);
+  cases.record().mCaseComplete.insert(2001);
   EXPECT_EQ(Rudder(1, 1), 11);
 }
 
 TEST_F(GameCaseSetTest, AssurePathAfterTheValueAndItsFallback) {
-  record().mMainProgress[1] = 2;  // main line done
-  record().mBranchAssureCount[1] = 3;
-  manager_->mCurCaseSetId = 1;
-  manager_->mCurChapter = 1;
+  cases.record().mMainProgress[1] = 2;  // main line done
+  cases.record().mBranchAssureCount[1] = 3;
+  cases.manager->mCurCaseSetId = 1;
+  cases.manager->mCurChapter = 1;
   EXPECT_EQ(Set(1).ExtractBranchCase(), 201);
-  EXPECT_EQ(record().GetBranchAssureCount(1), 0);
-  EXPECT_NE(StoredRecord(tv::EGameSaveType::DataCenter_Case).find("\"mainProgress\""), std::string::npos);
+  EXPECT_EQ(cases.record().GetBranchAssureCount(1), 0);
+  EXPECT_NE(saves.Stored(tv::EGameSaveType::DataCenter_Case).find("\"mainProgress\""), std::string::npos);
   // Three ordinary draws raise the counter to 3; the fourth takes the assure path.
   random().Force({0, 3, 0});
   for (const int32_t expected : {101, 102, 101}) EXPECT_EQ(Set(1).ExtractBranchCase(), expected);
-  EXPECT_EQ(record().GetBranchAssureCount(1), 3);
-  record().mCaseComplete.insert({201, 202});
+  EXPECT_EQ(cases.record().GetBranchAssureCount(1), 3);
+  cases.record().mCaseComplete.insert({201, 202});
   EXPECT_EQ(Set(1).ExtractBranchCase(), 301);
 }
 
 TEST_F(GameCaseSetTest, OrdinaryDrawGivesTheOpenFollowUp) {
-  manager_->mCurCaseSetId = 3;
-  manager_->mCurChapter = 2;
-  record().mBranchAssureCount[2] = 4;
+  cases.manager->mCurCaseSetId = 3;
+  cases.manager->mCurChapter = 2;
+  cases.record().mBranchAssureCount[2] = 4;
   EXPECT_EQ(Set(3).ExtractBranchCase(), 2001);
-  EXPECT_EQ(record().GetBranchAssureCount(2), 0);
-  record().mCaseComplete.insert({2001, 2002});
+  EXPECT_EQ(cases.record().GetBranchAssureCount(2), 0);
+  cases.record().mCaseComplete.insert({2001, 2002});
   EXPECT_EQ(Set(3).ExtractBranchCase(), 1005);
-  EXPECT_EQ(record().GetBranchAssureCount(2), 1);
+  EXPECT_EQ(cases.record().GetBranchAssureCount(2), 1);
 }
 
 TEST_F(GameCaseSetTest, RudderDrawWhileACaseIsCurrentGivesNothing) {
   int32_t icon = -1;
   int32_t quality = -1;
-  manager_->SpawnCase(1, 1, icon, quality);
+  cases.manager->SpawnCase(1, 1, icon, quality);
   EXPECT_EQ(icon, 1);
   EXPECT_EQ(quality, 2);
-  const std::string stored = StoredRecord(tv::EGameSaveType::DataCenter_Case);
-  manager_->SpawnCase(1, 1, icon, quality);
+  const std::string stored = saves.Stored(tv::EGameSaveType::DataCenter_Case);
+  cases.manager->SpawnCase(1, 1, icon, quality);
   EXPECT_EQ(icon, 0);
   EXPECT_EQ(quality, 0);
-  EXPECT_EQ(record().mAdventureTriggerCaseCount, 1);
-  EXPECT_EQ(StoredRecord(tv::EGameSaveType::DataCenter_Case), stored);
-  EXPECT_EQ(manager_->SpawnCase(77, 1), nullptr);
+  EXPECT_EQ(cases.record().mAdventureTriggerCaseCount, 1);
+  EXPECT_EQ(saves.Stored(tv::EGameSaveType::DataCenter_Case), stored);
+  EXPECT_EQ(cases.manager->SpawnCase(77, 1), nullptr);
 }
 
 }  // namespace

@@ -28,17 +28,22 @@ using engine::LogLevel;
 class GameCaseConditionTest : public GameCaseTest {
  protected:
   tv::GameCase& WithTrigger(const std::string& condition) {
-    FillCases({"5000\tProbe\t3\t0\t" + condition + "\t0\t0\t0\t\t\t\t\t\t\t\t"});
-    manager_->mCases.clear();
-    return Case(5000);
+    // clang-format off
+    cases.FillCases({
+        {{"id", 5000}, {"name", "Probe"}, {"type", 3}, {"triggerCondition", condition},
+         {"completeCondition", 0}},
+    });
+    // clang-format on
+    cases.manager->mCases.clear();
+    return cases.Case(5000);
   }
 };
 
 TEST_F(GameCaseConditionTest, EachConditionCodeAsksItsRecord) {
-  Own(10001);
-  Seat({10002});
-  Give(10, 3);
-  record().mCaseComplete.insert(2001);
+  crew.Own(10001);
+  crew.Seat({10002});
+  crew.Give(10, 3);
+  cases.record().mCaseComplete.insert(2001);
   struct Row {
     std::string text;
     bool holds;
@@ -58,7 +63,7 @@ TEST_F(GameCaseConditionTest, UnknownCodesAndShortRowsAreLogged) {
   EXPECT_TRUE(unknown.CanTrigger());
 
   log().Clear();
-  record().mCaseComplete.insert(0);
+  cases.record().mCaseComplete.insert(0);
   tv::GameCase& shortRow = WithTrigger("1");
   EXPECT_TRUE(log().Contains(LogLevel::Error, "[游戏事件] 事件编号:5000  触发条件配置的条件参数长度不足2个"));
   EXPECT_FALSE(shortRow.CanTrigger());
@@ -84,7 +89,7 @@ TEST_F(GameCaseConditionTest, LostBattleFailsBothGroupsUntilReset) {
 }
 
 TEST_F(GameCaseTest, RowIsReadIntoTheCase) {
-  const tv::GameCase& main = Case(11);
+  const tv::GameCase& main = cases.Case(11);
   EXPECT_EQ(main.mType, tv::EGameCaseType::Main);
   EXPECT_EQ(main.GetRubbleIconType(), 1);
   EXPECT_EQ(main.GetQuality(), 2);
@@ -96,21 +101,26 @@ TEST_F(GameCaseTest, RowIsReadIntoTheCase) {
   EXPECT_EQ(main.mMapPosition, (std::vector<int32_t>{2, 3}));
   EXPECT_EQ(main.mOutputPosition, (std::vector<int32_t>{2, 4}));
   EXPECT_EQ(main.GetCaseOutputs(), (tv::IntRows{{tv::IntArray{{1, 200}}}}));
-  EXPECT_EQ(Case(3001).GetCaseEffects(), (tv::IntRows{{tv::IntArray{{2, 1}}}}));
+  EXPECT_EQ(cases.Case(3001).GetCaseEffects(), (tv::IntRows{{tv::IntArray{{2, 1}}}}));
   EXPECT_TRUE(main.HaveMapStyle());
-  EXPECT_FALSE(Case(1003).HaveMapStyle());  // "0"
-  EXPECT_FALSE(Case(101).HaveMapStyle());   // empty
+  EXPECT_FALSE(cases.Case(1003).HaveMapStyle());  // "0"
+  EXPECT_FALSE(cases.Case(101).HaveMapStyle());   // empty
 }
 
 TEST_F(GameCaseTest, PartsSkipUnknownCodesAndEmptyGroupsAreDone) {
-  tv::GameCase& empty = Case(1003);
+  tv::GameCase& empty = cases.Case(1003);
   EXPECT_EQ(empty.GetCurrentPartState(), tv::EGameCasePartState::Success);
   EXPECT_TRUE(empty.GetAllPartsDone());
   EXPECT_TRUE(empty.CanTrigger());
   EXPECT_TRUE(empty.CheckComplete());
 
-  FillCases({"5001\tOdd\t3\t0\t0\t0\t0\t0\t\t0,1;4,2;2,7001;x;3\t\t\t\t\t\t"});
-  const tv::GameCase& odd = Case(5001);
+  // clang-format off
+  cases.FillCases({
+      {{"id", 5001}, {"name", "Odd"}, {"type", 3}, {"triggerCondition", 0}, {"completeCondition", 0},
+       {"parts", "0,1;4,2;2,7001;x;3"}},
+  });
+  // clang-format on
+  const tv::GameCase& odd = cases.Case(5001);
   ASSERT_EQ(odd.mPartGroup.mCaseParts.size(), 2u);
   EXPECT_EQ(odd.mPartGroup.mCaseParts[0]->mType, tv::EGameCasePartType::GameCasePartBattle);
   EXPECT_EQ(odd.mPartGroup.mCaseParts[1]->mType, tv::EGameCasePartType::GameCasePartExplore);
@@ -119,28 +129,28 @@ TEST_F(GameCaseTest, PartsSkipUnknownCodesAndEmptyGroupsAreDone) {
 }
 
 TEST_F(GameCaseTest, PopupRewardsForMainBranchAndBattleCases) {
-  EXPECT_TRUE(Case(11).GetIsUsePopupRewardsWindow());
-  EXPECT_TRUE(Case(2001).GetIsUsePopupRewardsWindow());
-  EXPECT_TRUE(Case(1004).GetIsUsePopupRewardsWindow());
-  EXPECT_FALSE(Case(1002).GetIsUsePopupRewardsWindow());
+  EXPECT_TRUE(cases.Case(11).GetIsUsePopupRewardsWindow());
+  EXPECT_TRUE(cases.Case(2001).GetIsUsePopupRewardsWindow());
+  EXPECT_TRUE(cases.Case(1004).GetIsUsePopupRewardsWindow());
+  EXPECT_FALSE(cases.Case(1002).GetIsUsePopupRewardsWindow());
 }
 
 TEST_F(GameCaseTest, BranchFollowUpIsTheFirstOpenTriggerableOne) {
-  tv::GameCase& fork = Case(1005);
+  tv::GameCase& fork = cases.Case(1005);
   EXPECT_EQ(fork.GetCanTriggerBranchCase(), 2001);
-  record().mCaseComplete.insert(2001);
+  cases.record().mCaseComplete.insert(2001);
   EXPECT_EQ(fork.GetCanTriggerBranchCase(), 2002);
   EXPECT_TRUE(fork.GetIsHaveUnfinishedBranch());
-  record().mCaseComplete.insert(2002);
+  cases.record().mCaseComplete.insert(2002);
   EXPECT_EQ(fork.GetCanTriggerBranchCase(), 0);
   EXPECT_FALSE(fork.GetIsHaveUnfinishedBranch());
 }
 
 TEST_F(GameCaseTest, UnknownCaseIsLoggedAndNone) {
-  EXPECT_EQ(manager_->GetGameCase(0), nullptr);
-  EXPECT_EQ(manager_->GetGameCase(4242), nullptr);
+  EXPECT_EQ(cases.manager->GetGameCase(0), nullptr);
+  EXPECT_EQ(cases.manager->GetGameCase(4242), nullptr);
   EXPECT_TRUE(log().Contains(LogLevel::Error, "[游戏事件] 事件Id:4242不存在"));
-  EXPECT_EQ(manager_->GetGameCase(11), manager_->GetGameCase(11));
+  EXPECT_EQ(cases.manager->GetGameCase(11), cases.manager->GetGameCase(11));
 }
 
 // The case world with the shipped window manager, explore window and battle loading window, and explore
@@ -158,8 +168,8 @@ class GameCaseScreensTest : public GameCaseTest {
     auto root =
         runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
     if (root) engine::Instantiate(*root);
-    Fill(tables_->exploreDic,
-         "id\ttype\timportantType\tdescription\tmainDisplay\ticon\n501\t1\t0\tCove\t\t\n");
+    world.Fill(data.tables->exploreDic,
+               "id\ttype\timportantType\tdescription\tmainDisplay\ticon\n501\t1\t0\tCove\t\t\n");
     // Loaded hidden, so a showing is what the part asked for.
     if (tv::UIExploreWindow* window = tv::UI::instance->GetWindow<tv::UIExploreWindow>()) window->Hide();
     for (int i = 0; i < 10; ++i) runtime().Step(0.1);
@@ -173,47 +183,53 @@ class GameCaseScreensTest : public GameCaseTest {
 };
 
 TEST_F(GameCaseScreensTest, ExplorePartIgnoresOtherIdsAndLateEvents) {
-  record().mCurCaseId = 0;
-  manager_->StartGameCase(1002, 1);
-  PutBoat(6, 7);
-  Frame(3);  // Idle -> CheckStart -> RunPart
-  ASSERT_EQ(State(), "RunPart");
+  cases.record().mCurCaseId = 0;
+  cases.manager->StartGameCase(1002, 1);
+  cases.PutBoat(6, 7);
+  cases.Frame(3);  // Idle -> CheckStart -> RunPart
+  ASSERT_EQ(cases.State(), "RunPart");
   EXPECT_EQ(Shown(), 501);
-  Fire(tv::ExploreEndEventArgs::Create(502));
-  Frame(2);
-  EXPECT_EQ(State(), "RunPart");
+  cases.Fire(tv::ExploreEndEventArgs::Create(502));
+  cases.Frame(2);
+  EXPECT_EQ(cases.State(), "RunPart");
   tv::UI::instance->FindWindow<tv::UIExploreWindow>()->OnClickConfirm();
-  Frame(2);
-  EXPECT_NE(State(), "RunPart");
-  EXPECT_EQ(Case(1002).mState, tv::EGameCaseResultState::Success);
+  cases.Frame(2);
+  EXPECT_NE(cases.State(), "RunPart");
+  EXPECT_EQ(cases.Case(1002).mState, tv::EGameCaseResultState::Success);
 }
 
 TEST_F(GameCaseScreensTest, LateExploreEndAfterPauseDoesNotFinishTheNextRun) {
-  PutBoat(6, 7);
-  manager_->StartGameCase(1002, 1);
-  Frame(3);
-  ASSERT_EQ(State(), "RunPart");
-  manager_->PauseCase();
-  Fire(tv::ExploreEndEventArgs::Create(501));
-  Frame(2);
-  EXPECT_EQ(State(), "Idle");
-  manager_->StartGameCase(1002, 1);
-  Frame(3);
-  ASSERT_EQ(State(), "RunPart");
-  Frame(2);
-  EXPECT_EQ(State(), "RunPart");
-  EXPECT_EQ(Case(1002).mPartGroup.GetCurrentPartState(), tv::EGameCasePartState::NotStarted);
+  cases.PutBoat(6, 7);
+  cases.manager->StartGameCase(1002, 1);
+  cases.Frame(3);
+  ASSERT_EQ(cases.State(), "RunPart");
+  cases.manager->PauseCase();
+  cases.Fire(tv::ExploreEndEventArgs::Create(501));
+  cases.Frame(2);
+  EXPECT_EQ(cases.State(), "Idle");
+  cases.manager->StartGameCase(1002, 1);
+  cases.Frame(3);
+  ASSERT_EQ(cases.State(), "RunPart");
+  cases.Frame(2);
+  EXPECT_EQ(cases.State(), "RunPart");
+  EXPECT_EQ(cases.Case(1002).mPartGroup.GetCurrentPartState(), tv::EGameCasePartState::NotStarted);
 }
 
 TEST_F(GameCaseScreensTest, AnExploreWithoutARowEndsThePartAtOnce) {
-  FillCases({"5003\tLost\t3\t1\t0\t3\t1\t0\t\t3,599\t\t1,5\t\tb5003\t6,6\t6,7"});
-  PutBoat(6, 7);
-  manager_->StartGameCase(5003, 1);
-  Frame(3);
+  // clang-format off
+  cases.FillCases({
+      {{"id", 5003}, {"name", "Lost"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 3}, {"quality", 1}, {"completeCondition", 0}, {"parts", "3,599"},
+       {"outputs", "1,5"}, {"mapStyle", "b5003"}, {"mapPosition", "6,6"}, {"outputPosition", "6,7"}},
+  });
+  // clang-format on
+  cases.PutBoat(6, 7);
+  cases.manager->StartGameCase(5003, 1);
+  cases.Frame(3);
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[游戏事件] (探索) 事件Id5003 配置的探索id:599不存在"));
   EXPECT_EQ(Shown(), 0);
-  Frame(2);
-  EXPECT_EQ(Case(5003).mState, tv::EGameCaseResultState::Success);
+  cases.Frame(2);
+  EXPECT_EQ(cases.Case(5003).mState, tv::EGameCaseResultState::Success);
 }
 
 // The map screen, listed under its class name: records what the battle left when the map reopened and,
@@ -241,43 +257,43 @@ TEST_F(GameCaseScreensTest,
   probe->windowName = "UIAdventureWindow";
   tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(probe);
 
-  PutBoat(8, 8);
-  manager_->StartGameCase(1004, 1);
-  Frame(3);
-  ASSERT_EQ(State(), "RunPart");
-  Fire(tv::AdventureMapBattleEndEventArgs::Create());
-  Frame();
+  cases.PutBoat(8, 8);
+  cases.manager->StartGameCase(1004, 1);
+  cases.Frame(3);
+  ASSERT_EQ(cases.State(), "RunPart");
+  cases.Fire(tv::AdventureMapBattleEndEventArgs::Create());
+  cases.Frame();
   // The loading window answered Fail inside the call: the map reopened while the battle was still away.
   EXPECT_EQ(probe->seen, (std::vector<std::string>{"leave,result 0"}));
-  EXPECT_FALSE(manager_->mBattleLeave);
-  EXPECT_EQ(Case(1004).mBattleResult, 2);
-  EXPECT_EQ(Case(1004).mPartGroup.GetCurrentPartState(), tv::EGameCasePartState::Success);
-  Frame(10);
-  EXPECT_EQ(State(), "Idle") << "the case is not started again";
-  const std::vector<std::string> events = Take();
+  EXPECT_FALSE(cases.manager->mBattleLeave);
+  EXPECT_EQ(cases.Case(1004).mBattleResult, 2);
+  EXPECT_EQ(cases.Case(1004).mPartGroup.GetCurrentPartState(), tv::EGameCasePartState::Success);
+  cases.Frame(10);
+  EXPECT_EQ(cases.State(), "Idle") << "the case is not started again";
+  const std::vector<std::string> events = cases.Take();
   EXPECT_EQ(std::count(events.begin(), events.end(), "Battle"), 1) << "one battle";
 }
 
 TEST_F(GameCaseTest, BattlePartOfAnOrdinaryAdventureCaseWaitsForTheMapAnimation) {
-  PutBoat(8, 8);
-  manager_->StartGameCase(1004, 1);
-  Frame(3);
-  ASSERT_EQ(State(), "RunPart");
-  Frame();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"Battle"}));
-  EXPECT_FALSE(manager_->mBattleLeave);
+  cases.PutBoat(8, 8);
+  cases.manager->StartGameCase(1004, 1);
+  cases.Frame(3);
+  ASSERT_EQ(cases.State(), "RunPart");
+  cases.Frame();
+  EXPECT_EQ(cases.Take(), (std::vector<std::string>{"Battle"}));
+  EXPECT_FALSE(cases.manager->mBattleLeave);
   // A late map answer after the case stopped does not start the battle.
-  manager_->PauseCase();
-  Fire(tv::AdventureMapBattleEndEventArgs::Create());
-  Frame(2);
-  EXPECT_FALSE(manager_->mBattleLeave);
+  cases.manager->PauseCase();
+  cases.Fire(tv::AdventureMapBattleEndEventArgs::Create());
+  cases.Frame(2);
+  EXPECT_FALSE(cases.manager->mBattleLeave);
   EXPECT_FALSE(log().Contains(LogLevel::Error, "GameCasePartBattle: no loading window"));
   // While it runs, the answer enters the battle (no loading window in this world: logged).
-  manager_->StartGameCase(1004, 1);
-  Frame(3);
-  Fire(tv::AdventureMapBattleEndEventArgs::Create());
-  Frame();
-  EXPECT_TRUE(manager_->mBattleLeave);
+  cases.manager->StartGameCase(1004, 1);
+  cases.Frame(3);
+  cases.Fire(tv::AdventureMapBattleEndEventArgs::Create());
+  cases.Frame();
+  EXPECT_TRUE(cases.manager->mBattleLeave);
   EXPECT_TRUE(log().Contains(LogLevel::Error, "GameCasePartBattle: no loading window"));
 }
 

@@ -74,10 +74,10 @@ TEST_F(RudderTest,
   const int32_t vibrations = device.VibrationCount();
   int32_t icon = 0;
   int32_t quality = 0;
-  manager_->SpawnCase(1, 1, icon, quality);  // case 11: icon 1, quality 2
+  cases.manager->SpawnCase(1, 1, icon, quality);  // case 11: icon 1, quality 2
   ASSERT_EQ(icon, 1);
   Step(3);
-  ASSERT_EQ(State(), "CheckStart");
+  ASSERT_EQ(cases.State(), "CheckStart");
   runtime().SetTimeScale(2);
 
   ASSERT_TRUE(rudder.StartLightAnim(icon, quality));
@@ -88,13 +88,13 @@ TEST_F(RudderTest,
   EXPECT_EQ(device.VibrationCount(), vibrations + 1);
   // 0.5 s of game time at double speed: 15 frames of 1/60 s.
   Step(14);
-  EXPECT_EQ(State(), "CheckStart");
+  EXPECT_EQ(cases.State(), "CheckStart");
   Step(1);
   EXPECT_EQ(rudderEvents_.Take(), (std::vector<std::string>{"Start@" + std::to_string(startFrame),
                                                             "End@" + std::to_string(endFrame),
                                                             "EndCase@" + std::to_string(endFrame + 15)}));
   Step(1);
-  EXPECT_NE(State(), "CheckStart");
+  EXPECT_NE(cases.State(), "CheckStart");
   EXPECT_FALSE(rudder.isCanRotate) << "locked until the case has ended";
 }
 

@@ -72,8 +72,13 @@ class RudderEventLog : public testing_support::EventLog {
   const int* frame_;
 };
 
-class RudderTest : public GameCaseTest {
+class RudderTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  GameCases& cases = AddGameCases(world);
+
   static constexpr double kFrame = 1.0 / 60.0;
 
   RudderTest() {
@@ -90,7 +95,7 @@ class RudderTest : public GameCaseTest {
     runtime().Step(kFrame);
     screen_ = &testing_support::ListBareWindow<TestAdventureWindow>(runtime());
     rudderEvents_.Subscribe(*tv::EventComponent::instance);
-    Seat({10001});  // the captain
+    crew.Seat({10001});  // the captain
     log().Clear();
   }
 

@@ -18,7 +18,7 @@ class SailMoveTest : public RudderTest {
   // The start event, delivered after one frame.
   void StartWithDraw(double draw) {
     runtime().GetRandom().Force({draw});
-    Fire(tv::RudderRotateStartEventArgs::Create());
+    cases.Fire(tv::RudderRotateStartEventArgs::Create());
     Step();
   }
   engine::Vector3 At(const tv::SailMoveCommpnent& sea, size_t tile) const {
@@ -70,7 +70,7 @@ TEST_F(SailMoveTest, AfterTheLightStopsTheNextWrapCarriesTheRewardAndTheOneAfter
   StartWithDraw(50);  // Left: the spare tile wraps in the first frame, before any stop is pending
   ASSERT_EQ(sea.sailDirection, tv::SailDirection::Left);
   EXPECT_FLOAT_EQ(sea.rewardIcon->GetColor().a, 0);
-  Fire(tv::RudderRotateEndEventArgs::Create());
+  cases.Fire(tv::RudderRotateEndEventArgs::Create());
   Step();
   ASSERT_TRUE(sea.needStop);
 

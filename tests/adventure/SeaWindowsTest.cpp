@@ -33,16 +33,16 @@ class ExploreEndLog : public testing_support::EventLog {
 class SeaWindowsTest : public AdventureChapterTest {
  protected:
   SeaWindowsTest() {
-    Fill(config_->exploreDic,
-         "id\ttype\timportantType\tdescription\tmainDisplay\ticon\n"
-         "501\t1\t0\tA quiet cove.\tcove\ticon501\n");
-    Fill(config_->sailEventInfoList, "name\ticon\trate\nStorm\tstorm\t15\nWreck\twreck\t5\n");
-    Fill(config_->sailingAreaList,
-         "areaId\tname\tnote\tunlockCondition\ticon\n"
-         "1\tShallows\tCalm water.\t\tarea1\n"
-         "2\tDeep\tDark water.\t1,3\tarea2\n"
-         "3\tReef\tSharp rocks.\t2,9;1,2\tarea3\n"
-         "4\tFar\tFar away.\t1,1;1,5\tarea4\n");
+    world.Fill(progress.config->exploreDic,
+               "id\ttype\timportantType\tdescription\tmainDisplay\ticon\n"
+               "501\t1\t0\tA quiet cove.\tcove\ticon501\n");
+    world.Fill(progress.config->sailEventInfoList, "name\ticon\trate\nStorm\tstorm\t15\nWreck\twreck\t5\n");
+    world.Fill(progress.config->sailingAreaList,
+               "areaId\tname\tnote\tunlockCondition\ticon\n"
+               "1\tShallows\tCalm water.\t\tarea1\n"
+               "2\tDeep\tDark water.\t1,3\tarea2\n"
+               "3\tReef\tSharp rocks.\t2,9;1,2\tarea3\n"
+               "4\tFar\tFar away.\t1,1;1,5\tarea4\n");
     explores_.Subscribe(*tv::EventComponent::instance);
   }
 
@@ -146,12 +146,12 @@ TEST_F(SeaWindowsTest, TheAreaListLocksAreasBehindUnfinishedChaptersAndRebuildsO
     list.Hide();
     Settle();
   }
-  EXPECT_EQ(tv::UISailingAreaWarningWindow::NoteText(*config_->sailingAreaList.GetConfig(2), 2),
+  EXPECT_EQ(tv::UISailingAreaWarningWindow::NoteText(*progress.config->sailingAreaList.GetConfig(2), 2),
             "需要完成第3章节后解锁");
-  EXPECT_EQ(tv::UISailingAreaWarningWindow::NoteText(*config_->sailingAreaList.GetConfig(4), 2),
+  EXPECT_EQ(tv::UISailingAreaWarningWindow::NoteText(*progress.config->sailingAreaList.GetConfig(4), 2),
             "需要完成第5章节后解锁")
       << "the first row above the history chapter";
-  EXPECT_EQ(tv::UISailingAreaWarningWindow::NoteText(*config_->sailingAreaList.GetConfig(2), 3), "");
+  EXPECT_EQ(tv::UISailingAreaWarningWindow::NoteText(*progress.config->sailingAreaList.GetConfig(2), 3), "");
 }
 
 TEST_F(SeaWindowsTest, AnUnlockedEntryLeadsToItsNoteAndEnteringClosesTheList) {
@@ -194,7 +194,7 @@ TEST_F(SeaWindowsTest, ALockedEntryWarnsAndEnteringMakesTheLatestChapterCurrent)
   EXPECT_FALSE(list.IsVisible());
   ASSERT_NE(adventure().m_currentChapter, nullptr);
   EXPECT_EQ(adventure().m_currentChapter->GetID(), 3);
-  EXPECT_NE(StoredRecord(tv::EGameSaveType::Adventure).find(R"("currentChapter":3)"), std::string::npos);
+  EXPECT_NE(saves.Stored(tv::EGameSaveType::Adventure).find(R"("currentChapter":3)"), std::string::npos);
 }
 
 }  // namespace

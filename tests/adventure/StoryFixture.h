@@ -7,15 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/media/AudioManager.h"
 #include "tests/adventure/StoryScreenSupport.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 
 namespace adventure_test {
 
@@ -27,52 +29,32 @@ class ModuleTicker : public engine::Behaviour {
   }
 };
 
-inline constexpr std::string_view kStoryHeader =
-    "storyId\tvideo\tbgm\tscene\tcameraAnim\teffect\tsound\titem\ttxtAnim\tleftRole\trightRole\tdialogue\t"
-    "optionA\toptionB\toptionC\toptionAJump\toptionBJump\toptionCJump\tnextJump";
-
-class StoryTest : public crew_test::CrewTest {
+class StoryTest : public testing_support::WorldTest {
  protected:
   static constexpr double kFrame = 0.125;
+
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
 
   StoryTest() {
     window_ = OpenStoryScreen(runtime());
     runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "tests" / "fixtures" / "story");
-    runtime().CreateObject("Ticker")->AddComponent<ModuleTicker>();
+    world.Make<ModuleTicker>("Ticker");
     player_ = StoryPlayer();
     log().Clear();
   }
 
-  // Replaces the story table by the rows (TAB-separated cells in the header's order; missing cells empty).
-  void Rows(std::initializer_list<std::string_view> rows) {
-    std::string text = std::string(kStoryHeader) + "\n";
-    for (const std::string_view row : rows) text += std::string(row) + "\n";
-    Fill(tables_->storyList, text);
+  // Replaces the story table by the rows.
+  void Rows(std::initializer_list<testing_support::Row<tv::ConfigStory>> rows) {
+    world.Fill(data.tables->storyList, rows);
   }
-  // A row from the cells it fills, by column name.
-  static std::string Row(int32_t storyId,
-                         std::initializer_list<std::pair<std::string_view, std::string>> cells) {
-    static const std::vector<std::string> columns = [] {
-      std::vector<std::string> names;
-      std::string_view header = kStoryHeader;
-      size_t start = 0;
-      while (true) {
-        const size_t end = header.find('\t', start);
-        names.emplace_back(
-            header.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-      }
-      return names;
-    }();
-    std::vector<std::string> values(columns.size());
-    values[0] = std::to_string(storyId);
-    for (const auto& [name, value] : cells)
-      for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i] == name) values[i] = value;
-    std::string row;
-    for (size_t i = 0; i < values.size(); ++i) row += (i ? "\t" : "") + values[i];
-    return row;
+  // A story row from the cells it fills, by column name.
+  static testing_support::Row<tv::ConfigStory> Row(
+      int32_t storyId, std::initializer_list<std::pair<std::string_view, std::string>> cells) {
+    std::vector<testing_support::Cell> all{{"storyId", storyId}};
+    for (const auto& [column, text] : cells) all.emplace_back(column, text);
+    return testing_support::Row<tv::ConfigStory>(std::move(all));
   }
 
   void Play(int32_t startId, int32_t endId) {

@@ -21,7 +21,7 @@ class StoryManagerTest : public StoryTest {
   // The row as the player loads it.
   tv::StoryCmdList Parse(int32_t storyId) {
     tv::StoryCmdList list;
-    const auto row = tables_->storyList.GetStoryById(storyId);
+    const auto row = data.tables->storyList.GetStoryById(storyId);
     EXPECT_NE(row, nullptr) << storyId;
     if (row) list.ParseCmdConfig(*row);
     return list;

@@ -23,26 +23,30 @@
 #include "engine/platform/AnalyticsSdk.h"
 #include "framework/FrameworkEntry.h"
 #include "lobby/RegisterTypes.h"
-#include "sailing/RegisterTypes.h"
 #include "platform/AnalyticsTools.h"
+#include "sailing/RegisterTypes.h"
 #include "ship/BoatManager.h"
-#include "tests/battle/BattleFlowFixture.h"
+#include "tests/battle/BattleParts.h"
 #include "ui/RedDotComponent.h"
 
 namespace adventure_test {
 
-inline const char* kTrialsHeader =
-    "id\tname\teffect\teffectCondition\tenemyId\treward\theadId\tnote\tstarCondition\n";
-
-class TrialsTest : public battle_test::BattleFlowTest {
+class TrialsTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   TrialsTest() {
     tv::lobby::RegisterTypes();  // the lobby, restored after a battle, talks to the sailing module
     tv::sailing::RegisterTypes();
-    Fill(tables_->trialsStarStatementDic,
-         "id\tstatement\n1\t战斗胜利\n2\t{0}回合内胜利\n3\t上阵{0}名{1}\n4\t胜利时剩余生命不低于{0}%\n");
-    Fill(tables_->trialsEffectStatementDic,
-         "id\tstatement\n1\t上阵{0}时攻击提高{1}%\n2\t上阵{0}时生命提高{1}%\n");
+    world.Fill(
+        data.tables->trialsStarStatementDic,
+        "id\tstatement\n1\t战斗胜利\n2\t{0}回合内胜利\n3\t上阵{0}名{1}\n4\t胜利时剩余生命不低于{0}%\n");
+    world.Fill(data.tables->trialsEffectStatementDic,
+               "id\tstatement\n1\t上阵{0}时攻击提高{1}%\n2\t上阵{0}时生命提高{1}%\n");
     StarRewards(8);
     Stages(3);
     boat_ = runtime().CreateObject("BoatManager")->AddComponent<tv::BoatManager>();
@@ -57,25 +61,39 @@ class TrialsTest : public battle_test::BattleFlowTest {
       sprites.push_back(engine::Sprite::Cut(page, {sprites.size() * 16.0f, 0, 16, 16}, {0.5f, 0.5f}));
       sprites.back()->SetName(name);
     }
-    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
+    flow.ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
         std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
     log().Clear();
   }
 
   // Stage 101 and 102 as the header says, then stages 103... with the one victory star.
   void Stages(int count) {
-    std::string text = kTrialsHeader;
-    text += "101\t试炼一\t1,10;2,20\t5,2|6,1;6,1\t9001\t10,5\t0\t\t1;2,5;4,50\n";
-    if (count > 1) text += "102\t试炼二\t\t\t9002\t10,8\t0\t\t3,5,2\n";
+    std::vector<testing_support::Row<tv::ConfigTrials>> rows{{{"id", 101},
+                                                              {"name", "试炼一"},
+                                                              {"effect", "1,10;2,20"},
+                                                              {"effectCondition", "5,2|6,1;6,1"},
+                                                              {"enemyId", 9001},
+                                                              {"reward", "10,5"},
+                                                              {"starCondition", "1;2,5;4,50"}}};
+    if (count > 1)
+      rows.push_back({{"id", 102},
+                      {"name", "试炼二"},
+                      {"enemyId", 9002},
+                      {"reward", "10,8"},
+                      {"starCondition", "3,5,2"}});
     for (int i = 3; i <= count; ++i)
-      text += std::to_string(100 + i) + "\t试炼" + std::to_string(i) + "\t\t\t9003\t10,1\t0\t\t1\n";
-    Fill(tables_->trialsList, text);
+      rows.push_back({{"id", 100 + i},
+                      {"name", "试炼" + std::to_string(i)},
+                      {"enemyId", 9003},
+                      {"reward", "10,1"},
+                      {"starCondition", 1}});
+    world.Fill(data.tables->trialsList, rows);
   }
   void StarRewards(int count) {
     std::string text = "starNum\treward\n";
     for (int i = 0; i < count; ++i)
       text += std::to_string(3 * (i + 1)) + "\t10," + std::to_string(i + 1) + "\n";
-    Fill(tables_->trialsStarRewardList, text);
+    world.Fill(data.tables->trialsStarRewardList, text);
   }
   // Builds the module over the tables with that daily limit.
   tv::TrialsManager& Build(int32_t dailyLimit = 3) {
@@ -86,13 +104,13 @@ class TrialsTest : public battle_test::BattleFlowTest {
   }
 
   tv::TrialsManager& trials() { return *tv::FrameworkEntry::GetModule<tv::TrialsManager>(); }
-  tv::DataCenterTrials& record() { return *dataCenter_->m_dataCenterTrials; }
+  tv::DataCenterTrials& record() { return *data.dataCenter->m_dataCenterTrials; }
   tv::Trials& Stage(int32_t index) {
     tv::Trials* stage = trials().GetTrials(index);
     EXPECT_NE(stage, nullptr) << index;
     return *stage;
   }
-  int64_t Saves() { return saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Trials); }
+  int64_t Saves() { return saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Trials); }
 
   static tv::BattleResult Win(int32_t round, int32_t remainHp, int32_t totalHp,
                               std::vector<int32_t> crew = {}) {

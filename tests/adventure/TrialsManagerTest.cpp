@@ -36,7 +36,7 @@ Ids TypesOf(const tv::Trials& stage) {
 using TrialsManagerTest = TrialsTest;
 
 TEST_F(TrialsManagerTest, AnEmptyTableBuildsNothingAndRegistersNoBadge) {
-  Fill(tables_->trialsList, kTrialsHeader);
+  world.Fill(data.tables->trialsList, std::vector<testing_support::Row<tv::ConfigTrials>>{});
   trials().mDailyLimit = 7;
   trials().Init();
   EXPECT_TRUE(trials().mTrialsList.empty());
@@ -48,8 +48,9 @@ TEST_F(TrialsManagerTest, AnEmptyTableBuildsNothingAndRegistersNoBadge) {
 TEST_F(TrialsManagerTest, InitBuildsStagesInOrderWithStoredStarsTheLimitAndBothBadges) {
   // The world parameters live on the scene's configuration, which then serves every table.
   auto* config = runtime().CreateObject("Config")->AddComponent<tv::Config>();
-  Fill(config->trialsList, std::string(kTrialsHeader) + "7\tA\t\t\t1\t\t0\t\t1;2,5\n" +
-                               "5\tB\t\t\t1\t\t0\t\t0;1;;9,2;3,5,2;a,1\n");
+  world.Fill(config->trialsList,
+             {{{"id", 7}, {"name", "A"}, {"enemyId", 1}, {"starCondition", "1;2,5"}},
+              {{"id", 5}, {"name", "B"}, {"enemyId", 1}, {"starCondition", "0;1;;9,2;3,5,2;a,1"}}});
   record().Complete(0, {1, 2});
   trials().mCurChallengeIndex = 4;
   trials().Init();
@@ -68,14 +69,14 @@ TEST_F(TrialsManagerTest, InitBuildsStagesInOrderWithStoredStarsTheLimitAndBothB
   EXPECT_TRUE(HasPath(tv::RedDotDefine::AdventureTrialsTimes));
   EXPECT_TRUE(HasPath(tv::RedDotDefine::AdventureTrialsStarReward));
 
-  Fill(config->wordParamDic, "Key\tValue\ntrials_daily_limit\t3\n");
+  world.Fill(config->wordParamDic, "Key\tValue\ntrials_daily_limit\t3\n");
   trials().Init();
   EXPECT_EQ(trials().mDailyLimit, 3);
   EXPECT_EQ(record().GetRemainChallengeTimes(), 3);
 }
 
 TEST_F(TrialsManagerTest, StarConditionsJudgeTheOutcome) {
-  Seat({10002, 10004});  // the ship carries one tag-5 crew member
+  crew.Seat({10002, 10004});  // the ship carries one tag-5 crew member
   struct Case {
     const char* entry;
     tv::BattleResult result;
@@ -106,7 +107,8 @@ TEST_F(TrialsManagerTest, StarConditionsJudgeTheOutcome) {
       {"3,6,1", Win(1, 1, 1, {10003, 99999}), false},
   };
   for (const Case& c : cases) {
-    Fill(tables_->trialsList, std::string(kTrialsHeader) + "1\tA\t\t\t1\t\t0\t\t" + c.entry + "\n");
+    world.Fill(data.tables->trialsList,
+               {{{"id", 1}, {"name", "A"}, {"enemyId", 1}, {"starCondition", c.entry}}});
     trials().Init();
     ASSERT_EQ(Stage(0).GetStarConditions().size(), 1u) << c.entry;
     EXPECT_EQ(Stage(0).GetStarConditions()[0]->IsSatisfied(c.result), c.holds)
@@ -115,8 +117,9 @@ TEST_F(TrialsManagerTest, StarConditionsJudgeTheOutcome) {
 }
 
 TEST_F(TrialsManagerTest, NotesFillTheStatementsAndATagWithoutARowLogs) {
-  Fill(tables_->trialsList, std::string(kTrialsHeader) + "1\tA\t\t\t1\t\t0\t\t1;2,5;3,5,2;4,50\n" +
-                                "2\tB\t\t\t1\t\t0\t\t3,77,1\n");
+  world.Fill(data.tables->trialsList,
+             {{{"id", 1}, {"name", "A"}, {"enemyId", 1}, {"starCondition", "1;2,5;3,5,2;4,50"}},
+              {{"id", 2}, {"name", "B"}, {"enemyId", 1}, {"starCondition", "3,77,1"}}});
   trials().Init();
   std::vector<std::string> notes;
   std::vector<int32_t> params;
@@ -130,7 +133,7 @@ TEST_F(TrialsManagerTest, NotesFillTheStatementsAndATagWithoutARowLogs) {
 
   EXPECT_EQ(Stage(1).GetStarConditions()[0]->GetNote(), "");
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[试炼] 星级条件标签不存在 id = 77"));
-  Fill(tables_->trialsStarStatementDic, "id\tstatement\n");
+  world.Fill(data.tables->trialsStarStatementDic, "id\tstatement\n");
   EXPECT_EQ(Stage(0).GetStarConditions()[1]->GetNote(), "") << "no statement row";
 }
 
@@ -142,17 +145,17 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
   EXPECT_EQ(bonuses[1].GetContent(), "上阵1个厨艺[profession6]时生命提高20%");
   EXPECT_EQ(Stage(0).GetAddEffect(), std::nullopt);
 
-  Seat({10004});
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{2, 20}}));
-  Seat({10002});
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{2, 20}})) << "one tag-5 member of two";
-  Seat({10003});
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{1, 10}, {2, 20}}));
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{1, 10}, {2, 20}}));
+  crew.Seat({10004});
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{2, 20}}));
+  crew.Seat({10002});
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{2, 20}})) << "one tag-5 member of two";
+  crew.Seat({10003});
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{1, 10}, {2, 20}}));
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{1, 10}, {2, 20}}));
   // The battle's line-up does not count: only who sits aboard.
-  boat().ClearAllRole();
-  Seat({10001});
-  EXPECT_EQ(Stage(0).GetAddEffect(), BattleTest::Rows({{2, 20}}));
+  data.boat().ClearAllRole();
+  crew.Seat({10001});
+  EXPECT_EQ(Stage(0).GetAddEffect(), battle_test::Rows({{2, 20}}));
 
   struct Case {
     const char* effect;
@@ -169,8 +172,12 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
   };
   for (const Case& c : cases) {
     log().Clear();
-    Fill(tables_->trialsList,
-         std::string(kTrialsHeader) + "42\tA\t" + c.effect + "\t" + c.condition + "\t1\t\t0\t\t1\n");
+    world.Fill(data.tables->trialsList, {{{"id", 42},
+                                          {"name", "A"},
+                                          {"effect", c.effect},
+                                          {"effectCondition", c.condition},
+                                          {"enemyId", 1},
+                                          {"starCondition", 1}}});
     trials().Init();
     EXPECT_EQ(Stage(0).GetEffectList().size(), c.kept) << c.effect << " / " << c.condition;
     EXPECT_EQ(log().Count(engine::LogLevel::Error), c.kept == 3 ? 0u : 1u)
@@ -182,7 +189,12 @@ TEST_F(TrialsManagerTest, BonusesApplyByTheShipsCrewAndMalformedOnesAreLeftOut) 
     }
   }
 
-  Fill(tables_->trialsList, std::string(kTrialsHeader) + "1\tA\t3,5\t77,1\t1\t\t0\t\t1\n");
+  world.Fill(data.tables->trialsList, {{{"id", 1},
+                                        {"name", "A"},
+                                        {"effect", "3,5"},
+                                        {"effectCondition", "77,1"},
+                                        {"enemyId", 1},
+                                        {"starCondition", 1}}});
   trials().Init();
   ASSERT_EQ(Stage(0).GetEffectList().size(), 1u);
   EXPECT_EQ(Stage(0).GetEffectList()[0].GetContent(), "") << "no statement for effect 3";
@@ -283,7 +295,7 @@ TEST_F(TrialsManagerTest, TheBadgesCountClaimableRewardsAndRemainingAttempts) {
   record().UpdateChallengedTimes();
   EXPECT_EQ(times.GetCount(), 1);
 
-  Fill(tables_->functionList, "function_id\tunlock_condition\tlocked_notice\n15\t1,5\t未解锁\n");
+  world.Fill(data.tables->functionList, "function_id\tunlock_condition\tlocked_notice\n15\t1,5\t未解锁\n");
   EXPECT_EQ(times.GetCount(), 0) << "the feature is locked";
   tv::FrameworkEntry::GetModule<tv::FunctionManager>()->m_unlockFunctions = {15};
   EXPECT_EQ(times.GetCount(), 1);

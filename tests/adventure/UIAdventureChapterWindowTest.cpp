@@ -23,7 +23,7 @@ class UIAdventureChapterWindowTest : public AdventureScreensTest {
  protected:
   tv::AdventureManager& chapters() { return *tv::FrameworkEntry::GetModule<tv::AdventureManager>(); }
   std::shared_ptr<tv::AdventureChapter> Chapter(int32_t chapterId) {
-    return chapters().GetAdventureChapter(tables_->adventureChapterList.GetConfig(chapterId));
+    return chapters().GetAdventureChapter(data.tables->adventureChapterList.GetConfig(chapterId));
   }
   tv::UIAdventureChapterWindow& ShowList(int32_t history, int32_t current) {
     chapters().m_historyChapter = history;

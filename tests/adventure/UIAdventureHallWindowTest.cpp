@@ -30,15 +30,23 @@ class UIAdventureHallWindowTest : public AdventureScreensTest {
  protected:
   UIAdventureHallWindowTest() {
     // The crew trials stay locked until the test unlocks them.
-    Fill(tables_->functionList,
-         data_test::Table({"function_id\tunlock_condition\tlocked_notice", "15\t1,3\t未解锁"}));
+    // clang-format off
+    world.Fill(data.tables->functionList, {
+        {{"function_id", 15}, {"unlock_condition", "1,3"}, {"locked_notice", "未解锁"}},
+    });
+    // clang-format on
     tv::FrameworkEntry::GetModule<tv::TrialsManager>()->mDailyLimit = 3;
     // The test day (2026-03-10) is a Tuesday: the pirates are away until the weekend.
-    Fill(tables_->dungeonTypeList, data_test::Table({"id\tname\ttimes\topenDays\tlineups", "1\tIsle\t3\t\t",
-                                                     "2\tPirate\t2\t6,7\t", "3\tTreasure\t1\t\t"}));
+    // clang-format off
+    world.Fill(data.tables->dungeonTypeList, {
+        {{"id", 1}, {"name", "Isle"}, {"times", 3}},
+        {{"id", 2}, {"name", "Pirate"}, {"times", 2}, {"openDays", "6,7"}},
+        {{"id", 3}, {"name", "Treasure"}, {"times", 1}},
+    });
+    // clang-format on
     auto dungeons = tv::FrameworkEntry::GetModule<tv::DungeonManager>();
     int32_t index = 0;
-    for (const auto& row : tables_->dungeonTypeList.values())
+    for (const auto& row : data.tables->dungeonTypeList.values())
       dungeons->mDungeonTypes.push_back(std::make_shared<tv::DungeonType>(row, index++));
   }
   tv::UIAdventureHallItem& Entry(tv::UIAdventureHallWindow& hall, size_t index) {
@@ -87,7 +95,7 @@ TEST_F(UIAdventureHallWindowTest, TheLobbysAdventureButtonOpensTheHallAndTabsWit
 }
 
 TEST_F(UIAdventureHallWindowTest, TheTrialsEntryShowsTheAttemptsLeftAndItsDotOnlyOnceTheFeatureIsUnlocked) {
-  dataCenter_->m_dataCenterTrials->UpdateChallengedTimes();
+  data.dataCenter->m_dataCenterTrials->UpdateChallengedTimes();
   redDots().SetRedDotValue(tv::UIAdventureHallWindow::kTrialsRedDotPath, 1);
   tv::UIAdventureHallWindow& hall = ShowHall();
   EXPECT_EQ(hall.txtTrialsTimes->GetText(), "2/3");
@@ -149,7 +157,7 @@ TEST_F(UIAdventureHallWindowTest, TheChapterListEntryLeavesTheHallAndTheBottomBa
 }
 
 TEST_F(UIAdventureHallWindowTest, OneEntryPerDungeonTypeShowsItsNameAttemptsSpritesAndWhetherItIsOpenToday) {
-  dataCenter_->m_dataCenterDungeon->UpdateChallengeTimes(1);
+  data.dataCenter->m_dataCenterDungeon->UpdateChallengeTimes(1);
   tv::UIAdventureHallWindow& hall = ShowHall();
   ASSERT_EQ(hall.mDungeonItemList.size(), 3u);
   struct Row {
@@ -204,7 +212,7 @@ TEST_F(UIAdventureHallWindowTest, TappingAClosedTypeToastsItsOpenDaysAndAnOpenOn
 }
 
 TEST_F(UIAdventureHallWindowTest, UsedUpAttemptsShowNoDotAndRefreshByThemselvesOnceTheResetPassesWhileShown) {
-  for (int i = 0; i < 3; ++i) dataCenter_->m_dataCenterDungeon->UpdateChallengeTimes(1);
+  for (int i = 0; i < 3; ++i) data.dataCenter->m_dataCenterDungeon->UpdateChallengeTimes(1);
   tv::UIAdventureHallWindow& hall = ShowHall();
   tv::UIAdventureHallItem& isle = Entry(hall, 0);
   EXPECT_EQ(isle.txtTimes->GetText(), "0/3");
@@ -213,7 +221,7 @@ TEST_F(UIAdventureHallWindowTest, UsedUpAttemptsShowNoDotAndRefreshByThemselvesO
   StepSeconds(1);
   EXPECT_EQ(isle.txtCountdown->GetText(), "11:59:59");
 
-  SetServerTime(kDay + 86400 - 1);
+  saves.SetServerTime(data_test::kDay + 86400 - 1);
   StepSeconds(1);
   EXPECT_NE(isle.txtCountdown->GetText(), "00:00:00");
   EXPECT_EQ(isle.txtTimes->GetText(), "0/3");

@@ -28,7 +28,7 @@ class UIAdventureWindowTest : public AdventureScreensTest {
  protected:
   tv::AdventureManager& chapters() { return *tv::FrameworkEntry::GetModule<tv::AdventureManager>(); }
   std::shared_ptr<tv::AdventureChapter> Chapter(int32_t chapterId) {
-    return chapters().GetAdventureChapter(tables_->adventureChapterList.GetConfig(chapterId));
+    return chapters().GetAdventureChapter(data.tables->adventureChapterList.GetConfig(chapterId));
   }
   // The map screen shown on that chapter.
   tv::UIAdventureWindow& Open(int32_t chapterId) {
@@ -45,8 +45,9 @@ class UIAdventureWindowTest : public AdventureScreensTest {
   void FireResult(int32_t caseId, tv::IntRows outputs, bool isDisposable,
                   tv::EGameCaseSetType setType = tv::EGameCaseSetType::Adventure,
                   tv::EGameCaseResultState result = tv::EGameCaseResultState::Success) {
-    Fire(tv::CaseResultEventArgs::Create(caseId, {}, std::move(outputs), result, setType, isDisposable, "b11",
-                                         std::vector<int32_t>{2, 3}, std::vector<int32_t>{2, 4}, 0));
+    cases.Fire(tv::CaseResultEventArgs::Create(caseId, {}, std::move(outputs), result, setType, isDisposable,
+                                               "b11", std::vector<int32_t>{2, 3}, std::vector<int32_t>{2, 4},
+                                               0));
     Step(1);
   }
 };
@@ -84,11 +85,11 @@ TEST_F(UIAdventureWindowTest, ASpinIsPaidOnlyWhenTheDrawGivesACase) {
   };
   for (const Spin& c : spins) {
     SCOPED_TRACE(c.name);
-    record().mCurCaseId = c.storedCase;
-    if (Held(kCostItem) > 0) props().DescProp(kCostItem, Held(kCostItem), 0, tv::PropSource::Init);
+    cases.record().mCurCaseId = c.storedCase;
+    if (Held(kCostItem) > 0) data.props().DescProp(kCostItem, Held(kCostItem), 0, tv::PropSource::Init);
     if (c.itemsHeld > 0) Give(kCostItem, c.itemsHeld);
-    Case(1005).mRubbleIconType = 0;
-    Case(1005).mQuality = 0;
+    cases.Case(1005).mRubbleIconType = 0;
+    cases.Case(1005).mQuality = 0;
     tv::UIAdventureWindow& screen = Open(c.chapterId);
     screen.isSailing = false;
 
@@ -109,31 +110,31 @@ TEST_F(UIAdventureWindowTest, ASpinIsPaidOnlyWhenTheDrawGivesACase) {
       EXPECT_FALSE(screen.OnClickRudder(iconType, quality)) << "a second spin while the case runs";
       EXPECT_EQ(Held(kCostItem), 1);
     }
-    manager_->PauseCase();
-    record().mCurCaseId = 0;
+    cases.manager->PauseCase();
+    cases.record().mCurCaseId = 0;
     Step(2);
-    Take();
+    cases.Take();
   }
 }
 
 TEST_F(UIAdventureWindowTest, OpeningClearsAStoredCaseWithoutARowAndTheGuardOnlyWhenNoCaseIsLeft) {
   tv::UIAdventureWindow& screen = Open(1);
   screen.isSailing = true;
-  record().mCurCaseId = 777;
-  record().Save();
-  ASSERT_NE(StoredRecord(tv::EGameSaveType::DataCenter_Case).find("777"), std::string::npos);
+  cases.record().mCurCaseId = 777;
+  cases.record().Save();
+  ASSERT_NE(saves.Stored(tv::EGameSaveType::DataCenter_Case).find("777"), std::string::npos);
   log().Clear();
   screen.ShowWindow();
-  EXPECT_EQ(record().mCurCaseId, 0);
-  EXPECT_EQ(StoredRecord(tv::EGameSaveType::DataCenter_Case).find("777"), std::string::npos) << "saved";
+  EXPECT_EQ(cases.record().mCurCaseId, 0);
+  EXPECT_EQ(saves.Stored(tv::EGameSaveType::DataCenter_Case).find("777"), std::string::npos) << "saved";
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "777"));
   EXPECT_FALSE(screen.isSailing) << "nothing left to end the drawn case";
 
   screen.isSailing = true;
-  record().mCurCaseId = 12;
+  cases.record().mCurCaseId = 12;
   screen.ShowWindow();
   EXPECT_TRUE(screen.isSailing) << "the stored case restarts and its end clears the guard";
-  EXPECT_EQ(record().mCurCaseId, 12);
+  EXPECT_EQ(cases.record().mCurCaseId, 12);
 }
 
 TEST_F(UIAdventureWindowTest, ADrawnMainCaseIsRecordedBeforeItsPopupRewardsAndItsEndRaisesTheBar) {
@@ -143,27 +144,27 @@ TEST_F(UIAdventureWindowTest, ADrawnMainCaseIsRecordedBeforeItsPopupRewardsAndIt
   int32_t quality = 0;
   ASSERT_TRUE(screen.OnClickRudder(iconType, quality));
   Step(3);
-  Fire(tv::RudderRotateEndCaseEventArgs::Create());
+  cases.Fire(tv::RudderRotateEndCaseEventArgs::Create());
   Step(8);
   // The plot plays on the story player; a skip runs the window's closing sequence and ends it.
   const auto player = StoryPlayer();
-  ASSERT_TRUE(player->isPlay) << State();
+  ASSERT_TRUE(player->isPlay) << cases.State();
   ASSERT_NE(player->Window(), nullptr);
   player->Window()->btnSkip->onClick.Invoke();
   StepSeconds(1.5);
   Step(4);
   ASSERT_EQ(earnShown_, std::vector<size_t>{1});
   EXPECT_TRUE(Chapter(1)->IsComplete(11)) << "recorded before the rewards show";
-  EXPECT_EQ(record().mCurCaseId, 0);
-  EXPECT_EQ(props().GetPropCount(1), 200) << "granted when the popup opens";
-  EXPECT_EQ(State(), "End");
+  EXPECT_EQ(cases.record().mCurCaseId, 0);
+  EXPECT_EQ(data.props().GetPropCount(1), 200) << "granted when the popup opens";
+  EXPECT_EQ(cases.State(), "End");
 
   CloseEarnRewards();
   Step(3);
   EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"Award(11)"});
-  EXPECT_EQ(State(), "Idle");
+  EXPECT_EQ(cases.State(), "Idle");
   EXPECT_FALSE(screen.isSailing);
-  EXPECT_EQ(props().GetPropCount(1), 200);
+  EXPECT_EQ(data.props().GetPropCount(1), 200);
   EXPECT_FLOAT_EQ(screen.mNewProgress, 0.5f);
   ASSERT_TRUE(screen.imgProgressComplete);
   EXPECT_FLOAT_EQ(screen.imgProgressComplete->FillAmount(), 0) << "the bar waits for the trail";
@@ -179,16 +180,16 @@ TEST_F(UIAdventureWindowTest, ADrawnMainCaseIsRecordedBeforeItsPopupRewardsAndIt
 
 TEST_F(UIAdventureWindowTest, MapRewardsAreGrantedOnceWhenTheResultComesAndTheirEndGrantsNothingMore) {
   tv::UIAdventureWindow& screen = Open(1);
-  manager_->mCurChapter = 1;
+  cases.manager->mCurChapter = 1;
   FireResult(101, std::vector<tv::IntArray>{std::vector<int32_t>{1, 50}}, false);
-  EXPECT_EQ(props().GetPropCount(1), 50);
+  EXPECT_EQ(data.props().GetPropCount(1), 50);
   EXPECT_TRUE(Chapter(1)->IsComplete(101));
   EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"RewardsStart(101)"});
 
-  Fire(tv::AdventureMapRewardsEndEventArgs::Create(101,
-                                                   std::vector<tv::IntArray>{std::vector<int32_t>{1, 50}}));
+  cases.Fire(tv::AdventureMapRewardsEndEventArgs::Create(
+      101, std::vector<tv::IntArray>{std::vector<int32_t>{1, 50}}));
   Step(2);
-  EXPECT_EQ(props().GetPropCount(1), 50);
+  EXPECT_EQ(data.props().GetPropCount(1), 50);
   EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"Award(101)"});
   EXPECT_EQ(screen.mCurCaseType, tv::EChapterCaseType::Undefined);
 }
@@ -200,14 +201,14 @@ TEST_F(UIAdventureWindowTest, OnTheMapTheLastMapCasesRewardsAreGrantedOnceAndThe
   tv::AdventureMap* map = tv::AdventureMap::instance;
   ASSERT_TRUE(map && map->mWholeWater);
   ASSERT_FALSE(map->mWholeWater->GetObject().IsActiveSelf());
-  manager_->mCurChapter = 1;
+  cases.manager->mCurChapter = 1;
   FireResult(1002, std::vector<tv::IntArray>{std::vector<int32_t>{1, 30}}, false);
-  EXPECT_EQ(props().GetPropCount(1), 30);
+  EXPECT_EQ(data.props().GetPropCount(1), 30);
   EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"RewardsStart(1002)"});
 
   StepSeconds(2.5);
   EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"Award(1002)"});
-  EXPECT_EQ(props().GetPropCount(1), 30) << "the animation's end grants nothing more";
+  EXPECT_EQ(data.props().GetPropCount(1), 30) << "the animation's end grants nothing more";
   EXPECT_TRUE(map->mWholeWater->GetObject().IsActiveSelf()) << "the chapter's only map case is done";
 }
 
@@ -217,7 +218,7 @@ TEST_F(UIAdventureWindowTest, OnTheMapTheProgressTrailArrivesAtTheBarAndTheBarRi
   Step(2);
   auto* screen = ui().FindWindow<tv::UIAdventureWindow>();
   ASSERT_TRUE(screen && screen->IsVisible() && screen->imgProgressComplete);
-  Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Success, 1));
+  cases.Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Success, 1));
   Step(2);
   EXPECT_FLOAT_EQ(screen->imgProgressComplete->FillAmount(), 0) << "the trail is on its way";
   StepSeconds(1.5);
@@ -227,7 +228,7 @@ TEST_F(UIAdventureWindowTest, OnTheMapTheProgressTrailArrivesAtTheBarAndTheBarRi
 
 TEST_F(UIAdventureWindowTest, APopupCaseWithoutOutputsIsAwardedAtOnceAndOtherResultsGrantNothing) {
   Open(1);
-  manager_->mCurChapter = 1;
+  cases.manager->mCurChapter = 1;
   FireResult(12, std::nullopt, true);
   FireResult(11, std::vector<tv::IntArray>{}, true);
   EXPECT_EQ(TakeScreenEvents(), (std::vector<std::string>{"Award(12)", "Award(11)"}));
@@ -236,7 +237,7 @@ TEST_F(UIAdventureWindowTest, APopupCaseWithoutOutputsIsAwardedAtOnceAndOtherRes
   FireResult(101, std::vector<tv::IntArray>{std::vector<int32_t>{1, 5}}, false, tv::EGameCaseSetType::Guide);
   FireResult(102, std::vector<tv::IntArray>{std::vector<int32_t>{1, 5}}, false,
              tv::EGameCaseSetType::Adventure, tv::EGameCaseResultState::Fail);
-  EXPECT_EQ(props().GetPropCount(1), 0);
+  EXPECT_EQ(data.props().GetPropCount(1), 0);
   EXPECT_TRUE(TakeScreenEvents().empty());
   EXPECT_FALSE(Chapter(1)->IsComplete(101));
 }
@@ -245,20 +246,25 @@ TEST_F(UIAdventureWindowTest, OnTheMapAPopupCaseWithoutOutputsEndsAndTheRudderTu
   // A branch case, and a case with a battle (won) and no outputs. Neither has rewards to show, so the
   // screen awards each within the delivery of its result.
   tv::battle::RegisterTypes();
-  FillCases({"2001\tBranchA\t2\t0\t0\t0\t0\t0\t\t\t\t\t\t\t\t",
-             "1006\tQuietFight\t3\t1\t0\t2\t2\t0\t\t2,7009\t\t\t\t\t\t"});
-  Fill(tables_->enemyList,
-       "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n7009\t海盗\t1\t\tBattle\n");
+  // clang-format off
+  cases.FillCases({
+      {{"id", 2001}, {"name", "BranchA"}, {"type", 2}, {"triggerCondition", 0}, {"completeCondition", 0}},
+      {{"id", 1006}, {"name", "QuietFight"}, {"type", 3}, {"repeatable", 1}, {"triggerCondition", 0},
+       {"rudderIconType", 2}, {"quality", 2}, {"completeCondition", 0}, {"parts", "2,7009"}},
+  });
+  // clang-format on
+  world.Fill(data.tables->enemyList,
+             "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n7009\t海盗\t1\t\tBattle\n");
   chapters().SetCurrentChapter(Chapter(1));
-  mapAnswers_ = false;  // the map itself answers
+  cases.mapAnswers = false;  // the map itself answers
   for (const int32_t caseId : {2001, 1006}) {
     SCOPED_TRACE(caseId);
-    record().mCurCaseId = caseId;
+    cases.record().mCurCaseId = caseId;
     chapters().OpenMap();  // restarts the stored case
     auto* rudder = ui().FindWindow<tv::UIRudderWindow>();
     ASSERT_TRUE(rudder && rudder->IsVisible() && rudder->rudderController);
     EXPECT_FALSE(rudder->rudderController->isCanRotate);
-    for (int frame = 0; frame < 60 * 20 && (frame == 0 || State() != "Idle"); ++frame) {
+    for (int frame = 0; frame < 60 * 20 && (frame == 0 || cases.State() != "Idle"); ++frame) {
       Step(1);
       // The battle comes back won as soon as it is entered, without its scene.
       auto* load = ui().FindWindow<tv::UIBattleLoadWindow>();
@@ -268,14 +274,14 @@ TEST_F(UIAdventureWindowTest, OnTheMapAPopupCaseWithoutOutputsEndsAndTheRudderTu
         std::exchange(load->battleCallBack, {})(tv::BattleResult(tv::EBattleResponse::Success));
       }
     }
-    EXPECT_EQ(State(), "Idle");
+    EXPECT_EQ(cases.State(), "Idle");
     Step(2);
-    const std::vector<std::string> events = Take();
+    const std::vector<std::string> events = cases.Take();
     EXPECT_EQ(std::count(events.begin(), events.end(), "Battle"), caseId == 1006 ? 1 : 0);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "Complete(" + std::to_string(caseId) + ",0)");
     EXPECT_EQ(TakeScreenEvents(), std::vector<std::string>{"Award(" + std::to_string(caseId) + ")"});
-    EXPECT_EQ(record().mCurCaseId, 0);
+    EXPECT_EQ(cases.record().mCurCaseId, 0);
     EXPECT_TRUE(Chapter(1)->IsComplete(caseId));
     EXPECT_TRUE(rudder->IsVisible());
     EXPECT_TRUE(rudder->rudderController->isCanRotate) << "the rudder turns again on the map";
@@ -291,7 +297,7 @@ TEST_F(UIAdventureWindowTest, ACaseEndOfAnotherChapterMovesNoBarButStillResetsTh
   ASSERT_TRUE(rudder && rudder->rudderController);
   rudder->rudderController->isCanRotate = false;
   screen.isSailing = true;
-  Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Success, 0));
+  cases.Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Success, 0));
   Step(2);
   EXPECT_FALSE(Chapter(1)->IsComplete(11)) << "a guide case's end is not the chapter's";
   EXPECT_EQ(screen.mCurCaseType, tv::EChapterCaseType::Undefined);
@@ -299,16 +305,16 @@ TEST_F(UIAdventureWindowTest, ACaseEndOfAnotherChapterMovesNoBarButStillResetsTh
   EXPECT_FALSE(screen.isSailing);
   EXPECT_TRUE(rudder->rudderController->isCanRotate) << "the rudder turns again";
 
-  Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Fail, 1));
+  cases.Fire(tv::AdventureCaseCompleteEventArgs::Create(11, tv::EGameCaseResultState::Fail, 1));
   Step(2);
   EXPECT_FALSE(Chapter(1)->IsComplete(11));
 
-  Fire(tv::AdventureCaseCompleteEventArgs::Create(2001, tv::EGameCaseResultState::Success, 1));
+  cases.Fire(tv::AdventureCaseCompleteEventArgs::Create(2001, tv::EGameCaseResultState::Success, 1));
   Step(2);
   EXPECT_TRUE(Chapter(1)->IsComplete(2001)) << "recorded though it belongs to no bar";
   EXPECT_EQ(screen.mCurCaseType, tv::EChapterCaseType::Undefined);
 
-  Fire(tv::AdventureCaseCompleteEventArgs::Create(1002, tv::EGameCaseResultState::Success, 1));
+  cases.Fire(tv::AdventureCaseCompleteEventArgs::Create(1002, tv::EGameCaseResultState::Success, 1));
   Step(2);
   EXPECT_TRUE(Chapter(1)->IsComplete(1002));
   EXPECT_EQ(screen.mCurCaseType, tv::EChapterCaseType::Explore);
@@ -318,7 +324,7 @@ TEST_F(UIAdventureWindowTest, ACaseEndOfAnotherChapterMovesNoBarButStillResetsTh
 TEST_F(UIAdventureWindowTest, TheClearedMarkWaitsForTheBarAnimationOfTheChaptersLastMainCase) {
   Chapter(1)->CompleteEvent(11);
   tv::UIAdventureWindow& screen = Open(1);
-  Fire(tv::AdventureCaseCompleteEventArgs::Create(12, tv::EGameCaseResultState::Success, 1));
+  cases.Fire(tv::AdventureCaseCompleteEventArgs::Create(12, tv::EGameCaseResultState::Success, 1));
   Step(2);
   EXPECT_EQ(chapters().m_historyChapter, 1);
   EXPECT_EQ(TextOf(screen.txtChapterName), "Bay");
@@ -334,9 +340,9 @@ TEST_F(UIAdventureWindowTest, HidingUnsubscribesTheScreen) {
   tv::UIAdventureWindow& screen = Open(1);
   screen.Hide();
   Step(30);
-  manager_->mCurChapter = 1;
+  cases.manager->mCurChapter = 1;
   FireResult(101, std::vector<tv::IntArray>{std::vector<int32_t>{1, 50}}, false);
-  EXPECT_EQ(props().GetPropCount(1), 0);
+  EXPECT_EQ(data.props().GetPropCount(1), 0);
   EXPECT_TRUE(TakeScreenEvents().empty());
 }
 

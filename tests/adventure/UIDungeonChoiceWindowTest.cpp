@@ -30,18 +30,17 @@ class RecordingHallItem : public tv::IAdventureHallItem {
 class UIDungeonChoiceWindowTest : public DungeonTest {
  protected:
   UIDungeonChoiceWindowTest() {
-    std::vector<std::string> rows;
-    for (int32_t i = 1; i <= 5; ++i) rows.push_back(DungeonRow(30000 + i, 3, "0"));
-    rows.push_back(DungeonRow(10001, 1, "0"));
-    rows.push_back(DungeonRow(10002, 1, "1,99"));
+    std::vector<DungeonRow> rows;
+    for (int32_t i = 1; i <= 5; ++i) rows.push_back(FixtureDungeon(30000 + i, 3, "0"));
+    rows.push_back(FixtureDungeon(10001, 1, "0"));
+    rows.push_back(FixtureDungeon(10002, 1, "1,99"));
     Dungeons(rows);
     manager()->Init();
     log().Clear();
   }
-  ~UIDungeonChoiceWindowTest() override { tv::UIFormationWindow::showWindowHook = nullptr; }
 
   tv::UIDungeonChoiceWindow* Open(int32_t type, tv::IAdventureHallItem* item = nullptr) {
-    auto* window = ui().GetWindow<tv::UIDungeonChoiceWindow>();
+    auto* window = flow.ui().GetWindow<tv::UIDungeonChoiceWindow>();
     EXPECT_NE(window, nullptr);
     if (!window) return nullptr;
     window->ShowWindow(type, item);
@@ -103,14 +102,14 @@ TEST_F(UIDungeonChoiceWindowTest, TheFirstUnfinishedRowOpensAndTheRowsBelowItMov
 }
 
 TEST_F(UIDungeonChoiceWindowTest, AnUnknownTypeDoesNothingAndAnEmptyTypeHasTheBareContentHeight) {
-  auto* window = ui().GetWindow<tv::UIDungeonChoiceWindow>();
+  auto* window = flow.ui().GetWindow<tv::UIDungeonChoiceWindow>();
   ASSERT_NE(window, nullptr);
   window->Hide();
   Frames(10);
   window->ShowWindow(7, nullptr);
   EXPECT_FALSE(window->IsVisible());
   EXPECT_EQ(window->mDungeonType, nullptr);
-  Dungeons({DungeonRow(30001, 3, "0")});
+  Dungeons({FixtureDungeon(30001, 3, "0")});
   manager()->Init();
   window->ShowWindow(2, nullptr);
   EXPECT_TRUE(window->IsVisible());
@@ -118,7 +117,7 @@ TEST_F(UIDungeonChoiceWindowTest, AnUnknownTypeDoesNothingAndAnEmptyTypeHasTheBa
 }
 
 TEST_F(UIDungeonChoiceWindowTest, RowsShowTheirLockStateSpritesAndThePowerStyle) {
-  boat().m_iTotalPower = 110;
+  data.boat().m_iTotalPower = 110;
   tv::UIDungeonChoiceWindow* window = Open(1);
   ASSERT_NE(window, nullptr);
   tv::UIDungeonChoiceNameItem& open = Row(*window, 0);
@@ -141,7 +140,7 @@ TEST_F(UIDungeonChoiceWindowTest, RowsShowTheirLockStateSpritesAndThePowerStyle)
   EXPECT_TRUE(Shown(open.txtPowerHigherThen)) << "equal power is not below";
   EXPECT_FALSE(Shown(open.txtPowerLowerThen));
 
-  boat().m_iTotalPower = 109;
+  data.boat().m_iTotalPower = 109;
   window->RefreshShow();
   EXPECT_TRUE(Shown(open.txtPowerLowerThen));
   EXPECT_EQ(open.txtPowerLowerThen->GetText(), "110");
@@ -149,11 +148,20 @@ TEST_F(UIDungeonChoiceWindowTest, RowsShowTheirLockStateSpritesAndThePowerStyle)
 
   locked.btnChallenge->onClick.Invoke();
   EXPECT_THAT(steps_, IsEmpty()) << "a locked row's challenge does nothing";
-  EXPECT_EQ(ui().FindWindow<tv::UIBattleLoadWindow>(), nullptr);
+  EXPECT_EQ(flow.ui().FindWindow<tv::UIBattleLoadWindow>(), nullptr);
 }
 
 TEST_F(UIDungeonChoiceWindowTest, TilesShowQualityFramesAndFirstClearBadgesUntilTheFirstWin) {
-  Dungeons({"10001\t1\tD\t\t0\t2001\t0\t1001,10\t1001,5,50\t\t1,100\t\t1,1001;0,1002;0,1009"});
+  Dungeons({{{"id", 10001},
+             {"type", 1},
+             {"name", "D"},
+             {"condition", 0},
+             {"enemyGroupId", 2001},
+             {"mapId", 0},
+             {"firstRewards", "1001,10"},
+             {"rewardsOne", "1001,5,50"},
+             {"rewardsOneNums", "1,100"},
+             {"rewardIcons", "1,1001;0,1002;0,1009"}}});
   manager()->Init();
   tv::UIDungeonChoiceWindow* window = Open(1);
   ASSERT_NE(window, nullptr);
@@ -182,7 +190,7 @@ TEST_F(UIDungeonChoiceWindowTest, ATileTapOpensTheItemDetailsWhoseGoToHidesTheSc
   Frames(10);
   tv::UIDungeonChoiceRewardItem* tile = Tiles(Row(*window, 0)).at(0);
   tile->btnItem->onClick.Invoke();
-  auto* details = ui().FindWindow<tv::UIItemDetailsWindow>();
+  auto* details = flow.ui().FindWindow<tv::UIItemDetailsWindow>();
   ASSERT_NE(details, nullptr);
   EXPECT_TRUE(details->IsVisible());
   EXPECT_EQ(details->GetPropId(), 1001);
@@ -199,7 +207,7 @@ TEST_F(UIDungeonChoiceWindowTest, AWinRefreshesTheScreenAndTheHallItemOnClose) {
   Row(*window, 0).btnChallenge->onClick.Invoke();
   ASSERT_FALSE(steps_.empty());
   EXPECT_EQ(steps_[0], "HideBoat");
-  const tv::DataBattleParam param = LoadWindow()->dataBattleParam;
+  const tv::DataBattleParam param = flow.LoadWindow()->dataBattleParam;
   ASSERT_TRUE(param.callBack);
   EXPECT_EQ(param.enemyId, 2001);
 
@@ -230,7 +238,7 @@ TEST_F(UIDungeonChoiceWindowTest, AJumpFromTheResultScreenLeavesTheAdventureView
   ASSERT_NE(window, nullptr);
   runtime().GetRandom().Force({0, 0, 0});
   window->OnClickChallenge(*manager()->GetDungeonListByType(3)[0]);
-  const tv::DataBattleParam param = LoadWindow()->dataBattleParam;
+  const tv::DataBattleParam param = flow.LoadWindow()->dataBattleParam;
   for (const bool jump : {true, false}) {
     window->GetObject().SetActive(false);
     steps_.clear();
@@ -247,7 +255,7 @@ TEST_F(UIDungeonChoiceWindowTest, AJumpFromTheResultScreenLeavesTheAdventureView
 TEST_F(UIDungeonChoiceWindowTest, TheMonthCardEndingCanShowANegativeRemainder) {
   MonthCard();
   for (int i = 0; i < 5; ++i) dungeons().UpdateChallengeTimes(1);
-  user().m_monthCardExpireTime = 0;
+  data.user().m_monthCardExpireTime = 0;
   tv::UIDungeonChoiceWindow* window = Open(1);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->txtTimes->GetText(), "-2/3");
@@ -272,7 +280,7 @@ TEST_F(UIDungeonChoiceWindowTest, TheFormationButtonOpensTheDungeonFormationAndI
   Frames(10);
   EXPECT_FALSE(window->GetObject().IsActiveSelf()) << "deactivated";
   EXPECT_FALSE(hall.IsVisible());
-  auto* lobby = ui().FindWindow<tv::UILobbyWindow>();
+  auto* lobby = flow.ui().FindWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr);
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
   EXPECT_EQ(type, tv::EFormationType::dungeon);

@@ -50,8 +50,8 @@ TEST_F(RudderTest, TheCompassRefusesAnEmptyCaptainRoomAndALockedRudderElseSpinsO
        {Case{"locked", true, true, true, 0, false}, Case{"nothing drawn", true, false, false, 1, false},
         Case{"drawn", true, false, true, 1, true}, Case{"no captain", false, false, true, 0, false}}) {
     SCOPED_TRACE(c.name);
-    boat().ClearAllRole();
-    if (c.captain) Seat({10001});
+    data.boat().ClearAllRole();
+    if (c.captain) crew.Seat({10001});
     tv::RudderController& rudder = Rudder();
     rudder.isCanRotate = !c.locked;
     screen_->asked.clear();
@@ -97,7 +97,7 @@ TEST_F(RudderTest, TheMapButtonOpensTheChapterListOnlyWhileTheRudderAcceptsSpins
 TEST_F(RudderTest, TheContentHidesWhileTheFormationScreenIsOpenAndOnlyWhileTheWindowIsShown) {
   tv::UIRudderWindow& window = Window();
   const auto formation = [&](int32_t state) {
-    Fire(tv::RoleFormationEventArgs::Create(state, tv::EFormationType{}));
+    cases.Fire(tv::RoleFormationEventArgs::Create(state, tv::EFormationType{}));
     Step();
     return window.content->Alpha();
   };
@@ -111,7 +111,7 @@ TEST_F(RudderTest, TheContentHidesWhileTheFormationScreenIsOpenAndOnlyWhileTheWi
 
 TEST_F(RudderTest, ARestartedCaseLocksTheShownRudderUntilTheWindowIsShownAgain) {
   tv::RudderController& rudder = Rudder();
-  manager_->StartGameCase(11, 1);
+  cases.manager->StartGameCase(11, 1);
   EXPECT_FALSE(rudder.isCanRotate);
   rudder.btnCompess->onClick.Invoke();
   EXPECT_TRUE(screen_->asked.empty());
@@ -119,19 +119,22 @@ TEST_F(RudderTest, ARestartedCaseLocksTheShownRudderUntilTheWindowIsShownAgain) 
 }
 
 TEST_F(RudderTest, TheCostIsTheFirstEntryOfTheCurrentChaptersCostAndAChapterWithoutOneIsLogged) {
-  Fill(tables_->adventureChapterList, data_test::Table({"chapterId\tname\tpoolId\tconsumeItem",
-                                                        "1\tBay\t1\t20001,3;10,5", "2\tStrait\t1\t"}));
+  world.Fill(data.tables->adventureChapterList,
+             data_test::Table(
+                 {"chapterId\tname\tpoolId\tconsumeItem", "1\tBay\t1\t20001,3;10,5", "2\tStrait\t1\t"}));
   tv::UI::instance->dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
       testing_support::MakeCommonAtlas({"icon20001"});
   const auto adventure = tv::FrameworkEntry::GetModule<tv::AdventureManager>();
-  adventure->m_currentChapter = adventure->GetAdventureChapter(tables_->adventureChapterList.GetConfig(1));
+  adventure->m_currentChapter =
+      adventure->GetAdventureChapter(data.tables->adventureChapterList.GetConfig(1));
 
   tv::UIRudderWindow& window = Window();
   EXPECT_EQ(SpriteName(window.imgCost), "icon20001");
   EXPECT_EQ(window.txtCost->GetText(), "3");
   EXPECT_TRUE(window.rudderController->GetObject().IsActiveSelf());
 
-  adventure->m_currentChapter = adventure->GetAdventureChapter(tables_->adventureChapterList.GetConfig(2));
+  adventure->m_currentChapter =
+      adventure->GetAdventureChapter(data.tables->adventureChapterList.GetConfig(2));
   log().Clear();
   window.RefreshOutSeaUI();
   EXPECT_TRUE(

@@ -40,7 +40,7 @@ class UIStoryWindowTest : public StoryTest {
 TEST_F(UIStoryWindowTest, TheShippedTemplateLoadsAndBindsEveryFieldItsClassesDeclare) {
   runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
   testing_support::ExpectWindowTemplateBindsItsClasses(
-      runtime(), log_, "UIStoryWindow",
+      runtime(), world.log(), "UIStoryWindow",
       {"UIStoryWindow", "UIOptionBtnItem", "UIDialogueItem", "UIStoryEffectManager", "UIStoryRoleItem",
        "UIStoryRoleManager"});
   // The choice buttons are a list, which the check above does not look into.

@@ -47,9 +47,9 @@ bool Shown(const engine::Ref<C>& part) {
 class UITrialsWindowTest : public TrialsTest {
  protected:
   UITrialsWindowTest() {
-    Seat({10001});
+    crew.Seat({10001});
     Build();
-    window_ = ui().GetWindow<tv::UITrialsWindow>();
+    window_ = flow.ui().GetWindow<tv::UITrialsWindow>();
   }
 
   void Open() {
@@ -81,7 +81,7 @@ class UITrialsWindowTest : public TrialsTest {
     return dynamic_cast<tv::UITrialsItem*>(window_->scrollTrialList->CellAt(index));
   }
   std::string AlertText() {
-    const tv::UIAlertWindow* alert = ui().FindWindow<tv::UIAlertWindow>();
+    const tv::UIAlertWindow* alert = flow.ui().FindWindow<tv::UIAlertWindow>();
     return alert && alert->IsVisible() ? alert->txtMsg->GetText() : "";
   }
   int32_t Badge(const char* path) {
@@ -168,18 +168,18 @@ TEST_F(UITrialsWindowTest, AClaimTakesEveryReachedRowAndIsStoredBeforeTheRewards
   // The mark is stored and saved at once: a second tap while the rewards show claims nothing.
   EXPECT_EQ(record().mStarRewardReceivedIndex, 2);
   EXPECT_EQ(Saves(), savesBefore + 1);
-  EXPECT_NE(StoredRecord(tv::EGameSaveType::DataCenter_Trials).find(R"("mStarRewardReceivedIndex":2)"),
+  EXPECT_NE(saves.Stored(tv::EGameSaveType::DataCenter_Trials).find(R"("mStarRewardReceivedIndex":2)"),
             std::string::npos);
-  EXPECT_EQ(props().GetPropCount(10), 1 + 2 + 3);
+  EXPECT_EQ(data.props().GetPropCount(10), 1 + 2 + 3);
   Boxes()[1]->OnClickStarReward();
   Boxes()[2]->OnClickStarReward();
-  EXPECT_EQ(props().GetPropCount(10), 6);
+  EXPECT_EQ(data.props().GetPropCount(10), 6);
   EXPECT_TRUE(Shown(Boxes()[0]->canGetNode.Get())) << "the bar refreshes when the rewards close";
 
-  const auto* earned = ui().FindWindow<tv::UIEarnRewardsWindow>();
+  const auto* earned = flow.ui().FindWindow<tv::UIEarnRewardsWindow>();
   ASSERT_NE(earned, nullptr);
   EXPECT_TRUE(earned->IsVisible());
-  ASSERT_TRUE(RunUntil([&] { return !earned->IsVisible(); }, 200, 0.1));
+  ASSERT_TRUE(world.RunUntil([&] { return !earned->IsVisible(); }, 200, 0.1));
   Frames(2);
   EXPECT_EQ(BoxRows(), (std::vector<int32_t>{2, 3, 4, 5})) << "the bar moves on from the claimed mark";
   EXPECT_EQ(SpriteOf(Boxes()[0]->img_box.Get()), "adventure_img_box02");
@@ -189,7 +189,7 @@ TEST_F(UITrialsWindowTest, AClaimTakesEveryReachedRowAndIsStoredBeforeTheRewards
   // A box not reached opens its preview and claims nothing.
   Boxes()[1]->OnClickStarReward();
   EXPECT_EQ(record().mStarRewardReceivedIndex, 2);
-  auto* preview = ui().FindWindow<tv::UITrialsStarRewardPreviewWindow>();
+  auto* preview = flow.ui().FindWindow<tv::UITrialsStarRewardPreviewWindow>();
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->IsVisible());
   EXPECT_EQ(preview->txt_title->GetText(), "12奖励");
@@ -199,7 +199,7 @@ TEST_F(UITrialsWindowTest, AClaimTakesEveryReachedRowAndIsStoredBeforeTheRewards
 }
 
 TEST_F(UITrialsWindowTest, AClaimOfRowsWithoutRewardsRefreshesAtOnce) {
-  Fill(tables_->trialsStarRewardList, "starNum\treward\n3\t\n6\t\n9\t\n");
+  world.Fill(data.tables->trialsStarRewardList, "starNum\treward\n3\t\n6\t\n9\t\n");
   record().SetTotalStar(6);
   Open();
   Boxes()[1]->OnClickStarReward();
@@ -224,13 +224,19 @@ TEST_F(UITrialsWindowTest, TheListHoldsTenStagesBeyondTheNextAndFirstJumpsToTheP
 }
 
 TEST_F(UITrialsWindowTest, ACellShowsBonusesLockStarsPowerAndRewardTiles) {
-  Fill(tables_->propList, "propId\tpropName\tquality\ttype\n10\t金币\t0\t1\n11\t宝石\t7\t1\n");
-  Fill(tables_->trialsList,
-       std::string(kTrialsHeader) +
-           "101\t试炼一\t1,10;2,20\t5,2|6,1;6,1\t2001\t10,5;11,2;999,3\t0\t\t1;2,5;4,50\n" +
-           "102\t试炼二\t\t\t2004\t10,8\t0\t\t3,5,2\n");
-  Seat({10004});
-  boat().m_iTotalPower = 150;
+  world.Fill(data.tables->propList, "propId\tpropName\tquality\ttype\n10\t金币\t0\t1\n11\t宝石\t7\t1\n");
+  world.Fill(
+      data.tables->trialsList,
+      {{{"id", 101},
+        {"name", "试炼一"},
+        {"effect", "1,10;2,20"},
+        {"effectCondition", "5,2|6,1;6,1"},
+        {"enemyId", 2001},
+        {"reward", "10,5;11,2;999,3"},
+        {"starCondition", "1;2,5;4,50"}},
+       {{"id", 102}, {"name", "试炼二"}, {"enemyId", 2004}, {"reward", "10,8"}, {"starCondition", "3,5,2"}}});
+  crew.Seat({10004});
+  data.boat().m_iTotalPower = 150;
   Build();
   Open();
   tv::UITrialsItem* first = Cell(0);
@@ -276,7 +282,7 @@ TEST_F(UITrialsWindowTest, ACellShowsBonusesLockStarsPowerAndRewardTiles) {
 
 TEST_F(UITrialsWindowTest, ChallengesAreRefusedOrRequestTheStageBattle) {
   Open();
-  auto* load = ui().GetWindow<tv::UIBattleLoadWindow>();
+  auto* load = flow.ui().GetWindow<tv::UIBattleLoadWindow>();
   ASSERT_NE(load, nullptr);
   load->dataBattleParam = {};
 
@@ -284,10 +290,10 @@ TEST_F(UITrialsWindowTest, ChallengesAreRefusedOrRequestTheStageBattle) {
   EXPECT_EQ(AlertText(), "") << "a locked stage does nothing";
   EXPECT_EQ(load->dataBattleParam.enterType, tv::EEnterBattleType::None);
 
-  boat().ClearAllRole();
+  data.boat().ClearAllRole();
   window_->OnChallenge(Stage(0));
   EXPECT_EQ(AlertText(), "船长为空，请编队");
-  Seat({10001, 10004});
+  crew.Seat({10001, 10004});
 
   trials().mDailyLimit = 0;
   window_->OnChallenge(Stage(0));
@@ -302,15 +308,15 @@ TEST_F(UITrialsWindowTest, ChallengesAreRefusedOrRequestTheStageBattle) {
   const tv::DataBattleParam& param = load->dataBattleParam;
   EXPECT_EQ(param.enterType, tv::EEnterBattleType::Trials);
   EXPECT_EQ(param.enemyId, 9001);
-  EXPECT_EQ(param.reward, BattleTest::Rows({{10, 5}}));
-  EXPECT_EQ(param.tempPlayerAttrAdd, BattleTest::Rows({{2, 20}}));
+  EXPECT_EQ(param.reward, battle_test::Rows({{10, 5}}));
+  EXPECT_EQ(param.tempPlayerAttrAdd, battle_test::Rows({{2, 20}}));
   EXPECT_EQ(trials().mCurChallengeIndex, 0);
   // Restored by the window and again by the lobby's Adventure tab.
   EXPECT_THAT(scene_, ElementsAre("hide", "show", "show")) << "hidden for the battle, restored after it";
   EXPECT_THAT(TrialsReports(), ElementsAre(R"("trials_id":0,"result":0,"star":0)"));
   EXPECT_EQ(record().mChallengeTimes, 0) << "a loss changes nothing";
   EXPECT_EQ(record().mCompleteIndex, -1);
-  EXPECT_EQ(param.reward, BattleTest::Rows({{10, 5}})) << "still unwon after the loss";
+  EXPECT_EQ(param.reward, battle_test::Rows({{10, 5}})) << "still unwon after the loss";
 
   Stage(0).JudgeStar(Win(9, 1, 10));
   window_->OnChallenge(Stage(0));
@@ -380,7 +386,7 @@ TEST_F(UITrialsWindowTest, HidingCancelsThePendingScrollAndRefreshesTheHallEntry
   EXPECT_EQ(hall_.refreshed, 1);
 
   // The jump shows the window again without changing the delegate.
-  ui().ShowWindow<tv::UITrialsWindow>();
+  flow.ui().ShowWindow<tv::UITrialsWindow>();
   Frames(1);
   window_->Hide();
   EXPECT_EQ(hall_.refreshed, 2);
@@ -388,14 +394,15 @@ TEST_F(UITrialsWindowTest, HidingCancelsThePendingScrollAndRefreshesTheHallEntry
 
 TEST_F(UITrialsWindowTest, WithoutAttemptsTheCountdownRunsUntilTheResetBringsThemBack) {
   trials().mDailyLimit = 0;
-  SetServerTime(kDay + 23 * 3600 + 59 * 60 + 58);  // two seconds before the reset at 00:00 UTC
+  saves.SetServerTime(data_test::kDay + 23 * 3600 + 59 * 60 +
+                      58);  // two seconds before the reset at 00:00 UTC
   window_->ShowWindow(&hall_);
   EXPECT_FALSE(Shown(window_->timeNode.Get()));
   EXPECT_TRUE(Shown(window_->countdownNode.Get()));
   EXPECT_EQ(window_->txt_countdown->GetText(), "00:00:02") << "the first tick is immediate";
 
   trials().mDailyLimit = 3;
-  SetServerTime(kDay + 86400 + 1);
+  saves.SetServerTime(data_test::kDay + 86400 + 1);
   Frames(11);
   EXPECT_TRUE(Shown(window_->timeNode.Get()));
   EXPECT_FALSE(Shown(window_->countdownNode.Get()));
@@ -405,8 +412,8 @@ TEST_F(UITrialsWindowTest, WithoutAttemptsTheCountdownRunsUntilTheResetBringsThe
   trials().mDailyLimit = 0;
   window_->RefreshTimes();
   EXPECT_EQ(window_->txt_countdown->GetText(),
-            tv::UtilString::ConvertSeconds2(record().GetResetTime() - Now(), 2));
-  EXPECT_EQ(record().GetResetTime(), kDay + 2 * 86400);
+            tv::UtilString::ConvertSeconds2(record().GetResetTime() - data.Now(), 2));
+  EXPECT_EQ(record().GetResetTime(), data_test::kDay + 2 * 86400);
   EXPECT_TRUE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke));
   window_->GetObject().SetActive(false);
   EXPECT_FALSE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke)) << "stops when deactivated";
@@ -416,28 +423,29 @@ TEST_F(UITrialsWindowTest, WithoutAttemptsTheCountdownRunsUntilTheResetBringsThe
 
 TEST_F(UITrialsWindowTest, ATickOnTheResetSecondItselfWaitsForTheNextTick) {
   trials().mDailyLimit = 0;
-  SetServerTime(kDay + 86400 - 1);
+  saves.SetServerTime(data_test::kDay + 86400 - 1);
   window_->ShowWindow(&hall_);
   EXPECT_EQ(window_->txt_countdown->GetText(), "00:00:01");
 
   // The tick lands on the reset second itself, when the record's next reset is still that second.
   Frames(10);
-  ASSERT_EQ(Now(), kDay + 86400);
+  ASSERT_EQ(data.Now(), data_test::kDay + 86400);
   EXPECT_EQ(window_->txt_countdown->GetText(), "00:00:00");
   EXPECT_TRUE(window_->HasInvoke(tv::UITrialsWindow::kCountdownInvoke));
 
   Frames(10);
-  EXPECT_EQ(window_->txt_countdown->GetText(), tv::UtilString::ConvertSeconds2(kDay + 2 * 86400 - Now(), 2));
+  EXPECT_EQ(window_->txt_countdown->GetText(),
+            tv::UtilString::ConvertSeconds2(data_test::kDay + 2 * 86400 - data.Now(), 2));
 }
 
 TEST_F(UITrialsWindowTest, TheFormationButtonOpensTheDungeonFormationAndClosesBackIntoTheHall) {
   // Neither window ships a template yet: both are listed by hand.
   const auto list = [&](auto* window, const char* name) {
     window->windowName = name;
-    ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
+    flow.ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
     return window;
   };
-  auto* layer = &ui().GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject();
+  auto* layer = &flow.ui().GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject();
   auto* hall = list(engine::CreateUIObject(runtime(), "UIAdventureHallWindow", layer)
                         ->AddComponent<tv::UIAdventureHallWindow>(),
                     "UIAdventureHallWindow");
@@ -456,7 +464,7 @@ TEST_F(UITrialsWindowTest, TheFormationButtonOpensTheDungeonFormationAndClosesBa
   tv::UIFormationWindow::showWindowHook = {};
   EXPECT_FALSE(window_->IsVisible());
   EXPECT_FALSE(hall->IsVisible());
-  const tv::UILobbyWindow* lobby = ui().FindWindow<tv::UILobbyWindow>();
+  const tv::UILobbyWindow* lobby = flow.ui().FindWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr) << testing::PrintToString(log().Texts(engine::LogLevel::Error));
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
   EXPECT_THAT(opened, ElementsAre(tv::EFormationType::dungeon));
@@ -473,7 +481,7 @@ TEST_F(UITrialsWindowTest, TheStarRulesLightTheConditionsOfTheStoredResult) {
   Open();
   ASSERT_NE(Cell(0), nullptr);
   Cell(0)->OnStarBtnClick();
-  auto* rules = ui().FindWindow<tv::UITrialsStarPreviewWindow>();
+  auto* rules = flow.ui().FindWindow<tv::UITrialsStarPreviewWindow>();
   ASSERT_NE(rules, nullptr);
   EXPECT_TRUE(rules->IsVisible());
   std::vector<std::string> notes;

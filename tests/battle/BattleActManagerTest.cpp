@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BattleFlowFixture.h"
 #include "PlaybackTrace.h"
+#include "tests/battle/BattleParts.h"
 
 namespace battle_test {
 namespace {
@@ -40,8 +40,14 @@ tv::DataRound Round(int32_t number, bool left, int32_t damage, int32_t leftHp, i
   return round;
 }
 
-class BattleActManagerTest : public BattleFlowTest {
+class BattleActManagerTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   BattleActManagerTest() {
     runtime().Service<engine::SceneLoader>().OpenScene("Battle");
     Frames(1);
@@ -50,12 +56,12 @@ class BattleActManagerTest : public BattleFlowTest {
 
   // Sets the scene up with the record and runs its playback (without the start banner) to the result.
   PlaybackTrace Play(double frame = 0.01) {
-    EXPECT_NE(Manager(), nullptr);
-    Manager()->EnterBattle(record_);
+    EXPECT_NE(flow.Manager(), nullptr);
+    flow.Manager()->EnterBattle(record_);
     runtime().Service<engine::AudioManager>().ClearRecords();
     PlaybackTrace trace(runtime());
     trace.Observe();
-    Manager()->StartActBattle();
+    flow.Manager()->StartActBattle();
     trace.Observe();
     trace.RunToResult(frame);
     return trace;
@@ -183,8 +189,8 @@ TEST_F(BattleActManagerTest, StackedPoisonShowsOneSummedIconAndPurifyTakesEveryD
               ElementsAre("1.24 buffs L 14:5", "1.94 skillL s +icon battle_skill_left",
                           "1.95 buffL 净化 battle_HP_crit", "1.95 buffs L -", "1.95 cue battle_skill_purify",
                           "1.95 fxL purify", "2.69 L attack2"));
-  EXPECT_EQ(Hud()->dicLeftBuff.size(), 0u);
-  EXPECT_EQ(Hud()->leftBuffContent->GetObject().Children().size(), 0u) << "the icons are destroyed";
+  EXPECT_EQ(flow.Hud()->dicLeftBuff.size(), 0u);
+  EXPECT_EQ(flow.Hud()->leftBuffContent->GetObject().Children().size(), 0u) << "the icons are destroyed";
 }
 
 TEST_F(BattleActManagerTest, FiftyHalfRoundsCountDownTo1AndShow0AtTheEndWithTheFirstRoundSilent) {
@@ -203,8 +209,8 @@ TEST_F(BattleActManagerTest, FiftyHalfRoundsCountDownTo1AndShow0AtTheEndWithTheF
     std::snprintf(line, sizeof line, "%.2f round %d", 0.94 + 1.64 * (49 - n), n);
     EXPECT_EQ(rounds[static_cast<size_t>(49 - n)], line);
   }
-  EXPECT_EQ(ResultWindow()->Result().Round, 50);
-  EXPECT_FALSE(ResultWindow()->Result().IsSuccess());
+  EXPECT_EQ(flow.ResultWindow()->Result().Round, 50);
+  EXPECT_FALSE(flow.ResultWindow()->Result().IsSuccess());
 }
 
 TEST_F(BattleActManagerTest, ASkillWithoutARowAndAMissingBackgroundAreLoggedAndThePlaybackGoesOn) {
@@ -234,7 +240,7 @@ TEST_F(BattleActManagerTest, AtDoubleSpeedEveryWaitAndAnimationTakesHalfTheTime)
   record_.listRound = {round};
   record_.winner = 2;
   const std::vector<std::string> normal = Play().Lines();
-  ResultWindow()->Hide();
+  flow.ResultWindow()->Hide();
 
   runtime().Service<engine::SceneLoader>().OpenScene("Battle");
   Frames(1);

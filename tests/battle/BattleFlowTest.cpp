@@ -6,22 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "BattleFlowFixture.h"
 #include "lobby/JumpManager.h"
 #include "ship/BoatManager.h"
+#include "tests/battle/BattleParts.h"
 
 namespace battle_test {
 namespace {
 
 using ::testing::ElementsAre;
 
-class BattleFlowIntegrationTest : public BattleFlowTest {
+class BattleFlowIntegrationTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   BattleFlowIntegrationTest() {
-    Own(10001);
-    Seat({10001});
+    crew.Own(10001);
+    crew.Seat({10001});
   }
-  ~BattleFlowIntegrationTest() override { tv::JumpManager::jumpCrewHook = {}; }
 
   tv::DataBattleParam Request(int32_t enemyId) {
     tv::DataBattleParam param;
@@ -44,16 +49,16 @@ TEST_F(BattleFlowIntegrationTest, ABattlePlaysToItsEndAndReturnsToTheLobbyWithOn
   tv::JumpManager::jumpCrewHook = [this](tv::JumpManager::GuideAction) {
     order_.push_back("jump:" + runtime().ActiveScene().Name());
   };
-  LoadWindow()->ShowWindow(Request(2001));
-  ASSERT_TRUE(RunUntil([this] { return Manager() && Manager()->isReady; }));
+  flow.LoadWindow()->ShowWindow(Request(2001));
+  ASSERT_TRUE(world.RunUntil([this] { return flow.Manager() && flow.Manager()->isReady; }));
   EXPECT_EQ(runtime().ActiveScene().Name(), "Battle");
-  EXPECT_EQ(Manager()->dataBattle.sceneName, "battlescene1");
-  ASSERT_TRUE(RunUntil([this] { return ResultShown(); }));
+  EXPECT_EQ(flow.Manager()->dataBattle.sceneName, "battlescene1");
+  ASSERT_TRUE(world.RunUntil([this] { return flow.ResultShown(); }));
   EXPECT_EQ(tv::UIBattleWindow::curTimeScale, 1);
 
-  UseFixtureRoot();
-  ResultWindow()->OnClickCrew();
-  ASSERT_TRUE(RunUntil([this] { return !order_.empty() && order_.size() == 2; }, 200));
+  flow.UseFixtureRoot();
+  flow.ResultWindow()->OnClickCrew();
+  ASSERT_TRUE(world.RunUntil([this] { return !order_.empty() && order_.size() == 2; }, 200));
   EXPECT_THAT(order_, ElementsAre("callback:Lobby", "jump:Lobby"));
   ASSERT_EQ(results_.size(), 1u);
   EXPECT_TRUE(results_[0].isHaveJump);

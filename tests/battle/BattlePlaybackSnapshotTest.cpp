@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "BattleFlowFixture.h"
 #include "framework/UtilString.h"
+#include "tests/battle/BattleParts.h"
 
 namespace battle_test {
 namespace {
@@ -39,17 +39,31 @@ Counts HudBuffs(const tv::DataUIFighter& fighter) {
   return out;
 }
 
-class BattlePlaybackSnapshotTest : public BattleFlowTest {
+class BattlePlaybackSnapshotTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   BattlePlaybackSnapshotTest() {
     // Every active effect, a strike back and a rebound on two sides of two monsters each.
-    Fill(tables_->monsterList,
-         "monsterId\troleName\tintroduction\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\t"
-         "modelName\tmonsterType\tprefabName\n"
-         "50001\ta\t\t\t30\t900\t2010|2014|2012\t1\tseaimp\t1\tmonster_seaimp\n"
-         "50002\tb\t\t\t30\t900\t2011|2019|2013\t1\tshark\t1\tmonster_shark\n"
-         "50003\tc\t\t\t30\t900\t2015|2020|2012\t1\tseaimp\t1\tmonster_seaimp\n"
-         "50004\td\t\t\t30\t900\t2016|2019|2013\t1\tshark\t1\tmonster_shark\n");
+    // clang-format off
+    world.Fill(data.tables->monsterList, {
+        {{"monsterId", 50001}, {"roleName", "a"}, {"basicAttackValue", 30}, {"basicHPValue", 900},
+         {"listSkill", "2010|2014|2012"}, {"quality", 1}, {"modelName", "seaimp"}, {"monsterType", 1},
+         {"prefabName", "monster_seaimp"}},
+        {{"monsterId", 50002}, {"roleName", "b"}, {"basicAttackValue", 30}, {"basicHPValue", 900},
+         {"listSkill", "2011|2019|2013"}, {"quality", 1}, {"modelName", "shark"}, {"monsterType", 1},
+         {"prefabName", "monster_shark"}},
+        {{"monsterId", 50003}, {"roleName", "c"}, {"basicAttackValue", 30}, {"basicHPValue", 900},
+         {"listSkill", "2015|2020|2012"}, {"quality", 1}, {"modelName", "seaimp"}, {"monsterType", 1},
+         {"prefabName", "monster_seaimp"}},
+        {{"monsterId", 50004}, {"roleName", "d"}, {"basicAttackValue", 30}, {"basicHPValue", 900},
+         {"listSkill", "2016|2019|2013"}, {"quality", 1}, {"modelName", "shark"}, {"monsterType", 1},
+         {"prefabName", "monster_shark"}}});
+    // clang-format on
   }
 
   tv::DataBattle Compute() {
@@ -85,16 +99,16 @@ TEST_F(BattlePlaybackSnapshotTest, EveryFullyShownHalfRoundLeavesTheHudAtTheReco
 
     runtime().Service<engine::SceneLoader>().OpenScene("Battle");
     Frames(1);
-    Manager()->EnterBattle(record);
-    Manager()->StartActBattle();
+    flow.Manager()->EnterBattle(record);
+    flow.Manager()->StartActBattle();
     size_t checked = 0;
-    int32_t shown = Manager()->dataRound;
-    for (int frame = 0; frame < 40000 && !Manager()->IsResultShown(); ++frame) {
+    int32_t shown = flow.Manager()->dataRound;
+    for (int frame = 0; frame < 40000 && !flow.Manager()->IsResultShown(); ++frame) {
       runtime().Step(0.05);
-      if (!Manager() || Manager()->dataRound == shown) continue;
+      if (!flow.Manager() || flow.Manager()->dataRound == shown) continue;
       if (shown >= 0) {
         const tv::DataRound& done = record.listRound[static_cast<size_t>(shown)];
-        const tv::UIBattleWindow& hud = *Hud();
+        const tv::UIBattleWindow& hud = *flow.Hud();
         EXPECT_EQ(hud.leftFighter.curHP, done.leftFighter_HP)
             << "seed " << seed << " round " << done.roundNum;
         EXPECT_EQ(hud.rightFighter.curHP, done.rightFighter_HP)
@@ -105,11 +119,11 @@ TEST_F(BattlePlaybackSnapshotTest, EveryFullyShownHalfRoundLeavesTheHudAtTheReco
             << "seed " << seed << " round " << done.roundNum << " " << done.right_buff;
         ++checked;
       }
-      shown = Manager()->dataRound;
+      shown = flow.Manager()->dataRound;
     }
-    EXPECT_TRUE(Manager()->IsResultShown());
+    EXPECT_TRUE(flow.Manager()->IsResultShown());
     EXPECT_EQ(checked + 1, record.listRound.size()) << "seed " << seed;
-    ResultWindow()->Hide();
+    flow.ResultWindow()->Hide();
     Frames(1);
   }
   for (const int32_t effect : {10, 11, 14, 15, 16, 19, 20}) EXPECT_TRUE(effects.count(effect)) << effect;

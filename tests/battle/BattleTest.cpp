@@ -40,10 +40,10 @@ size_t EndLogs(const engine::LogCapture& log) {
 }
 
 TEST_F(BattleTest, UndecidedBattleEndsAfterFiftyHalfRoundsForTheRightSide) {
-  Monsters({{50001, 1, 1000, {}}});
+  battle.Monsters({{50001, 1, 1000, {}}});
   Fighter left(Side({50001}));
   Fighter right(Side({50001}));
-  const DataBattle record = Play(left, right, std::vector<double>(100, 99));
+  const DataBattle record = battle.Play(left, right, std::vector<double>(100, 99));
   ASSERT_EQ(record.listRound.size(), 50u);
   for (size_t i = 0; i < 50; ++i) {
     EXPECT_EQ(record.listRound[i].roundNum, 50 - static_cast<int32_t>(i));
@@ -56,11 +56,11 @@ TEST_F(BattleTest, UndecidedBattleEndsAfterFiftyHalfRoundsForTheRightSide) {
 }
 
 TEST_F(BattleTest, SkillCriticalHitWithDamageUpAndDown) {
-  Monsters({{50001, 1000, 10000, {2150, 3070, 3080}}, {50002, 1, 2244, {3090}}});
+  battle.Monsters({{50001, 1000, 10000, {2150, 3070, 3080}}, {50002, 1, 2244, {3090}}});
   Fighter left(Side({50001}));
   Fighter right(Side({50002}));
   // crit, pick, skill roll, dodge
-  const DataBattle record = Play(left, right, {0, 0, 0, 99});
+  const DataBattle record = battle.Play(left, right, {0, 0, 0, 99});
   ASSERT_EQ(record.listRound.size(), 1u);
   const tv::DataAttack& attack = record.listRound[0].attack_fire;
   EXPECT_EQ(attack.damage, 2244);  // round(1500 × 1.7 × 1.1 × 0.8)
@@ -94,12 +94,12 @@ TEST_F(BattleTest, CritAndDodgeChancesAreHeldBetweenFiveAndTheirCaps) {
       // a − b used to wrap to a large chance
       {{{3, -2'000'000'000}, {4, 2'000'000'000}}, {5, 99}, 0, 0},
   };
-  Monsters({{50001, 10, 1, {}}});
+  battle.Monsters({{50001, 10, 1, {}}});
   for (const Case& c : cases) {
-    PortAddition(c.passives);
+    battle.PortAddition(c.passives);
     Fighter left(Side({50001}, EFighterType::Player));
     Fighter right(Side({50001}, EFighterType::Player));
-    const DataBattle record = Play(left, right, c.draws);
+    const DataBattle record = battle.Play(left, right, c.draws);
     EXPECT_EQ(record.listRound[0].attack_fire.isCrit, c.crit) << c.draws[0];
     EXPECT_EQ(record.listRound[0].isDodge, c.dodge) << c.draws[1];
   }
@@ -107,11 +107,11 @@ TEST_F(BattleTest, CritAndDodgeChancesAreHeldBetweenFiveAndTheirCaps) {
 
 // 150 + CritDamage used to wrap to a negative multiplier.
 TEST_F(BattleTest, CriticalMultiplierSaturates) {
-  PortAddition({{7, std::numeric_limits<int32_t>::max()}});
-  Monsters({{50001, 10, 1, {}}});
+  battle.PortAddition({{7, std::numeric_limits<int32_t>::max()}});
+  battle.Monsters({{50001, 10, 1, {}}});
   Fighter left(Side({50001}, EFighterType::Player));
   Fighter right(Side({50001}, EFighterType::Player));
-  const DataBattle record = Play(left, right, {0, 99});
+  const DataBattle record = battle.Play(left, right, {0, 99});
   EXPECT_EQ(record.listRound[0].attack_fire.crit_addAttack, std::numeric_limits<int32_t>::max());
   EXPECT_EQ(record.listRound[0].attack_fire.damage, 214'748'365);  // round(10 × 2147483647 / 100)
   EXPECT_EQ(record.winner, 1);
@@ -125,10 +125,10 @@ TEST_F(BattleTest, TemporarySkillRateBonusScalesTheChance) {
     int32_t fired;
   };
   for (const Case c : {Case{50, 2030, 44, 2030}, Case{50, 2030, 45, 0}, Case{100, 2060, 99, 2060}}) {
-    Monsters({{50001, 10, 10, {c.skill}}, {50002, 10, 1, {}}});
+    battle.Monsters({{50001, 10, 10, {c.skill}}, {50002, 10, 1, {}}});
     Fighter left(Side({50001}, EFighterType::NormalMonster, Rows({{3, c.bonus}})));
     Fighter right(Side({50002}));
-    const DataBattle record = Play(left, right, {99, 0, c.roll, 99});
+    const DataBattle record = battle.Play(left, right, {99, 0, c.roll, 99});
     EXPECT_EQ(record.listRound[0].attack_fire.isSkill, c.fired) << c.roll;
   }
 }
@@ -137,12 +137,12 @@ TEST_F(BattleTest, TemporarySkillRateBonusScalesTheChance) {
 // the skill still fires at 0 percent, which deals 1.
 TEST_F(BattleTest, SkillWithoutEffectObjectsStillFiresForOne) {
   for (const int32_t skill : {2099, 2098}) {
-    Monsters({{50001, 1000, 10, {skill}}, {50002, 10, 1, {}}});
+    battle.Monsters({{50001, 1000, 10, {skill}}, {50002, 10, 1, {}}});
     log().Clear();
     Fighter left(Side({50001}));
     Fighter right(Side({50002}));
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);
-    const DataBattle record = Play(left, right, {99, 0, 0, 99});
+    const DataBattle record = battle.Play(left, right, {99, 0, 0, 99});
     EXPECT_EQ(record.listRound[0].attack_fire.isSkill, skill);
     EXPECT_EQ(record.listRound[0].attack_fire.skill_addAttack, 0);
     EXPECT_EQ(record.listRound[0].attack_fire.damage, 1);
@@ -151,11 +151,11 @@ TEST_F(BattleTest, SkillWithoutEffectObjectsStillFiresForOne) {
 }
 
 TEST_F(BattleTest, ReboundKillsTheAttackerInItsOwnHalfRound) {
-  Monsters({{50001, 1, 1000, {2013}}, {50002, 100, 5, {}}});
+  battle.Monsters({{50001, 1, 1000, {2013}}, {50002, 100, 5, {}}});
   Fighter left(Side({50001}));
   Fighter right(Side({50002}));
   // 50: crit, dodge; 49: crit, dodge, strike-back pick and roll.
-  const DataBattle record = Play(left, right, {99, 99, 99, 99, 0, 0});
+  const DataBattle record = battle.Play(left, right, {99, 99, 99, 99, 0, 0});
   ASSERT_EQ(record.listRound.size(), 2u);
   const tv::DataRound& round = record.listRound[1];
   EXPECT_EQ(round.isBack, 2);
@@ -171,10 +171,10 @@ TEST_F(BattleTest, ReboundKillsTheAttackerInItsOwnHalfRound) {
 }
 
 TEST_F(BattleTest, ReboundHasNoFloorOfOne) {
-  Monsters({{50001, 4, 1000, {2013}}, {50002, 4, 5, {}}});
+  battle.Monsters({{50001, 4, 1000, {2013}}, {50002, 4, 5, {}}});
   Fighter left(Side({50001}));
   Fighter right(Side({50002}));
-  const DataBattle record = Play(left, right, {99, 99, 99, 99, 0, 0, 99, 99});
+  const DataBattle record = battle.Play(left, right, {99, 99, 99, 99, 0, 0, 99, 99});
   ASSERT_EQ(record.listRound.size(), 3u);
   EXPECT_EQ(record.listRound[1].isBack, 2);
   EXPECT_EQ(record.listRound[1].defend_fire.damage, 0);  // 10 % of 4
@@ -182,12 +182,12 @@ TEST_F(BattleTest, ReboundHasNoFloorOfOne) {
 }
 
 TEST_F(BattleTest, DodgedAttackPassesReboundOverButMayBeCountered) {
-  Monsters({{50001, 10, 15, {}}, {50002, 20, 1000, {2013, 2012}}});
+  battle.Monsters({{50001, 10, 15, {}}, {50002, 20, 1000, {2013, 2012}}});
   Fighter left(Side({50001}));
   Fighter right(Side({50002}));
   // crit, dodge (dodged), two strike-back picks, the counter's roll (the rebound is not rolled), counter
   // crit, attacker's dodge.
-  const DataBattle record = Play(left, right, {99, 0, 0, 0, 0, 99, 99});
+  const DataBattle record = battle.Play(left, right, {99, 0, 0, 0, 0, 99, 99});
   ASSERT_EQ(record.listRound.size(), 1u);
   const tv::DataRound& round = record.listRound[0];
   EXPECT_EQ(round.isDodge, 1);
@@ -203,14 +203,14 @@ TEST_F(BattleTest, DodgedAttackPassesReboundOverButMayBeCountered) {
 }
 
 TEST_F(BattleTest, StunnedSideNeitherDodgesNorAnswersAndSkipsItsHalfRound) {
-  Monsters({{50001, 1, 1000, {2010}}, {50002, 1, 3, {2012}}});
+  battle.Monsters({{50001, 1, 1000, {2010}}, {50002, 1, 3, {2012}}});
   Fighter left(Side({50001}));
   Fighter right(Side({50002}));
   const DataBattle record =
-      Play(left, right,
-           {99, 0, 0, 99, 0, 0, 0,  // 50: crit, pick, roll, dodge, stun roll, answer pick, roll
-            99, 0, 0, 99, 0, 0,     // 48: no dodge; the stun roll fails; answer drawn anyway
-            99, 0, 0, 99, 99});     // 46: dodge, the killing blow's stun roll
+      battle.Play(left, right,
+                  {99, 0, 0, 99, 0, 0, 0,  // 50: crit, pick, roll, dodge, stun roll, answer pick, roll
+                   99, 0, 0, 99, 0, 0,     // 48: no dodge; the stun roll fails; answer drawn anyway
+                   99, 0, 0, 99, 99});     // 46: dodge, the killing blow's stun roll
   ASSERT_EQ(record.listRound.size(), 5u);
   EXPECT_EQ(Text(record.listRound[0].listDefendBuff_add), "10 take1 reason0 value0 add1 dur2");
   EXPECT_EQ(record.listRound[0].isBack, 0);
@@ -229,12 +229,12 @@ TEST_F(BattleTest, StunnedSideNeitherDodgesNorAnswersAndSkipsItsHalfRound) {
 }
 
 TEST_F(BattleTest, OwnBuffsTickAtTheEndOfTheOwnersHalfRound) {
-  Monsters({{50001, 1, 100, {2019, 2015}}, {50002, 1, 2, {}}});
+  battle.Monsters({{50001, 1, 100, {2019, 2015}}, {50002, 1, 2, {}}});
   Fighter left(Side({50001}));
   Fighter right(Side({50002}));
   left.AddHP(-50);
   // 50: crit, two picks (Recover first), Recover's roll, dodge; 49: crit, dodge; 48: the same as 50.
-  const DataBattle record = Play(left, right, {99, 0, 0, 0, 99, 99, 99, 99, 0, 0, 0, 99});
+  const DataBattle record = battle.Play(left, right, {99, 0, 0, 0, 99, 99, 99, 99, 0, 0, 0, 99});
   ASSERT_EQ(record.listRound.size(), 3u);
   EXPECT_EQ(Text(record.listRound[0].attack_fire.listSkillEffectTake), "19 take1 reason0 value10 add1 dur2");
   EXPECT_EQ(record.listRound[0].left_buff, "19,1");  // placed in its own half-round: n − 1 more
@@ -243,8 +243,8 @@ TEST_F(BattleTest, OwnBuffsTickAtTheEndOfTheOwnersHalfRound) {
 }
 
 TEST_F(BattleTest, EmptySidesAreDecidedAfterTheFirstBuffStep) {
-  PortAddition({{2, 500}, {1, 20}});
-  Monsters({{50001, 1, 10, {}}});
+  battle.PortAddition({{2, 500}, {1, 20}});
+  battle.Monsters({{50001, 1, 10, {}}});
   struct Case {
     std::vector<int32_t> left;
     std::vector<int32_t> right;
@@ -253,7 +253,7 @@ TEST_F(BattleTest, EmptySidesAreDecidedAfterTheFirstBuffStep) {
   for (const Case& c : {Case{{}, {}, 1}, Case{{}, {50001}, 2}, Case{{50001}, {}, 1}}) {
     Fighter left(Side(c.left, EFighterType::Player));
     Fighter right(Side(c.right));
-    const DataBattle record = Play(left, right, {});
+    const DataBattle record = battle.Play(left, right, {});
     EXPECT_EQ(record.winner, c.winner);
     ASSERT_EQ(record.listRound.size(), 1u);
     EXPECT_EQ(record.listRound[0].attack_fire.damage, 0);
@@ -277,7 +277,7 @@ TEST_F(BattleTest, RecordJsonHasEveryFieldInOrder) {
       R"("leftHeadPath":"","rightHeadPath":"","leftType":2,"rightType":2,"leftId":[],"rightId":[],)"
       R"("leftFighter_HP":0,"rightFighter_HP":0,"listRound":)" +
       rounds + R"(,"winner":1,"effectNote":""})";
-  EXPECT_EQ(tv::RecordJson::ToJson(Play(left, right, {})), json);
+  EXPECT_EQ(tv::RecordJson::ToJson(battle.Play(left, right, {})), json);
   EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "战斗数据" + json));
 
   tv::DataBattleParam param;
@@ -286,14 +286,14 @@ TEST_F(BattleTest, RecordJsonHasEveryFieldInOrder) {
   param.reward = Rows({{1, 2}});
   param.effectNote = "n";
   param.battleSceneName = "s";
-  const std::string withReward = *tv::RecordJson::ToJson(Play(left, right, {}, param));
+  const std::string withReward = *tv::RecordJson::ToJson(battle.Play(left, right, {}, param));
   EXPECT_TRUE(withReward.starts_with(R"({"enterType":3,"subType":4,"reward":[[1,2]],"sceneName":"s",)"));
   EXPECT_TRUE(withReward.ends_with(R"("winner":1,"effectNote":"n"})"));
 }
 
 TEST_F(BattleTest, OneSeedGivesTheSameBattle) {
-  Monsters({{50001, 40, 800, {2010, 2014, 2011, 2019, 2016, 2013, 3003, 3006}},
-            {50002, 35, 900, {2015, 2020, 2150, 2012, 3004, 3005, 3009}}});
+  battle.Monsters({{50001, 40, 800, {2010, 2014, 2011, 2019, 2016, 2013, 3003, 3006}},
+                   {50002, 35, 900, {2015, 2020, 2150, 2012, 3004, 3005, 3009}}});
   std::string first;
   for (int run = 0; run < 2; ++run) {
     Fighter left(Side({50001}));
@@ -309,8 +309,13 @@ TEST_F(BattleTest, OneSeedGivesTheSameBattle) {
   EXPECT_NE(first.find(R"("buffType":14)"), std::string::npos);
 }
 
-class BattleDumpTest : public BattleTest {
+class BattleDumpTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+
   BattleDumpTest() {
     folder_ = std::filesystem::temp_directory_path() /
               ("battle_dump_" + std::to_string(::getpid()) + "_" +
@@ -319,7 +324,7 @@ class BattleDumpTest : public BattleTest {
     const char* old = std::getenv("TESSILY_DATA_DIR");
     if (old) oldDataDir_ = old;
     setenv("TESSILY_DATA_DIR", folder_.c_str(), 1);
-    utc().SetUnixSeconds(1'714'745'109);  // Friday 2024-05-03 14:05:09 (zone offset 0)
+    world.utc().SetUnixSeconds(1'714'745'109);  // Friday 2024-05-03 14:05:09 (zone offset 0)
   }
   ~BattleDumpTest() override {
     if (oldDataDir_)
@@ -331,7 +336,7 @@ class BattleDumpTest : public BattleTest {
   std::string PlayEmpty() {
     Fighter left(Side({}));
     Fighter right(Side({}));
-    return *tv::RecordJson::ToJson(Play(left, right, {}));
+    return *tv::RecordJson::ToJson(battle.Play(left, right, {}));
   }
   std::filesystem::path folder_;
   std::optional<std::string> oldDataDir_;

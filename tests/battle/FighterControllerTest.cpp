@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "BattleFlowFixture.h"
+#include "tests/battle/BattleParts.h"
 
 namespace battle_test {
 namespace {
 
-class FighterControllerTest : public BattleFlowTest {
+class FighterControllerTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   FighterControllerTest() {
     runtime().Service<engine::SceneLoader>().OpenScene("Battle");
     Frames(1);
@@ -49,19 +55,19 @@ TEST_F(FighterControllerTest, TheBackgroundIsTheRecordsSceneFirstAtDepth100Scale
     EXPECT_EQ(scale.z, 0);
   }
   record_.sceneName = "";
-  Manager()->EnterBattle(record_);
-  engine::Transform* first = Manager()->GetTransform().GetChild(0);
+  flow.Manager()->EnterBattle(record_);
+  engine::Transform* first = flow.Manager()->GetTransform().GetChild(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->GetObject().Name(), "battlescene0");
   ExpectNear(first->LocalPosition(), {0, 0, 100}, "position");
   ExpectNear(first->LocalScale(), {11.25f, 22.5f, 0}, "scale");
-  EXPECT_TRUE(Manager()->isReady);
-  EXPECT_TRUE(Hud()->IsVisible());
+  EXPECT_TRUE(flow.Manager()->isReady);
+  EXPECT_TRUE(flow.Hud()->IsVisible());
 }
 
 TEST_F(FighterControllerTest, MembersStandByColumnAndLineWithTheSidesReachAndScale) {
-  Manager()->EnterBattle(record_);
-  const tv::FighterController* left = Manager()->Group(true);
+  flow.Manager()->EnterBattle(record_);
+  const tv::FighterController* left = flow.Manager()->Group(true);
   ASSERT_EQ(left->listRoleMode.size(), 3u);
   // Three members in columns (1, 2) at model scale 0.95: offsets (0.5, −0.5).
   ExpectNear(left->listRoleMode[0]->GetTransform().LocalPosition(), {-1.025f, -1.5f, 1}, "front, odd column");
@@ -73,15 +79,16 @@ TEST_F(FighterControllerTest, MembersStandByColumnAndLineWithTheSidesReachAndSca
   EXPECT_EQ(left->listRoleMode[0]->GetObject().Layer(), runtime().NameToLayer("Battle"));
   EXPECT_NEAR(left->posXDistance, 1.025f, 1e-5);
   // One normal monster: a single column, offset 0 → reach max(0, 0.2).
-  EXPECT_NEAR(Manager()->Group(false)->posXDistance, 1.3f, 1e-5);
+  EXPECT_NEAR(flow.Manager()->Group(false)->posXDistance, 1.3f, 1e-5);
   EXPECT_NEAR(tv::BattleUtil::fighter_distance_total, 1.025f + 1.3f + 2, 1e-5);
   ExpectNear(tv::BattleUtil::fighter_center_pos, {-1.5f, -1.5f, 0}, "centre");
 
   record_.rightType = 3;
   runtime().Service<engine::SceneLoader>().OpenScene("Battle");
   Frames(1);
-  Manager()->EnterBattle(record_);
-  EXPECT_NEAR(Manager()->Group(false)->posXDistance, 0.5f, 1e-5) << "a boss reaches posXDis × modelScale";
+  flow.Manager()->EnterBattle(record_);
+  EXPECT_NEAR(flow.Manager()->Group(false)->posXDistance, 0.5f, 1e-5)
+      << "a boss reaches posXDis × modelScale";
 }
 
 TEST_F(FighterControllerTest, ABrokenFormationOrFigureLeavesOutOnlyWhatCannotBePlaced) {
@@ -89,13 +96,15 @@ TEST_F(FighterControllerTest, ABrokenFormationOrFigureLeavesOutOnlyWhatCannotBeP
   positions += "5\t1,1,1,1,1\t1\t1.0\n";  // more columns than offsets
   positions += "9\t9\t2\t1.0\n";          // more members in a column than slots
   positions += "2\t1\t3\t1.0\n";          // more members than the columns hold
-  Fill(tables_->battlePositionList, positions);
-  Fill(tables_->monsterList,
-       "monsterId\troleName\tintroduction\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\t"
-       "modelName\tmonsterType\tprefabName\n"
-       "50001\tm\t\t\t1\t1\t\t1\tseaimp\t1\tmonster_seaimp\n"
-       "50003\tm\t\t\t1\t1\t\t1\tghost\t1\tmonster_ghost\n");
-  tv::FighterController* group = Manager()->Group(true);
+  world.Fill(data.tables->battlePositionList, positions);
+  // clang-format off
+  world.Fill(data.tables->monsterList, {
+      {{"monsterId", 50001}, {"roleName", "m"}, {"basicAttackValue", 1}, {"basicHPValue", 1}, {"quality", 1},
+       {"modelName", "seaimp"}, {"monsterType", 1}, {"prefabName", "monster_seaimp"}},
+      {{"monsterId", 50003}, {"roleName", "m"}, {"basicAttackValue", 1}, {"basicHPValue", 1}, {"quality", 1},
+       {"modelName", "ghost"}, {"monsterType", 1}, {"prefabName", "monster_ghost"}}});
+  // clang-format on
+  tv::FighterController* group = flow.Manager()->Group(true);
 
   group->Init({10001, 10001, 10001, 10001, 10001}, true, tv::EFighterType::Player);
   ASSERT_EQ(group->listRoleMode.size(), 5u);
@@ -117,7 +126,7 @@ TEST_F(FighterControllerTest, ABrokenFormationOrFigureLeavesOutOnlyWhatCannotBeP
   EXPECT_TRUE(group->isReady);
   EXPECT_TRUE(LoggedAt(engine::LogLevel::Error, "3 members of type 1"));
 
-  Fill(tables_->battlePositionList, "roleNum\tlistColumn\tuseType\tmodelScale\n3\t1,2\t1\t1.0\n");
+  world.Fill(data.tables->battlePositionList, "roleNum\tlistColumn\tuseType\tmodelScale\n3\t1,2\t1\t1.0\n");
   log().Clear();
   group->Init({50003, 50001, 50003}, true, tv::EFighterType::Player);
   ASSERT_EQ(group->listRoleMode.size(), 1u);
@@ -127,29 +136,29 @@ TEST_F(FighterControllerTest, ABrokenFormationOrFigureLeavesOutOnlyWhatCannotBeP
 
 TEST_F(FighterControllerTest, TheSkillOwnerGlowsAndGrowsUntilItsAttackEndsExceptOnABossSide) {
   record_.leftId = {10001};
-  Manager()->EnterBattle(record_);
-  tv::RoleModel* owner = Manager()->Group(true)->listRoleMode[0].Get();
+  flow.Manager()->EnterBattle(record_);
+  tv::RoleModel* owner = flow.Manager()->Group(true)->listRoleMode[0].Get();
   const engine::Vector3 scale = owner->GetTransform().LocalScale();
-  Manager()->PlayUseSkillTip(true, 10001);
-  EXPECT_TRUE(Manager()->skillTipAnim1->GetObject().IsActiveSelf());
-  EXPECT_EQ(Manager()->skillTipAnim1->GetObject().Parent(), &owner->GetObject());
-  EXPECT_FLOAT_EQ(Manager()->skillTipAnim1->GetTransform().LocalPosition().z, 0.5f);
-  EXPECT_FLOAT_EQ(Manager()->skillTipAnim2->GetTransform().LocalPosition().z, -0.01f);
-  EXPECT_EQ(Manager()->skillTipAnim1->State()->Current(0)->Name(), "chufa");
+  flow.Manager()->PlayUseSkillTip(true, 10001);
+  EXPECT_TRUE(flow.Manager()->skillTipAnim1->GetObject().IsActiveSelf());
+  EXPECT_EQ(flow.Manager()->skillTipAnim1->GetObject().Parent(), &owner->GetObject());
+  EXPECT_FLOAT_EQ(flow.Manager()->skillTipAnim1->GetTransform().LocalPosition().z, 0.5f);
+  EXPECT_FLOAT_EQ(flow.Manager()->skillTipAnim2->GetTransform().LocalPosition().z, -0.01f);
+  EXPECT_EQ(flow.Manager()->skillTipAnim1->State()->Current(0)->Name(), "chufa");
   EXPECT_NEAR(owner->GetTransform().LocalScale().y, scale.y * 1.2f, 1e-5);
-  Manager()->Group(true)->PlayFightAnim(tv::EFighterAnim::Attack, false);
+  flow.Manager()->Group(true)->PlayFightAnim(tv::EFighterAnim::Attack, false);
   Frames(100, 0.01);
   EXPECT_NEAR(owner->GetTransform().LocalScale().y, scale.y, 1e-5);
-  EXPECT_FALSE(Manager()->skillTipAnim1->GetObject().IsActiveSelf());
-  EXPECT_EQ(Manager()->Group(true)->curUseSkillRoleId, 0);
+  EXPECT_FALSE(flow.Manager()->skillTipAnim1->GetObject().IsActiveSelf());
+  EXPECT_EQ(flow.Manager()->Group(true)->curUseSkillRoleId, 0);
 
   record_.leftType = 3;
   runtime().Service<engine::SceneLoader>().OpenScene("Battle");
   Frames(1);
-  Manager()->EnterBattle(record_);
-  Manager()->PlayUseSkillTip(true, 10001);
-  EXPECT_FALSE(Manager()->skillTipAnim1->GetObject().IsActiveSelf());
-  EXPECT_EQ(Manager()->Group(true)->curUseSkillRoleId, 0);
+  flow.Manager()->EnterBattle(record_);
+  flow.Manager()->PlayUseSkillTip(true, 10001);
+  EXPECT_FALSE(flow.Manager()->skillTipAnim1->GetObject().IsActiveSelf());
+  EXPECT_EQ(flow.Manager()->Group(true)->curUseSkillRoleId, 0);
 }
 
 }  // namespace

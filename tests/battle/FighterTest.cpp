@@ -21,7 +21,7 @@ using tv::Fighter;
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 TEST_F(BattleTest, SideKeepsIdOrderSkipsForeignIdsSilentlyAndFilesSkills) {
-  Monsters({{50001, 10, 100, {2010, 2012, 3006, 2016}}, {50002, 20, 200, {2013, 3017}}});
+  battle.Monsters({{50001, 10, 100, {2010, 2012, 3006, 2016}}, {50002, 20, 200, {2013, 3017}}});
   Fighter side(Side({50002, 123, 20000, 50001}));
   EXPECT_EQ(side.GetListRoleId(), (std::vector<int32_t>{50002, 50001}));
   EXPECT_EQ(side.roleCount, 2);
@@ -42,12 +42,12 @@ TEST_F(BattleTest, SideKeepsIdOrderSkipsForeignIdsSilentlyAndFilesSkills) {
 // A member that cannot be built used to end the side's build before its maxima were set (0 HP, lost at
 // once); now it is skipped with one error and the side is built from the rest.
 TEST_F(BattleTest, UnbuildableMembersAreSkippedAndTheRestFight) {
-  Own(10001);
+  crew.Own(10001);
   Fighter player(Side({10005, 10001}, EFighterType::Player));
   EXPECT_EQ(player.GetListRoleId(), (std::vector<int32_t>{10001}));
   EXPECT_GT(player.GetMaxHP(), 0);
   EXPECT_EQ(player.GetHP(), player.GetMaxHP());
-  EXPECT_EQ(player.GetMaxHP(), roster().GetRoleById(10001)->GetHPValue());
+  EXPECT_EQ(player.GetMaxHP(), data.roster().GetRoleById(10001)->GetHPValue());
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "错误 跳过成员 10005：玩家未拥有该船员"));
 
   log().Clear();
@@ -68,14 +68,14 @@ TEST_F(BattleTest, TestBattleBuildsFreshCrewOfItsSide) {
   ASSERT_NE(role, nullptr);
   EXPECT_TRUE(role->isLeft);
   EXPECT_EQ(role->roleLevel, 1);
-  EXPECT_FALSE(roster().HaveRole(10001));
+  EXPECT_FALSE(data.roster().HaveRole(10001));
   EXPECT_EQ(side.GetMaxHP(), role->GetHPValue() + side.listFighter[1]->GetHPValue());
 }
 
 TEST_F(BattleTest, OwnedMemberWithoutCrewRowStaysWithZeroStats) {
-  Own(10001);
-  Fill(tables_->roleList, "roleId\troleName\n10002\tx\n");
-  roster().GetRoleById(10001)->Init();
+  crew.Own(10001);
+  world.Fill(data.tables->roleList, "roleId\troleName\n10002\tx\n");
+  data.roster().GetRoleById(10001)->Init();
   log().Clear();
   Fighter player(Side({10001}, EFighterType::Player));
   EXPECT_EQ(player.GetListRoleId(), (std::vector<int32_t>{10001}));
@@ -83,8 +83,8 @@ TEST_F(BattleTest, OwnedMemberWithoutCrewRowStaysWithZeroStats) {
 }
 
 TEST_F(BattleTest, PlayerBonusesRouteFlatAdditionsAndPassives) {
-  Monsters({{50001, 95, 1001, {3017}}});
-  PortAddition({{2, 500}, {1, 20}, {17, 3}, {10, 7}, {0, 9}, {3, 4}});
+  battle.Monsters({{50001, 95, 1001, {3017}}});
+  battle.PortAddition({{2, 500}, {1, 20}, {17, 3}, {10, 7}, {0, 9}, {3, 4}});
   tv::IntRows temp = Rows({{1, 20}, {2, 25}, {1}, {3, 40}});
   temp->insert(temp->begin() + 3, std::nullopt);
   Fighter player(Side({50001}, EFighterType::Player, temp));
@@ -108,7 +108,7 @@ TEST_F(BattleTest, PlayerBonusesRouteFlatAdditionsAndPassives) {
 }
 
 TEST_F(BattleTest, TempAdditionsRoundHalfAwayFromZero) {
-  Monsters({{50001, 10, 1001, {}}});
+  battle.Monsters({{50001, 10, 1001, {}}});
   Fighter player(Side({50001}, EFighterType::Player, Rows({{1, 20}, {2, 25}})));
   EXPECT_EQ(player.GetMaxHP(), 1201);
   EXPECT_EQ(player.GetMaxAttack(), 13);
@@ -119,7 +119,7 @@ TEST_F(BattleTest, TempAdditionsRoundHalfAwayFromZero) {
 
 // A player side without members used to fight with the collection and port additions alone.
 TEST_F(BattleTest, EmptyPlayerSideGetsNoAdditions) {
-  PortAddition({{2, 500}, {1, 20}});
+  battle.PortAddition({{2, 500}, {1, 20}});
   for (const auto& ids : {std::vector<int32_t>{}, std::vector<int32_t>{10005}}) {
     Fighter player(Side(ids, EFighterType::Player, Rows({{1, 20}})));
     player.UsePassiveSkills();
@@ -131,8 +131,8 @@ TEST_F(BattleTest, EmptyPlayerSideGetsNoAdditions) {
 }
 
 TEST_F(BattleTest, PassivePercentScalesOnlyTheBasicSums) {
-  Monsters({{50001, 95, 1000, {3001, 3002}}});
-  PortAddition({{1, 20}, {2, 500}});
+  battle.Monsters({{50001, 95, 1000, {3001, 3002}}});
+  battle.PortAddition({{1, 20}, {2, 500}});
   Fighter player(Side({50001}, EFighterType::Player));
   player.AddHP(-700);
   player.UsePassiveSkills();
@@ -167,9 +167,9 @@ TEST_F(BattleTest, BuffTextListsEffectAndDuration) {
 
 // Sums and products of 32-bit values used to wrap; they saturate now.
 TEST_F(BattleTest, SideSumsSaturateAtTheInt32Limits) {
-  Monsters(
+  battle.Monsters(
       {{50001, 2'000'000'000, 2'000'000'000, {3001, 3002, 3003}}, {50002, 2'000'000'000, 2'000'000'000, {}}});
-  PortAddition({{2, kMax}, {1, kMax}, {3, kMax}});
+  battle.PortAddition({{2, kMax}, {1, kMax}, {3, kMax}});
   Fighter player(Side({50001, 50002}, EFighterType::Player, Rows({{1, kMax}, {2, kMax}})));
   EXPECT_EQ(player.totalHP_basic, kMax);
   EXPECT_EQ(player.GetMaxHP(), kMax);

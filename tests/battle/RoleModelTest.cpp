@@ -6,16 +6,22 @@
 #include <cmath>
 #include <string>
 
-#include "BattleFlowFixture.h"
 #include "battle/RoleLoaderManager.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonPose.h"
+#include "tests/battle/BattleParts.h"
 
 namespace battle_test {
 namespace {
 
-class RoleModelTest : public BattleFlowTest {
+class RoleModelTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   RoleModelTest() {
     loader_ = runtime().CreateObject("RoleLoader")->AddComponent<tv::RoleLoaderManager>();
     parent_ = runtime().CreateObject("Parent");
@@ -73,11 +79,13 @@ TEST_F(RoleModelTest, AFigureIsMadeUnderItsParentWithItsSkinAndAMonsterOfType2At
 }
 
 TEST_F(RoleModelTest, AMissingSkinIsLoggedAndAMissingTemplateOrRangeGivesNoFigure) {
-  Fill(tables_->monsterList,
-       "monsterId\troleName\tintroduction\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\t"
-       "modelName\tmonsterType\tprefabName\n"
-       "50004\tx\t\t\t1\t1\t\t1\tbogus\t1\tmonster_seaimp\n"
-       "50003\tx\t\t\t1\t1\t\t1\tghost\t1\tmonster_ghost\n");
+  // clang-format off
+  world.Fill(data.tables->monsterList, {
+      {{"monsterId", 50004}, {"roleName", "x"}, {"basicAttackValue", 1}, {"basicHPValue", 1}, {"quality", 1},
+       {"modelName", "bogus"}, {"monsterType", 1}, {"prefabName", "monster_seaimp"}},
+      {{"monsterId", 50003}, {"roleName", "x"}, {"basicAttackValue", 1}, {"basicHPValue", 1}, {"quality", 1},
+       {"modelName", "ghost"}, {"monsterType", 1}, {"prefabName", "monster_ghost"}}});
+  // clang-format on
   tv::RoleModel* model = loader_->LoadRoleModel(50004, &parent_->GetTransform());
   ASSERT_NE(model, nullptr);
   EXPECT_TRUE(LoggedAt(engine::LogLevel::Error, "bogus"));

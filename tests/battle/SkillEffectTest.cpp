@@ -70,7 +70,7 @@ TEST_F(BattleTest, EffectObjectsOnlyForKnownNumbersAndFullLists) {
 }
 
 TEST_F(BattleTest, OnlyActiveAndStrikeBackSkillsCarryEffectObjects) {
-  Monsters({{50001, 10, 100, {2150, 2013, 3006}}});
+  battle.Monsters({{50001, 10, 100, {2150, 2013, 3006}}});
   Fighter side(Side({50001}));
   const auto& active = *side.listActiveSkill.at(0);
   EXPECT_EQ(active.GetAttackPercent(), 150);
@@ -113,7 +113,7 @@ TEST_F(BattleTest, SecondStunChangesNothingOtherBuffsExtend) {
 }
 
 TEST_F(BattleTest, BuffActionsAtTheirStepOnly) {
-  Monsters({{50001, 10, 100, {}}, {50002, 35, 25, {}}});
+  battle.Monsters({{50001, 10, 100, {}}, {50002, 35, 25, {}}});
   Fighter owner(Side({50002}));
   Fighter enemy(Side({50001}));
   auto poison = MakeBuff<tv::Buff_Poison>({100, 15, 2});
@@ -140,18 +140,25 @@ TEST_F(BattleTest, BuffActionsAtTheirStepOnly) {
             "19 take0 reason20 attr0 value0 add0 dur0");
 }
 
-class SkillEffectCase : public BattleTest {
+class SkillEffectCase : public testing_support::WorldTest {
  protected:
-  SkillEffectCase() { Monsters({{50001, 10, 100, {3017}}, {50002, 10, 100, {3018}}, {50003, 10, 100, {}}}); }
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+
+  SkillEffectCase() {
+    battle.Monsters({{50001, 10, 100, {3017}}, {50002, 10, 100, {3018}}, {50003, 10, 100, {}}});
+  }
   std::optional<DataBuffTake> Act(int32_t effect, std::vector<int32_t> parameters, Fighter& owner,
                                   Fighter& enemy, ESkillTakeStep step,
                                   std::initializer_list<double> draws = {}, int32_t damage = 0) {
     const auto made = BaseSkillBuff::CreateSkillEffect(effect, parameters, 1);
     DataAttack attack;
     attack.damage = damage;
-    random_.Force(draws);
-    auto record = made->TakeAttackEffect(owner, enemy, step, attack, random_);
-    EXPECT_EQ(random_.ForcedCount(), 0u);
+    battle.random.Force(draws);
+    auto record = made->TakeAttackEffect(owner, enemy, step, attack, battle.random);
+    EXPECT_EQ(battle.random.ForcedCount(), 0u);
     return record;
   }
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "BattleFlowFixture.h"
 #include "adventure/TrialsConstant.h"
 #include "adventure/TrialsManager.h"
 #include "engine/assets/Sprite.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "lobby/JumpManager.h"
 #include "progression/GiftManager.h"
+#include "tests/battle/BattleParts.h"
 
 namespace battle_test {
 namespace {
@@ -36,8 +36,14 @@ class FakeCondition : public tv::TrialsStarCondition {
   std::string note_;
 };
 
-class UIBattleResultWindowTest : public BattleFlowTest {
+class UIBattleResultWindowTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   UIBattleResultWindowTest() {
     tv::GiftManager::s_triggerGiftHook = [this](int32_t id) { gifts_.push_back(id); };
     tv::EventComponent::instance->Subscribe(
@@ -55,18 +61,11 @@ class UIBattleResultWindowTest : public BattleFlowTest {
       stars.push_back(engine::Sprite::Cut(page, {stars.size() * 16.0f, 0, 16, 16}, {0.5f, 0.5f}));
       stars.back()->SetName(name);
     }
-    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
+    flow.ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
         std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(stars));
-    window_ = ui().GetWindow<tv::UIBattleResultWindow>();
+    window_ = flow.ui().GetWindow<tv::UIBattleResultWindow>();
     window_->Hide();
     log().Clear();
-  }
-  ~UIBattleResultWindowTest() override {
-    tv::GiftManager::s_triggerGiftHook = nullptr;
-    tv::JumpManager::jumpAdventureHook = {};
-    tv::JumpManager::jumpCrewHook = {};
-    tv::JumpManager::jumpPortHook = {};
-    tv::JumpManager::jumpSailingHook = {};
   }
 
   // A record won (winner 1) or lost after `rounds` half-rounds, with `rewards` entries of item 10.
@@ -143,7 +142,7 @@ TEST_F(UIBattleResultWindowTest, AVictoryGrantsAtOnceAndRevealsItsTilesBeforeThe
   for (const Case& c : {Case{5, 0.575}, Case{13, 1.075}, Case{0, 0}}) {
     window_->ShowWindow(Record(1, 3, c.rewards));
     granted += c.rewards;
-    EXPECT_EQ(props().GetPropCount(10), granted) << "granted when the window opens";
+    EXPECT_EQ(data.props().GetPropCount(10), granted) << "granted when the window opens";
     EXPECT_TRUE(window_->objWin->IsActiveSelf());
     EXPECT_FALSE(window_->objLose->IsActiveSelf());
     EXPECT_EQ(ShownTiles().size(), static_cast<size_t>(c.rewards));
@@ -156,7 +155,7 @@ TEST_F(UIBattleResultWindowTest, AVictoryGrantsAtOnceAndRevealsItsTilesBeforeThe
   EXPECT_EQ(window_->listRewardItem.size(), 13u) << "tiles are kept for later battles";
   EXPECT_FLOAT_EQ(window_->listRewardItem[12]->GetTransform().LocalScale().x, 0.95f);
   EXPECT_THAT(Events(), ElementsAre("3,3,1", "3,3,1", "3,3,1"));
-  EXPECT_EQ(user().GetBattleCount(3, 3), 3);
+  EXPECT_EQ(data.user().GetBattleCount(3, 3), 3);
   EXPECT_TRUE(gifts_.empty());
 }
 
@@ -188,13 +187,13 @@ TEST_F(UIBattleResultWindowTest, ARewardIdWithoutAnItemRowStillShowsItsTile) {
   record.reward = std::vector<tv::IntArray>{std::vector<int32_t>{777, 2}, std::vector<int32_t>{10, 1}};
   window_->ShowWindow(record);
   EXPECT_EQ(ShownTiles().size(), 2u);
-  EXPECT_EQ(props().GetPropCount(10), 1);
+  EXPECT_EQ(data.props().GetPropCount(10), 1);
   EXPECT_NEAR(SecondsUntilLeave(), 0.35, 0.006);
 }
 
 TEST_F(UIBattleResultWindowTest, ADefeatGrantsNothingOffersAGiftAndIsStillCounted) {
   window_->ShowWindow(Record(2, 9, 5));
-  EXPECT_EQ(props().GetPropCount(10), 0);
+  EXPECT_EQ(data.props().GetPropCount(10), 0);
   EXPECT_TRUE(ShownTiles().empty());
   EXPECT_THAT(gifts_, ElementsAre(0));
   EXPECT_FALSE(window_->objWin->IsActiveSelf());
@@ -202,8 +201,8 @@ TEST_F(UIBattleResultWindowTest, ADefeatGrantsNothingOffersAGiftAndIsStillCounte
   EXPECT_TRUE(window_->CanLeave());
   EXPECT_EQ(window_->loseAnim->State()->Current(0)->Name(), "appear_lose");
   EXPECT_THAT(Events(), ElementsAre("3,3,2"));
-  EXPECT_EQ(user().GetBattleCount(3, 3), 1);
-  EXPECT_EQ(user().GetBattleWinCount(3, 3), 0);
+  EXPECT_EQ(data.user().GetBattleCount(3, 3), 1);
+  EXPECT_EQ(data.user().GetBattleWinCount(3, 3), 0);
 }
 
 TEST_F(UIBattleResultWindowTest, AWonTrialShowsItsStarConditionsInOrderAndALostOneLeavesThem) {
@@ -230,7 +229,7 @@ TEST_F(UIBattleResultWindowTest, AWonTrialShowsItsStarConditionsInOrderAndALostO
   EXPECT_EQ(window_->starNoteTexts[1]->GetText(), "2回合内获胜");
   EXPECT_EQ(window_->starNoteTexts[0]->GetColor(), tv::TrialsConstant::STAR_TEXT_LIGHT_COLOR);
   EXPECT_EQ(window_->starNoteTexts[1]->GetColor(), tv::TrialsConstant::STAR_TEXT_DARK_COLOR);
-  EXPECT_EQ(props().GetPropCount(10), 5);
+  EXPECT_EQ(data.props().GetPropCount(10), 5);
 
   window_->ShowWindow(Record(1, 3, 0, tv::EEnterBattleType::Dungeon));
   EXPECT_FALSE(window_->objStarList->GetObject().IsActiveSelf());
@@ -258,11 +257,11 @@ TEST_F(UIBattleResultWindowTest, EachJumpButtonMarksTheOutcomeAndRunsItsJumpAfte
   tv::JumpManager::jumpCrewHook = [&order](tv::JumpManager::GuideAction) { order.push_back("crew"); };
   tv::JumpManager::jumpPortHook = [&order](tv::JumpManager::GuideAction) { order.push_back("port"); };
   tv::JumpManager::jumpSailingHook = [&order](tv::JumpManager::GuideAction) { order.push_back("sailing"); };
-  LoadWindow()->battleCallBack = [&order](const tv::BattleResult& result) {
+  flow.LoadWindow()->battleCallBack = [&order](const tv::BattleResult& result) {
     order.push_back(result.isHaveJump ? "callback jumped" : "callback");
   };
-  LoadWindow()->Hide();
-  UseFixtureRoot();
+  flow.LoadWindow()->Hide();
+  flow.UseFixtureRoot();
   const auto buttons = {std::pair{&tv::UIBattleResultWindow::btnAdventure, "adventure"},
                         std::pair{&tv::UIBattleResultWindow::btnCrew, "crew"},
                         std::pair{&tv::UIBattleResultWindow::btnPort, "port"},
@@ -278,11 +277,11 @@ TEST_F(UIBattleResultWindowTest, EachJumpButtonMarksTheOutcomeAndRunsItsJumpAfte
       engine::InputInjector(runtime()).Tap({40, 40});
       Frames(2);
     } else {
-      TapOn(window_->*button);
+      flow.TapOn(window_->*button);
     }
     EXPECT_FALSE(window_->IsVisible());
-    EXPECT_TRUE(LoadWindow()->IsVisible());
-    ASSERT_TRUE(RunUntil([this] { return !LoadWindow()->IsVisible(); }, 200));
+    EXPECT_TRUE(flow.LoadWindow()->IsVisible());
+    ASSERT_TRUE(world.RunUntil([this] { return !flow.LoadWindow()->IsVisible(); }, 200));
     if (*jump)
       EXPECT_THAT(order, ElementsAre("callback jumped", jump));
     else

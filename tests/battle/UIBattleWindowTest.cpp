@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "BattleFlowFixture.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture.h"
+#include "tests/battle/BattleParts.h"
 
 namespace battle_test {
 namespace {
@@ -34,17 +34,23 @@ std::string SpriteOf(const engine::Ref<engine::Image>& image) {
   return image && image->GetSprite() ? image->GetSprite()->Name() : "";
 }
 
-class UIBattleWindowTest : public BattleFlowTest {
+class UIBattleWindowTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  battle_test::Battle& battle = battle_test::AddBattle(world);
+  battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
+
   UIBattleWindowTest() {
-    ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
+    flow.ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
         Atlas("Common_Normal", {"skill05", "skill10", "skill14", "universal_img_role04", "icon_captain_1",
                                 "universal_img_role01", "icon_seaimp_1"});
     runtime().Service<engine::SceneLoader>().OpenScene("Battle");
     Frames(1);
     record_ = OneOnOne();
-    Manager()->EnterBattle(record_);
-    hud_ = Hud();
+    flow.Manager()->EnterBattle(record_);
+    hud_ = flow.Hud();
   }
 
   tv::UITextInfoItem& Item(const std::vector<engine::Ref<tv::UITextInfoItem>>& items, bool left) {
@@ -188,7 +194,7 @@ TEST_F(UIBattleWindowTest, BuffIconsAreMadeExtendedCountedDownAndRemovedWithTheS
   EXPECT_EQ(SpriteOf(hud_->dicRightBuff.at(tv::ESkillEffect::HitRate)->imgBuff), "skill05");
   EXPECT_FALSE(hud_->rightFighter.dicBuffData.contains(tv::ESkillEffect::Bleed));
 
-  Manager()->Group(false)->PlayModelActAnim(tv::EModelActAnim::vertigo, true);
+  flow.Manager()->Group(false)->PlayModelActAnim(tv::EModelActAnim::vertigo, true);
   runtime().Service<engine::AudioManager>().ClearRecords();
   hud_->RoundEndBuff(true);
   EXPECT_EQ(hud_->rightFighter.dicBuffData.at(tv::ESkillEffect::Poison), 5)
@@ -196,7 +202,7 @@ TEST_F(UIBattleWindowTest, BuffIconsAreMadeExtendedCountedDownAndRemovedWithTheS
   hud_->RoundEndBuff(false);
   EXPECT_EQ(poison.txtDuration->GetText(), "4");
   EXPECT_FALSE(hud_->dicRightBuff.contains(tv::ESkillEffect::Vertigo));
-  EXPECT_EQ(Manager()->Group(false)->listRoleMode[0]->Skeleton()->State()->Current(0)->Name(), "idle1");
+  EXPECT_EQ(flow.Manager()->Group(false)->listRoleMode[0]->Skeleton()->State()->Current(0)->Name(), "idle1");
   const auto& records = runtime().Service<engine::AudioManager>().Records();
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records.back().call, engine::AudioCall::StopSound);
@@ -225,7 +231,7 @@ TEST_F(UIBattleWindowTest, TheSpeedButtonTogglesOneAndTwoAndTheChoiceIsAppliedOn
   hud_->spriteAtlas = Atlas("UIBattleWindow", {"fighting_img_accelerate_x1", "fighting_img_accelerate_x2"});
   hud_->RefershTimeScale();
   EXPECT_EQ(SpriteOf(hud_->imgTimeScale), "fighting_img_accelerate_x1");
-  TapOn(hud_->btnTimeScale);
+  flow.TapOn(hud_->btnTimeScale);
   EXPECT_EQ(tv::UIBattleWindow::curTimeScale, 2);
   EXPECT_EQ(runtime().TimeScale(), 2.0f);
   EXPECT_EQ(SpriteOf(hud_->imgTimeScale), "fighting_img_accelerate_x2");
@@ -247,9 +253,9 @@ TEST_F(UIBattleWindowTest, TheStartBannerPlaysAfterAFifthOfASecondAndThenThePlay
   record_.winner = 2;
   runtime().Service<engine::SceneLoader>().OpenScene("Battle");
   Frames(1);
-  Manager()->EnterBattle(record_);
+  flow.Manager()->EnterBattle(record_);
   runtime().Service<engine::AudioManager>().ClearRecords();
-  Manager()->StartBattle();
+  flow.Manager()->StartBattle();
   EXPECT_TRUE(hud_->startAnim->GetObject().IsActiveSelf());
   const auto entry = hud_->startAnim->State()->Current(0);
   ASSERT_NE(entry, nullptr);
@@ -258,7 +264,7 @@ TEST_F(UIBattleWindowTest, TheStartBannerPlaysAfterAFifthOfASecondAndThenThePlay
   EXPECT_FALSE(entry->IsStarted());
   Frames(1, 0.02);
   EXPECT_TRUE(entry->IsStarted());
-  EXPECT_TRUE(Cues().empty());
+  EXPECT_TRUE(flow.Cues().empty());
   Frames(1, 1.2);
   EXPECT_FALSE(hud_->startAnim->GetObject().IsActiveSelf());
   const auto& records = runtime().Service<engine::AudioManager>().Records();

@@ -3,14 +3,19 @@
 
 #include "battle/DataSkillEffect.h"
 #include "crew/BaseMonster.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class BaseMonsterTest : public crew_test::CrewTest {};
+class BaseMonsterTest : public testing_support::WorldTest {
+ protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+};
 
 TEST_F(BaseMonsterTest, SkillsAtLevelOneWithoutConditionsAndNoGrowth) {
   tv::BaseMonster monster;

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleUtil.h"
 #include "battle/DataSkillEffect.h"
 #include "crew/BaseMonster.h"
 #include "crew/BaseRole.h"
 #include "data/PlayerPrefsUtil.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 
 namespace {
 
@@ -18,8 +19,12 @@ using ::testing::IsEmpty;
 using tv::ERoleState;
 using tv::ESkillCondition;
 
-class BaseRoleTest : public crew_test::CrewTest {
+class BaseRoleTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   // A record that is not in the roster, as previews and test battles make them.
   static tv::BaseRole Fresh(int32_t roleId) {
     tv::BaseRole role;
@@ -41,7 +46,7 @@ class BaseRoleTest : public crew_test::CrewTest {
     for (const auto& effect : effects) ids.push_back(effect->skillId);
     return ids;
   }
-  std::string StoredRoster() { return StoredRecord(tv::EGameSaveType::DataCenter_Role); }
+  std::string StoredRoster() { return saves.Stored(tv::EGameSaveType::DataCenter_Role); }
 };
 
 // ---------------------------------------------------------------- making and linking
@@ -64,8 +69,9 @@ TEST_F(BaseRoleTest, InitMakesAFreeMemberAtLevelAndStarOneAndLinksItsRows) {
 }
 
 TEST_F(BaseRoleTest, LinkingSkipsSkillAndTagIdsWithoutRows) {
-  Fill(tables_->roleList, data_test::Table({"roleId\tlistLabel\tbasicAttackValue\tlistSkill\tgrowAttack",
-                                            "10001\t9|6\t100\t1999|1002\t0.1"}));
+  world.Fill(data.tables->roleList,
+             data_test::Table({"roleId\tlistLabel\tbasicAttackValue\tlistSkill\tgrowAttack",
+                               "10001\t9|6\t100\t1999|1002\t0.1"}));
   const tv::BaseRole role = Fresh(10001);
 
   EXPECT_THAT(SkillIds(role.GetListSkillConfig()), ElementsAre(1002));
@@ -153,8 +159,8 @@ TEST_F(BaseRoleTest, ConditionsAgainstTheShipAndTheRoster) {
   EXPECT_TRUE(role.CheckCondition(ESkillCondition::InFormation, P{}));
   EXPECT_TRUE(role.CheckCondition(ESkillCondition::Own, P{}));
 
-  Seat({10002});
-  Own(10002);
+  crew.Seat({10002});
+  crew.Own(10002);
   EXPECT_FALSE(role.CheckCondition(ESkillCondition::InFormation, P{10002, 10003}));
   EXPECT_FALSE(role.CheckCondition(ESkillCondition::Own, P{10002, 10003}));
   // One owned and seated member of tag 5: "more than 1" does not hold, "more than 0" does.
@@ -162,8 +168,8 @@ TEST_F(BaseRoleTest, ConditionsAgainstTheShipAndTheRoster) {
   EXPECT_TRUE(role.CheckCondition(ESkillCondition::OwnTag, P{5, 0}));
   EXPECT_FALSE(role.CheckCondition(ESkillCondition::InFormationTag, P{6, 0}));
 
-  Seat({10003});
-  Own(10003);
+  crew.Seat({10003});
+  crew.Own(10003);
   EXPECT_TRUE(role.CheckCondition(ESkillCondition::InFormation, P{10002, 10003}));
   EXPECT_TRUE(role.CheckCondition(ESkillCondition::Own, P{10002, 10003}));
   EXPECT_TRUE(role.CheckCondition(ESkillCondition::OwnTag, P{5, 1}));
@@ -174,21 +180,21 @@ TEST_F(BaseRoleTest, ConditionsAgainstTheShipAndTheRoster) {
 
 TEST_F(BaseRoleTest, TagConditionIsStrictlyGreater) {
   tv::BaseRole gunner = Fresh(10004);  // skill 1004: more than two seated tag-5 crew
-  Seat({10001, 10002});
+  crew.Seat({10001, 10002});
   EXPECT_THAT(gunner.GetEnableSkill(), IsEmpty());
   EXPECT_THAT(gunner.GetEnableSkillData(), IsEmpty());
 
-  Seat({10003});
+  crew.Seat({10003});
   EXPECT_THAT(gunner.GetEnableSkill(), ElementsAre(1004));
   EXPECT_THAT(EffectIds(gunner.GetEnableSkillData()), ElementsAre(1004));
 }
 
 TEST_F(BaseRoleTest, BondSkillFollowsTheSeatsAtEveryArrangement) {
   tv::BaseRole captain = Fresh(10001);
-  Seat({10002, 10003});
+  crew.Seat({10002, 10003});
   EXPECT_THAT(EffectIds(captain.GetEnableSkillData()), ElementsAre(1001, 1003, 1002));
 
-  boat().RemoveRole(10003);
+  data.boat().RemoveRole(10003);
   EXPECT_THAT(EffectIds(captain.GetEnableSkillData()), ElementsAre(1001, 1002));
   EXPECT_THAT(captain.GetEnableSkill(), ElementsAre(1001, 1002));
 }
@@ -220,7 +226,7 @@ TEST_F(BaseRoleTest, TestBattleMembersJudgeConditionsAgainstTheirOwnSide) {
 
   // The ship does not count in a test battle, and a member without a side has no skill conditions that hold.
   role.isLeft = false;
-  Seat({10002, 10003});
+  crew.Seat({10002, 10003});
   EXPECT_FALSE(role.CheckCondition(ESkillCondition::InFormation, P{10002, 10003}));
   EXPECT_FALSE(role.CheckCondition(ESkillCondition::None, P{}));
   // Skills without conditions stay enabled.
@@ -228,7 +234,7 @@ TEST_F(BaseRoleTest, TestBattleMembersJudgeConditionsAgainstTheirOwnSide) {
 }
 
 TEST_F(BaseRoleTest, SkillsNotListedOrNotLinkedAreDisabledWithEngineWarnings) {
-  Fill(tables_->roleList, data_test::Table({"roleId\tlistSkill", "10001\t1001|1999"}));
+  world.Fill(data.tables->roleList, data_test::Table({"roleId\tlistSkill", "10001\t1001|1999"}));
   const tv::BaseRole role = Fresh(10001);
   log().Clear();
 
@@ -349,46 +355,46 @@ TEST_F(BaseRoleTest, StateSpritesFollowTheFirstSetBit) {
 }
 
 TEST_F(BaseRoleTest, ChangeRoleStateRaisesTheChangeEvenWhenTheWordStays) {
-  tv::BaseRole& role = Own(10001);
+  tv::BaseRole& role = crew.Own(10001);
   role.ChangeRoleState(ERoleState::free);
 
   EXPECT_EQ(role.roleState.roleState, 1);
   EXPECT_FALSE(StoredRoster().empty());
   // No power refresh for a state change.
-  EXPECT_THAT(CrewEvents(), ElementsAre("Role(10001,5,[])"));
+  EXPECT_THAT(crew.CrewEvents(), ElementsAre("Role(10001,5,[])"));
 
   role.ChangeRoleState(ERoleState::formation);
   EXPECT_EQ(role.roleState.roleState, 2);
-  EXPECT_THAT(CrewEvents(), ElementsAre("Role(10001,5,[])"));
+  EXPECT_THAT(crew.CrewEvents(), ElementsAre("Role(10001,5,[])"));
 }
 
 // ---------------------------------------------------------------- growth steps
 TEST_F(BaseRoleTest, LevelUpSetsTheLevelCountsTheGainAndRefreshes) {
-  tv::BaseRole& role = Own(10001);
-  Seat({10001});
+  tv::BaseRole& role = crew.Own(10001);
+  crew.Seat({10001});
   role.LevelUp(5);
 
   EXPECT_EQ(role.roleLevel, 5);
-  EXPECT_EQ(roster().m_levelUpCount, 4);
+  EXPECT_EQ(data.roster().m_levelUpCount, 4);
   EXPECT_FALSE(StoredRoster().empty());
-  EXPECT_THAT(CrewEvents(),
+  EXPECT_THAT(crew.CrewEvents(),
               ElementsAre("Role(10001,0,[4,5])", "Power(0," + std::to_string(role.GetPower()) + ")"));
 }
 
 TEST_F(BaseRoleTest, StarUpGrantsThePointsOfTheStarReached) {
-  tv::BaseRole& role = Own(10001);
+  tv::BaseRole& role = crew.Own(10001);
   role.roleStarLevel = 3;
   role.roleSkillPoint = 0;
   role.StarUp();
 
   EXPECT_EQ(role.roleStarLevel, 4);
   EXPECT_EQ(role.roleSkillPoint, 2);  // star 4's points, not star 3's
-  EXPECT_EQ(roster().m_starUpCount, 1);
-  EXPECT_THAT(CrewEvents(), ElementsAre("Role(10001,1,[1,4])", "Power(0,0)"));
+  EXPECT_EQ(data.roster().m_starUpCount, 1);
+  EXPECT_THAT(crew.CrewEvents(), ElementsAre("Role(10001,1,[1,4])", "Power(0,0)"));
 }
 
 TEST_F(BaseRoleTest, StarUpPastTheTableGrantsNothingAndLogs) {
-  tv::BaseRole& role = Own(10001);
+  tv::BaseRole& role = crew.Own(10001);
   role.roleStarLevel = 5;
   role.roleSkillPoint = 0;
   log().Clear();
@@ -399,25 +405,25 @@ TEST_F(BaseRoleTest, StarUpPastTheTableGrantsNothingAndLogs) {
 }
 
 TEST_F(BaseRoleTest, SkillUpSpendsOnePointOnlyWhenAllowed) {
-  tv::BaseRole& role = Own(10001);
+  tv::BaseRole& role = crew.Own(10001);
   role.SkillUp(1004);  // not stored
   role.dicSkillLevel[1001] = 3;
   role.SkillUp(1001);  // at its maximum
   EXPECT_EQ(role.roleSkillPoint, 1);
-  EXPECT_THAT(CrewEvents(), IsEmpty());
+  EXPECT_THAT(crew.CrewEvents(), IsEmpty());
 
   role.SkillUp(1002);
   EXPECT_EQ(role.roleSkillPoint, 0);
   EXPECT_EQ(role.GetSkillLevel(1002), 2);
-  EXPECT_THAT(CrewEvents(), ElementsAre("Role(10001,2,[])", "Power(0,0)"));
+  EXPECT_THAT(crew.CrewEvents(), ElementsAre("Role(10001,2,[])", "Power(0,0)"));
 
   role.SkillUp(1003);  // no points left
   EXPECT_EQ(role.GetSkillLevel(1003), 1);
-  EXPECT_THAT(CrewEvents(), IsEmpty());
+  EXPECT_THAT(crew.CrewEvents(), IsEmpty());
 }
 
 TEST_F(BaseRoleTest, ReAssignRestoresThePointsOnceAndThenDoesNothing) {
-  tv::BaseRole& role = Own(10001);
+  tv::BaseRole& role = crew.Own(10001);
   role.roleStarLevel = 4;  // total 1 + 1 + 1 + 2
   role.roleSkillPoint = 2;
   role.dicSkillLevel[1001] = 3;
@@ -427,38 +433,38 @@ TEST_F(BaseRoleTest, ReAssignRestoresThePointsOnceAndThenDoesNothing) {
   EXPECT_EQ(role.roleSkillPoint, 5);
   EXPECT_THAT(crew_test::Entries(role.dicSkillLevel),
               ElementsAre(std::pair{1001, 1}, std::pair{1003, 1}, std::pair{1002, 1}));
-  EXPECT_THAT(CrewEvents(), ElementsAre("Role(10001,3,[])", "Power(0,0)"));
+  EXPECT_THAT(crew.CrewEvents(), ElementsAre("Role(10001,3,[])", "Power(0,0)"));
 
   role.ReAssignSkillPoint();
   EXPECT_EQ(role.roleSkillPoint, 5);
-  EXPECT_THAT(CrewEvents(), IsEmpty());
+  EXPECT_THAT(crew.CrewEvents(), IsEmpty());
 }
 
 TEST_F(BaseRoleTest, DebugSettersStayInsideTheTablesAndSendTheirSteps) {
-  tv::BaseRole& role = Own(10001);
+  tv::BaseRole& role = crew.Own(10001);
   for (const int32_t bad : {0, 31}) role.SetLevel(bad);
   for (const int32_t bad : {0, 6}) role.SetStarLevel(bad);
   EXPECT_EQ(role.roleLevel, 1);
   EXPECT_EQ(role.roleStarLevel, 1);
-  EXPECT_THAT(CrewEvents(), IsEmpty());
+  EXPECT_THAT(crew.CrewEvents(), IsEmpty());
 
   role.SetLevel(7);
   EXPECT_EQ(role.roleLevel, 7);
-  EXPECT_EQ(roster().m_levelUpCount, 0);
-  EXPECT_THAT(CrewEvents(), ElementsAre("Role(10001,0,[6,7])", "Power(0,0)"));
+  EXPECT_EQ(data.roster().m_levelUpCount, 0);
+  EXPECT_THAT(crew.CrewEvents(), ElementsAre("Role(10001,0,[6,7])", "Power(0,0)"));
 
   role.roleStarLevel = 2;
   role.roleSkillPoint = 2;
   role.SetStarLevel(4);
   EXPECT_EQ(role.roleStarLevel, 4);
   EXPECT_EQ(role.roleSkillPoint, 5);
-  EXPECT_EQ(roster().m_starUpCount, 0);
-  EXPECT_THAT(CrewEvents(),
+  EXPECT_EQ(data.roster().m_starUpCount, 0);
+  EXPECT_THAT(crew.CrewEvents(),
               ElementsAre("Role(10001,3,[])", "Power(0,0)", "Role(10001,1,[2,4])", "Power(0,0)"));
 }
 
 TEST_F(BaseRoleTest, UpToMaxRaisesEverythingWithoutEventOrSave) {
-  tv::BaseRole& role = Own(10001);
+  tv::BaseRole& role = crew.Own(10001);
   role.UpToMax();
 
   EXPECT_EQ(role.roleLevel, 30);
@@ -466,13 +472,13 @@ TEST_F(BaseRoleTest, UpToMaxRaisesEverythingWithoutEventOrSave) {
   EXPECT_THAT(crew_test::Entries(role.dicSkillLevel),
               ElementsAre(std::pair{1001, 3}, std::pair{1003, 3}, std::pair{1002, 3}));
   EXPECT_EQ(role.roleSkillPoint, 1);
-  EXPECT_THAT(CrewEvents(), IsEmpty());
+  EXPECT_THAT(crew.CrewEvents(), IsEmpty());
   EXPECT_TRUE(StoredRoster().empty());
 }
 
 // ---------------------------------------------------------------- red dot
 TEST_F(BaseRoleTest, RedPointFromTheNewFlagSkillPointsOrAnAffordableStep) {
-  tv::BaseRole& role = Own(10001);
+  tv::BaseRole& role = crew.Own(10001);
   EXPECT_TRUE(role.HaveRedPoint());  // a fresh member has a point to spend
   role.roleSkillPoint = 0;
   EXPECT_FALSE(role.HaveRedPoint());
@@ -481,15 +487,15 @@ TEST_F(BaseRoleTest, RedPointFromTheNewFlagSkillPointsOrAnAffordableStep) {
   EXPECT_TRUE(role.HaveRedPoint());
   tv::PlayerPrefsUtil::SetBool(tv::PlayerPrefsUtil::RoleNewRedPoint, 10001, false);
 
-  Give(1, 100);  // the price of level 1 -> 2
+  crew.Give(1, 100);  // the price of level 1 -> 2
   EXPECT_TRUE(role.CanLevelUp());
   EXPECT_FALSE(role.CanStarUp());
   EXPECT_TRUE(role.HaveRedPoint());
 
   role.roleLevel = 20;  // the captain's cap
   EXPECT_FALSE(role.HaveRedPoint());
-  Give(20001, 30);
-  Give(1, 4900);
+  crew.Give(20001, 30);
+  crew.Give(1, 4900);
   EXPECT_TRUE(role.CanStarUp());
   EXPECT_TRUE(role.HaveRedPoint());
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "CrewScreensFixture.h"
 #include "crew/RoleCollectManager.h"
 #include "crew/RoleCollectSave.h"
 #include "crew/RoleSortCamparator.h"
@@ -17,10 +16,14 @@
 #include "data/RoleBindingSkill.h"
 #include "framework/Util.h"
 #include "ship/UITeamEffectWindow.h"
+#include "tests/crew/CrewParts.h"
 
 namespace crew_test {
 namespace {
 
+using crew_test::Click;
+using crew_test::Shown;
+using crew_test::TextOf;
 using ::testing::ElementsAre;
 using Skills = std::vector<std::shared_ptr<const tv::RoleBindingSkill>>;
 
@@ -30,25 +33,31 @@ std::vector<int32_t> Owners(const Skills& skills) {
   return ids;
 }
 
-class CrewBondScreensTest : public CrewScreensTest {
+class CrewBondScreensTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  crew_test::CrewScreens& screens = crew_test::AddCrewScreens(world);
+
   CrewBondScreensTest() {
     // Four owners of one bond skill each: 10011 (quality 1) needs 10012, which is seated; the others need
     // 10019, which never is. 10013 and 10014 are twins but for power.
-    Fill(tables_->skillList,
-         data_test::Table({"skillId\tskillName\ticonName\tmaxLevel\tcondition\tfightingCapacity",
-                           "2001\t同伴\tskill1001\t3\t1;10012\t1,0",
-                           "2002\t远亲\tskill1002\t3\t1;10019\t1,0"}));
-    Fill(tables_->roleList,
-         data_test::Table({"roleId\troleName\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\tmodelName",
-                           "10011\ta\t10\t10\t2001\t1\tcaptain", "10012\tb\t10\t10\t2002\t3\tcook",
-                           "10013\tc\t10\t10\t2002\t3\tsailor", "10014\td\t50\t50\t2002\t3\tgunner",
-                           "10015\te\t10\t99989\t\t2\tpirate", "10016\tf\t1\t0\t\t2\tsnow"}));
+    world.Fill(data.tables->skillList,
+               data_test::Table({"skillId\tskillName\ticonName\tmaxLevel\tcondition\tfightingCapacity",
+                                 "2001\t同伴\tskill1001\t3\t1;10012\t1,0",
+                                 "2002\t远亲\tskill1002\t3\t1;10019\t1,0"}));
+    world.Fill(
+        data.tables->roleList,
+        data_test::Table({"roleId\troleName\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\tmodelName",
+                          "10011\ta\t10\t10\t2001\t1\tcaptain", "10012\tb\t10\t10\t2002\t3\tcook",
+                          "10013\tc\t10\t10\t2002\t3\tsailor", "10014\td\t50\t50\t2002\t3\tgunner",
+                          "10015\te\t10\t99989\t\t2\tpirate", "10016\tf\t1\t0\t\t2\tsnow"}));
   }
   Skills SkillsOf(std::initializer_list<int32_t> roleIds) {
     Skills skills;
     for (const int32_t id : roleIds) {
-      const auto& own = tables_->roleList.GetRoleById(id)->GetBindingSkills();
+      const auto& own = data.tables->roleList.GetRoleById(id)->GetBindingSkills();
       skills.insert(skills.end(), own.begin(), own.end());
     }
     return skills;
@@ -56,8 +65,8 @@ class CrewBondScreensTest : public CrewScreensTest {
 };
 
 TEST_F(CrewBondScreensTest, BondSkillsPutActiveFirstThenOwnerQualityPowerAndId) {
-  for (const int32_t id : {10011, 10012, 10013, 10014}) Own(id);
-  Seat({10012, 10013, 10014, 10011});
+  for (const int32_t id : {10011, 10012, 10013, 10014}) crew.Own(id);
+  crew.Seat({10012, 10013, 10014, 10011});
   const Skills skills = SkillsOf({10013, 10011, 10014, 10012});
   // Only 10011's partner is seated: it leads although its quality is the lowest.
   EXPECT_THAT(Owners(tv::BindingSkillCamparator().Sort(skills)), ElementsAre(10011, 10014, 10012, 10013));
@@ -71,8 +80,8 @@ TEST_F(CrewBondScreensTest, BondSkillsPutActiveFirstThenOwnerQualityPowerAndId) 
 }
 
 TEST_F(CrewBondScreensTest, AnOwnerNotOwnedIsInactiveAndWithoutPower) {
-  Own(10013);
-  Seat({10012, 10013, 10014, 10011});
+  crew.Own(10013);
+  crew.Seat({10012, 10013, 10014, 10011});
   const Skills skills = SkillsOf({10011, 10014, 10013});
   EXPECT_EQ(skills[0]->GetProgress(), 0) << "partner seated, owner not owned";
   // 10013 is owned, so it has power; 10014 (stronger when owned) is not.
@@ -80,43 +89,44 @@ TEST_F(CrewBondScreensTest, AnOwnerNotOwnedIsInactiveAndWithoutPower) {
 }
 
 TEST_F(CrewBondScreensTest, TheShipAnswersSeatsTagsBondSkillsTotalsAndItsDot) {
-  Seat({10012, 19999, 10011});
-  EXPECT_EQ(boat().GetRolesCount(), 3);
-  const Skills skills = boat().GetBindingSKills();
+  crew.Seat({10012, 19999, 10011});
+  EXPECT_EQ(data.boat().GetRolesCount(), 3);
+  const Skills skills = data.boat().GetBindingSKills();
   EXPECT_THAT(Owners(skills), ElementsAre(10012, 10011)) << "a seated id without a row is skipped";
-  EXPECT_EQ(skills[1].get(), tables_->roleList.GetRoleById(10011)->GetBindingSkills()[0].get());
-  boat().dicRoleLabelCount[5] = 2;
-  EXPECT_EQ(boat().GetLableCount(5), 2);
-  EXPECT_EQ(boat().GetLableCount(6), 0);
+  EXPECT_EQ(skills[1].get(), data.tables->roleList.GetRoleById(10011)->GetBindingSkills()[0].get());
+  data.boat().dicRoleLabelCount[5] = 2;
+  EXPECT_EQ(data.boat().GetLableCount(5), 2);
+  EXPECT_EQ(data.boat().GetLableCount(6), 0);
 
-  auto effects = boat().GetTeamEffects();
+  auto effects = data.boat().GetTeamEffects();
   EXPECT_EQ(effects.size(), 2u);
   EXPECT_EQ(effects[tv::ESkillEffect::Attack], 0);
   EXPECT_EQ(effects[tv::ESkillEffect::Hp], 0);
-  EXPECT_FALSE(boat().HaveFormationRedDot()) << "no crew member is free";
-  Own(10013);
-  EXPECT_TRUE(boat().HaveFormationRedDot()) << "a free member and a free seat";
+  EXPECT_FALSE(data.boat().HaveFormationRedDot()) << "no crew member is free";
+  crew.Own(10013);
+  EXPECT_TRUE(data.boat().HaveFormationRedDot()) << "a free member and a free seat";
 }
 
 TEST_F(CrewBondScreensTest, TheTeamEffectWindowShowsTheShipAndRebuildsOnEveryShow) {
-  ASSERT_NO_FATAL_FAILURE(Boot());
-  Fill(tables_->roleTagList,
-       data_test::Table({"tagId\ttagName\tshowColor\ticon", "5\t海盗\t1\t", "6\t厨艺\t2\t", "7\t空\t3\t"}));
+  ASSERT_NO_FATAL_FAILURE(screens.Boot());
+  world.Fill(data.tables->roleTagList, data_test::Table({"tagId\ttagName\tshowColor\ticon", "5\t海盗\t1\t",
+                                                         "6\t厨艺\t2\t", "7\t空\t3\t"}));
   // 10015 fights with a passive damage bonus of 15.
-  Fill(tables_->skillList,
-       data_test::Table(
-           {"skillId\tskillName\tskillType\teffectId1\teff1Attr\tuseRate\tmaxLevel\tfightingCapacity",
-            "2003\t奋战\t2\t8\t1,15\t1,100\t3\t1,0"}));
-  Fill(tables_->roleList,
-       data_test::Table({"roleId\troleName\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\tmodelName",
-                         "10015\te\t10\t99989\t2003\t2\tpirate", "10016\tf\t1\t0\t\t2\tsnow"}));
-  Own(10015);  // power 99999
-  Own(10016);  // power 1
-  Seat({10015});
+  world.Fill(data.tables->skillList,
+             data_test::Table(
+                 {"skillId\tskillName\tskillType\teffectId1\teff1Attr\tuseRate\tmaxLevel\tfightingCapacity",
+                  "2003\t奋战\t2\t8\t1,15\t1,100\t3\t1,0"}));
+  world.Fill(
+      data.tables->roleList,
+      data_test::Table({"roleId\troleName\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\tmodelName",
+                        "10015\te\t10\t99989\t2003\t2\tpirate", "10016\tf\t1\t0\t\t2\tsnow"}));
+  crew.Own(10015);  // power 99999
+  crew.Own(10016);  // power 1
+  crew.Seat({10015});
   // Level 4 seats ten: the captain's and three in each of three rooms.
-  Fill(tables_->boatList, data_test::Table({"boatLevel\troomLevel", "4\t3,3,3"}));
-  boat().m_iBoatLevel = 4;
-  boat().dicRoleLabelCount[5] = 1;
+  world.Fill(data.tables->boatList, data_test::Table({"boatLevel\troomLevel", "4\t3,3,3"}));
+  data.boat().m_iBoatLevel = 4;
+  data.boat().dicRoleLabelCount[5] = 1;
   auto* window = tv::UI::instance->ShowWindow<tv::UITeamEffectWindow>();  // as the power panel opens it
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(TextOf(window->txtBoatLevel), "4");
@@ -139,8 +149,8 @@ TEST_F(CrewBondScreensTest, TheTeamEffectWindowShowsTheShipAndRebuildsOnEverySho
   int backs = 0;
   window->ShowWindow([&backs] { ++backs; });
   EXPECT_EQ(window->lableItems.size(), 3u) << "the counters are made once";
-  Seat({10016});
-  boat().dicRoleLabelCount[6] = 2;
+  crew.Seat({10016});
+  data.boat().dicRoleLabelCount[6] = 2;
   window->Show();
   EXPECT_EQ(TextOf(window->txtRoleCount), "2/10");
   EXPECT_EQ(TextOf(window->txtPower), "100000");
@@ -158,9 +168,9 @@ class BondWindowTest : public CrewBondScreensTest {
 };
 
 TEST_F(BondWindowTest, ListsTheSeatedBondSkillsInOrderWithTheirProgress) {
-  ASSERT_NO_FATAL_FAILURE(Boot());
-  for (const int32_t id : {10011, 10012, 10013}) Own(id).roleLevel = 7;
-  Seat({10013, 10012, 10014, 10011});
+  ASSERT_NO_FATAL_FAILURE(screens.Boot());
+  for (const int32_t id : {10011, 10012, 10013}) crew.Own(id).roleLevel = 7;
+  crew.Seat({10013, 10012, 10014, 10011});
   auto* window = tv::UI::instance->GetWindow<tv::UIBindingSkillWindow>();
   ASSERT_NE(window, nullptr);
   window->ShowWindow({});
@@ -184,18 +194,18 @@ TEST_F(BondWindowTest, ListsTheSeatedBondSkillsInOrderWithTheirProgress) {
   EXPECT_FALSE(Shown(unowned.objLine)) << "the last entry has no separator";
 
   // Fewer skills on the next show: the extra entry hides.
-  boat().RemoveRole(10013);
-  boat().RemoveRole(10012);
-  boat().RemoveRole(10014);
+  data.boat().RemoveRole(10013);
+  data.boat().RemoveRole(10012);
+  data.boat().RemoveRole(10014);
   window->Show();
   EXPECT_TRUE(window->items[0]->GetObject().IsActiveSelf());
   EXPECT_FALSE(window->items[1]->GetObject().IsActiveSelf());
 }
 
 TEST_F(BondWindowTest, TheOwnerAndTheActivatePartComeBackToTheBondWindow) {
-  ASSERT_NO_FATAL_FAILURE(Boot());
-  Own(10011);
-  Seat({10011, 10012});
+  ASSERT_NO_FATAL_FAILURE(screens.Boot());
+  crew.Own(10011);
+  crew.Seat({10011, 10012});
   int closes = 0;
   auto* window = tv::UI::instance->GetWindow<tv::UIBindingSkillWindow>();
   window->ShowWindow([&closes] { ++closes; });
@@ -214,8 +224,9 @@ TEST_F(BondWindowTest, TheOwnerAndTheActivatePartComeBackToTheBondWindow) {
   EXPECT_EQ(closes, 0) << "the window's own back action is kept for its close button";
 
   // 2001 belongs to set 601: the collection window opens on it and comes back here.
-  Fill(tables_->roleCollectList, data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
-                                                   "601\t同伴\t10011|10012\t1,10\t2001\t"}));
+  world.Fill(data.tables->roleCollectList,
+             data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
+                               "601\t同伴\t10011|10012\t1,10\t2001\t"}));
   tv::RoleCollectSave::self.Load();
   Click(window->items[0]->btnActivate);
   Frames(30);

@@ -2,21 +2,26 @@
 #include <gtest/gtest.h>
 
 #include "ship/DataCenterBoat.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 
-class DataCenterBoatTest : public crew_test::CrewTest {};
+class DataCenterBoatTest : public testing_support::WorldTest {
+ protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+};
 
 TEST_F(DataCenterBoatTest, SeatedIdsAnswerTheCrewQueries) {
-  tv::DataCenterBoat& ship = boat();
+  tv::DataCenterBoat& ship = data.boat();
   EXPECT_EQ(ship.GetDataKey(), tv::EGameSaveType::DataCenter_Boat);
   EXPECT_EQ(ship.GetBoatLevel(), 1);
   EXPECT_EQ(ship.GetMaxRoleCount(), 0);
 
-  Seat({10002, 10001});
+  crew.Seat({10002, 10001});
   EXPECT_THAT(ship.GetAllRoleIds(), ElementsAre(10002, 10001));
   EXPECT_TRUE(ship.IsRoleInBoat(10001));
   EXPECT_FALSE(ship.IsRoleInBoat(10003));
@@ -28,8 +33,8 @@ TEST_F(DataCenterBoatTest, SeatedIdsAnswerTheCrewQueries) {
 }
 
 TEST_F(DataCenterBoatTest, TagCountsAreCountedAfreshOverTheSeatedCrew) {
-  tv::DataCenterBoat& ship = boat();
-  Seat({10001, 10002, 10004, 99999});  // tags 5+6, 5, 6; no row
+  tv::DataCenterBoat& ship = data.boat();
+  crew.Seat({10001, 10002, 10004, 99999});  // tags 5+6, 5, 6; no row
   EXPECT_EQ(ship.GetBoatTagCount(5), 2);
   EXPECT_EQ(ship.GetBoatTagCount(6), 2);
   EXPECT_EQ(ship.GetBoatTagCount(7), 0);
@@ -43,21 +48,23 @@ TEST_F(DataCenterBoatTest, TagCountsAreCountedAfreshOverTheSeatedCrew) {
 }
 
 TEST_F(DataCenterBoatTest, AddRoleTakesTheNextFreeSeatOnceAndCountsTheTags) {
-  tv::BaseRole& first = Own(10001);   // tags 5 and 6
-  tv::BaseRole& second = Own(10002);  // tag 5
-  tv::BaseRole& third = Own(10003);
+  tv::BaseRole& first = crew.Own(10001);   // tags 5 and 6
+  tv::BaseRole& second = crew.Own(10002);  // tag 5
+  tv::BaseRole& third = crew.Own(10003);
   first.roleState.SetRoleState(tv::ERoleState::free);
-  boat().AddRole(first, tv::ESeatFormation::Outside);
-  EXPECT_TRUE(boat().GetAllRoleIds().empty()) << "no seat exists before the rooms do";
+  data.boat().AddRole(first, tv::ESeatFormation::Outside);
+  EXPECT_TRUE(data.boat().GetAllRoleIds().empty()) << "no seat exists before the rooms do";
 
-  Fill(tables_->boatList, "boatLevel\troomLevel\n1\t1\n");  // the captain's seat and one more
-  boat().InitData();
-  boat().AddRole(first, tv::ESeatFormation::Outside);
-  boat().AddRole(first, tv::ESeatFormation::Outside);
-  boat().AddRole(second, tv::ESeatFormation::Inside);
-  boat().AddRole(third, tv::ESeatFormation::Outside);
-  EXPECT_THAT(boat().GetAllRoleIds(), ElementsAre(10001, 10002)) << "aboard once; the third finds no seat";
-  EXPECT_THAT(crew_test::Entries(boat().dicRoleLabelCount), ElementsAre(std::pair{5, 2}, std::pair{6, 1}));
+  world.Fill(data.tables->boatList, "boatLevel\troomLevel\n1\t1\n");  // the captain's seat and one more
+  data.boat().InitData();
+  data.boat().AddRole(first, tv::ESeatFormation::Outside);
+  data.boat().AddRole(first, tv::ESeatFormation::Outside);
+  data.boat().AddRole(second, tv::ESeatFormation::Inside);
+  data.boat().AddRole(third, tv::ESeatFormation::Outside);
+  EXPECT_THAT(data.boat().GetAllRoleIds(), ElementsAre(10001, 10002))
+      << "aboard once; the third finds no seat";
+  EXPECT_THAT(crew_test::Entries(data.boat().dicRoleLabelCount),
+              ElementsAre(std::pair{5, 2}, std::pair{6, 1}));
   EXPECT_TRUE(first.roleState.IsInState(tv::ERoleState::formation))
       << "a seat is in the formation, whatever the pose";
   EXPECT_TRUE(second.roleState.IsInState(tv::ERoleState::formation));
@@ -68,14 +75,14 @@ TEST_F(DataCenterBoatTest, AddRoleTakesTheNextFreeSeatOnceAndCountsTheTags) {
 }
 
 TEST_F(DataCenterBoatTest, TotalPowerCountsSeatedOwnedCrewAndAlwaysAnnounces) {
-  const int32_t power = Own(10001).GetPower();
-  Seat({10001, 10002});  // 10002 is not owned
+  const int32_t power = crew.Own(10001).GetPower();
+  crew.Seat({10001, 10002});  // 10002 is not owned
 
-  boat().RefreshTotalPower();
-  EXPECT_EQ(boat().GetTotalPower(), power);
-  boat().RefreshTotalPower();
+  data.boat().RefreshTotalPower();
+  EXPECT_EQ(data.boat().GetTotalPower(), power);
+  data.boat().RefreshTotalPower();
   const std::string p = std::to_string(power);
-  EXPECT_THAT(CrewEvents(), ElementsAre("Power(0," + p + ")", "Power(" + p + "," + p + ")"));
+  EXPECT_THAT(crew.CrewEvents(), ElementsAre("Power(0," + p + ")", "Power(" + p + "," + p + ")"));
 }
 
 TEST_F(DataCenterBoatTest, AnEarlierCopyOfLevelAndTagCountsLoadsWithEmptyRoomsAndAZeroLevelReadsAsOne) {

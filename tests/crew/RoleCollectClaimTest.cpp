@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "CrewFixture.h"
 #include "crew/RegisterRoleCollectTypes.h"
 #include "crew/RoleCollectManager.h"
 #include "crew/RoleCollectSave.h"
+#include "tests/crew/CrewParts.h"
 #include "tests/data/RewardWindowsSupport.h"
 
 namespace crew_test {
@@ -16,14 +16,19 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class RoleCollectClaimTest : public CrewTest {
+class RoleCollectClaimTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   RoleCollectClaimTest() {
     tv::crew::RegisterRoleCollectTypes();
     // Set 501 rewards a crew member not owned yet, set 502 one that its owner already has.
-    Fill(tables_->roleCollectList, data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
-                                                     "501\t海盗团\t10001|10002|10003\t10004,1;1,100\t1003\t",
-                                                     "502\t炮手\t10004\t10001,2;1,50\t1004\t"}));
+    world.Fill(data.tables->roleCollectList,
+               data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
+                                 "501\t海盗团\t10001|10002|10003\t10004,1;1,100\t1003\t",
+                                 "502\t炮手\t10004\t10001,2;1,50\t1004\t"}));
     tv::RoleCollectSave::self.Load();
     reward_windows_test::RewardWindowsRecorder::BootWindowManager(runtime(), data_test::SourceDir());
     Frames(1);
@@ -47,53 +52,53 @@ class RoleCollectClaimTest : public CrewTest {
     tv::FrameworkEntry::Update(0, 0);
     return std::exchange(claims_, {});
   }
-  int64_t Saved() { return saves()->GetGameSaveDataVersion(tv::EGameSaveType::RoleCollect); }
+  int64_t Saved() { return saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::RoleCollect); }
 
   reward_windows_test::RewardWindowsRecorder windows_;
   std::vector<int32_t> claims_;
 };
 
 TEST_F(RoleCollectClaimTest, AClaimGrantsRevealsFliesSavesAndAnnouncesOnce) {
-  Own(10001);
-  Own(10002);
-  Own(10003);
+  crew.Own(10001);
+  crew.Own(10002);
+  crew.Own(10003);
   ASSERT_TRUE(Collect(501).CanClaim());
-  const int32_t gold = user().GetGold();
+  const int32_t gold = data.user().GetGold();
 
   Collect(501).CalimReward();
   EXPECT_TRUE(Collect(501).IsGet());
-  EXPECT_TRUE(roster().HaveRole(10004));
-  ASSERT_FALSE(analytics_->crews.empty());
-  EXPECT_EQ(analytics_->crews.back().propId, 10004);
-  EXPECT_EQ(analytics_->crews.back().source, tv::PropSource::RoleCollect);
-  EXPECT_EQ(user().GetGold(), gold + 100);
+  EXPECT_TRUE(data.roster().HaveRole(10004));
+  ASSERT_FALSE(data.analytics->crews.empty());
+  EXPECT_EQ(data.analytics->crews.back().propId, 10004);
+  EXPECT_EQ(data.analytics->crews.back().source, tv::PropSource::RoleCollect);
+  EXPECT_EQ(data.user().GetGold(), gold + 100);
   EXPECT_EQ(Saved(), 1);
-  EXPECT_NE(StoredRecord(tv::EGameSaveType::RoleCollect).find(R"("501":{"isGet":1})"), std::string::npos);
+  EXPECT_NE(saves.Stored(tv::EGameSaveType::RoleCollect).find(R"("501":{"isGet":1})"), std::string::npos);
   EXPECT_EQ(Claims(), std::vector<int32_t>{501});
   EXPECT_EQ(windows_.Take(), Lines{"Reveal [10004]"});
   ASSERT_TRUE(windows_.CloseReveal());
   EXPECT_EQ(windows_.Take(), Lines{"Fly [10004,1|1,100] 0 (0,0)"});
 
   Collect(501).CalimReward();
-  EXPECT_EQ(user().GetGold(), gold + 100);
+  EXPECT_EQ(data.user().GetGold(), gold + 100);
   EXPECT_EQ(Saved(), 1);
   EXPECT_TRUE(Claims().empty());
   EXPECT_TRUE(windows_.Take().empty());
 }
 
 TEST_F(RoleCollectClaimTest, ARewardMemberAlreadyOwnedArrivesAsFragmentsWithoutAReveal) {
-  Own(10004);
-  Own(10001);
+  crew.Own(10004);
+  crew.Own(10001);
   Collect(502).CalimReward();
-  EXPECT_EQ(props().GetPropCount(20001), 2);
+  EXPECT_EQ(data.props().GetPropCount(20001), 2);
   EXPECT_EQ(windows_.Take(), Lines{"Fly [20001,2|1,50] 0 (0,0)"});
 }
 
 TEST_F(RoleCollectClaimTest, AnIncompleteSetClaimsNothing) {
-  Own(10001);
+  crew.Own(10001);
   Collect(501).CalimReward();
   EXPECT_FALSE(Collect(501).IsGet());
-  EXPECT_FALSE(roster().HaveRole(10004));
+  EXPECT_FALSE(data.roster().HaveRole(10004));
   EXPECT_EQ(Saved(), 0);
   EXPECT_TRUE(Claims().empty());
   EXPECT_TRUE(windows_.Take().empty());

@@ -4,19 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "CrewFixture.h"
 #include "crew/RegisterRoleCollectTypes.h"
 #include "crew/RoleCollectManager.h"
 #include "crew/RoleCollectSave.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/crew/CrewParts.h"
+#include "tests/data/DataParts.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RegisterRedDotTypes.h"
 
 namespace crew_test {
 namespace {
 
-class RoleCollectManagerTest : public CrewTest {
+class RoleCollectManagerTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   RoleCollectManagerTest() {
     tv::ui::RegisterRedDotTypes();
     tv::crew::RegisterRoleCollectTypes();
@@ -44,7 +48,7 @@ class RoleCollectManagerTest : public CrewTest {
     return {collect->GetCount(), collect->mParentNode->GetCount()};
   }
   void FireRoleEvent(int32_t roleId, tv::RoleInfoEventType type) {
-    tv::EventComponent::instance->Fire(&roster(), tv::RoleInfoChangeEventArgs::Create(roleId, type, {}));
+    tv::EventComponent::instance->Fire(&data.roster(), tv::RoleInfoChangeEventArgs::Create(roleId, type, {}));
     tv::FrameworkEntry::Update(0, 0);
   }
 
@@ -54,12 +58,12 @@ class RoleCollectManagerTest : public CrewTest {
 TEST_F(RoleCollectManagerTest, ProgressCountsOwnedListingsAndClaimNeedsAllOfThem) {
   EXPECT_EQ(Collect(501).GetTarget(), 3);
   EXPECT_EQ(Collect(501).GetProgress(), 0);
-  Own(10001);
-  Own(10002);
+  crew.Own(10001);
+  crew.Own(10002);
   EXPECT_EQ(Collect(501).GetProgress(), 2);
   EXPECT_FALSE(Collect(501).IsFinish());
   EXPECT_FALSE(Collect(501).CanClaim());
-  Own(10003);
+  crew.Own(10003);
   EXPECT_TRUE(Collect(501).IsFinish());
   EXPECT_TRUE(Collect(501).CanClaim());
   EXPECT_FALSE(Collect(501).IsGet());
@@ -69,8 +73,9 @@ TEST_F(RoleCollectManagerTest, ProgressCountsOwnedListingsAndClaimNeedsAllOfThem
   EXPECT_TRUE(Collect(501).IsFinish());
 
   // An id listed twice counts twice.
-  Fill(tables_->roleCollectList, data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
-                                                   "601\tpair\t10002|10002\t1,10\t1002\t"}));
+  world.Fill(data.tables->roleCollectList,
+             data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
+                               "601\tpair\t10002|10002\t1,10\t1002\t"}));
   tv::RoleCollectSave::self.Load();
   EXPECT_EQ(Collect(601).GetProgress(), 2);
   EXPECT_EQ(Collect(601).GetTarget(), 2);
@@ -79,29 +84,29 @@ TEST_F(RoleCollectManagerTest, ProgressCountsOwnedListingsAndClaimNeedsAllOfThem
 
 TEST_F(RoleCollectManagerTest, ActivatedSkillsAreThoseOfCompleteSetsClaimedOrNot) {
   EXPECT_TRUE(manager()->GetActivateSkill().empty());
-  Own(10004);
+  crew.Own(10004);
   EXPECT_EQ(manager()->GetActivateSkill(), (std::vector<int32_t>{1004}));
-  for (const int32_t id : {10001, 10002, 10003}) Own(id);
+  for (const int32_t id : {10001, 10002, 10003}) crew.Own(id);
   Collect(501).m_iIsGet = 1;
   EXPECT_EQ(manager()->GetActivateSkill(), (std::vector<int32_t>{1003, 1004}));
 }
 
 TEST_F(RoleCollectManagerTest, GainingTheLastMemberLightsTheSetAndItsParents) {
-  Own(10001);
-  Own(10002);
+  crew.Own(10001);
+  crew.Own(10002);
   Login();
   EXPECT_EQ(Badge(501), 0);
   EXPECT_EQ(Badge(502), 0);
   const auto [collectBefore, crewBefore] = Parents(501);
 
-  roster().AddRole(10003, tv::PropSource::RoleCollect);
+  data.roster().AddRole(10003, tv::PropSource::RoleCollect);
   EXPECT_EQ(Badge(501), 0) << "heard at the next module update";
   tv::FrameworkEntry::Update(0, 0);
   EXPECT_EQ(Badge(501), 1);
   EXPECT_EQ(Parents(501), std::make_pair(collectBefore + 1, crewBefore + 1));
 
   // Only a gain moves the badges.
-  Own(10004);
+  crew.Own(10004);
   FireRoleEvent(10004, tv::RoleInfoEventType::LEVEL_UP);
   EXPECT_EQ(Badge(502), 0);
   FireRoleEvent(10004, tv::RoleInfoEventType::ADD_ROLE);
@@ -118,12 +123,12 @@ TEST_F(RoleCollectManagerTest, GainingTheLastMemberLightsTheSetAndItsParents) {
 }
 
 TEST_F(RoleCollectManagerTest, ACompleteSetCountsAtLoginAndInitKeepsTheFirstChecks) {
-  for (const int32_t id : {10001, 10002, 10003}) Own(id);
+  for (const int32_t id : {10001, 10002, 10003}) crew.Own(id);
   Login();
   EXPECT_EQ(Badge(501), 1);
   EXPECT_EQ(Badge(502), 0);
   manager()->Init();  // again: no second check, no second subscription
-  Own(10004);
+  crew.Own(10004);
   FireRoleEvent(10004, tv::RoleInfoEventType::ADD_ROLE);
   EXPECT_EQ(Badge(502), 1);
   EXPECT_EQ(Parents(502).first, 2);
@@ -133,7 +138,7 @@ TEST_F(RoleCollectManagerTest, ShutdownDropsTheSubscriptions) {
   Login();
   const auto kept = manager();
   tv::FrameworkEntry::RemoveModule(engine::TypeRegistry::Global().Find("RoleCollectManager"));
-  for (const int32_t id : {10001, 10002, 10003}) Own(id);
+  for (const int32_t id : {10001, 10002, 10003}) crew.Own(id);
   FireRoleEvent(10003, tv::RoleInfoEventType::ADD_ROLE);
   EXPECT_EQ(Badge(501), 0);
   EXPECT_EQ(tv::EventComponent::instance->Count(tv::RoleCollectEventArgs::EventId), 0);

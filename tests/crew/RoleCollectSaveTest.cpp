@@ -3,16 +3,20 @@
 #include <memory>
 #include <string>
 
-#include "CrewFixture.h"
 #include "crew/RegisterRoleCollectTypes.h"
 #include "crew/RoleCollectManager.h"
 #include "crew/RoleCollectSave.h"
+#include "tests/crew/CrewParts.h"
 
 namespace crew_test {
 namespace {
 
-class RoleCollectSaveTest : public CrewTest {
+class RoleCollectSaveTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   RoleCollectSaveTest() { tv::crew::RegisterRoleCollectTypes(); }
 
   std::shared_ptr<tv::RoleCollectManager> manager() {
@@ -32,7 +36,7 @@ TEST_F(RoleCollectSaveTest, SavesEverySetInMapOrder) {
   tv::RoleCollectSave::self.Load();
   manager()->GetRoleCollect(502)->m_iIsGet = 1;
   tv::RoleCollectSave::self.Save();
-  EXPECT_EQ(StoredRecord(tv::EGameSaveType::RoleCollect),
+  EXPECT_EQ(saves.Stored(tv::EGameSaveType::RoleCollect),
             R"({"roleCollects":{"501":{"isGet":0},"502":{"isGet":1}}})");
 
   manager()->GetRoleCollect(502)->m_iIsGet = 0;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "CrewFixture.h"
 #include "crew/RedDotCrew.h"
 #include "crew/RoleRedDotManager.h"
 #include "data/PlayerPrefsUtil.h"
+#include "tests/crew/CrewParts.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RegisterRedDotTypes.h"
 
@@ -23,8 +23,12 @@ struct CountListener {
   std::vector<int32_t> counts;
 };
 
-class RoleRedDotManagerTest : public CrewTest {
+class RoleRedDotManagerTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   RoleRedDotManagerTest() {
     tv::ui::RegisterRedDotTypes();
     redDots_ = runtime().CreateObject("RedDot")->AddComponent<tv::RedDotComponent>();
@@ -33,7 +37,7 @@ class RoleRedDotManagerTest : public CrewTest {
   // The login: the roster loads (nothing stored), registering the checks and the handlers, then every
   // check is asked once.
   void Login() {
-    roster().Load();
+    data.roster().Load();
     redDots_->CheckAll();
   }
   std::shared_ptr<tv::RedDotNode> Node(int32_t roleId) {
@@ -43,7 +47,7 @@ class RoleRedDotManagerTest : public CrewTest {
   int32_t CrewTab(int32_t roleId) { return Node(roleId)->mParentNode->GetCount(); }
   // A member that is neither new nor improvable by skills.
   tv::BaseRole& OwnSeen(int32_t roleId) {
-    tv::BaseRole& role = Own(roleId);
+    tv::BaseRole& role = crew.Own(roleId);
     role.roleSkillPoint = 0;
     tv::PlayerPrefsUtil::SetBool(tv::PlayerPrefsUtil::RoleNewRedPoint, roleId, false);
     return role;
@@ -58,16 +62,16 @@ class RoleRedDotManagerTest : public CrewTest {
 
 TEST_F(RoleRedDotManagerTest, BadgeValueOfACrewMember) {
   EXPECT_EQ(tv::RoleRedDotManager::CheckSailingRoleRedDot(10002), 0) << "not owned";
-  roster().AddRole(10002, tv::PropSource::None);
+  data.roster().AddRole(10002, tv::PropSource::None);
   EXPECT_EQ(tv::RoleRedDotManager::CheckSailingRoleRedDot(10002), 1) << "new, not seated";
 
   tv::BaseRole& role = OwnSeen(10003);
-  user().m_iGold = 100;
+  data.user().m_iGold = 100;
   ASSERT_TRUE(role.HaveRedPoint());
   EXPECT_EQ(tv::RoleRedDotManager::CheckSailingRoleRedDot(10003), 0) << "improvable but not seated";
-  Seat({10003});
+  crew.Seat({10003});
   EXPECT_EQ(tv::RoleRedDotManager::CheckSailingRoleRedDot(10003), 1);
-  user().m_iGold = 0;
+  data.user().m_iGold = 0;
   EXPECT_EQ(tv::RoleRedDotManager::CheckSailingRoleRedDot(10003), 0);
 }
 
@@ -75,7 +79,7 @@ TEST_F(RoleRedDotManagerTest, LoadRegistersOneCheckPerCrewRowKeepingTheFirstAndL
   redDots_->AddCheck(tv::RoleRedDotManager::GetPath(10004), tv::RedDotCrew::Create(10001));
   OwnSeen(10004);
   tv::PlayerPrefsUtil::SetBool(tv::PlayerPrefsUtil::RoleNewRedPoint, 10001, true);
-  Own(10001);
+  crew.Own(10001);
   Login();
   for (const int32_t roleId : {10001, 10002, 10003, 10004}) EXPECT_NE(Node(roleId), nullptr) << roleId;
   EXPECT_EQ(Badge(10001), 1);
@@ -86,8 +90,8 @@ TEST_F(RoleRedDotManagerTest, LoadRegistersOneCheckPerCrewRowKeepingTheFirstAndL
 
 TEST_F(RoleRedDotManagerTest, ANewMemberLightsAtOnceAndClearingItsFlagPutsItOut) {
   Login();
-  roster().AddRole(10002, tv::PropSource::None);
-  CrewEvents();
+  data.roster().AddRole(10002, tv::PropSource::None);
+  crew.CrewEvents();
   EXPECT_EQ(Badge(10002), 1);
   EXPECT_EQ(CrewTab(10002), 1);
 
@@ -103,16 +107,16 @@ TEST_F(RoleRedDotManagerTest, ANewMemberLightsAtOnceAndClearingItsFlagPutsItOut)
 
 TEST_F(RoleRedDotManagerTest, GoldForASeatedLevelUpLightsItAndUnseatingPutsItOut) {
   OwnSeen(10003);
-  Seat({10003});
+  crew.Seat({10003});
   Login();
   ASSERT_EQ(Badge(10003), 0);
 
-  user().AddGold(100);
-  CrewEvents();
+  data.user().AddGold(100);
+  crew.CrewEvents();
   EXPECT_EQ(Badge(10003), 1);
   EXPECT_EQ(CrewTab(10003), 1);
 
-  boat().RemoveRole(10003);
+  data.boat().RemoveRole(10003);
   Deliver(tv::BoatRoomChangeEventArgs::Create(0, {10003}, {}));
   EXPECT_EQ(Badge(10003), 0);
   EXPECT_EQ(CrewTab(10003), 0);
@@ -141,38 +145,38 @@ TEST_F(RoleRedDotManagerTest, OnlyEventsThatCanChangeABadgeRefreshThem) {
        false},
   };
   OwnSeen(10003);
-  Seat({10003});
+  crew.Seat({10003});
   Login();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // Affordable now, but nothing told the badge yet.
-    user().m_iGold = 100;
+    data.user().m_iGold = 100;
     Deliver(c.event);
     EXPECT_EQ(Badge(10003), c.refreshes ? 1 : 0);
-    user().m_iGold = 0;
+    data.user().m_iGold = 0;
     tv::RoleRedDotManager::ChangeRedPoint(10003);
   }
 }
 
 TEST_F(RoleRedDotManagerTest, UnregisteredOrDestroyedManagersHearNothing) {
   OwnSeen(10003);
-  Seat({10003});
+  crew.Seat({10003});
   Login();
-  roster().roleRedotManager.UnRegisterEvent();
-  user().AddGold(100);
-  CrewEvents();
+  data.roster().roleRedotManager.UnRegisterEvent();
+  data.user().AddGold(100);
+  crew.CrewEvents();
   EXPECT_EQ(Badge(10003), 0);
 
   // An account change replaces a roster that is still subscribed.
-  roster().roleRedotManager.RegisterEvent();
-  dataCenter_->SetRoleRecord(std::make_shared<tv::DataCenterRole>());
-  user().AddGold(100);
-  CrewEvents();
+  data.roster().roleRedotManager.RegisterEvent();
+  data.dataCenter->SetRoleRecord(std::make_shared<tv::DataCenterRole>());
+  data.user().AddGold(100);
+  crew.CrewEvents();
   EXPECT_EQ(Badge(10003), 0);
 }
 
 TEST_F(RoleRedDotManagerTest, ChangeRedPointOfAPathWithoutANodeDoesNothing) {
-  roster().AddRole(10002, tv::PropSource::None);
+  data.roster().AddRole(10002, tv::PropSource::None);
   tv::RoleRedDotManager::ChangeRedPoint(10002);
   tv::RoleRedDotManager::ChangeRedPoint(15000);
   EXPECT_EQ(Node(10002), nullptr);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "CrewFixture.h"
 #include "crew/DataCenterRole.h"
 #include "crew/RoleSortCamparator.h"
+#include "tests/crew/CrewParts.h"
 
 namespace crew_test {
 namespace {
@@ -26,35 +26,44 @@ std::vector<int32_t> Ids(const tv::DataCenterRole::RoleRows& rows) {
   return ids;
 }
 
-class RoleSortCamparatorTest : public CrewTest {
+class RoleSortCamparatorTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   RoleSortCamparatorTest() {
     // 10011 and 10012 are twins: equal in every field but the id. 10013 is weak but of top quality.
-    Fill(tables_->roleList,
-         "roleId\troleName\tintroduction\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\tgrow"
-         "Attack\t"
-         "growHP\tmodelName\tplayerName\tprefabName\n"
-         "10011\ta\t\t5\t100\t100\t\t2\t1\t1\ta\t\t\n"
-         "10012\tb\t\t5\t100\t100\t\t2\t1\t1\tb\t\t\n"
-         "10013\tc\t\t5\t10\t10\t\t5\t1\t1\tc\t\t\n"
-         "10014\td\t\t5\t100\t100\t\t3\t1\t1\td\t\t\n"
-         "10015\te\t\t5\t100\t100\t\t3\t1\t1\te\t\t\n"
-         "10016\tf\t\t5\t100\t100\t\t2\t1\t1\tf\t\t\n");
+    // clang-format off
+    world.Fill(data.tables->roleList, {
+        {{"roleId", 10011}, {"roleName", "a"}, {"listLabel", "5"}, {"basicAttackValue", 100},
+         {"basicHPValue", 100}, {"quality", 2}, {"growAttack", 1}, {"growHP", 1}, {"modelName", "a"}},
+        {{"roleId", 10012}, {"roleName", "b"}, {"listLabel", "5"}, {"basicAttackValue", 100},
+         {"basicHPValue", 100}, {"quality", 2}, {"growAttack", 1}, {"growHP", 1}, {"modelName", "b"}},
+        {{"roleId", 10013}, {"roleName", "c"}, {"listLabel", "5"}, {"basicAttackValue", 10},
+         {"basicHPValue", 10}, {"quality", 5}, {"growAttack", 1}, {"growHP", 1}, {"modelName", "c"}},
+        {{"roleId", 10014}, {"roleName", "d"}, {"listLabel", "5"}, {"basicAttackValue", 100},
+         {"basicHPValue", 100}, {"quality", 3}, {"growAttack", 1}, {"growHP", 1}, {"modelName", "d"}},
+        {{"roleId", 10015}, {"roleName", "e"}, {"listLabel", "5"}, {"basicAttackValue", 100},
+         {"basicHPValue", 100}, {"quality", 3}, {"growAttack", 1}, {"growHP", 1}, {"modelName", "e"}},
+        {{"roleId", 10016}, {"roleName", "f"}, {"listLabel", "5"}, {"basicAttackValue", 100},
+         {"basicHPValue", 100}, {"quality", 2}, {"growAttack", 1}, {"growHP", 1}, {"modelName", "f"}}});
+    // clang-format on
   }
 };
 
 TEST_F(RoleSortCamparatorTest, EachSortTypeDecidesByItsFieldOrderThenIdAscending) {
-  tv::BaseRole& twinB = Own(10012);
-  tv::BaseRole& twinA = Own(10011);
-  tv::BaseRole& weakTop = Own(10013);
-  tv::BaseRole& starred = Own(10014);
+  tv::BaseRole& twinB = crew.Own(10012);
+  tv::BaseRole& twinA = crew.Own(10011);
+  tv::BaseRole& weakTop = crew.Own(10013);
+  tv::BaseRole& starred = crew.Own(10014);
   starred.roleStarLevel = 2;  // 120 % gives more power than level 2 of the others
-  tv::BaseRole& levelled = Own(10015);
+  tv::BaseRole& levelled = crew.Own(10015);
   levelled.roleLevel = 2;
   weakTop.roleLevel = 3;
   (void)twinA;
   (void)twinB;
-  const tv::DataCenterRole::RoleList roles = roster().listRoles();
+  const tv::DataCenterRole::RoleList roles = data.roster().listRoles();
 
   struct Case {
     ERoleSortType type;
@@ -73,9 +82,9 @@ TEST_F(RoleSortCamparatorTest, EachSortTypeDecidesByItsFieldOrderThenIdAscending
 }
 
 TEST_F(RoleSortCamparatorTest, RowsPutOwnedCrewFirstAndTheRestByQualityThenIdDescending) {
-  Own(10011);
-  Own(10012).roleLevel = 2;
-  const tv::DataCenterRole::RoleRows rows = tables_->roleList.GetRolesByQuality(0);
+  crew.Own(10011);
+  crew.Own(10012).roleLevel = 2;
+  const tv::DataCenterRole::RoleRows rows = data.tables->roleList.GetRolesByQuality(0);
   EXPECT_THAT(Ids(tv::DataCenterRole::GetSortedRoles(rows, ERoleSortType::Level)),
               ElementsAre(10012, 10011, 10013, 10015, 10014, 10016));
   EXPECT_THAT(Ids(rows), ElementsAre(10011, 10012, 10013, 10014, 10015, 10016));

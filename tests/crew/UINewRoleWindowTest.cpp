@@ -4,19 +4,26 @@
 
 #include <string>
 
-#include "CrewScreensFixture.h"
 #include "crew/UINewRoleWindow.h"
+#include "tests/crew/CrewParts.h"
 
 namespace crew_test {
 namespace {
 
-class UINewRoleWindowTest : public CrewScreensTest {
+using crew_test::Click;
+using crew_test::TextOf;
+class UINewRoleWindowTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  crew_test::CrewScreens& screens = crew_test::AddCrewScreens(world);
+
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(screens.Boot());
     window_ = tv::UI::instance->GetWindow<tv::UINewRoleWindow>();
     ASSERT_NE(window_, nullptr);
-    audio().ClearRecords();
+    screens.audio().ClearRecords();
   }
   static std::string Track0(const engine::Ref<engine::UiSkeleton>& skeleton) {
     const auto entry = skeleton && skeleton->State() ? skeleton->State()->Current(0) : nullptr;
@@ -26,8 +33,8 @@ class UINewRoleWindowTest : public CrewScreensTest {
 };
 
 TEST_F(UINewRoleWindowTest, TheCardComesInPartByPartAndTheRisingEndsTheOpening) {
-  Own(10003);
-  Own(10002);
+  crew.Own(10003);
+  crew.Own(10002);
   int closes = 0;
   window_->ShowWindow({{10003, 1}, {10002, 1}}, [&closes] { ++closes; });
   ASSERT_TRUE(window_->IsVisible());
@@ -41,7 +48,7 @@ TEST_F(UINewRoleWindowTest, TheCardComesInPartByPartAndTheRisingEndsTheOpening) 
   EXPECT_EQ(Track0(window_->sgLower), "appear_sr_down");
   EXPECT_EQ(Track0(window_->sgUpper), "appear_sr_up");
   EXPECT_EQ(Track0(window_->sgFigure), "exp_cheer");
-  EXPECT_FLOAT_EQ(audio().CategoryVolume("music"), 0.7f);
+  EXPECT_FLOAT_EQ(screens.audio().CategoryVolume("music"), 0.7f);
 
   Frames(4);  // "baokai" at 0.3 s
   EXPECT_TRUE(window_->objNameBlock->IsActiveSelf());
@@ -67,18 +74,18 @@ TEST_F(UINewRoleWindowTest, TheCardComesInPartByPartAndTheRisingEndsTheOpening) 
   EXPECT_EQ(Track0(window_->sgLower), "appear_r_down");
   Click(window_->btnConfirm);
   EXPECT_EQ(closes, 1);
-  EXPECT_FLOAT_EQ(audio().CategoryVolume("music"), 1.0f);
+  EXPECT_FLOAT_EQ(screens.audio().CategoryVolume("music"), 1.0f);
 }
 
 TEST_F(UINewRoleWindowTest, ACommonMemberHasNoEffectsAndAMissingRowEndsTheReveal) {
-  Own(10004);
+  crew.Own(10004);
   int closes = 0;
   window_->ShowWindow({{10004, 1}, {19999, 1}}, [&closes] { ++closes; });
   EXPECT_EQ(tv::UINewRoleWindow::QualityKey(1), std::string());
   EXPECT_NE(Track0(window_->sgLower).rfind("appear_", 0), 0u);
   Click(window_->btnConfirm);
   EXPECT_EQ(closes, 1);
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "[新角色UI] 角色Id:19999 角色配置不存在"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "[新角色UI] 角色Id:19999 角色配置不存在"));
 }
 
 }  // namespace

@@ -5,34 +5,42 @@
 #include <string>
 #include <vector>
 
-#include "CrewScreensFixture.h"
 #include "crew/RoleCollectManager.h"
 #include "crew/RoleCollectSave.h"
 #include "crew/UIRoleCollectWindow.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/PlayerEventArgs.h"
 #include "framework/Util.h"
+#include "tests/crew/CrewParts.h"
 #include "ui/UILitAlertWindow.h"
 
 namespace crew_test {
 namespace {
 
+using crew_test::Click;
+using crew_test::Shown;
+using crew_test::TextOf;
 using ::testing::ElementsAre;
 
-class UIRoleCollectWindowTest : public CrewScreensTest {
+class UIRoleCollectWindowTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  crew_test::CrewScreens& screens = crew_test::AddCrewScreens(world);
+
   UIRoleCollectWindowTest() {
-    Fill(tables_->roleCollectList,
-         data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
-                           "3\t厨房\t10002\t1,100\t1002\t短",
-                           "5\t海盗团\t10001|10003\t20001,5;10005,1;2,3;1,-1\t1003\t两位船员",
-                           "8\t炮台\t10004|10006|19999\t1,10\t1004\t" + std::string(300, 'd')}));
-    for (const int32_t id : {10001, 10002, 10003, 10004}) Own(id);
+    world.Fill(data.tables->roleCollectList,
+               data_test::Table({"collectId\tcollectName\troles\treward\tskillId\tdesc",
+                                 "3\t厨房\t10002\t1,100\t1002\t短",
+                                 "5\t海盗团\t10001|10003\t20001,5;10005,1;2,3;1,-1\t1003\t两位船员",
+                                 "8\t炮台\t10004|10006|19999\t1,10\t1004\t" + std::string(300, 'd')}));
+    for (const int32_t id : {10001, 10002, 10003, 10004}) crew.Own(id);
     tv::RoleCollectSave::self.Load();
     manager()->GetRoleCollect(3)->m_iIsGet = 1;
   }
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(screens.Boot());
     window_ = tv::UI::instance->GetWindow<tv::UIRoleCollectWindow>();
     ASSERT_NE(window_, nullptr);
   }
@@ -110,7 +118,7 @@ TEST_F(UIRoleCollectWindowTest, MemberCardsGreyTheCrewNotOwnedAndSkipIdsWithoutA
   EXPECT_EQ(cards[1]->greyImages[0]->GetMaterial(), cards[1]->greyMaterial);
   EXPECT_EQ(cards[1]->imgHead->GetSprite()->Name(), "icon_snow_1");
   EXPECT_TRUE(cards.size() == 2 || !cards[2]->GetObject().IsActiveSelf());
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "19999"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "19999"));
 }
 
 TEST_F(UIRoleCollectWindowTest, RewardTilesShowFragmentsHeadsAndClampedQualities) {
@@ -141,12 +149,12 @@ TEST_F(UIRoleCollectWindowTest, ClaimingRedrawsAtOnceButTheOrderWaitsForTheNextS
 
   Click(Item(5).subItem->btnClaim);
   EXPECT_TRUE(manager()->GetRoleCollect(5)->IsGet());
-  Step();
+  screens.Step();
   EXPECT_TRUE(Item(5).subItem->objFinishPanel->IsActiveSelf());
   EXPECT_FALSE(Shown(Item(5).objRedDot));
   EXPECT_THAT(Order(), ElementsAre(5, 8, 3)) << "no re-sort while open";
   Click(Item(5).subItem->btnClaim);  // claimed: nothing more
-  EXPECT_EQ(props().GetPropCount(20001), 5);
+  EXPECT_EQ(data.props().GetPropCount(20001), 5);
 
   window_->Hide();
   Frames(10);
@@ -163,8 +171,8 @@ TEST_F(UIRoleCollectWindowTest, AGainedMemberRedrawsWithoutResortAndHidingStopsL
   window_->ShowWindow({});
   window_->Show();
   EXPECT_EQ(bus.Count(tv::RoleCollectEventArgs::EventId), before + 1) << "subscribed once";
-  roster().AddRole(10006, tv::PropSource::None);
-  Step();
+  data.roster().AddRole(10006, tv::PropSource::None);
+  screens.Step();
   EXPECT_EQ(TextOf(Item(8).txtProgress), "2/3");
   EXPECT_FALSE(Item(8).subItem->roleItems[1]->objMask->IsActiveSelf());
   EXPECT_THAT(Order(), ElementsAre(5, 8, 3));

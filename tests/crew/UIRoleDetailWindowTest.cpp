@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "CrewScreensFixture.h"
 #include "crew/RoleCollectSave.h"
 #include "crew/UIRoleCollectWindow.h"
 #include "crew/UIRoleDetailLevelUpPanel.h"
@@ -16,6 +15,7 @@
 #include "data/PlayerPrefsUtil.h"
 #include "framework/Util.h"
 #include "lobby/UILobbyWindow.h"
+#include "tests/crew/CrewParts.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UIAssets.h"
 #include "ui/UILitAlertItem.h"
@@ -24,21 +24,30 @@
 namespace crew_test {
 namespace {
 
+using crew_test::At;
+using crew_test::Click;
+using crew_test::Shown;
+using crew_test::TextOf;
 using ::testing::ElementsAre;
 
-class UIRoleDetailWindowTest : public CrewScreensTest {
+class UIRoleDetailWindowTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  crew_test::CrewScreens& screens = crew_test::AddCrewScreens(world);
+
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(screens.Boot());
     window_ = tv::UI::instance->GetWindow<tv::UIRoleDetailWindow>();
     ASSERT_NE(window_, nullptr);
-    audio().ClearRecords();
+    screens.audio().ClearRecords();
   }
   tv::UIRoleDetailInfoPanel& info() { return *window_->infoPanel; }
   tv::UIRoleDetailStarUpPanel& star() { return *window_->starPanel; }
   int Played(const std::string& cue) {
     int count = 0;
-    for (const engine::AudioRecord& record : audio().Records())
+    for (const engine::AudioRecord& record : screens.audio().Records())
       if (record.call == engine::AudioCall::PlaySound && record.cue == cue) ++count;
     return count;
   }
@@ -66,7 +75,7 @@ TEST_F(UIRoleDetailWindowTest, ACrewMemberNotOwnedIsPreviewedAtItsMaximumAndNeve
   EXPECT_EQ(preview.roleLevel, 30);
   EXPECT_EQ(preview.roleStarLevel, 5);
   EXPECT_EQ(preview.GetSkillLevel(1001), 3);
-  EXPECT_FALSE(roster().HaveRole(10005));
+  EXPECT_FALSE(data.roster().HaveRole(10005));
   EXPECT_TRUE(info().objMax->IsActiveSelf());
   EXPECT_FALSE(info().objNormal->IsActiveSelf());
   EXPECT_EQ(TextOf(info().txtMax), "当前展示属性为船员满级属性");
@@ -88,7 +97,7 @@ TEST_F(UIRoleDetailWindowTest, ACrewMemberNotOwnedIsPreviewedAtItsMaximumAndNeve
 }
 
 TEST_F(UIRoleDetailWindowTest, TabsTakeTheirLooksAndTheGuideFindsThem) {
-  Own(10002);
+  crew.Own(10002);
   window_->ShowWindow(10002, {});
   for (const char* path : {tv::UIRoleDetailWindow::kGuideInfoTab, tv::UIRoleDetailWindow::kGuideStarTab}) {
     engine::Object* tab = At(window_->GetObject(), path);
@@ -114,7 +123,7 @@ TEST_F(UIRoleDetailWindowTest, TabsTakeTheirLooksAndTheGuideFindsThem) {
 }
 
 TEST_F(UIRoleDetailWindowTest, TheNewFlagShowsOnceAndTheListCardIsRedrawn) {
-  Own(10003);
+  crew.Own(10003);
   tv::PlayerPrefsUtil::SetBool(tv::PlayerPrefsUtil::RoleNewRedPoint, 10003, true);
   auto* list = tv::UI::instance->GetWindow<tv::UIRoleMainWindow>();
   ASSERT_NE(list, nullptr);
@@ -136,8 +145,8 @@ TEST_F(UIRoleDetailWindowTest, TheNewFlagShowsOnceAndTheListCardIsRedrawn) {
 }
 
 TEST_F(UIRoleDetailWindowTest, LevelUpsPassTheCaptainsCapAndPlayTheirEffects) {
-  tv::BaseRole& cook = Own(10002);
-  Give(1, 500);
+  tv::BaseRole& cook = crew.Own(10002);
+  crew.Give(1, 500);
   window_->ShowWindow(10002, {});
   EXPECT_EQ(Sprite(info().imgLevelUp), "universal_btn_bottom04");
   EXPECT_EQ(info().txtLevelUp->GetColor(), tv::Util::HexToColor("4B548F"));
@@ -153,7 +162,7 @@ TEST_F(UIRoleDetailWindowTest, LevelUpsPassTheCaptainsCapAndPlayTheirEffects) {
   EXPECT_EQ(cook.roleLevel, 2);
   EXPECT_TRUE(window_->upEffect->objLevelUp->IsActiveSelf());
   EXPECT_EQ(Played("ui_hero_upgrade"), 1);
-  Step();
+  screens.Step();
   EXPECT_EQ(TextOf(window_->uiRoleDetailItem->txtLevel), "Lv.2");
   EXPECT_TRUE(window_->txtPower->IsCounting()) << "the power counts up to the new value";
   Click(info().btnLevelUp5);
@@ -162,7 +171,7 @@ TEST_F(UIRoleDetailWindowTest, LevelUpsPassTheCaptainsCapAndPlayTheirEffects) {
   Frames(12);
   EXPECT_FALSE(window_->upEffect->objLevelUp->IsActiveSelf()) << "the effect hides when it completes";
 
-  Step();
+  screens.Step();
   EXPECT_EQ(Sprite(info().imgLevelUp), "universal_btn_bottom02");
   EXPECT_EQ(info().txtLevelUp5->GetColor(), tv::Util::HexToColor("4D4D4D"));
   EXPECT_FALSE(info().redDots[0]->IsActiveSelf());
@@ -170,9 +179,9 @@ TEST_F(UIRoleDetailWindowTest, LevelUpsPassTheCaptainsCapAndPlayTheirEffects) {
 }
 
 TEST_F(UIRoleDetailWindowTest, AMemberAtTheCaptainsCapGetsTheTipAndStaysAsItIs) {
-  tv::BaseRole& cook = Own(10002);
+  tv::BaseRole& cook = crew.Own(10002);
   cook.roleLevel = 20;
-  Give(1, 5000);
+  crew.Give(1, 5000);
   window_->ShowWindow(10002, {});
   Click(info().btnLevelUp);
   EXPECT_EQ(cook.roleLevel, 20);
@@ -188,18 +197,18 @@ TEST_F(UIRoleDetailWindowTest, AMemberAtTheCaptainsCapGetsTheTipAndStaysAsItIs) 
   EXPECT_EQ(cook.roleLevel, 20);
 
   // A captain level without a row stops with the tip as well.
-  user().m_iLevel = 99;
+  data.user().m_iLevel = 99;
   Click(info().btnLevelUp);
   EXPECT_EQ(cook.roleLevel, 20);
   EXPECT_TRUE(window_->tipsPanel->GetObject().IsActiveSelf());
 }
 
 TEST_F(UIRoleDetailWindowTest, TheCaptainLineShowsWhenTheCapHoldsTheMemberBack) {
-  Own(10002).roleLevel = 20;
+  crew.Own(10002).roleLevel = 20;
   window_->ShowWindow(10002, {});
   ASSERT_TRUE(info().txtNeed->GetObject().IsActiveSelf());
   EXPECT_EQ(TextOf(info().txtNeed), "需要：船长等级3（开宝箱获得船长经验）");
-  user().m_iLevel = 3;
+  data.user().m_iLevel = 3;
   window_->Show();
   EXPECT_FALSE(info().txtNeed->GetObject().IsActiveSelf());
 }
@@ -208,12 +217,13 @@ class UIRoleDetailStarTest : public UIRoleDetailWindowTest {
  protected:
   void SetUp() override {
     UIRoleDetailWindowTest::SetUp();
-    Own(10002);
-    Own(10003);
-    Give(20002, 12);
-    Give(10, 25);
-    Give(1, 10000);
-    window_->ShowWindow({tables_->roleList.GetRoleById(10002), tables_->roleList.GetRoleById(10003)}, 0, {});
+    crew.Own(10002);
+    crew.Own(10003);
+    crew.Give(20002, 12);
+    crew.Give(10, 25);
+    crew.Give(1, 10000);
+    window_->ShowWindow({data.tables->roleList.GetRoleById(10002), data.tables->roleList.GetRoleById(10003)},
+                        0, {});
     window_->OnClickSelectButton(1);
   }
   tv::UIAlertWindow* Alert() { return tv::UI::instance->FindWindow<tv::UIAlertWindow>(); }
@@ -235,9 +245,9 @@ TEST_F(UIRoleDetailStarTest, AFragmentPriceCountsGeneralItemsAndAsksBeforeUsingT
   EXPECT_EQ(window_->GetRole()->roleStarLevel, 1) << "nothing before the confirmation";
   Alert()->OnClickConfirm();
   Frames(3);  // the dialog's action runs once it has closed
-  EXPECT_EQ(roster().GetRoleById(10002)->roleStarLevel, 2);
-  EXPECT_EQ(props().GetPropCount(20002), 0);
-  EXPECT_EQ(props().GetPropCount(10), 7);
+  EXPECT_EQ(data.roster().GetRoleById(10002)->roleStarLevel, 2);
+  EXPECT_EQ(data.props().GetPropCount(20002), 0);
+  EXPECT_EQ(data.props().GetPropCount(10), 7);
   EXPECT_TRUE(window_->upEffect->objStarUp->IsActiveSelf());
   EXPECT_EQ(Played("ui_hero_upstar"), 1);
   // "move_xing" holds the newest star transparent, "guang" shows it again and plays the glow.
@@ -256,23 +266,23 @@ TEST_F(UIRoleDetailStarTest, AFailedPaymentGrantsNoStarAndTheConfirmActsOnTheMem
   Click(star().btnStarUp);
   ASSERT_NE(Alert(), nullptr);
   // The gold goes before the confirmation: the price can no longer be paid.
-  props().DescProp(1, 10000, 0, tv::PropSource::None);
+  data.props().DescProp(1, 10000, 0, tv::PropSource::None);
   Alert()->OnClickConfirm();
   Frames(3);
-  EXPECT_EQ(roster().GetRoleById(10002)->roleStarLevel, 1);
-  EXPECT_EQ(props().GetPropCount(20002), 12) << "nothing spent";
+  EXPECT_EQ(data.roster().GetRoleById(10002)->roleStarLevel, 1);
+  EXPECT_EQ(data.props().GetPropCount(20002), 12) << "nothing spent";
   EXPECT_FALSE(window_->upEffect->objStarUp->IsActiveSelf());
   EXPECT_EQ(Played("ui_hero_upstar"), 0);
 
-  Give(1, 10000);
-  Step();
+  crew.Give(1, 10000);
+  screens.Step();
   Click(star().btnStarUp);
   window_->OnClickRight();  // another member is shown when the dialog is confirmed
   EXPECT_EQ(window_->GetRole()->Id, 10003);
   Alert()->OnClickConfirm();
   Frames(3);
-  EXPECT_EQ(roster().GetRoleById(10002)->roleStarLevel, 2);
-  EXPECT_EQ(roster().GetRoleById(10003)->roleStarLevel, 1);
+  EXPECT_EQ(data.roster().GetRoleById(10002)->roleStarLevel, 2);
+  EXPECT_EQ(data.roster().GetRoleById(10003)->roleStarLevel, 1);
 }
 
 TEST_F(UIRoleDetailStarTest, ArrowsStepThroughTheListWithoutWrapping) {
@@ -288,7 +298,7 @@ TEST_F(UIRoleDetailStarTest, ArrowsStepThroughTheListWithoutWrapping) {
 }
 
 TEST_F(UIRoleDetailWindowTest, SkillRaisesAreRefusedInOrderAndTallDescriptionsTighten) {
-  tv::BaseRole& coal = Own(10007);
+  tv::BaseRole& coal = crew.Own(10007);
   coal.roleSkillPoint = 0;
   coal.dicSkillLevel[1005] = 1;  // maxLevel 1: at its maximum, and no points either
   window_->ShowWindow(10007, {});
@@ -302,7 +312,7 @@ TEST_F(UIRoleDetailWindowTest, SkillRaisesAreRefusedInOrderAndTallDescriptionsTi
   EXPECT_THAT(Toasts(), ElementsAre("技能点不足，请提升船员星级", "当前技能已经满级"));
   EXPECT_EQ(TextOf(skill.txtName), "长篇");
 
-  tv::BaseRole& cook = Own(10002);
+  tv::BaseRole& cook = crew.Own(10002);
   cook.roleSkillPoint = 1;
   window_->ShowWindow(10002, {});
   tv::UISkillLevelUpItem& short_ = *info().skillItems[0];
@@ -317,7 +327,7 @@ TEST_F(UIRoleDetailWindowTest, SkillRaisesAreRefusedInOrderAndTallDescriptionsTi
 
 TEST_F(UIRoleDetailWindowTest, TheBondIconRoundTripKeepsTheScreenFollowingChanges) {
   tv::RoleCollectSave::self.Load();
-  Own(10001).roleLevel = 1;
+  crew.Own(10001).roleLevel = 1;
   window_->ShowWindow(10001, {});
   ASSERT_GE(info().skillItems.size(), 2u);
   tv::UISkillLevelUpItem& bond = *info().skillItems[1];
@@ -336,14 +346,14 @@ TEST_F(UIRoleDetailWindowTest, TheBondIconRoundTripKeepsTheScreenFollowingChange
 
   // Back on the screen: an item change still redraws the prices and the buttons.
   EXPECT_EQ(Sprite(info().imgLevelUp), "universal_btn_bottom02");
-  Give(1, 500);
-  Step();
+  crew.Give(1, 500);
+  screens.Step();
   EXPECT_EQ(TextOf(info().consumeItems[0]->txtCount), "500/100");
   EXPECT_EQ(Sprite(info().imgLevelUp), "universal_btn_bottom04");
   window_->Hide();
   Frames(10);
-  Give(1, 500);
-  Step();
+  crew.Give(1, 500);
+  screens.Step();
   EXPECT_EQ(TextOf(info().consumeItems[0]->txtCount), "500/100") << "hidden: no longer listening";
 }
 
@@ -374,7 +384,7 @@ TEST_F(UIRoleDetailWindowTest, BadOpeningsAreLoggedAndOpenNothing) {
   log().Clear();
   window_->ShowWindow(tv::UIRoleDetailWindow::RoleRows{}, 0, {});
   EXPECT_FALSE(window_->IsVisible());
-  window_->ShowWindow({tables_->roleList.GetRoleById(10002)}, 1, {});
+  window_->ShowWindow({data.tables->roleList.GetRoleById(10002)}, 1, {});
   EXPECT_FALSE(window_->IsVisible());
   window_->ShowWindow(19999, {});
   EXPECT_FALSE(window_->IsVisible());
@@ -388,7 +398,7 @@ TEST_F(UIRoleDetailWindowTest, TheStandAloneLevelPanelPlacesItsAttributesAsSpeci
   engine::Object* instance = engine::Instantiate(*widget, &window_->GetObject());
   auto* panel = instance->GetComponent<tv::UIRoleDetailLevelUpPanel>();
   ASSERT_NE(panel, nullptr);
-  tv::BaseRole& cook = Own(10002);
+  tv::BaseRole& cook = crew.Own(10002);
   panel->RefreshShow(cook, true);
   EXPECT_FLOAT_EQ(panel->attrBlock->AnchoredPosition().y, 224.8f);
   cook.roleLevel = 30;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "CrewScreensFixture.h"
 #include "crew/RoleCollectSave.h"
 #include "crew/UIRoleCollectWindow.h"
 #include "crew/UIRoleDetailWindow.h"
@@ -17,30 +16,34 @@
 #include "framework/Util.h"
 #include "lobby/JumpManager.h"
 #include "ship/UIFormationWindow.h"
+#include "tests/crew/CrewParts.h"
 #include "ui/RedDotComponent.h"
 
 namespace crew_test {
 namespace {
 
+using crew_test::At;
+using crew_test::Click;
+using crew_test::TextOf;
 using ::testing::ElementsAre;
 
 // Stands in for the adventure screens' rudder window.
 class TestRudderWindow : public tv::UIWindow {};
 
-class UIRoleMainWindowTest : public CrewScreensTest {
+class UIRoleMainWindowTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  crew_test::CrewScreens& screens = crew_test::AddCrewScreens(world);
+
   void SetUp() override {
-    for (const int32_t id : {10001, 10002, 10003, 10004}) Own(id);
-    roster().GetRoleById(10002)->roleLevel = 5;
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    for (const int32_t id : {10001, 10002, 10003, 10004}) crew.Own(id);
+    data.roster().GetRoleById(10002)->roleLevel = 5;
+    ASSERT_NO_FATAL_FAILURE(screens.Boot());
     window_ = tv::UI::instance->GetWindow<tv::UIRoleMainWindow>();
     ASSERT_NE(window_, nullptr);
-    audio().ClearRecords();
-  }
-  void TearDown() override {
-    tv::JumpManager::jumpSailingHook = {};
-    tv::JumpManager::jumpCrewHook = {};
-    tv::UIFormationWindow::showWindowHook = {};
+    screens.audio().ClearRecords();
   }
   std::vector<int32_t> CardIds() {
     std::vector<int32_t> ids;
@@ -55,7 +58,7 @@ class UIRoleMainWindowTest : public CrewScreensTest {
   }
   int Calls(engine::AudioCall call) {
     int count = 0;
-    for (const engine::AudioRecord& record : audio().Records())
+    for (const engine::AudioRecord& record : screens.audio().Records())
       if (record.call == call && record.cue == "ui_hero_list") ++count;
     return count;
   }
@@ -82,7 +85,7 @@ TEST_F(UIRoleMainWindowTest, ShowingBuildsTabZeroOwnedFirstAndTheGuideFindsTheFi
   const size_t pooled = window_->m_UIRoleItems.size();
   window_->OnClickQualityBtn(0);
   EXPECT_EQ(window_->m_UIRoleItems.size(), pooled) << "cards are reused";
-  audio().ClearRecords();
+  screens.audio().ClearRecords();
   window_->OnClickQualityBtn(0);
   EXPECT_EQ(Calls(engine::AudioCall::PlaySound), 0) << "the current tab again does nothing";
   window_->Show();
@@ -116,15 +119,15 @@ TEST_F(UIRoleMainWindowTest, CardsEnterOneAfterAnotherAndTheSoundStopsAfterAbout
   };
   for (const Case& c : {Case{12, 4, 0.65}, Case{12, 40, 1.05}, Case{12, 0, 0.45}}) {
     window_->m_fMaxItemCount = c.perScreen;
-    window_->m_RoleDatas.assign(c.rows, tables_->roleList.GetRoleById(10001));
+    window_->m_RoleDatas.assign(c.rows, data.tables->roleList.GetRoleById(10001));
     EXPECT_NEAR(window_->SoundStopDelay(), c.seconds, 1e-6) << c.rows;
   }
 }
 
 TEST_F(UIRoleMainWindowTest, CardsDrawOwnedMembersInColourAndTheRestGreyed) {
   tv::PlayerPrefsUtil::SetBool(tv::PlayerPrefsUtil::RoleNewRedPoint, 10003, true);
-  roster().GetRoleById(10004)->roleState.SetRoleState(tv::ERoleState::formation);
-  Give(1, 100000);
+  data.roster().GetRoleById(10004)->roleState.SetRoleState(tv::ERoleState::formation);
+  crew.Give(1, 100000);
   window_->ShowWindow({});
   const tv::UIRoleMainItem& cook = Card(10002);
   EXPECT_EQ(TextOf(cook.txtLevel), "Lv.5");
@@ -150,9 +153,9 @@ TEST_F(UIRoleMainWindowTest, CardsDrawOwnedMembersInColourAndTheRestGreyed) {
 TEST_F(UIRoleMainWindowTest, ACrewMemberGainedWhileOpenJoinsTheOwnedWithoutAnEntrance) {
   window_->ShowWindow({});
   Frames(15);
-  audio().ClearRecords();
-  roster().AddRole(10005, tv::PropSource::None);
-  Step();
+  screens.audio().ClearRecords();
+  data.roster().AddRole(10005, tv::PropSource::None);
+  screens.Step();
   EXPECT_THAT(CardIds(), ElementsAre(10001, 10002, 10005, 10003, 10004, 10006, 10007, 10008));
   const tv::UIRoleMainItem& pirate = Card(10005);
   EXPECT_FALSE(pirate.objGrey->IsActiveSelf());
@@ -163,7 +166,7 @@ TEST_F(UIRoleMainWindowTest, ACrewMemberGainedWhileOpenJoinsTheOwnedWithoutAnEnt
 
 TEST_F(UIRoleMainWindowTest, TheDropDownChoosesTheOrder) {
   window_->ShowWindow({});
-  roster().GetRoleById(10001)->roleLevel = 5;  // level with the cook; the captain has more power
+  data.roster().GetRoleById(10001)->roleLevel = 5;  // level with the cook; the captain has more power
   window_->dropdown->SetValue(static_cast<int32_t>(tv::ERoleSortType::Level));
   EXPECT_EQ(window_->mRoleSortType, tv::ERoleSortType::Level);
   EXPECT_THAT(CardIds(), ElementsAre(10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008));
@@ -181,9 +184,9 @@ TEST_F(UIRoleMainWindowTest, RedDotsFollowTheCollectionsAndTheFormation) {
   EXPECT_FALSE(window_->objTeamRedDot->IsActiveSelf());
   redDots.SetRedDotValue("Crew/CrewCollect/Collect_501", 1);
   EXPECT_TRUE(window_->objCollectRedDot->IsActiveSelf());
-  boat().InitData();  // rooms with free seats now, and free crew to offer them
-  tv::EventComponent::instance->Fire(&boat(), std::make_shared<tv::BoatRoomChangeEventArgs>());
-  Step();
+  data.boat().InitData();  // rooms with free seats now, and free crew to offer them
+  tv::EventComponent::instance->Fire(&data.boat(), std::make_shared<tv::BoatRoomChangeEventArgs>());
+  screens.Step();
   EXPECT_TRUE(window_->objTeamRedDot->IsActiveSelf());
 
   window_->Hide();
@@ -205,8 +208,8 @@ TEST_F(UIRoleMainWindowTest, HidingClearsEveryNewBadgeAndRunsTheHideAction) {
     EXPECT_FALSE(tv::PlayerPrefsUtil::GetBool(tv::PlayerPrefsUtil::RoleNewRedPoint, id)) << id;
   Frames(10);
   EXPECT_FALSE(window_->IsVisible());
-  roster().AddRole(10006, tv::PropSource::None);
-  Step();
+  data.roster().AddRole(10006, tv::PropSource::None);
+  screens.Step();
   EXPECT_THAT(CardIds(), ElementsAre(10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008))
       << "no redraw while hidden";
 }
@@ -250,7 +253,7 @@ TEST_F(UIRoleMainWindowTest, ButtonsLeadToTheCollectionsTheFormationTheRudderAnd
   formation->windowName = "UIFormationWindow";
   tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(formation);
   Frames(10);
-  audio().ClearRecords();
+  screens.audio().ClearRecords();
   Click(window_->btnTeam);
   EXPECT_THAT(jumps, ElementsAre("Sailing", "Formation 2"));
   EXPECT_EQ(Calls(engine::AudioCall::StopSound), 1);
@@ -278,11 +281,11 @@ TEST_F(UIRoleMainWindowTest, ARaisedCrewCapRedrawsTheCards) {
   window_->ShowWindow({});
   // A flag set behind the list's back shows only when the cards are drawn again.
   tv::PlayerPrefsUtil::SetBool(tv::PlayerPrefsUtil::RoleNewRedPoint, 10002, true);
-  tv::EventComponent::instance->Fire(&user(), tv::UserExpEventArgs::Create(0, 1, 2));  // cap 20 -> 20
-  Step();
+  tv::EventComponent::instance->Fire(&data.user(), tv::UserExpEventArgs::Create(0, 1, 2));  // cap 20 -> 20
+  screens.Step();
   EXPECT_FALSE(Card(10002).objNew->IsActiveSelf());
-  tv::EventComponent::instance->Fire(&user(), tv::UserExpEventArgs::Create(0, 2, 3));  // cap 20 -> 30
-  Step();
+  tv::EventComponent::instance->Fire(&data.user(), tv::UserExpEventArgs::Create(0, 2, 3));  // cap 20 -> 30
+  screens.Step();
   EXPECT_TRUE(Card(10002).objNew->IsActiveSelf());
 }
 

@@ -5,19 +5,23 @@
 #include <vector>
 
 #include "data/ConfigAdventure.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using engine::LogLevel;
 using ::testing::ElementsAre;
 
-class ConfigAdventureTest : public data_test::TablesTest {};
+class ConfigAdventureTest : public testing_support::WorldTest {
+ protected:
+  data_test::Tables& tables = data_test::AddTables(world);
+};
 
 TEST_F(ConfigAdventureTest, AwardQualityIsTheFirstRowWhoseHalfOpenRangesHold) {
-  Fill(tables.boxAwardQualityList,
-       data_test::Table({"propId\tuseLevel\tpropNum\tquality", "1\t1,10\t0,100\t2", "1\t1,10\t100,200\t3",
-                         "1\t1,10\t0,500\t4", "2\t5,10\t0,100\t4", "3\t1,10\t5\t4"}));
+  world.Fill(
+      tables.boxAwardQualityList,
+      data_test::Table({"propId\tuseLevel\tpropNum\tquality", "1\t1,10\t0,100\t2", "1\t1,10\t100,200\t3",
+                        "1\t1,10\t0,500\t4", "2\t5,10\t0,100\t4", "3\t1,10\t5\t4"}));
   const tv::ConfigBoxAwardQualityList& grades = tables.boxAwardQualityList;
 
   struct Case {
@@ -44,7 +48,7 @@ TEST_F(ConfigAdventureTest, DungeonTypeIndexCountsFromTheFirstRowOfTheType) {
   lines.insert(lines.end(), {"30001\t3", "30002\t3", "10099\t1"});
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  Fill(tables.dungeonList, text);
+  world.Fill(tables.dungeonList, text);
 
   EXPECT_EQ(tables.dungeonList.start_index_dictionary().at(3), 10);
   EXPECT_EQ(tables.dungeonList.GetConfig(30001)->GetTypeIndex(), 0);
@@ -56,13 +60,14 @@ TEST_F(ConfigAdventureTest, DungeonTypeIndexCountsFromTheFirstRowOfTheType) {
 }
 
 TEST_F(ConfigAdventureTest, StoryLookupGivesTheEarlierRowOfAStoryId) {
-  Fill(tables.storyList, data_test::Table({"storyId\tdialogue\tnextJump", "4\tfirst\t5", "4\tsecond\t0"}));
+  world.Fill(tables.storyList,
+             data_test::Table({"storyId\tdialogue\tnextJump", "4\tfirst\t5", "4\tsecond\t0"}));
   EXPECT_EQ(tables.storyList.GetStoryById(4)->dialogue, "first");
   EXPECT_EQ(tables.storyList.GetStoryById(5), nullptr);
 }
 
 TEST_F(ConfigAdventureTest, DungeonTypeWithoutOpenDaysHasNoList) {
-  Fill(tables.dungeonTypeList, data_test::Table({"id\topenDays", "1\t", "2\t0", "3\t1,3,5"}));
+  world.Fill(tables.dungeonTypeList, data_test::Table({"id\topenDays", "1\t", "2\t0", "3\t1,3,5"}));
   const auto& rows = tables.dungeonTypeList.values();
   EXPECT_EQ(rows[0]->openDays, std::nullopt);
   EXPECT_EQ(rows[1]->openDays, std::nullopt);
@@ -72,12 +77,12 @@ TEST_F(ConfigAdventureTest, DungeonTypeWithoutOpenDaysHasNoList) {
 // Every unique map of these tables keeps the first row of a repeated key and names the file and the key;
 // values() keeps both rows.
 TEST_F(ConfigAdventureTest, RepeatedUniqueKeysKeepTheFirstRow) {
-  Fill(tables.mainStageList, data_test::Table({"id\tname", "1\tA", "1\tB"}));
-  Fill(tables.adventureChapterList, data_test::Table({"chapterId\tname", "2\tA", "2\tB"}));
-  Fill(tables.jumpList, data_test::Table({"jumpId\tjumpDes", "3\tA", "3\tB"}));
-  Fill(tables.functionList, data_test::Table({"function_id\tlocked_notice", "4\tA", "4\tB"}));
-  Fill(tables.sailingAreaList, data_test::Table({"areaId\tname", "5\tA", "5\tB"}));
-  Fill(tables.trialsList, data_test::Table({"id\tname", "6\tA", "6\tB"}));
+  world.Fill(tables.mainStageList, data_test::Table({"id\tname", "1\tA", "1\tB"}));
+  world.Fill(tables.adventureChapterList, data_test::Table({"chapterId\tname", "2\tA", "2\tB"}));
+  world.Fill(tables.jumpList, data_test::Table({"jumpId\tjumpDes", "3\tA", "3\tB"}));
+  world.Fill(tables.functionList, data_test::Table({"function_id\tlocked_notice", "4\tA", "4\tB"}));
+  world.Fill(tables.sailingAreaList, data_test::Table({"areaId\tname", "5\tA", "5\tB"}));
+  world.Fill(tables.trialsList, data_test::Table({"id\tname", "6\tA", "6\tB"}));
 
   EXPECT_EQ(tables.mainStageList.GetConfig(1)->name, "A");
   EXPECT_EQ(tables.adventureChapterList.GetConfig(2)->name, "A");
@@ -90,32 +95,33 @@ TEST_F(ConfigAdventureTest, RepeatedUniqueKeysKeepTheFirstRow) {
        {"Duplicate key 1 in Config/main_stage.txt", "Duplicate key 2 in Config/adventure_chapter.txt",
         "Duplicate key 3 in Config/jump.txt", "Duplicate key 4 in Config/function.txt",
         "Duplicate key 5 in Config/sailing_area.txt", "Duplicate key 6 in Config/trials.txt"})
-    EXPECT_TRUE(Logged(LogLevel::Error, message)) << message;
+    EXPECT_TRUE(world.Logged(LogLevel::Error, message)) << message;
   EXPECT_EQ(tables.jumpList.m_dic().size(), 1u);
 }
 
 TEST_F(ConfigAdventureTest, MapsFollowTheRowsAfterEveryLoad) {
-  Fill(tables.jumpList, data_test::Table({"jumpId\tjumpDes", "1\tA"}));
-  Fill(tables.jumpList, data_test::Table({"jumpId\tjumpDes", "2\tB"}));
+  world.Fill(tables.jumpList, data_test::Table({"jumpId\tjumpDes", "1\tA"}));
+  world.Fill(tables.jumpList, data_test::Table({"jumpId\tjumpDes", "2\tB"}));
   EXPECT_EQ(tables.jumpList.GetJump(1), nullptr);
   EXPECT_EQ(tables.jumpList.GetJump(2)->jumpDes, "B");
 }
 
 TEST_F(ConfigAdventureTest, DictionaryTablesAreKeyedByTheirIdColumn) {
-  Fill(tables.gameCaseDic, data_test::Table({"id\tname\tparts", "11001\tStart\t1,4,5", "11001\tAgain\t"}));
-  Fill(tables.conditionStatementDic, data_test::Table({"id\tstatement", "1\tLevel {0}"}));
-  Fill(tables.trialsStarStatementDic, data_test::Table({"id\tstatement", "2\t{0} rounds"}));
+  world.Fill(tables.gameCaseDic,
+             data_test::Table({"id\tname\tparts", "11001\tStart\t1,4,5", "11001\tAgain\t"}));
+  world.Fill(tables.conditionStatementDic, data_test::Table({"id\tstatement", "1\tLevel {0}"}));
+  world.Fill(tables.trialsStarStatementDic, data_test::Table({"id\tstatement", "2\t{0} rounds"}));
 
   EXPECT_EQ(tables.gameCaseDic.Find(int32_t{11001})->name, "Start");
   EXPECT_EQ(tables.gameCaseDic.Find(std::string("11001")), nullptr);
-  EXPECT_TRUE(Logged(LogLevel::Error, "TConfigDictionary.LoadContent 有重复的KEY：11001"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "TConfigDictionary.LoadContent 有重复的KEY：11001"));
   EXPECT_EQ(tables.conditionStatementDic.Find(int32_t{1})->statement, "Level {0}");
   EXPECT_EQ(tables.trialsStarStatementDic.Find(int32_t{2})->statement, "{0} rounds");
 }
 
 TEST_F(ConfigAdventureTest, MainStageCellsKeepTheirKinds) {
-  Fill(tables.mainStageList, data_test::Table({"id\tboxProb\tautoCost_Once\twishBox\tbeforePlot",
-                                               "1\t6001,80;6002,20\t3,1\t1|2\t1,2"}));
+  world.Fill(tables.mainStageList, data_test::Table({"id\tboxProb\tautoCost_Once\twishBox\tbeforePlot",
+                                                     "1\t6001,80;6002,20\t3,1\t1|2\t1,2"}));
   const auto stage = tables.mainStageList.GetConfig(1);
   EXPECT_THAT(*stage->boxProb, ElementsAre(std::vector<int32_t>{6001, 80}, std::vector<int32_t>{6002, 20}));
   EXPECT_EQ(stage->autoCost_Once, (std::vector<int32_t>{3, 1}));

@@ -6,7 +6,7 @@
 
 #include "data/ConfigBehaviour.h"
 #include "data/ConfigNeighbours.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -14,8 +14,10 @@ using engine::LogLevel;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ConfigBehaviourTest : public data_test::TablesTest {
+class ConfigBehaviourTest : public testing_support::WorldTest {
  protected:
+  data_test::Tables& tables = data_test::AddTables(world);
+
   template <class Rows>
   static std::vector<int32_t> Ids(const Rows& rows) {
     std::vector<int32_t> ids;
@@ -25,8 +27,9 @@ class ConfigBehaviourTest : public data_test::TablesTest {
 };
 
 TEST_F(ConfigBehaviourTest, AIListIsTheCharactersOwnRowsElseTheSharedOnes) {
-  Fill(tables.roleAIList, data_test::Table({"id\tscene\troleId\tisStart", "1\t1\t0\t0", "2\t1\t10001\t1",
-                                            "3\t1\t0\t1", "4\t2\t10002\t0", "5\t1\t10001\t0"}));
+  world.Fill(tables.roleAIList,
+             data_test::Table({"id\tscene\troleId\tisStart", "1\t1\t0\t0", "2\t1\t10001\t1", "3\t1\t0\t1",
+                               "4\t2\t10002\t0", "5\t1\t10001\t0"}));
   const tv::ConfigRoleAIList& states = tables.roleAIList;
 
   EXPECT_THAT(Ids(*states.GetAIList(1, 10001)), ElementsAre(2, 5));
@@ -40,8 +43,8 @@ TEST_F(ConfigBehaviourTest, AIListIsTheCharactersOwnRowsElseTheSharedOnes) {
 }
 
 TEST_F(ConfigBehaviourTest, RandomStateCountsTheWeightsOfRowsThatAreNotRandom) {
-  Fill(tables.roleAIList,
-       data_test::Table({"id\tscene\tisRandom\trandomWeight", "1\t1\t1\t5", "2\t1\t0\t5", "3\t2\t0\t0"}));
+  world.Fill(tables.roleAIList, data_test::Table({"id\tscene\tisRandom\trandomWeight", "1\t1\t1\t5",
+                                                  "2\t1\t0\t5", "3\t2\t0\t0"}));
   for (int draw = 0; draw < 10; ++draw) {
     runtime().GetRandom().Force({static_cast<double>(draw)});
     const auto state = tables.roleAIList.GetRandomState(1, runtime());
@@ -60,8 +63,8 @@ TEST_F(ConfigBehaviourTest, RandomStateCountsTheWeightsOfRowsThatAreNotRandom) {
 }
 
 TEST_F(ConfigBehaviourTest, StateMapsStartFromEmptyOnEveryLoad) {
-  Fill(tables.roleAIList, data_test::Table({"id\tscene\tisStart\trandomWeight", "1\t1\t1\t4"}));
-  Fill(tables.roleAIList, data_test::Table({"id\tscene\tisStart\trandomWeight", "2\t2\t1\t6"}));
+  world.Fill(tables.roleAIList, data_test::Table({"id\tscene\tisStart\trandomWeight", "1\t1\t1\t4"}));
+  world.Fill(tables.roleAIList, data_test::Table({"id\tscene\tisStart\trandomWeight", "2\t2\t1\t6"}));
   EXPECT_EQ(tables.roleAIList.GetAIList(1, 0), std::nullopt);
   EXPECT_EQ(tables.roleAIList.GetStartAI(1), nullptr);
   EXPECT_EQ(tables.roleAIList.m_weightAll().size(), 1u);
@@ -73,8 +76,8 @@ TEST_F(ConfigBehaviourTest, StateMapsStartFromEmptyOnEveryLoad) {
 }
 
 TEST_F(ConfigBehaviourTest, ChatLinesAreFoundByIdFromTheLastRowAndDrawnByWeight) {
-  Fill(tables.roleAIChatList, data_test::Table({"id\troleId\tchat\tweight", "12\t0\tearlier\t3",
-                                                "12\t0\tlater\t1", "13\t10001\tmine\t2"}));
+  world.Fill(tables.roleAIChatList, data_test::Table({"id\troleId\tchat\tweight", "12\t0\tearlier\t3",
+                                                      "12\t0\tlater\t1", "13\t10001\tmine\t2"}));
   EXPECT_EQ(tables.roleAIChatList.GetChat(12)->chat, "later");
   EXPECT_EQ(tables.roleAIChatList.GetChat(14), nullptr);
 
@@ -86,7 +89,8 @@ TEST_F(ConfigBehaviourTest, ChatLinesAreFoundByIdFromTheLastRowAndDrawnByWeight)
 }
 
 TEST_F(ConfigBehaviourTest, TouchActionsKeepWellFormedPiecesInTextOrderBuiltOnce) {
-  Fill(tables.npcList, data_test::Table({"id\taction", "1\twave,12,5;;jump,x,3;spin,1;a,1,2,3", "2\t"}));
+  world.Fill(tables.npcList,
+             data_test::Table({"id\taction", "1\twave,12,5;;jump,x,3;spin,1;a,1,2,3", "2\t"}));
   const auto npc = tables.npcList.values()[0];
 
   const auto& actions = npc->GetTouchActions();
@@ -102,10 +106,11 @@ TEST_F(ConfigBehaviourTest, TouchActionsKeepWellFormedPiecesInTextOrderBuiltOnce
 }
 
 TEST_F(ConfigBehaviourTest, NpcUnlockFollowsItsKindOfProgress) {
-  Fill(tables.mainTaskList, data_test::Table({"taskId", "10010", "10020"}));
-  Fill(tables.mainStageList, data_test::Table({"id", "1", "2", "3"}));
-  Fill(tables.npcList, data_test::Table({"id\tunLockType\tunLockLv", "1\t0\t0", "2\t1\t3", "3\t2\t10020",
-                                         "4\t3\t2", "5\t2\t99999", "6\t3\t77", "7\t9\t1"}));
+  world.Fill(tables.mainTaskList, data_test::Table({"taskId", "10010", "10020"}));
+  world.Fill(tables.mainStageList, data_test::Table({"id", "1", "2", "3"}));
+  world.Fill(tables.npcList,
+             data_test::Table({"id\tunLockType\tunLockLv", "1\t0\t0", "2\t1\t3", "3\t2\t10020", "4\t3\t2",
+                               "5\t2\t99999", "6\t3\t77", "7\t9\t1"}));
   const auto npc = [&](int32_t id) { return tables.npcList.values()[static_cast<size_t>(id - 1)]; };
   tv::ConfigNeighbours& progress = runtime().Service<tv::ConfigNeighbours>();
 
@@ -130,14 +135,14 @@ TEST_F(ConfigBehaviourTest, NpcUnlockFollowsItsKindOfProgress) {
   taskIndex = stageIndex = 100;
   EXPECT_FALSE(npc(5)->IsUnlock(runtime()));
   EXPECT_FALSE(npc(6)->IsUnlock(runtime()));
-  EXPECT_TRUE(Logged(LogLevel::Error, "NPC 5: unlock main task 99999 has no row"));
-  EXPECT_TRUE(Logged(LogLevel::Error, "NPC 6: unlock main stage 77 has no row"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "NPC 5: unlock main task 99999 has no row"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "NPC 6: unlock main stage 77 has no row"));
 }
 
 TEST_F(ConfigBehaviourTest, NpcModelComesFromItsRowOrItsCrewMember) {
-  Fill(tables.roleList, data_test::Table({"roleId\tmodelName\tprefabName", "10003\tsnow\trole_snow"}));
-  Fill(tables.npcList, data_test::Table({"id\tmodelName\troleId\tscene", "1\tnpc/cat\t0\t2", "2\t\t10003\t2",
-                                         "3\t\t10009\t1", "4\t\t0\t2"}));
+  world.Fill(tables.roleList, data_test::Table({"roleId\tmodelName\tprefabName", "10003\tsnow\trole_snow"}));
+  world.Fill(tables.npcList, data_test::Table({"id\tmodelName\troleId\tscene", "1\tnpc/cat\t0\t2",
+                                               "2\t\t10003\t2", "3\t\t10009\t1", "4\t\t0\t2"}));
   const auto& npcs = tables.npcList.values();
 
   EXPECT_EQ(npcs[0]->GetModelPath(), "npc/cat");

@@ -11,7 +11,7 @@
 #include "data/TConfigDictionary.h"
 #include "data/TConfigList.h"
 #include "framework/FrameworkException.h"
-#include "tests/data/DataTestFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -55,8 +55,10 @@ class ListKeyedRow : public tv::ConfigRowAuto<ListKeyedRow> {
   std::vector<int32_t> keys;
 };
 
-class ConfigContainerTest : public data_test::DataTest {
+class ConfigContainerTest : public testing_support::WorldTest {
  protected:
+  data_test::DataClasses& classes = data_test::AddDataClasses(world);
+
   ConfigContainerTest() { linked = &links_; }
   ~ConfigContainerTest() override { linked = nullptr; }
   std::vector<std::string> links_;
@@ -148,7 +150,7 @@ TEST_F(ConfigContainerTest, SlotsLoadInOrderBeforeAnyLinks) {
 }
 
 TEST_F(ConfigContainerTest, ConfigLoadsItsTablesThenCallsBack) {
-  auto* config = Make<tv::Config>("Config");
+  auto* config = world.Make<tv::Config>("Config");
   EXPECT_EQ(tv::Config::instance, config);
   ASSERT_EQ(config->Slots().size(), 59u);
   EXPECT_EQ(config->Slots()[28].container, &config->wordParamDic);
@@ -166,7 +168,7 @@ TEST_F(ConfigContainerTest, ConfigLoadsItsTablesThenCallsBack) {
 
 TEST_F(ConfigContainerTest, MissingTableStillCallsBack) {
   runtime().Service<engine::AssetStore>().SetRoot(data_test::FixtureRoot() / "Config");
-  auto* config = Make<tv::Config>("Config");
+  auto* config = world.Make<tv::Config>("Config");
   bool called = false;
   config->Load([&] { called = true; });
   EXPECT_TRUE(called);
@@ -176,14 +178,14 @@ TEST_F(ConfigContainerTest, MissingTableStillCallsBack) {
 }
 
 TEST_F(ConfigContainerTest, MainVersionSetBeforeLoadDecidesVersionedRows) {
-  auto* center = Make<tv::DataCenter>("DataCenter");
-  auto* early = Make<tv::Config>("Early");
+  auto* center = world.Make<tv::DataCenter>("DataCenter");
+  auto* early = world.Make<tv::Config>("Early");
   early->Load();
   EXPECT_EQ(early->wordParamDic.Find(tv::ConfigKey(std::string("from_version_12"))), nullptr)
       << "at main version 0 every row with a minVersion above 0 is dropped";
 
   center->SetSystemVersion("V1.2.3");
-  auto* late = Make<tv::Config>("Late");
+  auto* late = world.Make<tv::Config>("Late");
   late->Load();
   EXPECT_NE(late->wordParamDic.Find(tv::ConfigKey(std::string("from_version_12"))), nullptr);
   EXPECT_EQ(late->wordParamDic.Find(tv::ConfigKey(std::string("iphone_only"))), nullptr);
@@ -195,7 +197,7 @@ namespace {
 
 TEST_F(ConfigContainerTest, ConfigLoadsTheShippedTablesCleanly) {
   runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
-  auto* config = Make<tv::Config>("Config");
+  auto* config = world.Make<tv::Config>("Config");
   bool called = false;
   config->Load([&] { called = true; });
   EXPECT_TRUE(called);

@@ -7,7 +7,7 @@
 #include "data/ConfigRole.h"
 #include "data/MulLoader.h"
 #include "data/RoleBindingSkill.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -16,12 +16,15 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using IntRow = std::vector<int32_t>;
 
-class ConfigRoleTest : public data_test::TablesTest {};
+class ConfigRoleTest : public testing_support::WorldTest {
+ protected:
+  data_test::Tables& tables = data_test::AddTables(world);
+};
 
 // ---------------------------------------------------------------- player levels
 TEST_F(ConfigRoleTest, UserLevelsCountCumulativeExperienceInFileOrder) {
-  Fill(tables.userLevelList,
-       data_test::Table({"level\texp\troleLevel", "1\t100\t20", "2\t200\t20", "3\t0\t30"}));
+  world.Fill(tables.userLevelList,
+             data_test::Table({"level\texp\troleLevel", "1\t100\t20", "2\t200\t20", "3\t0\t30"}));
   const tv::ConfigUserLevelList& levels = tables.userLevelList;
 
   struct Case {
@@ -39,8 +42,8 @@ TEST_F(ConfigRoleTest, UserLevelsCountCumulativeExperienceInFileOrder) {
 }
 
 TEST_F(ConfigRoleTest, CrewLevelCapsRiseAtTheFirstLevelOfEachCap) {
-  Fill(tables.userLevelList, data_test::Table({"level\texp\troleLevel", "1\t10\t20", "2\t10\t20", "3\t10\t30",
-                                               "4\t10\t30", "5\t0\t40"}));
+  world.Fill(tables.userLevelList, data_test::Table({"level\texp\troleLevel", "1\t10\t20", "2\t10\t20",
+                                                     "3\t10\t30", "4\t10\t30", "5\t0\t40"}));
   const tv::ConfigUserLevelList& levels = tables.userLevelList;
 
   EXPECT_THAT(levels.m_roleLevelLimits(), ElementsAre(1, 3, 5));
@@ -57,10 +60,10 @@ TEST_F(ConfigRoleTest, CrewLevelCapsRiseAtTheFirstLevelOfEachCap) {
 }
 
 TEST_F(ConfigRoleTest, UserLevelOutsideTheTableIsLoggedAndNone) {
-  Fill(tables.userLevelList, data_test::Table({"level\texp\troleLevel", "1\t100\t20"}));
+  world.Fill(tables.userLevelList, data_test::Table({"level\texp\troleLevel", "1\t100\t20"}));
   EXPECT_NE(tables.userLevelList.GetConfig(1), nullptr);
   EXPECT_EQ(tables.userLevelList.GetConfig(2), nullptr);
-  EXPECT_TRUE(Logged(LogLevel::Error, "用户等级超出配置上限:2"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "用户等级超出配置上限:2"));
 }
 
 // A missing file leaves the table empty; the last-row maxima are 0 instead of a read past the end.
@@ -74,13 +77,13 @@ TEST_F(ConfigRoleTest, EmptyTablesHaveMaximaOfZeroAndNameTheirFile) {
   EXPECT_EQ(tables.userLevelList.MaxLevel(), 0);
   EXPECT_EQ(tables.userLevelList.GetLevel(0), 0);
   for (const char* file : {"Config/role_level.txt", "Config/role_star.txt", "Config/user_level.txt"})
-    EXPECT_TRUE(Logged(LogLevel::Error, std::string("Config table is empty: ") + file)) << file;
+    EXPECT_TRUE(world.Logged(LogLevel::Error, std::string("Config table is empty: ") + file)) << file;
 }
 
 // ---------------------------------------------------------------- crew level and star prices
 TEST_F(ConfigRoleTest, LevelUpConsumptionMergesCopiesOfTheLevelsBelowTheEnd) {
-  Fill(tables.roleLevelList,
-       data_test::Table({"roleLevel\tneedProp", "4\t1,40", "5\t1,50;;6,1", "6\t1,60;6,2", "7\t1,70"}));
+  world.Fill(tables.roleLevelList,
+             data_test::Table({"roleLevel\tneedProp", "4\t1,40", "5\t1,50;;6,1", "6\t1,60;6,2", "7\t1,70"}));
   const tv::ConfigRoleLevelList& levels = tables.roleLevelList;
 
   EXPECT_EQ(levels.GetLevelUpConsumption(5, 5), std::nullopt);
@@ -89,7 +92,7 @@ TEST_F(ConfigRoleTest, LevelUpConsumptionMergesCopiesOfTheLevelsBelowTheEnd) {
   ASSERT_TRUE(sum);
   EXPECT_THAT(*sum, ElementsAre(IntRow{1, 110}, IntRow{6, 3}));
   EXPECT_EQ(levels.m_iMaxLevel(), 7);
-  EXPECT_FALSE(Logged(LogLevel::Error, "等级不满足条件"));
+  EXPECT_FALSE(world.Logged(LogLevel::Error, "等级不满足条件"));
 
   // The result is the caller's: changing it leaves the table as it was.
   (*(*sum)[0])[1] = 0;
@@ -97,12 +100,13 @@ TEST_F(ConfigRoleTest, LevelUpConsumptionMergesCopiesOfTheLevelsBelowTheEnd) {
 
   // Beyond the top level the error is logged and the levels that exist still add up.
   EXPECT_THAT(*levels.GetLevelUpConsumption(6, INT32_MAX), ElementsAre(IntRow{1, 130}, IntRow{6, 2}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "等级不满足条件"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "等级不满足条件"));
 }
 
 TEST_F(ConfigRoleTest, StarSkillPointsAddUpAndStarUpFragmentsSkipNoneEntries) {
-  Fill(tables.roleStarList, data_test::Table({"starLevel\tneedProp\tgrowupAttribute\tskillPoint",
-                                              "1\t1,500;;10,7\t0\t1", "2\t1,900\t10\t1", "3\t10\t20\t2"}));
+  world.Fill(tables.roleStarList,
+             data_test::Table({"starLevel\tneedProp\tgrowupAttribute\tskillPoint", "1\t1,500;;10,7\t0\t1",
+                               "2\t1,900\t10\t1", "3\t10\t20\t2"}));
   const tv::ConfigRoleStarList& stars = tables.roleStarList;
 
   EXPECT_EQ(stars.GetTotalSkillPoint(1), 1);
@@ -117,8 +121,9 @@ TEST_F(ConfigRoleTest, StarSkillPointsAddUpAndStarUpFragmentsSkipNoneEntries) {
 
 // ---------------------------------------------------------------- crew rows
 TEST_F(ConfigRoleTest, CrewAssetNamesFollowQualityAndModel) {
-  Fill(tables.roleList, data_test::Table({"roleId\tquality\tmodelName\tprefabName", "10001\t0\tcat\trole_cat",
-                                          "10002\t3\tcat\trole_cat", "10003\t6\tcat\trole_cat"}));
+  world.Fill(tables.roleList,
+             data_test::Table({"roleId\tquality\tmodelName\tprefabName", "10001\t0\tcat\trole_cat",
+                               "10002\t3\tcat\trole_cat", "10003\t6\tcat\trole_cat"}));
   const auto undefined = tables.roleList.GetRoleById(10001);
   const auto sr = tables.roleList.GetRoleById(10002);
   const auto beyond = tables.roleList.GetRoleById(10003);
@@ -142,8 +147,8 @@ TEST_F(ConfigRoleTest, CrewAssetNamesFollowQualityAndModel) {
 }
 
 TEST_F(ConfigRoleTest, CrewLookupsGiveTheFirstRowAndNewLists) {
-  Fill(tables.roleList,
-       data_test::Table({"roleId\troleName\tquality", "10001\tA\t1", "10002\tB\t2", "10001\tC\t2"}));
+  world.Fill(tables.roleList,
+             data_test::Table({"roleId\troleName\tquality", "10001\tA\t1", "10002\tB\t2", "10001\tC\t2"}));
 
   EXPECT_EQ(tables.roleList.GetRoleById(10001)->roleName, "A");
   EXPECT_EQ(tables.roleList.GetRoleById(19999), nullptr);
@@ -158,9 +163,10 @@ TEST_F(ConfigRoleTest, CrewLookupsGiveTheFirstRowAndNewLists) {
 }
 
 TEST_F(ConfigRoleTest, BondSkillsAreTheListedSkillsWithAnInFormationConditionBuiltOnce) {
-  Fill(tables.skillList, data_test::Table({"skillId\tcondition\tfightingCapacity", "1\t1;10001,10002\t1,10",
-                                           "2\t0\t1,10", "3\t4;3,2|1;10001,10003\t1,10"}));
-  Fill(tables.roleList, data_test::Table({"roleId\tlistSkill", "10001\t1|2|99|3"}));
+  world.Fill(tables.skillList,
+             data_test::Table({"skillId\tcondition\tfightingCapacity", "1\t1;10001,10002\t1,10", "2\t0\t1,10",
+                               "3\t4;3,2|1;10001,10003\t1,10"}));
+  world.Fill(tables.roleList, data_test::Table({"roleId\tlistSkill", "10001\t1|2|99|3"}));
   const auto role = tables.roleList.GetRoleById(10001);
 
   const auto& bonds = role->GetBindingSkills();
@@ -169,15 +175,15 @@ TEST_F(ConfigRoleTest, BondSkillsAreTheListedSkillsWithAnInFormationConditionBui
   EXPECT_EQ(bonds[0]->configRole.lock(), role);
   ASSERT_TRUE(bonds[1]->dataSkillCondition);
   EXPECT_THAT(bonds[1]->dataSkillCondition->listParam, ElementsAre(10001, 10003));
-  EXPECT_EQ(CountLogged(LogLevel::Warning, "警告：技能配置查找失败99"), 1u);
+  EXPECT_EQ(world.CountLogged(LogLevel::Warning, "警告：技能配置查找失败99"), 1u);
 
   // The second call hands back the same list without looking anything up again.
   EXPECT_EQ(&role->GetBindingSkills(), &bonds);
-  EXPECT_EQ(CountLogged(LogLevel::Warning, "警告：技能配置查找失败99"), 1u);
+  EXPECT_EQ(world.CountLogged(LogLevel::Warning, "警告：技能配置查找失败99"), 1u);
 }
 
 TEST_F(ConfigRoleTest, TagIconsHaveAtLeastTwoDigits) {
-  Fill(tables.roleTagList, data_test::Table({"tagId\ttagName", "3\tA", "12\tB"}));
+  world.Fill(tables.roleTagList, data_test::Table({"tagId\ttagName", "3\tA", "12\tB"}));
   EXPECT_EQ(tables.roleTagList.GetConfigRoleTag(3)->GetTagIcon(), "universal_img_role_category03");
   EXPECT_EQ(tables.roleTagList.GetConfigRoleTag(12)->GetTagIcon(), "universal_img_role_category12");
   EXPECT_EQ(tables.roleTagList.GetConfigRoleTag(12)->GetTagName(), "B");
@@ -185,8 +191,8 @@ TEST_F(ConfigRoleTest, TagIconsHaveAtLeastTwoDigits) {
 }
 
 TEST_F(ConfigRoleTest, CrewSetsKeepFileOrderAndAreFoundBySkill) {
-  Fill(tables.roleCollectList, data_test::Table({"collectId\troles\tskillId", "7\t10001,10002\t2001",
-                                                 "3\t10003\t2002", "5\t10004\t2001"}));
+  world.Fill(tables.roleCollectList, data_test::Table({"collectId\troles\tskillId", "7\t10001,10002\t2001",
+                                                       "3\t10003\t2002", "5\t10004\t2001"}));
   const auto& sets = tables.roleCollectList.dicCollection();
   std::vector<int32_t> order;
   for (const auto& [id, row] : sets) order.push_back(id);
@@ -198,9 +204,9 @@ TEST_F(ConfigRoleTest, CrewSetsKeepFileOrderAndAreFoundBySkill) {
 
 // ---------------------------------------------------------------- skills
 TEST_F(ConfigRoleTest, SkillConditionsParseInTextOrderAndSkipMalformedPieces) {
-  Fill(tables.skillList,
-       data_test::Table({"skillId\tcondition\tfightingCapacity", "1\t1;10001,10002|4;3,2\t1,10", "2\t0\t1,10",
-                         "3\tx;1|5|2;|3;7,y\t1,10"}));
+  world.Fill(tables.skillList,
+             data_test::Table({"skillId\tcondition\tfightingCapacity", "1\t1;10001,10002|4;3,2\t1,10",
+                               "2\t0\t1,10", "3\tx;1|5|2;|3;7,y\t1,10"}));
   const auto bond = tables.skillList.GetSkillById(1);
   ASSERT_EQ(bond->GetDicSkillCondition().size(), 2u);
   EXPECT_EQ(bond->GetDicSkillCondition()[0].eType, tv::ESkillCondition::InFormation);
@@ -217,82 +223,82 @@ TEST_F(ConfigRoleTest, SkillConditionsParseInTextOrderAndSkipMalformedPieces) {
   EXPECT_THAT(odd[0].listParam, IsEmpty());
   // A parameter that is not a number reads 0.
   EXPECT_THAT(odd[1].listParam, ElementsAre(7, 0));
-  EXPECT_TRUE(Logged(LogLevel::Error, "Skill 3: condition 'x;1'"));
-  EXPECT_TRUE(Logged(LogLevel::Error, "Skill 3: condition '5'"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Skill 3: condition 'x;1'"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Skill 3: condition '5'"));
 }
 
 TEST_F(ConfigRoleTest, FightingCapacitySkipsMalformedEntriesWithTheSkillId) {
-  Fill(tables.skillList,
-       data_test::Table({"skillId\tfightingCapacity", "4\t1,100;2;x,5;;3,300;1,999", "5\t"}));
+  world.Fill(tables.skillList,
+             data_test::Table({"skillId\tfightingCapacity", "4\t1,100;2;x,5;;3,300;1,999", "5\t"}));
   const auto skill = tables.skillList.GetSkillById(4);
   EXPECT_EQ(skill->GetSkillFightCapacity(1), 100);
   EXPECT_EQ(skill->GetSkillFightCapacity(3), 300);
   EXPECT_EQ(skill->GetSkillFightCapacity(2), 0);
   EXPECT_EQ(skill->GetDicFightCapcity().size(), 2u);
-  EXPECT_TRUE(Logged(LogLevel::Error, "Skill 4: fightingCapacity entry '2'"));
-  EXPECT_TRUE(Logged(LogLevel::Error, "Skill 4: fightingCapacity entry 'x,5'"));
-  EXPECT_TRUE(Logged(LogLevel::Error, "Skill 4: fightingCapacity lists level 1 twice"));
-  EXPECT_TRUE(Logged(LogLevel::Error, "Skill 5: empty fightingCapacity"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Skill 4: fightingCapacity entry '2'"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Skill 4: fightingCapacity entry 'x,5'"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Skill 4: fightingCapacity lists level 1 twice"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Skill 5: empty fightingCapacity"));
 }
 
 TEST_F(ConfigRoleTest, EffectValuesAreParsedOnFirstRequestWithTheirWarnings) {
-  Fill(tables.skillList,
-       data_test::Table({"skillId\teffectId1\teff1Attr\teffectId2\teff2Attr\tuseRate\tfightingCapacity",
-                         "7\t1\t1,10,20;2,30;1,40;3;x,5;4,y\t0\t1,99\t1,30;2,35;1,99;z\t1,1"}));
-  EXPECT_FALSE(Logged(LogLevel::Warning, "警告"));
+  world.Fill(tables.skillList,
+             data_test::Table({"skillId\teffectId1\teff1Attr\teffectId2\teff2Attr\tuseRate\tfightingCapacity",
+                               "7\t1\t1,10,20;2,30;1,40;3;x,5;4,y\t0\t1,99\t1,30;2,35;1,99;z\t1,1"}));
+  EXPECT_FALSE(world.Logged(LogLevel::Warning, "警告"));
   const auto skill = tables.skillList.GetSkillById(7);
 
   // A level listed twice collects both entries; entries without a value or with a bad number go whole.
   EXPECT_EQ(skill->GetEff1AttrByLevel(1), (IntRow{10, 20, 40}));
   EXPECT_EQ(skill->GetEff1AttrByLevel(2), (IntRow{30}));
-  EXPECT_TRUE(Logged(LogLevel::Warning, "警告：技能配置错误,id:7 | 3"));
-  EXPECT_TRUE(Logged(LogLevel::Warning, "警告：技能配置解析错误"));
-  EXPECT_EQ(CountLogged(LogLevel::Warning, "警告：技能配置解析错误"), 2u);
+  EXPECT_TRUE(world.Logged(LogLevel::Warning, "警告：技能配置错误,id:7 | 3"));
+  EXPECT_TRUE(world.Logged(LogLevel::Warning, "警告：技能配置解析错误"));
+  EXPECT_EQ(world.CountLogged(LogLevel::Warning, "警告：技能配置解析错误"), 2u);
   EXPECT_EQ(skill->GetEff1AttrByLevel(4), std::nullopt);
-  EXPECT_TRUE(Logged(LogLevel::Warning, "警告：技能配置查找错误，等级：4"));
+  EXPECT_TRUE(world.Logged(LogLevel::Warning, "警告：技能配置查找错误，等级：4"));
   // Built once: a later request parses nothing again.
   EXPECT_EQ(skill->GetEff1AttrByLevel(2), (IntRow{30}));
-  EXPECT_EQ(CountLogged(LogLevel::Warning, "警告：技能配置解析错误"), 2u);
+  EXPECT_EQ(world.CountLogged(LogLevel::Warning, "警告：技能配置解析错误"), 2u);
 
   // Effect 2 is id 0: none, and its cell is never parsed.
-  log_.Clear();
+  log().Clear();
   EXPECT_EQ(skill->GetEff2AttrByLevel(1), std::nullopt);
   EXPECT_TRUE(skill->GetDicEff2Attr().empty());
-  EXPECT_FALSE(Logged(LogLevel::Warning, "警告"));
+  EXPECT_FALSE(world.Logged(LogLevel::Warning, "警告"));
 
   // A repeated rate keeps the first; a missing level reads 0 with the warning.
   EXPECT_EQ(skill->GetUseRateByLevel(1), 30);
   EXPECT_EQ(skill->GetUseRateByLevel(2), 35);
-  EXPECT_TRUE(Logged(LogLevel::Warning, "警告 技能触发几率有重复配置id：7"));
-  EXPECT_TRUE(Logged(LogLevel::Warning, "警告 技能配置错误："));
+  EXPECT_TRUE(world.Logged(LogLevel::Warning, "警告 技能触发几率有重复配置id：7"));
+  EXPECT_TRUE(world.Logged(LogLevel::Warning, "警告 技能配置错误："));
   EXPECT_EQ(skill->GetUseRateByLevel(5), 0);
-  EXPECT_TRUE(Logged(LogLevel::Warning, "警告：技能配置查找错误，等级：5"));
+  EXPECT_TRUE(world.Logged(LogLevel::Warning, "警告：技能配置查找错误，等级：5"));
 }
 
 TEST_F(ConfigRoleTest, SkillDescriptionTakesEffectValuesThenTheRate) {
-  Fill(tables.skillList,
-       data_test::Table(
-           {"skillId\tskillDesc\teffectId1\teff1Attr\teffectId2\teff2Attr\tuseRate\tfightingCapacity",
-            "1\t{0}/{1}/{2}\t1\t1,10\t3\t1,5\t1,30\t1,1", "2\t{0},{1}\t1\t1,10\t0\t\t1,30\t1,1",
-            "3\t{0}{1}{2}\t1\t1,10\t0\t\t1,30\t1,1"}));
+  world.Fill(tables.skillList,
+             data_test::Table(
+                 {"skillId\tskillDesc\teffectId1\teff1Attr\teffectId2\teff2Attr\tuseRate\tfightingCapacity",
+                  "1\t{0}/{1}/{2}\t1\t1,10\t3\t1,5\t1,30\t1,1", "2\t{0},{1}\t1\t1,10\t0\t\t1,30\t1,1",
+                  "3\t{0}{1}{2}\t1\t1,10\t0\t\t1,30\t1,1"}));
   EXPECT_EQ(tables.skillList.GetSkillById(1)->GetSkillDes(1), "10/5/30");
   EXPECT_EQ(tables.skillList.GetSkillById(2)->GetSkillDes(1), "10,30");
   // More placeholders than values: logged, and the text comes back as written.
   EXPECT_EQ(tables.skillList.GetSkillById(3)->GetSkillDes(1), "{0}{1}{2}");
-  EXPECT_TRUE(Logged(LogLevel::Error, "Skill 3: skillDesc asks for more than the 2 values of level 1"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Skill 3: skillDesc asks for more than the 2 values of level 1"));
 }
 
 TEST_F(ConfigRoleTest, MissingSkillIsWarnedAndNone) {
-  Fill(tables.skillList, data_test::Table({"skillId\tfightingCapacity", "1\t1,1"}));
+  world.Fill(tables.skillList, data_test::Table({"skillId\tfightingCapacity", "1\t1,1"}));
   EXPECT_EQ(tables.skillList.GetSkillById(2), nullptr);
-  EXPECT_TRUE(Logged(LogLevel::Warning, "警告：技能配置查找失败2"));
+  EXPECT_TRUE(world.Logged(LogLevel::Warning, "警告：技能配置查找失败2"));
 }
 
 // ---------------------------------------------------------------- random names
 TEST_F(ConfigRoleTest, RandomNameDrawsCommonPartsThenThoseOfTheSex) {
-  Fill(tables.userNameList, data_test::Table({"nameId\tnameType\tnameSex", "1\t1\t0", "2\t1\t0", "3\t1\t1",
-                                              "4\t1\t2", "5\t2\t0", "7\t2\t1", "9\t3\t0"}));
-  auto* texts = Make<tv::MulLoader>("MulLoader");
+  world.Fill(tables.userNameList, data_test::Table({"nameId\tnameType\tnameSex", "1\t1\t0", "2\t1\t0",
+                                                    "3\t1\t1", "4\t1\t2", "5\t2\t0", "7\t2\t1", "9\t3\t0"}));
+  auto* texts = world.Make<tv::MulLoader>("MulLoader");
   for (int id : {1, 2, 3, 4, 5, 7})
     texts->mulDic.try_emplace("user_name" + std::to_string(id), "n" + std::to_string(id));
 
@@ -309,8 +315,8 @@ TEST_F(ConfigRoleTest, RandomNameDrawsCommonPartsThenThoseOfTheSex) {
 }
 
 TEST_F(ConfigRoleTest, RandomNameWithoutSecondPartsIsTheFirstPartAlone) {
-  Fill(tables.userNameList, data_test::Table({"nameId\tnameType\tnameSex", "1\t1\t0"}));
-  auto* texts = Make<tv::MulLoader>("MulLoader");
+  world.Fill(tables.userNameList, data_test::Table({"nameId\tnameType\tnameSex", "1\t1\t0"}));
+  auto* texts = world.Make<tv::MulLoader>("MulLoader");
   texts->mulDic.try_emplace("user_name1", "Solo");
   runtime().GetRandom().Force({0});
   EXPECT_EQ(tables.userNameList.GetRandomName(1, runtime()), "Solo");

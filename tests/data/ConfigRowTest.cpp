@@ -10,7 +10,7 @@
 #include "data/TConfigList.h"
 #include "engine/core/Math.h"
 #include "framework/UtilString.h"
-#include "tests/data/DataTestFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -65,8 +65,10 @@ class TestRow : public tv::ConfigRowAuto<TestRow> {
   std::vector<std::string> columnsAsked;
 };
 
-class ConfigRowTest : public data_test::DataTest {
+class ConfigRowTest : public testing_support::WorldTest {
  protected:
+  data_test::DataClasses& classes = data_test::AddDataClasses(world);
+
   static TestRow ParseLine(const std::string& text, int32_t line) {
     const tv::CSV csv(text, '\t');
     TestRow row;
@@ -161,7 +163,7 @@ TEST_F(ConfigRowTest, FilterComparesVersionsAndPlatform) {
   for (const auto& c : cases) {
     tv::DataCenter* center = nullptr;
     if (c.mainVersion >= 0) {
-      center = Make<tv::DataCenter>("DataCenter");
+      center = world.Make<tv::DataCenter>("DataCenter");
       center->m_intMainVersion = c.mainVersion;
     }
     runtime().SetPlatform(c.platform);

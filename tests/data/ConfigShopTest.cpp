@@ -5,18 +5,21 @@
 #include <vector>
 
 #include "data/ConfigShop.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using engine::LogLevel;
 using ::testing::ElementsAre;
 
-class ConfigShopTest : public data_test::TablesTest {};
+class ConfigShopTest : public testing_support::WorldTest {
+ protected:
+  data_test::Tables& tables = data_test::AddTables(world);
+};
 
 TEST_F(ConfigShopTest, ShowPriceIsTheStorePriceOrUsCentsInShortestDecimalForm) {
-  Fill(tables.infullList, data_test::Table({"payId\tUSDPrice", "1\t99", "2\t499", "3\t500", "4\t450", "5\t5",
-                                            "6\t0", "7\t123456", "8\t-99"}));
+  world.Fill(tables.infullList, data_test::Table({"payId\tUSDPrice", "1\t99", "2\t499", "3\t500", "4\t450",
+                                                  "5\t5", "6\t0", "7\t123456", "8\t-99"}));
   const std::vector<std::string> expected{"$0.99", "$4.99", "$5",       "$4.5",
                                           "$0.05", "$0",    "$1234.56", "$-0.99"};
   for (int32_t payId = 1; payId <= 8; ++payId)
@@ -25,8 +28,8 @@ TEST_F(ConfigShopTest, ShowPriceIsTheStorePriceOrUsCentsInShortestDecimalForm) {
 }
 
 TEST_F(ConfigShopTest, StorePricesAreWrittenOnTheRowsOfAProductId) {
-  Fill(tables.infullList, data_test::Table({"payId\tgooglePlayItemId\tUSDPrice", "801\tgp.card\t499",
-                                            "802\tgp.card\t499", "901\tgp.pass\t999"}));
+  world.Fill(tables.infullList, data_test::Table({"payId\tgooglePlayItemId\tUSDPrice", "801\tgp.card\t499",
+                                                  "802\tgp.card\t499", "901\tgp.pass\t999"}));
   tables.infullList.SetLocalPrice("gp.card", "4,99 €", "EUR");
 
   EXPECT_EQ(tables.infullList.GetInfullConfigById(801)->GetShowPrice(), "4,99 €");
@@ -35,9 +38,9 @@ TEST_F(ConfigShopTest, StorePricesAreWrittenOnTheRowsOfAProductId) {
 }
 
 TEST_F(ConfigShopTest, ProductLookupsAreFirstMatchesInFileOrder) {
-  Fill(tables.infullList,
-       data_test::Table({"payId\tdesc\tawardType\tiosItemId\tgooglePlayItemId", "601\tA\t6\tios.a\tgp.a",
-                         "601\tB\t7\tios.b\tgp.b", "602\tC\t7\tios.a\tgp.a"}));
+  world.Fill(tables.infullList, data_test::Table({"payId\tdesc\tawardType\tiosItemId\tgooglePlayItemId",
+                                                  "601\tA\t6\tios.a\tgp.a", "601\tB\t7\tios.b\tgp.b",
+                                                  "602\tC\t7\tios.a\tgp.a"}));
   const tv::ConfigInfullList& products = tables.infullList;
 
   EXPECT_EQ(products.GetInfullConfigById(601)->desc, "A");
@@ -54,10 +57,10 @@ TEST_F(ConfigShopTest, ProductLookupsAreFirstMatchesInFileOrder) {
 }
 
 TEST_F(ConfigShopTest, ItemsAreFoundByIdAndByType) {
-  Fill(tables.propList, data_test::Table({"propId\tpropName\tquality\ttype", "6001\tBox\t3\t18",
-                                          "6002\tBox2\t0\t18", "1\tGold\t1\t6", "6001\tAgain\t1\t18"}));
+  world.Fill(tables.propList, data_test::Table({"propId\tpropName\tquality\ttype", "6001\tBox\t3\t18",
+                                                "6002\tBox2\t0\t18", "1\tGold\t1\t6", "6001\tAgain\t1\t18"}));
   EXPECT_EQ(tables.propList.GetProp(6001)->propName, "Box");
-  EXPECT_TRUE(Logged(LogLevel::Error, "Duplicate key 6001 in Config/prop.txt"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Duplicate key 6001 in Config/prop.txt"));
   EXPECT_EQ(tables.propList.GetProp(15), nullptr);
   EXPECT_EQ(tables.propList.GetPropsByType(18).size(), 3u);
   EXPECT_TRUE(tables.propList.GetPropsByType(19).empty());
@@ -75,15 +78,16 @@ TEST_F(ConfigShopTest, ShuffleSwapsFromTheLastPositionDownWithDrawsUpToI) {
 }
 
 TEST_F(ConfigShopTest, PackTablesAreKeyedByPayId) {
-  Fill(tables.giftList, data_test::Table({"payId\tparameters\treward", "701\t60\t10,5;6,30", "701\t1\t1,1"}));
-  Fill(tables.shopLimitList, data_test::Table({"payId\tlimit", "201\t1"}));
-  Fill(tables.shopDoubleList,
-       data_test::Table({"payId\treward\tfirstExtraReward\tnormalExtranReward", "102\t2,300\t2,300\t2,30"}));
-  Fill(tables.shopCrewList,
-       data_test::Table({"goodsId\tgoodsType\tboxId", "1\t2\t6004", "2\t2\t6003", "3\t1\t6003"}));
+  world.Fill(tables.giftList,
+             data_test::Table({"payId\tparameters\treward", "701\t60\t10,5;6,30", "701\t1\t1,1"}));
+  world.Fill(tables.shopLimitList, data_test::Table({"payId\tlimit", "201\t1"}));
+  world.Fill(tables.shopDoubleList, data_test::Table({"payId\treward\tfirstExtraReward\tnormalExtranReward",
+                                                      "102\t2,300\t2,300\t2,30"}));
+  world.Fill(tables.shopCrewList,
+             data_test::Table({"goodsId\tgoodsType\tboxId", "1\t2\t6004", "2\t2\t6003", "3\t1\t6003"}));
 
   EXPECT_EQ(tables.giftList.GetGift(701)->parameters, (std::vector<int32_t>{60}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "Duplicate key 701 in Config/gift.txt"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Duplicate key 701 in Config/gift.txt"));
   EXPECT_EQ(tables.giftList.dicGifts().size(), 1u);
   EXPECT_EQ(tables.shopLimitList.GetShopLimit(201)->limit, 1);
   EXPECT_EQ(tables.shopLimitList.GetShopLimit(202), nullptr);
@@ -93,8 +97,9 @@ TEST_F(ConfigShopTest, PackTablesAreKeyedByPayId) {
 }
 
 TEST_F(ConfigShopTest, MonthCardKeysAndIconsAreLinked) {
-  Fill(tables.monthCardEquityList, data_test::Table({"id\tcontent\tkeys\ticonPropId",
-                                                     "1\t{0}\ta|b||\t2,1.5;3;x,y;4,0.5,9", "2\t{0}\t\t"}));
+  world.Fill(tables.monthCardEquityList,
+             data_test::Table(
+                 {"id\tcontent\tkeys\ticonPropId", "1\t{0}\ta|b||\t2,1.5;3;x,y;4,0.5,9", "2\t{0}\t\t"}));
   const auto& rows = tables.monthCardEquityList.values();
 
   EXPECT_THAT(rows[0]->GetKeys(), ElementsAre("a", "b", "", ""));

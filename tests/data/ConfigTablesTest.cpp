@@ -16,14 +16,17 @@
 #include "data/WorldParamName.h"
 #include "framework/GameEnums.h"
 #include "framework/UtilString.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using engine::LogLevel;
 using ::testing::ElementsAre;
 
-class ConfigTablesTest : public data_test::TablesTest {};
+class ConfigTablesTest : public testing_support::WorldTest {
+ protected:
+  data_test::Tables& tables = data_test::AddTables(world);
+};
 
 TEST_F(ConfigTablesTest, SlotsFollowTheTableOrderWithTheWorldParametersAt28) {
   tv::ConfigWorldParamDic wordParamDic;
@@ -99,8 +102,8 @@ TEST_F(ConfigTablesTest, SlotsFollowTheTableOrderWithTheWorldParametersAt28) {
 }
 
 TEST_F(ConfigTablesTest, AvatarNameReadsTheCrewAndMonsterRanges) {
-  Fill(tables.roleList, data_test::Table({"roleId\troleName", "10001\tBeard", "19999\tLast"}));
-  Fill(tables.monsterList, data_test::Table({"monsterId\troleName", "50000\tImp", "99999\tKraken"}));
+  world.Fill(tables.roleList, data_test::Table({"roleId\troleName", "10001\tBeard", "19999\tLast"}));
+  world.Fill(tables.monsterList, data_test::Table({"monsterId\troleName", "50000\tImp", "99999\tKraken"}));
 
   struct Case {
     int32_t id;
@@ -130,8 +133,10 @@ TEST_F(ConfigTablesTest, TheLastTablesMadeAreCurrentUntilDestroyed) {
 }
 
 // ---------------------------------------------------------------- the shipped sample world
-class ShippedConfigTest : public data_test::TablesTest {
+class ShippedConfigTest : public testing_support::WorldTest {
  protected:
+  data_test::Tables& tables = data_test::AddTables(world);
+
   ShippedConfigTest() {
     runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
     tv::Config::LoadSlots(tables.TableSlots(wordParamDic), false, runtime());
@@ -195,9 +200,9 @@ class ShippedConfigTest : public data_test::TablesTest {
 };
 
 TEST_F(ShippedConfigTest, EveryTableLoadsWithoutAnErrorOrWarning) {
-  EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
-  EXPECT_EQ(log_.Count(LogLevel::Warning), 0u);
-  for (const auto& entry : log_.Entries())
+  EXPECT_EQ(log().Count(LogLevel::Error), 0u);
+  EXPECT_EQ(log().Count(LogLevel::Warning), 0u);
+  for (const auto& entry : log().Entries())
     if (entry.level != LogLevel::Info) ADD_FAILURE() << entry.text;
 
   for (const tv::ConfigSlot& slot : tables.TableSlots(wordParamDic)) {
@@ -273,8 +278,8 @@ TEST_F(ShippedConfigTest, CrewAndBattleIdsAgree) {
     EXPECT_NE(tables.enemyList.GetEnemyById(dungeon->enemyGroupId), nullptr) << dungeon->id;
   for (const auto& trial : tables.trialsList.values())
     EXPECT_NE(tables.enemyList.GetEnemyById(trial->enemyId), nullptr) << trial->id;
-  EXPECT_EQ(log_.Count(LogLevel::Warning), 0u);
-  for (const std::string& error : log_.Texts(LogLevel::Error)) ADD_FAILURE() << error;
+  EXPECT_EQ(log().Count(LogLevel::Warning), 0u);
+  for (const std::string& error : log().Texts(LogLevel::Error)) ADD_FAILURE() << error;
 }
 
 TEST_F(ShippedConfigTest, EveryRewardIsAnItemCrewMemberAntiqueOrFragment) {
@@ -489,7 +494,7 @@ TEST_F(ShippedConfigTest, WorldParametersAndTextsAreThere) {
   for (const auto& benefit : tables.monthCardEquityList.values())
     for (const std::string& key : benefit->GetKeys()) EXPECT_TRUE(params.Find(key)) << key;
 
-  auto* texts = Make<tv::MulLoader>("MulLoader");
+  auto* texts = world.Make<tv::MulLoader>("MulLoader");
   for (const char* language : {"CN", "EN"}) {
     texts->mulDic.clear();
     texts->ParseMulText(std::string("MulLanguage/") + language + "/mul_" + language + ".txt");
@@ -500,7 +505,7 @@ TEST_F(ShippedConfigTest, WorldParametersAndTextsAreThere) {
     for (int room = 1; room <= 9; ++room)
       EXPECT_TRUE(texts->mulDic.contains("boat_room_name" + std::to_string(room))) << language << room;
   }
-  EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+  EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/ConfigTask.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -13,8 +13,10 @@ using engine::LogLevel;
 using ::testing::ElementsAre;
 using Texts = std::vector<std::string>;
 
-class ConfigTaskTest : public data_test::TablesTest {
+class ConfigTaskTest : public testing_support::WorldTest {
  protected:
+  data_test::Tables& tables = data_test::AddTables(world);
+
   template <class Map>
   static std::vector<std::pair<int32_t, int32_t>> Entries(const Map& map) {
     std::vector<std::pair<int32_t, int32_t>> entries;
@@ -24,8 +26,8 @@ class ConfigTaskTest : public data_test::TablesTest {
 };
 
 TEST_F(ConfigTaskTest, BattlePassLevelsAddUpExperiencePerSeason) {
-  Fill(tables.battlePassRewardList, data_test::Table({"seasonId\tlevel\texp", "1\t1\t100", "2\t1\t7",
-                                                      "1\t2\t150", "1\t3\t200", "1\t2\t999"}));
+  world.Fill(tables.battlePassRewardList, data_test::Table({"seasonId\tlevel\texp", "1\t1\t100", "2\t1\t7",
+                                                            "1\t2\t150", "1\t3\t200", "1\t2\t999"}));
   const tv::ConfigBattlePassRewardList& rewards = tables.battlePassRewardList;
 
   using Pair = std::pair<int32_t, int32_t>;
@@ -35,7 +37,8 @@ TEST_F(ConfigTaskTest, BattlePassLevelsAddUpExperiencePerSeason) {
   EXPECT_EQ(rewards.GetDicLevel(3), nullptr);
 
   // The repeated level: logged, kept out of the maps, kept in values().
-  EXPECT_TRUE(Logged(LogLevel::Error, "Duplicate key season 1 level 2 in Config/battlepass_reward.txt"));
+  EXPECT_TRUE(
+      world.Logged(LogLevel::Error, "Duplicate key season 1 level 2 in Config/battlepass_reward.txt"));
   EXPECT_EQ(rewards.values().size(), 5u);
   EXPECT_EQ(rewards.dicBattlePass().at(1).at(2)->exp, 150);
   const auto season = rewards.GetSeasonReward(1);
@@ -46,16 +49,17 @@ TEST_F(ConfigTaskTest, BattlePassLevelsAddUpExperiencePerSeason) {
 }
 
 TEST_F(ConfigTaskTest, FirstRowOfASeasonWins) {
-  Fill(tables.battlePassSeasonList, data_test::Table({"seasonId\tinfullId", "1\t901", "1\t902"}));
+  world.Fill(tables.battlePassSeasonList, data_test::Table({"seasonId\tinfullId", "1\t901", "1\t902"}));
   EXPECT_EQ(tables.battlePassSeasonList.GetBattlePassSeason(1)->infullId, 901);
   EXPECT_EQ(tables.battlePassSeasonList.GetBattlePassSeason(2), nullptr);
-  EXPECT_FALSE(Logged(LogLevel::Error, "Duplicate"));
+  EXPECT_FALSE(world.Logged(LogLevel::Error, "Duplicate"));
 }
 
 TEST_F(ConfigTaskTest, GuideClickIsTheRawCellSplitOnDots) {
-  Fill(tables.beginnerGuideList, data_test::Table({"guideId\tstepId\tclick\tnote",
-                                                   "2\t1\tUI.UILobbyWindow.UILobbyMainTaskPanel/btnGet\tgo",
-                                                   "1\t1\ta.b.\t\\n", "2\t2\t\t", "1\t2\t\"x\"..y\t"}));
+  world.Fill(tables.beginnerGuideList,
+             data_test::Table({"guideId\tstepId\tclick\tnote",
+                               "2\t1\tUI.UILobbyWindow.UILobbyMainTaskPanel/btnGet\tgo", "1\t1\ta.b.\t\\n",
+                               "2\t2\t\t", "1\t2\t\"x\"..y\t"}));
   const auto& guides = tables.beginnerGuideList.index_dictionary();
 
   std::vector<int32_t> order;
@@ -84,7 +88,7 @@ TEST_F(ConfigTaskTest, GuideClickOfACrLfFileKeepsTheCarriageReturn) {
 }
 
 TEST_F(ConfigTaskTest, MainTaskByPositionStopsAtTheEnds) {
-  Fill(tables.mainTaskList, data_test::Table({"taskId\teventId", "10010\t90001", "10020\t0"}));
+  world.Fill(tables.mainTaskList, data_test::Table({"taskId\teventId", "10010\t90001", "10020\t0"}));
   EXPECT_EQ(tables.mainTaskList.GetConfigByIndex(0)->taskId, 10010);
   EXPECT_EQ(tables.mainTaskList.GetConfigByIndex(1)->taskId, 10020);
   EXPECT_EQ(tables.mainTaskList.GetConfigByIndex(2), nullptr);
@@ -94,8 +98,8 @@ TEST_F(ConfigTaskTest, MainTaskByPositionStopsAtTheEnds) {
 }
 
 TEST_F(ConfigTaskTest, RegularTasksAreGroupedByTypeWithUniqueIdsWithinAType) {
-  Fill(tables.regularTaskList, data_test::Table({"taskId\ttaskType\tnote", "101\t1\tA", "201\t2\tB",
-                                                 "102\t1\tC", "101\t2\tD", "101\t1\tE"}));
+  world.Fill(tables.regularTaskList, data_test::Table({"taskId\ttaskType\tnote", "101\t1\tA", "201\t2\tB",
+                                                       "102\t1\tC", "101\t2\tD", "101\t1\tE"}));
   const tv::ConfigRegularTaskList& tasks = tables.regularTaskList;
 
   const auto daily = tasks.GetTasksConfig(1);
@@ -105,24 +109,24 @@ TEST_F(ConfigTaskTest, RegularTasksAreGroupedByTypeWithUniqueIdsWithinAType) {
   EXPECT_EQ((*daily)[1]->note, "C");
   EXPECT_EQ(tasks.GetTasksConfig(2)->size(), 2u);
   EXPECT_EQ(tasks.GetTasksConfig(3), std::nullopt);
-  EXPECT_TRUE(Logged(LogLevel::Error, "Duplicate key type 1 task 101 in Config/regular_task.txt"));
-  EXPECT_EQ(CountLogged(LogLevel::Error, "Duplicate key"), 1u);
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Duplicate key type 1 task 101 in Config/regular_task.txt"));
+  EXPECT_EQ(world.CountLogged(LogLevel::Error, "Duplicate key"), 1u);
   EXPECT_EQ(tasks.GetTask(101)->note, "A");
   EXPECT_EQ(tasks.GetTask(101)->GetPoitnNum(), 0);
 
-  Fill(tables.regularTaskTotalList,
-       data_test::Table({"taskId\ttaskType\tpoint", "1\t1\t20", "2\t1\t40", "11\t2\t50"}));
+  world.Fill(tables.regularTaskTotalList,
+             data_test::Table({"taskId\ttaskType\tpoint", "1\t1\t20", "2\t1\t40", "11\t2\t50"}));
   EXPECT_EQ(tables.regularTaskTotalList.GetTasksConfig(1)->back()->point, 40);
   EXPECT_EQ(tables.regularTaskTotalList.GetTasksConfig(5), std::nullopt);
 }
 
 TEST_F(ConfigTaskTest, SevenDayTablesAreKeyedByTheirFirstColumn) {
-  Fill(tables.sevenTaskList, data_test::Table({"taskId\tunlockDay", "1\t1", "2\t3"}));
-  Fill(tables.sevenTaskScoreList, data_test::Table({"itemId\tscore", "1\t10", "1\t20"}));
-  Fill(tables.sevenTaskFinalList, data_test::Table({"day\treward", "7\t1,3500"}));
+  world.Fill(tables.sevenTaskList, data_test::Table({"taskId\tunlockDay", "1\t1", "2\t3"}));
+  world.Fill(tables.sevenTaskScoreList, data_test::Table({"itemId\tscore", "1\t10", "1\t20"}));
+  world.Fill(tables.sevenTaskFinalList, data_test::Table({"day\treward", "7\t1,3500"}));
   EXPECT_EQ(tables.sevenTaskList.GetConfig(2)->unlockDay, 3);
   EXPECT_EQ(tables.sevenTaskScoreList.GetConfig(1)->score, 10);
-  EXPECT_TRUE(Logged(LogLevel::Error, "Duplicate key 1 in Config/seven_task_score.txt"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Duplicate key 1 in Config/seven_task_score.txt"));
   EXPECT_EQ(tables.sevenTaskFinalList.GetConfig(7)->reward->front(), (std::vector<int32_t>{1, 3500}));
   EXPECT_EQ(tables.sevenTaskFinalList.GetConfig(1), nullptr);
 }

@@ -5,12 +5,14 @@
 
 #include "data/ConfigWorldParamDic.h"
 #include "data/WorldParamName.h"
-#include "tests/data/DataTestFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
-class ConfigWorldParamTest : public data_test::DataTest {
+class ConfigWorldParamTest : public testing_support::WorldTest {
  protected:
+  data_test::DataClasses& classes = data_test::AddDataClasses(world);
+
   ConfigWorldParamTest() { params_.Load(tv::ConfigWorldParamDic::kDataPath.filePath, false, runtime()); }
   tv::ConfigWorldParamDic params_;
 };

@@ -3,18 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "ProgressRecordsFixture.h"
 #include "data/DataCenterCase.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using tv::DataCenterCase;
 using tv::EGameSaveType;
 
-class DataCenterCaseTest : public data_test::ProgressRecordsTest {
+class DataCenterCaseTest : public testing_support::WorldTest {
  protected:
-  int64_t Saved() { return Version(EGameSaveType::DataCenter_Case); }
-  std::string Stored() { return StoredRecord(EGameSaveType::DataCenter_Case); }
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  data_test::ProgressRecords& progress = data_test::AddProgressRecords(world);
+
+  int64_t Saved() { return saves.Version(EGameSaveType::DataCenter_Case); }
+  std::string Stored() { return saves.Stored(EGameSaveType::DataCenter_Case); }
 
   DataCenterCase record;
 };
@@ -91,7 +95,7 @@ TEST_F(DataCenterCaseTest, SavedTextLeavesOutZerosAndEmptiesAndReadsBack) {
   EXPECT_EQ(loaded.GetAdventureTriggerCount(3), 2);
   EXPECT_TRUE(loaded.GetIsTriggered(3, 301));
   EXPECT_EQ(loaded.GetMainBattleFailCaseId(3), 305);
-  EXPECT_EQ(Errors(), 0u);
+  EXPECT_EQ(world.Errors(), 0u);
 }
 
 TEST_F(DataCenterCaseTest, AnAllZeroRecordStoresNothing) {
@@ -119,7 +123,7 @@ TEST_F(DataCenterCaseTest, ARecordClearedAfterItWasStoredStoresTheEmptyObject) {
   DataCenterCase loaded;
   loaded.Load();
   EXPECT_EQ(loaded.GetBranchAssureCount(3), 0) << "the old counter must not come back";
-  EXPECT_EQ(Errors(), 0u);
+  EXPECT_EQ(world.Errors(), 0u);
 }
 
 TEST_F(DataCenterCaseTest, UnreadableTextsLogOnceAndLeaveTheRecordAlone) {
@@ -131,11 +135,11 @@ TEST_F(DataCenterCaseTest, UnreadableTextsLogOnceAndLeaveTheRecordAlone) {
     SCOPED_TRACE(text);
     DataCenterCase loaded;
     loaded.AccumulateAdventureCount(9);
-    Store(EGameSaveType::DataCenter_Case, text);
+    saves.Store(EGameSaveType::DataCenter_Case, text);
     log().Clear();
     loaded.Load();
     EXPECT_EQ(loaded.ToJson(), R"({"adventureCount":{"9":1}})");
-    ASSERT_EQ(Errors(), 1u);
+    ASSERT_EQ(world.Errors(), 1u);
     EXPECT_TRUE(
         log().Texts(engine::LogLevel::Error)[0].starts_with("存档数据无法解析，key=DataCenter_Case，"))
         << log().Texts(engine::LogLevel::Error)[0];
@@ -144,7 +148,7 @@ TEST_F(DataCenterCaseTest, UnreadableTextsLogOnceAndLeaveTheRecordAlone) {
 
 TEST_F(DataCenterCaseTest, AnIntegerThatIsNoNumberKeepsItsFieldAndTheRestLoads) {
   record.mCurCaseId = 5;
-  Store(EGameSaveType::DataCenter_Case, R"({"adventureCount":{"3":2},"curCaseId":"abc"})");
+  saves.Store(EGameSaveType::DataCenter_Case, R"({"adventureCount":{"3":2},"curCaseId":"abc"})");
   log().Clear();
   record.Load();
   EXPECT_EQ(record.GetAdventureCount(3), 2);

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "ProgressRecordsFixture.h"
 #include "data/DataCenterCollection.h"
 #include "data/PlayerPrefsUtil.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/PlayerEventArgs.h"
 #include "port/PortManager.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -22,23 +22,27 @@ using tv::EGameSaveType;
 using tv::ESkillEffect;
 using Ids = std::vector<int32_t>;
 
-class DataCenterCollectionTest : public data_test::ProgressRecordsTest {
+class DataCenterCollectionTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  data_test::ProgressRecords& progress = data_test::AddProgressRecords(world);
+
   DataCenterCollectionTest() {
-    Fill(config_->collectionList,
-         data_test::Table({"collectionId\tquality\tshopPrice\ticon\teffect",
-                           "30001\t1\t100\tic_30001\t1,100;1,200;1,300",
-                           "30002\t1\t50\tic_30002\t1,50;1,60;1,70",
-                           "30003\t1\t300\tic_30003\t2,300;2,400|5,1;2,500", "30009\t9\t10\tic_30009\t1,1"}));
-    Fill(config_->collectionQualityList,
-         data_test::Table(
-             {"quality\tstarMax\tconsumption\trepeatCount\tcomposeCount", "1\t3\t10,100|20,200\t5\t30"}));
-    Fill(config_->collectionGoodsList,
-         data_test::Table({"goodsId\tcollectionId\tlevel\tgoodsType\tbuyCount", "1\t30001\t1\t1\t1",
-                           "2\t30002\t1\t1\t1", "3\t30003\t1\t1\t1", "4\t30001\t1\t1\t1", "5\t30002\t1\t1\t1",
-                           "6\t30003\t1\t1\t1", "7\t30001\t1\t2\t2", "8\t39999\t1\t2\t2",
-                           "9\t30002\t0\t1\t1"}));
-    WorldParams(
+    world.Fill(progress.config->collectionList,
+               data_test::Table(
+                   {"collectionId\tquality\tshopPrice\ticon\teffect",
+                    "30001\t1\t100\tic_30001\t1,100;1,200;1,300", "30002\t1\t50\tic_30002\t1,50;1,60;1,70",
+                    "30003\t1\t300\tic_30003\t2,300;2,400|5,1;2,500", "30009\t9\t10\tic_30009\t1,1"}));
+    world.Fill(progress.config->collectionQualityList,
+               data_test::Table({"quality\tstarMax\tconsumption\trepeatCount\tcomposeCount",
+                                 "1\t3\t10,100|20,200\t5\t30"}));
+    world.Fill(progress.config->collectionGoodsList,
+               data_test::Table({"goodsId\tcollectionId\tlevel\tgoodsType\tbuyCount", "1\t30001\t1\t1\t1",
+                                 "2\t30002\t1\t1\t1", "3\t30003\t1\t1\t1", "4\t30001\t1\t1\t1",
+                                 "5\t30002\t1\t1\t1", "6\t30003\t1\t1\t1", "7\t30001\t1\t2\t2",
+                                 "8\t39999\t1\t2\t2", "9\t30002\t0\t1\t1"}));
+    progress.WorldParams(
         {"collection_shop_count\t4", "collection_shop_interval\t60", "collection_shop_refresh_diamond\t50"});
     auto museum = std::make_shared<tv::PortBuilding>();
     auto row = std::make_shared<tv::ConfigPortBuilding>();
@@ -63,7 +67,7 @@ class DataCenterCollectionTest : public data_test::ProgressRecordsTest {
     tv::FrameworkEntry::Update(0, 0);
     return std::exchange(notices_, 0);
   }
-  int64_t Saved() { return Version(EGameSaveType::DataCenter_Collection); }
+  int64_t Saved() { return saves.Version(EGameSaveType::DataCenter_Collection); }
   std::vector<int32_t> Offers() {
     std::vector<int32_t> ids;
     for (const tv::DataCollectionGoods& goods : record.collectionShop.listGoods) ids.push_back(goods.goodsId);
@@ -115,7 +119,7 @@ TEST_F(DataCenterCollectionTest, ThirtyFragmentsAssembleAnAntique) {
 TEST_F(DataCenterCollectionTest, RisingToTheTopStarTurnsTheSpareFragmentsIntoCurrency) {
   record.AddOneCollection(30001);
   record.AddCollectionFragment(40001, 42);
-  user().AddGold(1000);
+  data.user().AddGold(1000);
   tv::IntArray price;
   EXPECT_TRUE(record.CanCollectionStarUp(30001, price));
   EXPECT_EQ(price, (Ids{10, 100}));
@@ -129,8 +133,8 @@ TEST_F(DataCenterCollectionTest, RisingToTheTopStarTurnsTheSpareFragmentsIntoCur
   EXPECT_EQ(record.GetCurrency(), 12);
   EXPECT_EQ(record.GetFragmentCount(40001), 0);
   EXPECT_TRUE(record.HaveCollectionFragment(40001));
-  EXPECT_EQ(user().GetGold(), 700);
-  EXPECT_EQ(user().GetHistoryConsume(1), 300);
+  EXPECT_EQ(data.user().GetGold(), 700);
+  EXPECT_EQ(data.user().GetHistoryConsume(1), 300);
   EXPECT_EQ(Notices(), 4) << "the price, the currency, the emptied fragments, the star";
 
   EXPECT_FALSE(record.CanCollectionStarUp(30001, price));
@@ -143,9 +147,9 @@ TEST_F(DataCenterCollectionTest, RisingToTheTopStarTurnsTheSpareFragmentsIntoCur
 TEST_F(DataCenterCollectionTest, StarUpNeedsBothFragmentsAndGold) {
   record.AddOneCollection(30001);
   record.AddCollectionFragment(40001, 10);
-  user().AddGold(99);
+  data.user().AddGold(99);
   EXPECT_FALSE(record.CanCollectionStarUp(30001));
-  user().AddGold(1);
+  data.user().AddGold(1);
   EXPECT_TRUE(record.CanCollectionStarUp(30001));
   record.AddCollectionFragment(40001, -1);
   EXPECT_FALSE(record.CanCollectionStarUp(30001));
@@ -220,8 +224,8 @@ TEST_F(DataCenterCollectionTest, TheRecordIsSavedWholeAndLoadsBack) {
   runtime().GetRandom().Force({5, 4, 3, 2, 1, 0});
   record.GetDataCollectionGoods();
   record.AddCurrency(3);
-  const int32_t t = Now();
-  EXPECT_EQ(StoredRecord(EGameSaveType::DataCenter_Collection),
+  const int32_t t = data.Now();
+  EXPECT_EQ(saves.Stored(EGameSaveType::DataCenter_Collection),
             R"({"dicCollections":{"30002":{"collectionId":30002,"collectionStar":1}},)"
             R"("dicFragments":{"40001":{"fragmentId":40001,"fragmentCount":5}},)"
             R"("collectionShop":{"listGoods":[{"goodsId":1,"buyCount":0},{"goodsId":2,"buyCount":0},)"
@@ -233,28 +237,28 @@ TEST_F(DataCenterCollectionTest, TheRecordIsSavedWholeAndLoadsBack) {
   EXPECT_EQ(loaded.ToJson(), record.ToJson());
   EXPECT_EQ(loaded.GetCollectEffects(), (std::vector<DataCollectEffect>{{ESkillEffect::Attack, 50}}));
 
-  Store(EGameSaveType::DataCenter_Collection, R"({"dicCollections":{"x":{}},"antiqueCurrency":9})");
+  saves.Store(EGameSaveType::DataCenter_Collection, R"({"dicCollections":{"x":{}},"antiqueCurrency":9})");
   log().Clear();
   loaded.Load();
   EXPECT_EQ(loaded.GetCurrency(), 3) << "an unreadable text changes nothing";
-  EXPECT_EQ(Errors(), 1u);
+  EXPECT_EQ(world.Errors(), 1u);
 }
 
 TEST_F(DataCenterCollectionTest, TheShopFillsOnFirstUseFromAShuffledCopy) {
   runtime().GetRandom().Force({0, 0, 0, 0, 0, 0});
   EXPECT_EQ(record.GetDataCollectionGoods().size(), 4u);
   EXPECT_EQ(Offers(), (Ids{2, 3, 4, 5}));
-  EXPECT_EQ(record.collectionShop.m_iLastRefreshTime, Now());
+  EXPECT_EQ(record.collectionShop.m_iLastRefreshTime, data.Now());
   EXPECT_EQ(Notices(), 1);
   std::vector<int32_t> tableOrder;
-  for (const auto& row : config_->collectionGoodsList.dicGoods().at(1).at(1))
+  for (const auto& row : progress.config->collectionGoodsList.dicGoods().at(1).at(1))
     tableOrder.push_back(row->goodsId);
   EXPECT_EQ(tableOrder, (Ids{1, 2, 3, 4, 5, 6})) << "the table keeps its order";
 
   record.GetDataCollectionGoods();
   EXPECT_EQ(Notices(), 0) << "filled: no refresh";
 
-  WorldParams({});
+  progress.WorldParams({});
   record.FreeRefreshGoods();
   EXPECT_TRUE(Offers().empty()) << "without collection_shop_count no goods are offered";
 }
@@ -270,24 +274,24 @@ TEST_F(DataCenterCollectionTest, TheMuseumLevelPicksTheGoods) {
 }
 
 TEST_F(DataCenterCollectionTest, AFreeRefreshWaitsTheWholeInterval) {
-  const int32_t t = Now();
+  const int32_t t = data.Now();
   record.FreeRefreshGoods();
   EXPECT_EQ(record.collectionShop.GetFreeTime(), t + 3600);
-  At(t + 3600);
+  saves.SetServerTime(t + 3600);
   EXPECT_FALSE(record.CanFreeRefresh());
-  At(t + 3601);
+  saves.SetServerTime(t + 3601);
   EXPECT_TRUE(record.CanFreeRefresh());
 }
 
 TEST_F(DataCenterCollectionTest, APaidRefreshSpendsDiamondsAndOffersTheSecondKind) {
-  user().AddDiamond(120);
+  data.user().AddDiamond(120);
   runtime().GetRandom().Force({1, 0});
   record.ManualRefreshGoods();
-  EXPECT_EQ(user().GetDiamond(), 70);
+  EXPECT_EQ(data.user().GetDiamond(), 70);
   EXPECT_EQ(Offers(), (Ids{7, 8}));
   record.ManualRefreshGoods();
   record.ManualRefreshGoods();
-  EXPECT_EQ(user().GetDiamond(), 0) << "not checked here: the screen checks first";
+  EXPECT_EQ(data.user().GetDiamond(), 0) << "not checked here: the screen checks first";
 }
 
 TEST_F(DataCenterCollectionTest, BuyingPaysThenAddsTheAntique) {

@@ -2,21 +2,26 @@
 
 #include <string>
 
-#include "ProgressRecordsFixture.h"
 #include "data/DataCenterDungeon.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
+using data_test::kDay;
 using tv::DataCenterDungeon;
 using tv::EGameSaveType;
 
 constexpr int32_t kHour = 3600;
 constexpr int32_t kDayLength = 86400;
 
-class DataCenterDungeonTest : public data_test::ProgressRecordsTest {
+class DataCenterDungeonTest : public testing_support::WorldTest {
  protected:
-  int64_t Saved() { return Version(EGameSaveType::DataCenter_Dungeon); }
-  std::string Stored() { return StoredRecord(EGameSaveType::DataCenter_Dungeon); }
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  data_test::ProgressRecords& progress = data_test::AddProgressRecords(world);
+
+  int64_t Saved() { return saves.Version(EGameSaveType::DataCenter_Dungeon); }
+  std::string Stored() { return saves.Stored(EGameSaveType::DataCenter_Dungeon); }
 
   DataCenterDungeon record;
 };
@@ -30,9 +35,9 @@ TEST_F(DataCenterDungeonTest, ChallengesSaveCompletionsDoNotAndTheTextReadsBack)
   EXPECT_EQ(Saved(), 2);
   EXPECT_EQ(record.GetChallengedTimes(2), 2);
   EXPECT_EQ(record.GetChallengedTimes(3), 0);
-  EXPECT_EQ(record.GetLastUpdateTime(), Now());
+  EXPECT_EQ(record.GetLastUpdateTime(), data.Now());
   EXPECT_EQ(Stored(), R"({"completeIds":[20001],"challengedTimes":{"2":2},"lastUpdateNumTime":)" +
-                          std::to_string(Now()) + "}");
+                          std::to_string(data.Now()) + "}");
 
   DataCenterDungeon loaded;
   loaded.Load();
@@ -64,19 +69,19 @@ class DungeonDailyResetTest : public DataCenterDungeonTest, public testing::With
 
 TEST_P(DungeonDailyResetTest, CountsClearOnceTheResetMomentHasPassed) {
   const ResetCase& c = GetParam();
-  WorldParams({"dungeon_times_reset\t" + std::to_string(c.resetHour)});
-  At(kDay + c.challengeAt);
+  progress.WorldParams({"dungeon_times_reset\t" + std::to_string(c.resetHour)});
+  saves.SetServerTime(kDay + c.challengeAt);
   record.UpdateChallengeTimes(1);
   const int64_t savedAfterChallenge = Saved();
 
-  At(kDay + c.stillCountedAt);
+  saves.SetServerTime(kDay + c.stillCountedAt);
   EXPECT_EQ(record.GetChallengedTimes(1), 1);
   EXPECT_EQ(Saved(), savedAfterChallenge);
 
-  At(kDay + c.clearedAt);
+  saves.SetServerTime(kDay + c.clearedAt);
   EXPECT_EQ(record.GetChallengedTimes(1), 0);
   EXPECT_EQ(Saved(), savedAfterChallenge + 1) << "the cleared counts are saved";
-  EXPECT_EQ(Stored(), R"({"lastUpdateNumTime":)" + std::to_string(Now()) + "}");
+  EXPECT_EQ(Stored(), R"({"lastUpdateNumTime":)" + std::to_string(data.Now()) + "}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,27 +93,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DataCenterDungeonTest, TheDevicesDateDoesNotMoveTheReset) {
-  WorldParams({"dungeon_times_reset\t0"});
-  At(kDay + 15 * kHour);
+  progress.WorldParams({"dungeon_times_reset\t0"});
+  saves.SetServerTime(kDay + 15 * kHour);
   record.UpdateChallengeTimes(1);
   // The device believes it is still the previous day.
-  utc().SetUnixSeconds(kDay - 20 * kHour);
-  At(kDay + kDayLength + 1);
+  world.utc().SetUnixSeconds(kDay - 20 * kHour);
+  saves.SetServerTime(kDay + kDayLength + 1);
   EXPECT_EQ(record.GetChallengedTimes(1), 0);
 }
 
 TEST_F(DataCenterDungeonTest, ARecordNeverChangedIsNeverResetAndTheResetMomentIsRecomputed) {
-  At(kDay + 40 * kDayLength);
+  saves.SetServerTime(kDay + 40 * kDayLength);
   EXPECT_EQ(record.GetChallengedTimes(1), 0);
   EXPECT_EQ(Saved(), 0);
 
-  WorldParams({"dungeon_times_reset\t5"});
-  At(kDay + 12 * kHour);
+  progress.WorldParams({"dungeon_times_reset\t5"});
+  saves.SetServerTime(kDay + 12 * kHour);
   EXPECT_EQ(record.GetResetTime(), kDay + kDayLength + 5 * kHour);
   EXPECT_EQ(record.GetRemainResetTime(), kDayLength - 7 * kHour);
-  WorldParams({"dungeon_times_reset\t13"});
+  progress.WorldParams({"dungeon_times_reset\t13"});
   EXPECT_EQ(record.GetResetTime(), kDay + 13 * kHour);
-  WorldParams({});
+  progress.WorldParams({});
   EXPECT_EQ(record.GetResetTime(), kDay + kDayLength) << "absent: hour 0";
 }
 
@@ -117,13 +122,13 @@ TEST_F(DataCenterDungeonTest, UnreadableTextsLogOnceAndLeaveTheRecordAlone) {
   for (const char* text :
        {R"({"completeIds":[20001],"challengedTimes":{"two":1}})", R"({"completeIds":{"1":2}})"}) {
     SCOPED_TRACE(text);
-    Store(EGameSaveType::DataCenter_Dungeon, text);
+    saves.Store(EGameSaveType::DataCenter_Dungeon, text);
     log().Clear();
     record.Load();
     EXPECT_EQ(record.ToJson(), R"({"completeIds":[10001]})");
-    EXPECT_EQ(Errors(), 1u);
+    EXPECT_EQ(world.Errors(), 1u);
   }
-  Store(EGameSaveType::DataCenter_Dungeon, R"({"completeIds":[20001],"lastUpdateNumTime":true})");
+  saves.Store(EGameSaveType::DataCenter_Dungeon, R"({"completeIds":[20001],"lastUpdateNumTime":true})");
   log().Clear();
   record.Load();
   EXPECT_EQ(record.ToJson(), R"({"completeIds":[20001]})");

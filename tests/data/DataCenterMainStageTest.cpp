@@ -3,18 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "ProgressRecordsFixture.h"
 #include "data/DataCenterMainStage.h"
 #include "framework/FrameworkEntry.h"
 #include "progression/MainStageManager.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using tv::DataCenterMainStage;
 using tv::EGameSaveType;
 
-class DataCenterMainStageTest : public data_test::ProgressRecordsTest {
+class DataCenterMainStageTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  data_test::ProgressRecords& progress = data_test::AddProgressRecords(world);
+
   DataCenterMainStageTest() {
     stages_ = tv::FrameworkEntry::GetModule<tv::MainStageManager>();
     stages_->mMainStages.resize(3);
@@ -22,7 +26,7 @@ class DataCenterMainStageTest : public data_test::ProgressRecordsTest {
       updates_.push_back(record.GetCurProgressIndex() * 10 + record.GetCompleteIndex());
     };
   }
-  std::string Stored() { return StoredRecord(EGameSaveType::DataCenter_MainStage); }
+  std::string Stored() { return saves.Stored(EGameSaveType::DataCenter_MainStage); }
 
   DataCenterMainStage record;
   std::shared_ptr<tv::MainStageManager> stages_;
@@ -40,7 +44,7 @@ TEST_F(DataCenterMainStageTest, ProgressStopsAtTheLastStageAndEverySaveReportsTh
   record.UpdateCurProgress();
   EXPECT_EQ(record.GetCurProgressIndex(), 2) << "the last of three stages keeps the index";
   EXPECT_EQ(record.GetCompleteIndex(), 2);
-  EXPECT_EQ(analytics_->mainStages, (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(data.analytics->mainStages, (std::vector<int32_t>{0, 1, 2}));
   EXPECT_EQ(Stored(), R"({"curProgress":2,"completeIndex":2})");
   EXPECT_TRUE(updates_.empty());
 }
@@ -48,17 +52,17 @@ TEST_F(DataCenterMainStageTest, ProgressStopsAtTheLastStageAndEverySaveReportsTh
 TEST_F(DataCenterMainStageTest, TheDebugSetterUpdatesTheStagesBeforeSaving) {
   record.SetCurProgressIndex(2);
   EXPECT_EQ(updates_, std::vector<int32_t>{21});
-  EXPECT_EQ(analytics_->mainStages, std::vector<int32_t>{1});
+  EXPECT_EQ(data.analytics->mainStages, std::vector<int32_t>{1});
   record.SetCurProgressIndex(0);
   EXPECT_EQ(Stored(), R"({"completeIndex":-1})") << "-1 is written, 0 is not";
-  EXPECT_EQ(analytics_->mainStages, (std::vector<int32_t>{1, -1}));
+  EXPECT_EQ(data.analytics->mainStages, (std::vector<int32_t>{1, -1}));
 }
 
 TEST_F(DataCenterMainStageTest, StageSetsAreSavedWithTheNextSaveAndReadBack) {
   record.CompleteStage(101);
   record.RecordChallengeStage(101);
   record.RecordChallengeStage(102);
-  EXPECT_EQ(Version(EGameSaveType::DataCenter_MainStage), 0);
+  EXPECT_EQ(saves.Version(EGameSaveType::DataCenter_MainStage), 0);
   EXPECT_TRUE(record.GetIsComplete(101));
   EXPECT_FALSE(record.GetIsComplete(102));
   EXPECT_TRUE(record.GetIsChallengeStage(102));
@@ -73,13 +77,13 @@ TEST_F(DataCenterMainStageTest, StageSetsAreSavedWithTheNextSaveAndReadBack) {
 }
 
 TEST_F(DataCenterMainStageTest, BadStoredValuesLogOnce) {
-  Store(EGameSaveType::DataCenter_MainStage, R"({"curProgress":1,"completeIds":["x"]})");
+  saves.Store(EGameSaveType::DataCenter_MainStage, R"({"curProgress":1,"completeIds":["x"]})");
   log().Clear();
   record.Load();
   EXPECT_EQ(record.ToJson(), R"({"completeIndex":-1})");
-  EXPECT_EQ(Errors(), 1u);
+  EXPECT_EQ(world.Errors(), 1u);
 
-  Store(EGameSaveType::DataCenter_MainStage, R"({"curProgress":1,"completeIndex":"none"})");
+  saves.Store(EGameSaveType::DataCenter_MainStage, R"({"curProgress":1,"completeIndex":"none"})");
   log().Clear();
   record.Load();
   EXPECT_EQ(record.GetCurProgressIndex(), 1);
@@ -90,7 +94,7 @@ TEST_F(DataCenterMainStageTest, BadStoredValuesLogOnce) {
 TEST_F(DataCenterMainStageTest, JsonThatIsNoObjectIsUnreadableAndClearsNoStage) {
   for (const char* text : {"[]", "7", "null"}) {
     SCOPED_TRACE(text);
-    Store(EGameSaveType::DataCenter_MainStage, text);
+    saves.Store(EGameSaveType::DataCenter_MainStage, text);
     log().Clear();
     DataCenterMainStage loaded;
     loaded.Load();
@@ -104,11 +108,11 @@ TEST_F(DataCenterMainStageTest, DeeplyNestedStoredValuesAreLoggedNotFatal) {
   const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
   for (const std::string& text : {R"({"curProgress":)" + nested + R"(,"completeIndex":2})",
                                   R"({"curProgress":1,"completeIds":[)" + nested + "]}"}) {
-    Store(EGameSaveType::DataCenter_MainStage, text);
+    saves.Store(EGameSaveType::DataCenter_MainStage, text);
     log().Clear();
     DataCenterMainStage loaded;
     loaded.Load();
-    EXPECT_EQ(Errors(), 1u);
+    EXPECT_EQ(world.Errors(), 1u);
     EXPECT_EQ(loaded.GetCurProgressIndex(), 0) << "neither text reads a current index";
   }
 }

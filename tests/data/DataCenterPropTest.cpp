@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "PlayerDataFixture.h"
 #include "data/DataCenterProp.h"
 #include "data/RecordFields.h"
 #include "framework/UtilString.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -17,136 +17,140 @@ using tv::DataProp;
 using tv::PropSource;
 using Stacks = std::vector<std::pair<int32_t, int32_t>>;
 
-class DataCenterPropTest : public data_test::PlayerDataTest {
+class DataCenterPropTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+
   Stacks StacksOf(int32_t propId) {
-    const DataProp* prop = props().FindProp(propId);
+    const DataProp* prop = data.props().FindProp(propId);
     return prop ? Stacks(prop->mNumDic.begin(), prop->mNumDic.end()) : Stacks{};
   }
   // Moves the server clock to the second given.
-  void At(int32_t second) { monotonic().Advance(second - Now()); }
+  void At(int32_t second) { world.monotonic().Advance(second - data.Now()); }
 };
 
 TEST_F(DataCenterPropTest, TimedEntriesExpireAtTheirKeyAndSameSecondGrantsShareAStack) {
-  const int32_t t = Now();
-  props().AddProp(tv::RewardEntry{5, 10}, PropSource::Sailing);
-  props().AddProp(tv::RewardEntry{5, 3, 24}, PropSource::Sailing);
-  props().AddProp(tv::RewardEntry{5, 4, 24}, PropSource::Sailing);
-  props().AddProp(tv::RewardEntry{5, 1, 0}, PropSource::Sailing);
-  props().AddProp(tv::RewardEntry{5, 2, 24}, PropSource::Sailing, 1000);
+  const int32_t t = data.Now();
+  data.props().AddProp(tv::RewardEntry{5, 10}, PropSource::Sailing);
+  data.props().AddProp(tv::RewardEntry{5, 3, 24}, PropSource::Sailing);
+  data.props().AddProp(tv::RewardEntry{5, 4, 24}, PropSource::Sailing);
+  data.props().AddProp(tv::RewardEntry{5, 1, 0}, PropSource::Sailing);
+  data.props().AddProp(tv::RewardEntry{5, 2, 24}, PropSource::Sailing, 1000);
   EXPECT_EQ(StacksOf(5), (Stacks{{0, 11}, {t + 86400, 7}, {1000 + 86400, 2}}));
   // The time the item was obtained is kept under its first stack only.
-  EXPECT_EQ(props().FindProp(5)->mNumGetDic.size(), 1u);
-  EXPECT_EQ(props().FindProp(5)->mNumGetDic.at(0), t);
+  EXPECT_EQ(data.props().FindProp(5)->mNumGetDic.size(), 1u);
+  EXPECT_EQ(data.props().FindProp(5)->mNumGetDic.at(0), t);
 
   At(t + 86399);
-  EXPECT_EQ(props().GetPropCount(5), 18);
+  EXPECT_EQ(data.props().GetPropCount(5), 18);
   At(t + 86400);
-  EXPECT_EQ(props().GetPropCount(5), 11);
+  EXPECT_EQ(data.props().GetPropCount(5), 11);
 }
 
 TEST_F(DataCenterPropTest, AddFollowsTheCoreStepsAndReportsTheStackKey) {
-  const int32_t t = Now();
-  props().AddProp(tv::RewardEntry{10, 2, 1}, PropSource::MainTask);
-  EXPECT_EQ(Events(), std::vector<std::string>{"Prop(10," + std::to_string(t + 3600) + ",2,2,5)@prop"});
-  EXPECT_EQ(analytics_->props, (std::vector<AnalyticsCall>{{10, "万能升星道具", 2, PropSource::MainTask}}));
-  EXPECT_EQ(props().GetHistoryObtain(10), 2);
-  EXPECT_EQ(props().GetHistoryTypeObtain(5), 2);
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Prop), 1);
+  const int32_t t = data.Now();
+  data.props().AddProp(tv::RewardEntry{10, 2, 1}, PropSource::MainTask);
+  EXPECT_EQ(data.Events(), std::vector<std::string>{"Prop(10," + std::to_string(t + 3600) + ",2,2,5)@prop"});
+  EXPECT_EQ(data.analytics->props,
+            (std::vector<AnalyticsCall>{{10, "万能升星道具", 2, PropSource::MainTask}}));
+  EXPECT_EQ(data.props().GetHistoryObtain(10), 2);
+  EXPECT_EQ(data.props().GetHistoryTypeObtain(5), 2);
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Prop), 1);
 
   // Items without a row and ids of 0 or below change nothing and say nothing.
-  props().AddProp(999, 5, PropSource::MainTask);
-  props().AddProp(0, 5, PropSource::MainTask);
-  props().AddProp(-1, 5, PropSource::MainTask);
-  EXPECT_EQ(props().FindProp(999), nullptr);
-  EXPECT_TRUE(Events().empty());
-  EXPECT_EQ(analytics_->props.size(), 1u);
+  data.props().AddProp(999, 5, PropSource::MainTask);
+  data.props().AddProp(0, 5, PropSource::MainTask);
+  data.props().AddProp(-1, 5, PropSource::MainTask);
+  EXPECT_EQ(data.props().FindProp(999), nullptr);
+  EXPECT_TRUE(data.Events().empty());
+  EXPECT_EQ(data.analytics->props.size(), 1u);
   EXPECT_EQ(log().Entries().size(), 0u);
 }
 
 TEST_F(DataCenterPropTest, NotSaveLeavesTheStoredRecordAlone) {
-  props().AddProp(tv::RewardEntry{5, 1}, PropSource::QuickGetBox, 0, true);
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Prop), 0);
-  props().DescProp(5, 1, 0, PropSource::QuickGetBox, true);
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Prop), 0);
-  EXPECT_EQ(props().GetPropCount(5), 0);
+  data.props().AddProp(tv::RewardEntry{5, 1}, PropSource::QuickGetBox, 0, true);
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Prop), 0);
+  data.props().DescProp(5, 1, 0, PropSource::QuickGetBox, true);
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Prop), 0);
+  EXPECT_EQ(data.props().GetPropCount(5), 0);
 }
 
 TEST_F(DataCenterPropTest, VirtualItemsGoToTheirOwnersBeforeAnyRowCheck) {
-  props().AddProp(1, 100, PropSource::Init);
-  props().AddProp(2, 7, PropSource::Init);
-  props().AddProp(1003, 150, PropSource::Init);
-  props().AddProp(1004, 30, PropSource::Init);
-  props().AddProp(1005, 4, PropSource::Init);
-  EXPECT_EQ(user().GetGold(), 100);
-  EXPECT_EQ(user().GetDiamond(), 7);
-  EXPECT_EQ(user().m_iLevel, 2);
-  EXPECT_EQ(battlePass_->exp, 30);
-  EXPECT_EQ(dailyTasks_->points, 4);
-  EXPECT_TRUE(props().m_dicProps.empty());
-  EXPECT_TRUE(props().m_dicObtain.empty());
-  EXPECT_EQ(analytics_->props, (std::vector<AnalyticsCall>{{1, "金币", 100, PropSource::Init},
-                                                           {2, "钻石", 7, PropSource::Init},
-                                                           {1003, "船长经验", 150, PropSource::Init},
-                                                           {1004, "冒险执照经验", 30, PropSource::Init},
-                                                           {1005, "日常任务积分", 4, PropSource::Init}}));
-  EXPECT_EQ(Events(), (std::vector<std::string>{"Prop(1,0,100,100,0)@user", "Prop(2,0,7,7,0)@user",
-                                                "UserExp(50,1,2)@user"}));
+  data.props().AddProp(1, 100, PropSource::Init);
+  data.props().AddProp(2, 7, PropSource::Init);
+  data.props().AddProp(1003, 150, PropSource::Init);
+  data.props().AddProp(1004, 30, PropSource::Init);
+  data.props().AddProp(1005, 4, PropSource::Init);
+  EXPECT_EQ(data.user().GetGold(), 100);
+  EXPECT_EQ(data.user().GetDiamond(), 7);
+  EXPECT_EQ(data.user().m_iLevel, 2);
+  EXPECT_EQ(data.battlePass->exp, 30);
+  EXPECT_EQ(data.dailyTasks->points, 4);
+  EXPECT_TRUE(data.props().m_dicProps.empty());
+  EXPECT_TRUE(data.props().m_dicObtain.empty());
+  EXPECT_EQ(data.analytics->props, (std::vector<AnalyticsCall>{{1, "金币", 100, PropSource::Init},
+                                                               {2, "钻石", 7, PropSource::Init},
+                                                               {1003, "船长经验", 150, PropSource::Init},
+                                                               {1004, "冒险执照经验", 30, PropSource::Init},
+                                                               {1005, "日常任务积分", 4, PropSource::Init}}));
+  EXPECT_EQ(data.Events(), (std::vector<std::string>{"Prop(1,0,100,100,0)@user", "Prop(2,0,7,7,0)@user",
+                                                     "UserExp(50,1,2)@user"}));
 
   struct Case {
     int32_t propId;
     int32_t count;
   };
   for (const Case c : {Case{1, 100}, Case{2, 7}, Case{1003, 150}, Case{1004, 30}, Case{1005, 0}})
-    EXPECT_EQ(props().GetPropCount(c.propId), c.count) << c.propId;
+    EXPECT_EQ(data.props().GetPropCount(c.propId), c.count) << c.propId;
   int32_t count = -1;
-  EXPECT_FALSE(props().GetVirtualPropCount(1005, count));
+  EXPECT_FALSE(data.props().GetVirtualPropCount(1005, count));
   EXPECT_EQ(count, 0);
-  EXPECT_EQ(props().GetHistoryObtain(1), 100);
+  EXPECT_EQ(data.props().GetHistoryObtain(1), 100);
 }
 
 TEST_F(DataCenterPropTest, VirtualSpendsCoverGoldDiamondsAndExperienceOnly) {
-  user().m_iGold = 50;
-  user().m_iDiamond = 9;
-  analytics_->props.clear();
-  EXPECT_TRUE(props().DescVirtualProp(1, 20, PropSource::Trading));
-  EXPECT_TRUE(props().DescVirtualProp(2, 9, PropSource::Trading));
-  EXPECT_FALSE(props().DescVirtualProp(1004, 1, PropSource::Trading));
-  EXPECT_FALSE(props().DescVirtualProp(1005, 1, PropSource::Trading));
-  EXPECT_EQ(user().GetGold(), 30);
-  EXPECT_EQ(user().GetDiamond(), 0);
-  EXPECT_EQ(analytics_->props, (std::vector<AnalyticsCall>{{1, "金币", -20, PropSource::Trading},
-                                                           {2, "钻石", -9, PropSource::Trading}}));
-  EXPECT_EQ(props().GetHistoryConsume(1), 20);
+  data.user().m_iGold = 50;
+  data.user().m_iDiamond = 9;
+  data.analytics->props.clear();
+  EXPECT_TRUE(data.props().DescVirtualProp(1, 20, PropSource::Trading));
+  EXPECT_TRUE(data.props().DescVirtualProp(2, 9, PropSource::Trading));
+  EXPECT_FALSE(data.props().DescVirtualProp(1004, 1, PropSource::Trading));
+  EXPECT_FALSE(data.props().DescVirtualProp(1005, 1, PropSource::Trading));
+  EXPECT_EQ(data.user().GetGold(), 30);
+  EXPECT_EQ(data.user().GetDiamond(), 0);
+  EXPECT_EQ(data.analytics->props, (std::vector<AnalyticsCall>{{1, "金币", -20, PropSource::Trading},
+                                                               {2, "钻石", -9, PropSource::Trading}}));
+  EXPECT_EQ(data.props().GetHistoryConsume(1), 20);
 }
 
 TEST_F(DataCenterPropTest, SpendFollowsTheCoreStepsWithChangeZeroExpiry) {
-  props().AddProp(tv::RewardEntry{10, 5, 2}, PropSource::Init);
-  Events();
-  analytics_->props.clear();
-  props().DescProp(10, 3, 0, PropSource::LvUp);
-  EXPECT_EQ(props().GetPropCount(10), 2);
-  EXPECT_EQ(Events(), std::vector<std::string>{"Prop(10,0,-3,2,5)@prop"});
-  EXPECT_EQ(analytics_->props, (std::vector<AnalyticsCall>{{10, "万能升星道具", -3, PropSource::LvUp}}));
-  EXPECT_EQ(props().GetHistoryConsume(10), 3);
-  EXPECT_EQ(props().GetHistoryTypeConsume(5), 3);
+  data.props().AddProp(tv::RewardEntry{10, 5, 2}, PropSource::Init);
+  data.Events();
+  data.analytics->props.clear();
+  data.props().DescProp(10, 3, 0, PropSource::LvUp);
+  EXPECT_EQ(data.props().GetPropCount(10), 2);
+  EXPECT_EQ(data.Events(), std::vector<std::string>{"Prop(10,0,-3,2,5)@prop"});
+  EXPECT_EQ(data.analytics->props, (std::vector<AnalyticsCall>{{10, "万能升星道具", -3, PropSource::LvUp}}));
+  EXPECT_EQ(data.props().GetHistoryConsume(10), 3);
+  EXPECT_EQ(data.props().GetHistoryTypeConsume(5), 3);
 }
 
 TEST_F(DataCenterPropTest, SpendsThatCannotBePaidAreLoggedAndChangeNothing) {
-  props().AddProp(tv::RewardEntry{5, 2}, PropSource::Init);
-  Events();
-  props().DescProp(5, 3, 0, PropSource::LvUp);
-  props().DescProp(10, 1, 77, PropSource::LvUp);
-  EXPECT_EQ(props().GetPropCount(5), 2);
+  data.props().AddProp(tv::RewardEntry{5, 2}, PropSource::Init);
+  data.Events();
+  data.props().DescProp(5, 3, 0, PropSource::LvUp);
+  data.props().DescProp(10, 1, 77, PropSource::LvUp);
+  EXPECT_EQ(data.props().GetPropCount(5), 2);
   EXPECT_EQ(log().Texts(engine::LogLevel::Error),
             (std::vector<std::string>{"道具數量不足，propId=5，propCount=3",
                                       "要扣除的道具未找到，propId=10, expireTime=77"}));
-  EXPECT_TRUE(Events().empty());
-  EXPECT_EQ(props().GetHistoryConsume(5), 0);
+  EXPECT_TRUE(data.Events().empty());
+  EXPECT_EQ(data.props().GetHistoryConsume(5), 0);
 }
 
 TEST_F(DataCenterPropTest, StacksAreSpentInCreationOrderSkippingExpiredOnes) {
-  const int32_t t = Now();
+  const int32_t t = data.Now();
   const int32_t t1 = t + 3600;
   DataProp permanentFirst;
   permanentFirst.InitData(5, 2, 0);
@@ -172,7 +176,7 @@ TEST_F(DataCenterPropTest, StacksAreSpentInCreationOrderSkippingExpiredOnes) {
 }
 
 TEST_F(DataCenterPropTest, ValidityAndLimitFollowTheStacksNotTheCounts) {
-  const int32_t t = Now();
+  const int32_t t = data.Now();
   struct Case {
     Stacks stacks;
     bool limited;
@@ -206,61 +210,61 @@ TEST_F(DataCenterPropTest, ValidityAndLimitFollowTheStacksNotTheCounts) {
 }
 
 TEST_F(DataCenterPropTest, BagAndTypeListsHoldValidItemsInInventoryOrder) {
-  const int32_t t = Now();
-  props().AddProp(tv::RewardEntry{10, 1}, PropSource::Init);
-  props().AddProp(tv::RewardEntry{17001, 1}, PropSource::Init);
-  props().AddProp(tv::RewardEntry{5, 2, 1}, PropSource::Init);
-  props().AddProp(tv::RewardEntry{1101, 4}, PropSource::Init);
-  props().DescProp(10, 1, 0, PropSource::LvUp);
+  const int32_t t = data.Now();
+  data.props().AddProp(tv::RewardEntry{10, 1}, PropSource::Init);
+  data.props().AddProp(tv::RewardEntry{17001, 1}, PropSource::Init);
+  data.props().AddProp(tv::RewardEntry{5, 2, 1}, PropSource::Init);
+  data.props().AddProp(tv::RewardEntry{1101, 4}, PropSource::Init);
+  data.props().DescProp(10, 1, 0, PropSource::LvUp);
   const auto ids = [](const std::vector<const DataProp*>& list) {
     std::vector<int32_t> out;
     for (const DataProp* prop : list) out.push_back(prop->propId);
     return out;
   };
-  EXPECT_EQ(ids(props().GetInBagProp()), (std::vector<int32_t>{10, 5, 1101}));
-  EXPECT_EQ(ids(props().GetPropByType(17)), std::vector<int32_t>{17001});
-  EXPECT_EQ(props().GetSameTypePropCount(11), 4);
+  EXPECT_EQ(ids(data.props().GetInBagProp()), (std::vector<int32_t>{10, 5, 1101}));
+  EXPECT_EQ(ids(data.props().GetPropByType(17)), std::vector<int32_t>{17001});
+  EXPECT_EQ(data.props().GetSameTypePropCount(11), 4);
   At(t + 3600);
-  EXPECT_EQ(ids(props().GetInBagProp()), (std::vector<int32_t>{10, 1101}));
-  EXPECT_TRUE(props().GetPropByType(3).empty());
-  EXPECT_EQ(props().GetSameTypePropCount(3), 0);
-  EXPECT_TRUE(props().HasProp(1101));
-  EXPECT_FALSE(props().HasProp(10));
+  EXPECT_EQ(ids(data.props().GetInBagProp()), (std::vector<int32_t>{10, 1101}));
+  EXPECT_TRUE(data.props().GetPropByType(3).empty());
+  EXPECT_EQ(data.props().GetSameTypePropCount(3), 0);
+  EXPECT_TRUE(data.props().HasProp(1101));
+  EXPECT_FALSE(data.props().HasProp(10));
 }
 
 TEST_F(DataCenterPropTest, AllOrNothingSpendsSumEachIdBeforeChecking) {
-  props().AddProp(tv::RewardEntry{5, 4}, PropSource::Init);
-  user().m_iGold = 10;
-  Events();
+  data.props().AddProp(tv::RewardEntry{5, 4}, PropSource::Init);
+  data.user().m_iGold = 10;
+  data.Events();
   const DataCenterProp::Entries twice{{5, 3}, {5, 3}};
-  EXPECT_FALSE(props().HaveEnoughProp(twice));
-  EXPECT_FALSE(props().JudgeAndDescProp(twice, PropSource::LvUp));
-  EXPECT_FALSE(props().JudgeAndDescProp("5,2|1,6|5,3", PropSource::LvUp));
-  EXPECT_EQ(props().GetPropCount(5), 4);
-  EXPECT_EQ(user().GetGold(), 10);
-  EXPECT_TRUE(Events().empty());
+  EXPECT_FALSE(data.props().HaveEnoughProp(twice));
+  EXPECT_FALSE(data.props().JudgeAndDescProp(twice, PropSource::LvUp));
+  EXPECT_FALSE(data.props().JudgeAndDescProp("5,2|1,6|5,3", PropSource::LvUp));
+  EXPECT_EQ(data.props().GetPropCount(5), 4);
+  EXPECT_EQ(data.user().GetGold(), 10);
+  EXPECT_TRUE(data.Events().empty());
 
-  EXPECT_TRUE(props().JudgeAndDescProp("5,1|1,6|5,3", PropSource::LvUp));
-  EXPECT_EQ(props().GetPropCount(5), 0);
-  EXPECT_EQ(user().GetGold(), 4);
-  EXPECT_EQ(Events(), (std::vector<std::string>{"Prop(5,0,-1,3,3)@prop", "Prop(1,0,-6,4,0)@user",
-                                                "Prop(5,0,-3,0,3)@prop"}));
+  EXPECT_TRUE(data.props().JudgeAndDescProp("5,1|1,6|5,3", PropSource::LvUp));
+  EXPECT_EQ(data.props().GetPropCount(5), 0);
+  EXPECT_EQ(data.user().GetGold(), 4);
+  EXPECT_EQ(data.Events(), (std::vector<std::string>{"Prop(5,0,-1,3,3)@prop", "Prop(1,0,-6,4,0)@user",
+                                                     "Prop(5,0,-3,0,3)@prop"}));
   // A count of 0 of an item never held passes and spends nothing.
-  EXPECT_TRUE(props().JudgeAndDescProp(10, 0, PropSource::LvUp));
-  EXPECT_TRUE(props().HaveEnoughProp(6001, 0));
-  EXPECT_FALSE(props().HaveEnoughProp(6001, 1));
+  EXPECT_TRUE(data.props().JudgeAndDescProp(10, 0, PropSource::LvUp));
+  EXPECT_TRUE(data.props().HaveEnoughProp(6001, 0));
+  EXPECT_FALSE(data.props().HaveEnoughProp(6001, 1));
   EXPECT_EQ(log().Entries().size(), 0u);
 }
 
 TEST_F(DataCenterPropTest, NoneAndShortEntriesOfListsAreSkippedWithTheirPosition) {
-  props().AddProp(tv::RewardEntry{5, 10}, PropSource::Init);
+  data.props().AddProp(tv::RewardEntry{5, 10}, PropSource::Init);
   log().Clear();
   const tv::IntRows rows = tv::UtilString::SplitStrToIntArr2("5,1||7|10,2", "|", ",");
-  props().AddProp(rows, PropSource::Init);
+  data.props().AddProp(rows, PropSource::Init);
   EXPECT_EQ(log().Texts(engine::LogLevel::Error),
             (std::vector<std::string>{"第1个道具长度不符合规范", "第2个道具长度不符合规范"}));
-  EXPECT_EQ(props().GetPropCount(5), 11);
-  EXPECT_EQ(props().GetPropCount(10), 2);
+  EXPECT_EQ(data.props().GetPropCount(5), 11);
+  EXPECT_EQ(data.props().GetPropCount(10), 2);
 
   const auto skipped = [&] {
     std::vector<std::string> lines = log().Texts(engine::LogLevel::Error);
@@ -269,64 +273,64 @@ TEST_F(DataCenterPropTest, NoneAndShortEntriesOfListsAreSkippedWithTheirPosition
   };
   log().Clear();
   const std::vector<std::string> noneAndShort{"第1个道具长度不符合规范", "第2个道具长度不符合规范"};
-  EXPECT_TRUE(props().HaveEnoughProp(rows));
+  EXPECT_TRUE(data.props().HaveEnoughProp(rows));
   EXPECT_EQ(skipped(), noneAndShort);
   // Checked and spent: each skipped entry is named once, whether the price is paid or refused.
-  EXPECT_TRUE(props().JudgeAndDescProp(rows, PropSource::LvUp));
+  EXPECT_TRUE(data.props().JudgeAndDescProp(rows, PropSource::LvUp));
   EXPECT_EQ(skipped(), noneAndShort);
-  EXPECT_FALSE(
-      props().JudgeAndDescProp(tv::UtilString::SplitStrToIntArr2("5,1||7|5,99", "|", ","), PropSource::LvUp));
+  EXPECT_FALSE(data.props().JudgeAndDescProp(tv::UtilString::SplitStrToIntArr2("5,1||7|5,99", "|", ","),
+                                             PropSource::LvUp));
   EXPECT_EQ(skipped(), noneAndShort);
-  props().DescProp(DataCenterProp::Entries{{5, 1}, {}, {5, 1, 0}}, PropSource::LvUp);
+  data.props().DescProp(DataCenterProp::Entries{{5, 1}, {}, {5, 1, 0}}, PropSource::LvUp);
   EXPECT_EQ(skipped(), std::vector<std::string>{"第1个道具长度不符合规范"});
-  props().AddProp("|5", 0);
+  data.props().AddProp("|5", 0);
   EXPECT_EQ(skipped(), (std::vector<std::string>{"第0个道具长度不符合规范", "第1个道具长度不符合规范"}));
-  EXPECT_EQ(props().GetPropCount(5), 8);
-  EXPECT_EQ(props().GetPropCount(10), 0);
+  EXPECT_EQ(data.props().GetPropCount(5), 8);
+  EXPECT_EQ(data.props().GetPropCount(10), 0);
   EXPECT_EQ(tv::IntRows(), tv::UtilString::SplitStrToIntArr2("", "|", ","));
-  props().AddProp(tv::IntRows(), PropSource::Init);
+  data.props().AddProp(tv::IntRows(), PropSource::Init);
 }
 
 TEST_F(DataCenterPropTest, TextGrantsSplitOnBarsAndCommasWithSourceNone) {
-  props().AddProp("5,2|10,1,1|1,30", 500);
-  EXPECT_EQ(props().GetPropCount(5), 2);
+  data.props().AddProp("5,2|10,1,1|1,30", 500);
+  EXPECT_EQ(data.props().GetPropCount(5), 2);
   EXPECT_EQ(StacksOf(10), (Stacks{{500 + 3600, 1}}));
-  EXPECT_EQ(user().GetGold(), 30);
-  for (const AnalyticsCall& call : analytics_->props) EXPECT_EQ(call.source, PropSource::None);
+  EXPECT_EQ(data.user().GetGold(), 30);
+  for (const AnalyticsCall& call : data.analytics->props) EXPECT_EQ(call.source, PropSource::None);
 }
 
 TEST_F(DataCenterPropTest, BoxItemsKeepTheSailingStockInStep) {
-  props().AddProp(tv::RewardEntry{6001, 3}, PropSource::Sailing, 0, true);
-  props().DescProp(6001, 2, 0, PropSource::Sailing_OpenBox);
-  props().AddProp(tv::RewardEntry{5, 3}, PropSource::Sailing);
-  EXPECT_EQ(sailing_->calls,
+  data.props().AddProp(tv::RewardEntry{6001, 3}, PropSource::Sailing, 0, true);
+  data.props().DescProp(6001, 2, 0, PropSource::Sailing_OpenBox);
+  data.props().AddProp(tv::RewardEntry{5, 3}, PropSource::Sailing);
+  EXPECT_EQ(data.sailing->calls,
             (std::vector<std::tuple<int32_t, int32_t, bool>>{{6001, 3, true}, {6001, -2, false}}));
 }
 
 TEST_F(DataCenterPropTest, HistoryTotalsStopAtTwoBillion) {
-  props().m_dicObtain[5] = 1'999'999'990;
-  props().AddHistoryObtain(5, 20);
-  EXPECT_EQ(props().GetHistoryObtain(5), 2'000'000'000);
-  props().AddHistoryObtain(5, 2'000'000'000);
-  EXPECT_EQ(props().GetHistoryObtain(5), 2'000'000'000);
-  props().AddHistoryTypeObtain(0, 5);
-  EXPECT_TRUE(props().m_dicTypeObtain.empty());
-  EXPECT_EQ(props().GetHistoryConsume(77), 0);
-  EXPECT_EQ(props().GetHistoryTypeConsume(77), 0);
+  data.props().m_dicObtain[5] = 1'999'999'990;
+  data.props().AddHistoryObtain(5, 20);
+  EXPECT_EQ(data.props().GetHistoryObtain(5), 2'000'000'000);
+  data.props().AddHistoryObtain(5, 2'000'000'000);
+  EXPECT_EQ(data.props().GetHistoryObtain(5), 2'000'000'000);
+  data.props().AddHistoryTypeObtain(0, 5);
+  EXPECT_TRUE(data.props().m_dicTypeObtain.empty());
+  EXPECT_EQ(data.props().GetHistoryConsume(77), 0);
+  EXPECT_EQ(data.props().GetHistoryTypeConsume(77), 0);
 
   // Stacks sum without wrapping.
-  props().AddProp(5, 2'000'000'000, PropSource::Init);
-  props().AddProp(5, 2'000'000'000, PropSource::Init);
-  EXPECT_EQ(props().GetPropCount(5), 2'147'483'647);
+  data.props().AddProp(5, 2'000'000'000, PropSource::Init);
+  data.props().AddProp(5, 2'000'000'000, PropSource::Init);
+  EXPECT_EQ(data.props().GetPropCount(5), 2'147'483'647);
 }
 
 TEST_F(DataCenterPropTest, TheRecordRoundTripsWithItsOrder) {
-  const int32_t t = Now();
-  props().AddProp(tv::RewardEntry{10, 2, 1}, PropSource::Init);
-  props().AddProp(tv::RewardEntry{5, 1}, PropSource::Init);
-  props().AddProp(tv::RewardEntry{10, 3}, PropSource::Init);
-  props().DescProp(5, 1, 0, PropSource::LvUp);
-  const std::string text = StoredRecord(tv::EGameSaveType::DataCenter_Prop);
+  const int32_t t = data.Now();
+  data.props().AddProp(tv::RewardEntry{10, 2, 1}, PropSource::Init);
+  data.props().AddProp(tv::RewardEntry{5, 1}, PropSource::Init);
+  data.props().AddProp(tv::RewardEntry{10, 3}, PropSource::Init);
+  data.props().DescProp(5, 1, 0, PropSource::LvUp);
+  const std::string text = saves.Stored(tv::EGameSaveType::DataCenter_Prop);
   const std::string k = std::to_string(t + 3600);
   EXPECT_EQ(text, R"({"m_dicProps":{"10":{"propId":10,"mNumDic":{")" + k + R"(":2,"0":3},"mNumGetDic":{")" +
                       k + R"(":)" + std::to_string(t) +

@@ -5,7 +5,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "RewardRoutingFixture.h"
 #include "adventure/AdventureSave.h"
 #include "adventure/RegisterTypes.h"
 #include "crew/DataCenterRole.h"
@@ -26,13 +25,19 @@
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/RegisterTypes.h"
 #include "ship/DataCenterBoat.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using tv::EGameSaveType;
 
-class DataCenterRegistryTest : public data_test::RewardRoutingTest {
+class DataCenterRegistryTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  data_test::ProgressRecords& progress = data_test::AddProgressRecords(world);
+  data_test::RewardRouting& routing = data_test::AddRewardRouting(world);
+
   DataCenterRegistryTest() {
     tv::crew::RegisterRoleCollectTypes();
     tv::sailing::RegisterSailingTypes();
@@ -46,17 +51,17 @@ class DataCenterRegistryTest : public data_test::RewardRoutingTest {
 
   std::vector<EGameSaveType> RegistryKeys() {
     std::vector<EGameSaveType> keys;
-    for (const auto& [type, record] : center().m_dataDic) keys.push_back(record->GetDataKey());
+    for (const auto& [type, record] : data.center().m_dataDic) keys.push_back(record->GetDataKey());
     return keys;
   }
   std::vector<EGameSaveType> PendingKeys() {
     std::vector<EGameSaveType> keys;
-    for (const auto& [key, save] : saves()->PendingSaves()) keys.push_back(key);
+    for (const auto& [key, save] : saves.manager()->PendingSaves()) keys.push_back(key);
     return keys;
   }
   template <class T>
   tv::DataStructBase* Registered() {
-    return center().Registered(std::type_index(typeid(T)));
+    return data.center().Registered(std::type_index(typeid(T)));
   }
   void Pause(bool paused) {
     runtime().SetPaused(paused);
@@ -65,25 +70,27 @@ class DataCenterRegistryTest : public data_test::RewardRoutingTest {
 };
 
 TEST_F(DataCenterRegistryTest, StartsWithNineRecordsAndNoRegistryAndSurvivesSceneLoads) {
-  EXPECT_TRUE(center().m_dataCenterUser && center().m_dataCenterProp && center().m_dataCenterRole &&
-              center().m_dataCenterBoat && center().m_dataCenterCase && center().m_dataCenterCollection &&
-              center().m_dataCenterDungeon && center().m_dataCenterMainStage && center().m_dataCenterTrials);
-  EXPECT_TRUE(center().m_dataDic.empty());
-  EXPECT_EQ(center().m_dataCenterPhone.model, "");
-  EXPECT_EQ(center().m_sSystemVersion, "");
-  EXPECT_EQ(center().m_sResVersion, "v0.0.0");
-  EXPECT_EQ(center().GetUuid(), "");
+  EXPECT_TRUE(data.center().m_dataCenterUser && data.center().m_dataCenterProp &&
+              data.center().m_dataCenterRole && data.center().m_dataCenterBoat &&
+              data.center().m_dataCenterCase && data.center().m_dataCenterCollection &&
+              data.center().m_dataCenterDungeon && data.center().m_dataCenterMainStage &&
+              data.center().m_dataCenterTrials);
+  EXPECT_TRUE(data.center().m_dataDic.empty());
+  EXPECT_EQ(data.center().m_dataCenterPhone.model, "");
+  EXPECT_EQ(data.center().m_sSystemVersion, "");
+  EXPECT_EQ(data.center().m_sResVersion, "v0.0.0");
+  EXPECT_EQ(data.center().GetUuid(), "");
 
-  const engine::Ref<tv::DataCenter> kept(&center());
+  const engine::Ref<tv::DataCenter> kept(&data.center());
   runtime().SwitchActiveScene("Lobby");
   Frames(1);
-  EXPECT_EQ(kept.Get(), &center());
-  EXPECT_EQ(tv::DataCenter::instance, &center());
+  EXPECT_EQ(kept.Get(), &data.center());
+  EXPECT_EQ(tv::DataCenter::instance, &data.center());
 }
 
 TEST_F(DataCenterRegistryTest, InitDataRegistersTheTwentyFourRecordsInTheirOrder) {
-  center().InitData();
-  center().InitData();
+  data.center().InitData();
+  data.center().InitData();
   using K = EGameSaveType;
   EXPECT_EQ(RegistryKeys(), (std::vector<K>{K::DataCenter_User,
                                             K::DataCenter_Prop,
@@ -109,8 +116,8 @@ TEST_F(DataCenterRegistryTest, InitDataRegistersTheTwentyFourRecordsInTheirOrder
                                             K::DataCenter_Trials,
                                             K::SevenTask,
                                             K::Gift}));
-  EXPECT_EQ(Registered<tv::DataCenterUser>(), center().m_dataCenterUser.get());
-  EXPECT_EQ(Registered<tv::DataCenterTrials>(), center().m_dataCenterTrials.get());
+  EXPECT_EQ(Registered<tv::DataCenterUser>(), data.center().m_dataCenterUser.get());
+  EXPECT_EQ(Registered<tv::DataCenterTrials>(), data.center().m_dataCenterTrials.get());
   EXPECT_EQ(Registered<tv::PortSave>(), &tv::PortSave::self);
   EXPECT_EQ(Registered<tv::AdventureSave>(), &tv::AdventureSave::self);
   EXPECT_EQ(Registered<tv::RoleCollectSave>(), &tv::RoleCollectSave::self);
@@ -119,18 +126,18 @@ TEST_F(DataCenterRegistryTest, InitDataRegistersTheTwentyFourRecordsInTheirOrder
 }
 
 TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadableRecordStopsNothing) {
-  center().InitData();
-  Store(EGameSaveType::UserData, R"({"keep":1})");
-  user().m_iGold = 50;
-  props().AddProp(5, 3, tv::PropSource::None);
-  roster().AddRole(10001, tv::PropSource::None);
-  center().m_dataCenterCase->SetNextMainRequire(3, 5);
-  antiques().AddOneCollection(30001);
-  center().m_dataCenterDungeon->UpdateChallengeTimes(2);
-  center().m_dataCenterTrials->AddStar(3);
-  saves()->ResetUploads();
+  data.center().InitData();
+  saves.Store(EGameSaveType::UserData, R"({"keep":1})");
+  data.user().m_iGold = 50;
+  data.props().AddProp(5, 3, tv::PropSource::None);
+  data.roster().AddRole(10001, tv::PropSource::None);
+  data.center().m_dataCenterCase->SetNextMainRequire(3, 5);
+  data.antiques().AddOneCollection(30001);
+  data.center().m_dataCenterDungeon->UpdateChallengeTimes(2);
+  data.center().m_dataCenterTrials->AddStar(3);
+  saves.manager()->ResetUploads();
 
-  center().SaveAll();
+  data.center().SaveAll();
   using K = EGameSaveType;
   EXPECT_EQ(PendingKeys(),
             (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat,
@@ -139,68 +146,68 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
                             K::DataCenter_Dungeon, K::RoleCollect, K::DataCenter_Trials}))
       << "the other subsystems' records write nothing yet";
 
-  center().ResetDataCenter();
-  center().m_dataCenterUser->SetUserId(1234);
-  center().InitData();
-  Store(EGameSaveType::DataCenter_Prop, "not json");
+  data.center().ResetDataCenter();
+  data.center().m_dataCenterUser->SetUserId(1234);
+  data.center().InitData();
+  saves.Store(EGameSaveType::DataCenter_Prop, "not json");
   // The adventure record starts on a chapter row (an empty chapter table is logged).
-  Fill(config_->adventureChapterList, "chapterId\tname\n1\tBay\n");
+  world.Fill(progress.config->adventureChapterList, "chapterId\tname\n1\tBay\n");
   log().Clear();
-  center().LoadAll();
-  ASSERT_EQ(ErrorLines().size(), 1u) << testing::PrintToString(ErrorLines());
-  EXPECT_NE(ErrorLines()[0].find("DataCenter_Prop"), std::string::npos);
-  EXPECT_EQ(Count(5), 0) << "the unreadable record stays new";
-  EXPECT_EQ(user().GetGold(), 50);
-  EXPECT_TRUE(roster().HaveRole(10001));
-  EXPECT_EQ(center().m_dataCenterCase->GetNextMainRequire(3), 5);
-  EXPECT_TRUE(antiques().HaveCollection(30001));
-  EXPECT_EQ(center().m_dataCenterDungeon->GetChallengedTimes(2), 1);
-  EXPECT_EQ(center().m_dataCenterTrials->TotalStar(), 3);
-  EXPECT_EQ(StoredRecord(EGameSaveType::UserData), R"({"keep":1})");
-  EXPECT_EQ(Version(EGameSaveType::UserData), 1)
+  data.center().LoadAll();
+  ASSERT_EQ(world.ErrorLines().size(), 1u) << testing::PrintToString(world.ErrorLines());
+  EXPECT_NE(world.ErrorLines()[0].find("DataCenter_Prop"), std::string::npos);
+  EXPECT_EQ(routing.Count(5), 0) << "the unreadable record stays new";
+  EXPECT_EQ(data.user().GetGold(), 50);
+  EXPECT_TRUE(data.roster().HaveRole(10001));
+  EXPECT_EQ(data.center().m_dataCenterCase->GetNextMainRequire(3), 5);
+  EXPECT_TRUE(data.antiques().HaveCollection(30001));
+  EXPECT_EQ(data.center().m_dataCenterDungeon->GetChallengedTimes(2), 1);
+  EXPECT_EQ(data.center().m_dataCenterTrials->TotalStar(), 3);
+  EXPECT_EQ(saves.Stored(EGameSaveType::UserData), R"({"keep":1})");
+  EXPECT_EQ(saves.Version(EGameSaveType::UserData), 1)
       << "a stored copy of a record nobody registers stays as it is";
 }
 
 TEST_F(DataCenterRegistryTest, OneRecordLoadsAndSavesOnlyWhenRegistered) {
-  user().m_iGold = 70;
-  center().Save<tv::DataCenterUser>();
-  EXPECT_EQ(Version(EGameSaveType::DataCenter_User), 0);
+  data.user().m_iGold = 70;
+  data.center().Save<tv::DataCenterUser>();
+  EXPECT_EQ(saves.Version(EGameSaveType::DataCenter_User), 0);
 
-  center().InitData();
-  center().Save<tv::DataCenterUser>();
-  EXPECT_EQ(Version(EGameSaveType::DataCenter_User), 1);
-  user().m_iGold = 0;
-  center().Load<tv::DataCenterUser>();
-  EXPECT_EQ(user().GetGold(), 70);
+  data.center().InitData();
+  data.center().Save<tv::DataCenterUser>();
+  EXPECT_EQ(saves.Version(EGameSaveType::DataCenter_User), 1);
+  data.user().m_iGold = 0;
+  data.center().Load<tv::DataCenterUser>();
+  EXPECT_EQ(data.user().GetGold(), 70);
 }
 
 TEST_F(DataCenterRegistryTest, ResetReplacesTheNineRecordsAndForgetsUnsentSaves) {
-  center().InitData();
-  const auto oldUser = center().m_dataCenterUser;
-  const auto oldRole = center().m_dataCenterRole;
-  const auto oldTrials = center().m_dataCenterTrials;
+  data.center().InitData();
+  const auto oldUser = data.center().m_dataCenterUser;
+  const auto oldRole = data.center().m_dataCenterRole;
+  const auto oldTrials = data.center().m_dataCenterTrials;
   oldRole->roleRedotManager.RegisterEvent();
   const int32_t handlers = tv::EventComponent::instance->EventHandlerCount();
-  center().m_dataCenterPhone.model = "Pixel";
-  center().SetSystemVersion("V1.2.3");
-  props().AddProp(5, 1, tv::PropSource::None);
-  ASSERT_FALSE(saves()->PendingSaves().empty());
+  data.center().m_dataCenterPhone.model = "Pixel";
+  data.center().SetSystemVersion("V1.2.3");
+  data.props().AddProp(5, 1, tv::PropSource::None);
+  ASSERT_FALSE(saves.manager()->PendingSaves().empty());
 
-  center().ResetDataCenter();
-  EXPECT_NE(center().m_dataCenterUser, oldUser);
-  EXPECT_NE(center().m_dataCenterRole, oldRole);
-  EXPECT_NE(center().m_dataCenterTrials, oldTrials);
-  EXPECT_EQ(Count(5), 0);
+  data.center().ResetDataCenter();
+  EXPECT_NE(data.center().m_dataCenterUser, oldUser);
+  EXPECT_NE(data.center().m_dataCenterRole, oldRole);
+  EXPECT_NE(data.center().m_dataCenterTrials, oldTrials);
+  EXPECT_EQ(routing.Count(5), 0);
   EXPECT_LT(tv::EventComponent::instance->EventHandlerCount(), handlers)
       << "the old roster's badges stop listening while the roster still exists";
-  EXPECT_TRUE(saves()->PendingSaves().empty()) << "one account's saves never reach the next";
-  EXPECT_EQ(center().m_dataCenterPhone.model, "Pixel");
-  EXPECT_EQ(center().m_intMainVersion, 12);
+  EXPECT_TRUE(saves.manager()->PendingSaves().empty()) << "one account's saves never reach the next";
+  EXPECT_EQ(data.center().m_dataCenterPhone.model, "Pixel");
+  EXPECT_EQ(data.center().m_intMainVersion, 12);
 
   EXPECT_EQ(Registered<tv::DataCenterUser>(), oldUser.get()) << "until the next InitData";
-  center().LoadAll();
-  center().InitData();
-  EXPECT_EQ(Registered<tv::DataCenterUser>(), center().m_dataCenterUser.get());
+  data.center().LoadAll();
+  data.center().InitData();
+  EXPECT_EQ(Registered<tv::DataCenterUser>(), data.center().m_dataCenterUser.get());
 }
 
 TEST_F(DataCenterRegistryTest, ReturningWithAUserReschedulesTheReminders) {
@@ -223,7 +230,7 @@ TEST_F(DataCenterRegistryTest, ReturningWithAUserReschedulesTheReminders) {
   Pause(false);
   EXPECT_EQ(reminderIds(), (std::vector<int32_t>{2, 3})) << "one of each after two returns";
 
-  user().SetUserId(0);
+  data.user().SetUserId(0);
   runtime().Service<engine::PluginSimulation>().ClearCalls();
   Pause(true);
   Pause(false);

@@ -3,14 +3,17 @@
 #include <string>
 
 #include "data/DataCenter.h"
-#include "tests/data/DataTestFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
-class DataCenterTest : public data_test::DataTest {};
+class DataCenterTest : public testing_support::WorldTest {
+ protected:
+  data_test::DataClasses& classes = data_test::AddDataClasses(world);
+};
 
 TEST_F(DataCenterTest, StartsWithVersionZeroAndTheCnProfile) {
-  auto* center = Make<tv::DataCenter>("DataCenter");
+  auto* center = world.Make<tv::DataCenter>("DataCenter");
   EXPECT_EQ(tv::DataCenter::instance, center);
   EXPECT_EQ(center->m_intMainVersion, 0);
   EXPECT_EQ(center->m_sSystemVersion, "");
@@ -27,7 +30,7 @@ TEST_F(DataCenterTest, MainVersionIsTheDigitsBeforeTheLastDot) {
       {"V1.2.3.4", 123, false}, {"V2.10.0", 210, false}, {"V1.10.0", 110, false}, {"V2.0.0", 20, false},
       {"1.5", 1, false},        {"V3", 0, true},         {"", 0, true},           {"v1.2.3", 0, true},
   };
-  auto* center = Make<tv::DataCenter>("DataCenter");
+  auto* center = world.Make<tv::DataCenter>("DataCenter");
   for (const auto& c : cases) {
     log().Clear();
     center->SetSystemVersion(c.version);

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "ProgressRecordsFixture.h"
 #include "adventure/TrialsManager.h"
 #include "data/DataCenterDungeon.h"
 #include "data/DataCenterTrials.h"
 #include "framework/FrameworkEntry.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
+using data_test::kDay;
 using tv::DataCenterTrials;
 using tv::EGameSaveType;
 using Ids = std::vector<int32_t>;
@@ -18,10 +19,14 @@ using Ids = std::vector<int32_t>;
 constexpr int32_t kHour = 3600;
 constexpr int32_t kDayLength = 86400;
 
-class DataCenterTrialsTest : public data_test::ProgressRecordsTest {
+class DataCenterTrialsTest : public testing_support::WorldTest {
  protected:
-  int64_t Saved() { return Version(EGameSaveType::DataCenter_Trials); }
-  std::string Stored() { return StoredRecord(EGameSaveType::DataCenter_Trials); }
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  data_test::ProgressRecords& progress = data_test::AddProgressRecords(world);
+
+  int64_t Saved() { return saves.Version(EGameSaveType::DataCenter_Trials); }
+  std::string Stored() { return saves.Stored(EGameSaveType::DataCenter_Trials); }
 
   DataCenterTrials record;
 };
@@ -55,7 +60,8 @@ TEST_F(DataCenterTrialsTest, CompleteAppendsBeyondTheListAndReplacesInside) {
 
 TEST_F(DataCenterTrialsTest, AStageCompletedBeyondAShortStoredListKeepsItsIdsAtItsOwnIndex) {
   // An older or edited save: stage 2 won, its list missing.
-  Store(EGameSaveType::DataCenter_Trials, R"({"TotalStar":3,"mCompleteIndex":2,"mStarList":[[1,2],[1]]})");
+  saves.Store(EGameSaveType::DataCenter_Trials,
+              R"({"TotalStar":3,"mCompleteIndex":2,"mStarList":[[1,2],[1]]})");
   record.Load();
   record.Complete(3, {1, 4});
   EXPECT_EQ(record.mStarList, (std::vector<Ids>{{1, 2}, {1}, {}, {1, 4}}));
@@ -80,58 +86,58 @@ TEST_F(DataCenterTrialsTest, TheWholeRecordIsSavedWithTotalStarFirstAndItsSixFie
   EXPECT_EQ(Stored(),
             R"({"TotalStar":5,"mCompleteIndex":0,"mStarList":[[1,2]],"mStarRewardReceivedIndex":-1,)"
             R"("mChallengeTimes":1,"mLastUpdateNumTime":)" +
-                std::to_string(Now()) + "}");
+                std::to_string(data.Now()) + "}");
 
   DataCenterTrials loaded;
   loaded.Load();
   EXPECT_EQ(loaded.ToJson(), record.ToJson());
 
   // Members absent from the text take a new record's values.
-  Store(EGameSaveType::DataCenter_Trials, R"({"TotalStar":9})");
+  saves.Store(EGameSaveType::DataCenter_Trials, R"({"TotalStar":9})");
   loaded.Load();
   EXPECT_EQ(loaded.TotalStar(), 9);
   EXPECT_EQ(loaded.mCompleteIndex, -1);
   EXPECT_TRUE(loaded.mStarList.empty());
 
-  Store(EGameSaveType::DataCenter_Trials, R"({"TotalStar":"many","mCompleteIndex":4})");
+  saves.Store(EGameSaveType::DataCenter_Trials, R"({"TotalStar":"many","mCompleteIndex":4})");
   log().Clear();
   loaded.Load();
   EXPECT_EQ(loaded.TotalStar(), 9) << "a wrong type changes nothing";
   EXPECT_EQ(loaded.mCompleteIndex, -1);
-  EXPECT_EQ(Errors(), 1u);
+  EXPECT_EQ(world.Errors(), 1u);
 }
 
 TEST_F(DataCenterTrialsTest, TheDailyCountResetsLazilyAndSaves) {
-  WorldParams({"trials_times_reset\t0"});
+  progress.WorldParams({"trials_times_reset\t0"});
   tv::FrameworkEntry::GetModule<tv::TrialsManager>()->mDailyLimit = 3;
-  At(kDay + 15 * kHour);
+  saves.SetServerTime(kDay + 15 * kHour);
   record.UpdateChallengedTimes();
   record.UpdateChallengedTimes();
   EXPECT_EQ(record.GetRemainChallengeTimes(), 1);
-  At(kDay + kDayLength);
+  saves.SetServerTime(kDay + kDayLength);
   EXPECT_EQ(record.GetChallengedTimes(), 2);
   EXPECT_EQ(Saved(), 0);
-  At(kDay + kDayLength + 1);
+  saves.SetServerTime(kDay + kDayLength + 1);
   EXPECT_EQ(record.GetRemainChallengeTimes(), 3);
   EXPECT_EQ(Saved(), 1);
-  EXPECT_EQ(record.mLastUpdateNumTime, Now());
+  EXPECT_EQ(record.mLastUpdateNumTime, data.Now());
 
   DataCenterTrials untouched;
-  At(kDay + 90 * kDayLength);
+  saves.SetServerTime(kDay + 90 * kDayLength);
   EXPECT_EQ(untouched.GetChallengedTimes(), 0);
   EXPECT_EQ(Saved(), 1) << "a record never changed is never reset";
 }
 
 TEST_F(DataCenterTrialsTest, TrialsKeepTheResetMomentWhileItLiesAheadWhereDungeonsRecomputeIt) {
-  WorldParams({"trials_times_reset\t0", "dungeon_times_reset\t0"});
+  progress.WorldParams({"trials_times_reset\t0", "dungeon_times_reset\t0"});
   tv::DataCenterDungeon dungeon;
   EXPECT_EQ(record.GetResetTime(), kDay + kDayLength);
   EXPECT_EQ(dungeon.GetResetTime(), kDay + kDayLength);
-  WorldParams({"trials_times_reset\t5", "dungeon_times_reset\t5"});
+  progress.WorldParams({"trials_times_reset\t5", "dungeon_times_reset\t5"});
   EXPECT_EQ(record.GetResetTime(), kDay + kDayLength);
   EXPECT_EQ(record.GetRemainResetTime(), 12 * kHour);
   EXPECT_EQ(dungeon.GetResetTime(), kDay + kDayLength + 5 * kHour);
-  At(kDay + kDayLength);
+  saves.SetServerTime(kDay + kDayLength);
   EXPECT_EQ(record.GetResetTime(), kDay + kDayLength + 5 * kHour) << "passed: computed again";
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "PersistenceFixture.h"
 #include "data/DataStructBase.h"
 #include "data/UserData.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -60,7 +60,10 @@ class KitchenSink final : public tv::DataStructAuto<KitchenSink> {
   int32_t scratch = 0;
 };
 
-class DataStructBaseTest : public data_test::PersistenceTest {};
+class DataStructBaseTest : public testing_support::WorldTest {
+ protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+};
 
 TEST_F(DataStructBaseTest, GenericSaveWritesEveryFieldInOrderZerosIncluded) {
   tv::UserData user;
@@ -98,7 +101,7 @@ TEST_F(DataStructBaseTest, RoundTripKeepsValuesAndMapOrder) {
 }
 
 TEST_F(DataStructBaseTest, AbsentFieldsTakeANewRecordsValues) {
-  saves()->SaveLocalData(EGameSaveType::UserData, R"({"id":3,"unknown":[1,2,3]})");
+  saves.manager()->SaveLocalData(EGameSaveType::UserData, R"({"id":3,"unknown":[1,2,3]})");
   tv::UserData user;
   user.heroList = {9};
   user.resumeTime = 2;
@@ -120,7 +123,7 @@ TEST_F(DataStructBaseTest, UnreadableTextsLogOneLineAndLeaveTheRecordAlone) {
   for (const char* text : {"not json", "[1,2]", R"({"id":"3"})", R"({"id":3000000000})", R"({"id":1.5})",
                            R"({"heroList":[1,"2"]})", R"({"heroList":{}})", R"({"resumeTime":1e39})",
                            R"({"id":4,"heroList":[1,2],"resumeTime":true})"}) {
-    saves()->SaveLocalData(EGameSaveType::UserData, text);
+    saves.manager()->SaveLocalData(EGameSaveType::UserData, text);
     log().Clear();
     tv::UserData user;
     user.id = 8;
@@ -135,7 +138,8 @@ TEST_F(DataStructBaseTest, UnreadableTextsLogOneLineAndLeaveTheRecordAlone) {
 }
 
 TEST_F(DataStructBaseTest, MapKeysAreDecimalAndTheFirstOfOneKeyIsKept) {
-  saves()->SaveLocalData(EGameSaveType::Shop, R"({"byId":{"7":1,"07":2,"+3":3},"byName":{"a":1,"a":2}})");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop,
+                                 R"({"byId":{"7":1,"07":2,"+3":3},"byName":{"a":1,"a":2}})");
   KitchenSink sink;
   sink.Load();
   ASSERT_EQ(sink.byId.size(), 2u);
@@ -143,7 +147,7 @@ TEST_F(DataStructBaseTest, MapKeysAreDecimalAndTheFirstOfOneKeyIsKept) {
   EXPECT_EQ(sink.byId.at(3), 3);
   EXPECT_EQ(sink.byName.at("a"), 1);
 
-  saves()->SaveLocalData(EGameSaveType::Shop, R"({"byId":{"seven":1}})");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, R"({"byId":{"seven":1}})");
   log().Clear();
   sink.Load();
   EXPECT_EQ(sink.byId.size(), 2u);
@@ -159,7 +163,7 @@ TEST_F(DataStructBaseTest, TextsThatAreNotUtf8AreStoredReplacedWithOneWarningAnd
   sink.byName = {{"k\xe8\x88", 1}};
   sink.stacks[4].note = "\xc3";
   sink.Save();
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Shop), 1);
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(EGameSaveType::Shop), 1);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
   EXPECT_EQ(
       log().Texts(engine::LogLevel::Warning),
@@ -177,7 +181,7 @@ TEST_F(DataStructBaseTest, AnUnwritableRecordIsLoggedAndNotStored) {
   KitchenSink sink;
   sink.ratio = std::numeric_limits<float>::infinity();
   sink.Save();
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Shop), 0);
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(EGameSaveType::Shop), 0);
   EXPECT_EQ(log().Texts(engine::LogLevel::Error),
             std::vector<std::string>{"存档数据无法写入，key=Shop，a float that is not finite at ratio"});
 }

@@ -8,7 +8,7 @@
 #include "data/DataGameParam.h"
 #include "data/DeploymentSettings.h"
 #include "framework/RSAHelper.h"
-#include "tests/data/DataTestFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -22,8 +22,10 @@ DeploymentSettings::Environment Env(std::map<std::string, std::string> values) {
   };
 }
 
-class DeploymentSettingsTest : public data_test::DataTest {
+class DeploymentSettingsTest : public testing_support::WorldTest {
  protected:
+  data_test::DataClasses& classes = data_test::AddDataClasses(world);
+
   // No log line may carry a setting's value.
   void ExpectNoValueLogged(std::initializer_list<const char*> values) {
     for (const engine::LogEntry& entry : log().Entries())

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "PersistenceFixture.h"
 #include "data/GameSaveManager.h"
 #include "data/IHttpMsgReq.h"
 #include "data/PlayerPrefsUtil.h"
@@ -14,6 +13,7 @@
 #include "framework/Base64.h"
 #include "framework/Gzip.h"
 #include "framework/UtilString.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -44,17 +44,19 @@ class RecordingHttp : public tv::IHttpMsgReq {
   int refusals = 0;
 };
 
-class GameSaveManagerTest : public data_test::PersistenceTest {
+class GameSaveManagerTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+
   GameSaveManagerTest() {
-    MakeDataCenter(1234);
+    saves.MakeDataCenter(1234);
     http_ = std::make_shared<RecordingHttp>();
     runtime().SetService<tv::IHttpMsgReq>(http_);
   }
   // One module pass of the given unscaled length.
   void Tick(float seconds = 0.1f) { tv::FrameworkEntry::Update(seconds, seconds); }
   std::string StoredEnvelope(const std::string& storedKey) {
-    return tv::UtilAesEncrypt::AesDecrypt(store().GetText(storedKey)).value_or("<none>");
+    return tv::UtilAesEncrypt::AesDecrypt(saves.store().GetText(storedKey)).value_or("<none>");
   }
   static std::string Envelope(int64_t version, const std::string& value) {
     tv::DataGameSave save;
@@ -67,38 +69,38 @@ class GameSaveManagerTest : public data_test::PersistenceTest {
   void Acknowledge(size_t batch) {
     tv::OrderedMap<std::string, std::string> carried;
     for (const auto& [name, packed] : http_->batches.at(batch)) carried.insert_or_assign(name, packed);
-    saves()->OnSendGameSaveSuccess(carried);
+    saves.manager()->OnSendGameSaveSuccess(carried);
   }
 
   std::shared_ptr<RecordingHttp> http_;
 };
 
 TEST_F(GameSaveManagerTest, NothingStoredReadsEmpty) {
-  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::Port), "");
-  EXPECT_EQ(saves()->GetLocalGameSaveData(EGameSaveType::Port), "");
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
+  EXPECT_EQ(saves.manager()->GetLocalData(EGameSaveType::Port), "");
+  EXPECT_EQ(saves.manager()->GetLocalGameSaveData(EGameSaveType::Port), "");
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
 }
 
 TEST_F(GameSaveManagerTest, EachSaveRaisesTheStoredVersionAndKeepsOnePendingEnvelope) {
-  saves()->SaveLocalData(EGameSaveType::DataCenter_User, R"({"a":1})");
+  saves.manager()->SaveLocalData(EGameSaveType::DataCenter_User, R"({"a":1})");
   EXPECT_EQ(StoredEnvelope("DataCenter_User1234"), R"({"dataVersion":1,"dataValue":"{\"a\":1}"})");
-  ASSERT_EQ(saves()->PendingSaves().size(), 1u);
-  EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::DataCenter_User).dataVersion, 1);
+  ASSERT_EQ(saves.manager()->PendingSaves().size(), 1u);
+  EXPECT_EQ(saves.manager()->PendingSaves().at(EGameSaveType::DataCenter_User).dataVersion, 1);
 
-  saves()->SaveLocalData(EGameSaveType::Port, "p");
-  saves()->SaveLocalData(EGameSaveType::DataCenter_User, R"({"a":2})");
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::DataCenter_User), 2);
-  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::DataCenter_User), R"({"a":2})");
-  EXPECT_EQ(saves()->GetLocalGameSaveData(EGameSaveType::DataCenter_User),
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "p");
+  saves.manager()->SaveLocalData(EGameSaveType::DataCenter_User, R"({"a":2})");
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(EGameSaveType::DataCenter_User), 2);
+  EXPECT_EQ(saves.manager()->GetLocalData(EGameSaveType::DataCenter_User), R"({"a":2})");
+  EXPECT_EQ(saves.manager()->GetLocalGameSaveData(EGameSaveType::DataCenter_User),
             R"({"dataVersion":2,"dataValue":"{\"a\":2}"})");
-  ASSERT_EQ(saves()->PendingSaves().size(), 2u);
-  EXPECT_EQ(saves()->PendingSaves().begin()->first, EGameSaveType::DataCenter_User);
-  EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::DataCenter_User).dataValue, R"({"a":2})");
+  ASSERT_EQ(saves.manager()->PendingSaves().size(), 2u);
+  EXPECT_EQ(saves.manager()->PendingSaves().begin()->first, EGameSaveType::DataCenter_User);
+  EXPECT_EQ(saves.manager()->PendingSaves().at(EGameSaveType::DataCenter_User).dataValue, R"({"a":2})");
 }
 
 TEST_F(GameSaveManagerTest, AnEnvelopeWithATextThatIsNotUtf8IsStoredAndSentWithReplacements) {
-  saves()->SaveLocalData(EGameSaveType::Port, "ok");
-  saves()->SaveLocalData(EGameSaveType::Port, "bad \xff");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "ok");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "bad \xff");
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
   EXPECT_EQ(log().Texts(engine::LogLevel::Warning),
             std::vector<std::string>{"invalid UTF-8 written as U+FFFD at dataValue"});
@@ -111,34 +113,34 @@ TEST_F(GameSaveManagerTest, AnEnvelopeWithATextThatIsNotUtf8IsStoredAndSentWithR
 }
 
 TEST_F(GameSaveManagerTest, VersionsArePerUser) {
-  saves()->SaveLocalData(EGameSaveType::Port, "mine");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "mine");
   tv::DataCenter::instance->m_dataCenterUser->SetUserId(99);
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
-  saves()->SaveLocalData(EGameSaveType::Port, "theirs");
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "theirs");
   EXPECT_EQ(StoredEnvelope("Port99"), R"({"dataVersion":1,"dataValue":"theirs"})");
   EXPECT_EQ(StoredEnvelope("Port1234"), R"({"dataVersion":1,"dataValue":"mine"})");
 }
 
 TEST_F(GameSaveManagerTest, TheNextUpdateSendsPendingRecordsInFirstQueuedOrderOneUploadAtATime) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
-  saves()->SaveLocalData(EGameSaveType::Gift, "g1");
-  saves()->SaveLocalData(EGameSaveType::Shop, "s2");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves.manager()->SaveLocalData(EGameSaveType::Gift, "g1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s2");
   EXPECT_TRUE(http_->batches.empty());
   Tick();
   ASSERT_EQ(http_->batches.size(), 1u);
   EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[0]),
             (std::vector<std::pair<std::string, std::string>>{{"Shop", Envelope(2, "s2")},
                                                               {"Gift", Envelope(1, "g1")}}));
-  EXPECT_TRUE(saves()->PendingSaves().empty());
-  EXPECT_FALSE(saves()->IsCanUpload());
+  EXPECT_TRUE(saves.manager()->PendingSaves().empty());
+  EXPECT_FALSE(saves.manager()->IsCanUpload());
 
-  saves()->SaveLocalData(EGameSaveType::Port, "p1");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "p1");
   Tick();
   Tick();
   EXPECT_EQ(http_->batches.size(), 1u);
 
   Acknowledge(0);
-  EXPECT_TRUE(saves()->SentSaves().empty());
+  EXPECT_TRUE(saves.manager()->SentSaves().empty());
   Tick();
   ASSERT_EQ(http_->batches.size(), 2u);
   EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[1]),
@@ -149,15 +151,15 @@ TEST_F(GameSaveManagerTest, TheNextUpdateSendsPendingRecordsInFirstQueuedOrderOn
 }
 
 TEST_F(GameSaveManagerTest, AFailedUploadGoesAgainAfterABackOffThatDoublesUpTo300Seconds) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s1");
   Tick();
   ASSERT_EQ(http_->batches.size(), 1u);
 
   // Back-offs after the 1st, 2nd, ... failure, none of them followed by a new save.
   const float expected[] = {5, 10, 20, 40, 80, 160, 300, 300};
   for (const float backOff : expected) {
-    saves()->OnSendGameSaveFailed();
-    EXPECT_TRUE(saves()->IsCanUpload());
+    saves.manager()->OnSendGameSaveFailed();
+    EXPECT_TRUE(saves.manager()->IsCanUpload());
     const size_t sent = http_->batches.size();
     Tick(backOff - 0.5f);
     EXPECT_EQ(http_->batches.size(), sent) << backOff;
@@ -169,21 +171,21 @@ TEST_F(GameSaveManagerTest, AFailedUploadGoesAgainAfterABackOffThatDoublesUpTo30
 
   // A success resets the back-off.
   Acknowledge(http_->batches.size() - 1);
-  saves()->SaveLocalData(EGameSaveType::Gift, "g");
+  saves.manager()->SaveLocalData(EGameSaveType::Gift, "g");
   Tick();
-  saves()->OnSendGameSaveFailed();
+  saves.manager()->OnSendGameSaveFailed();
   const size_t sent = http_->batches.size();
   Tick(5);
   EXPECT_EQ(http_->batches.size(), sent + 1);
 }
 
 TEST_F(GameSaveManagerTest, SavesMadeDuringTheBackOffLeaveWithTheResend) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
-  saves()->SaveLocalData(EGameSaveType::Gift, "g1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves.manager()->SaveLocalData(EGameSaveType::Gift, "g1");
   Tick();
-  saves()->OnSendGameSaveFailed();
-  saves()->SaveLocalData(EGameSaveType::Port, "p1");
-  saves()->SaveLocalData(EGameSaveType::Shop, "s2");
+  saves.manager()->OnSendGameSaveFailed();
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "p1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s2");
   Tick(1);
   EXPECT_EQ(http_->batches.size(), 1u);
   Tick(4);
@@ -194,13 +196,13 @@ TEST_F(GameSaveManagerTest, SavesMadeDuringTheBackOffLeaveWithTheResend) {
 }
 
 TEST_F(GameSaveManagerTest, AnUnansweredUploadTimesOutAsAFailure) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s1");
   Tick();
   for (int i = 0; i < 59; ++i) Tick(1);
-  EXPECT_FALSE(saves()->IsCanUpload());
+  EXPECT_FALSE(saves.manager()->IsCanUpload());
   EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "上报数据超时"));
   Tick(1);
-  EXPECT_TRUE(saves()->IsCanUpload());
+  EXPECT_TRUE(saves.manager()->IsCanUpload());
   EXPECT_EQ(log().Texts(engine::LogLevel::Warning), std::vector<std::string>{"上报数据超时"});
   Tick(5);
   EXPECT_EQ(http_->batches.size(), 2u);
@@ -208,57 +210,57 @@ TEST_F(GameSaveManagerTest, AnUnansweredUploadTimesOutAsAFailure) {
   // The answer to the timed-out upload arrives late, while the resend is in flight: it settles the resend,
   // which carries the same records.
   Acknowledge(0);
-  EXPECT_TRUE(saves()->SentSaves().empty());
-  EXPECT_TRUE(saves()->IsCanUpload());
+  EXPECT_TRUE(saves.manager()->SentSaves().empty());
+  EXPECT_TRUE(saves.manager()->IsCanUpload());
 }
 
 TEST_F(GameSaveManagerTest, AFailureWhileNothingIsInFlightIsIgnored) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s1");
   Tick();
-  saves()->OnSendGameSaveFailed();
+  saves.manager()->OnSendGameSaveFailed();
   // A second failure for the same upload must not lengthen the back-off or count twice.
-  saves()->OnSendGameSaveFailed();
-  EXPECT_EQ(saves()->SentSaves().size(), 1u);
+  saves.manager()->OnSendGameSaveFailed();
+  EXPECT_EQ(saves.manager()->SentSaves().size(), 1u);
   Tick(5);
   EXPECT_EQ(http_->batches.size(), 2u);
 }
 
 TEST_F(GameSaveManagerTest, ACodeZeroTakesOutOnlyTheRecordsInTheVersionsTheAnsweredUploadCarried) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
-  saves()->SaveLocalData(EGameSaveType::Gift, "g1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves.manager()->SaveLocalData(EGameSaveType::Gift, "g1");
   Tick();
-  saves()->OnSendGameSaveFailed();
-  saves()->SaveLocalData(EGameSaveType::Shop, "s2");
-  saves()->SaveLocalData(EGameSaveType::Port, "p1");
+  saves.manager()->OnSendGameSaveFailed();
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s2");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "p1");
   Tick(5);
   ASSERT_EQ(http_->batches.size(), 2u);
 
   // The first upload's answer comes late, while the second is in flight: of what it carried, only the gift
   // is still the sent copy.
   Acknowledge(0);
-  EXPECT_EQ(saves()->SentSaves().size(), 2u);
-  EXPECT_TRUE(saves()->SentSaves().contains("Shop"));
-  EXPECT_TRUE(saves()->SentSaves().contains("Port"));
-  EXPECT_FALSE(saves()->IsCanUpload()) << "the second upload's own answer ends the wait";
+  EXPECT_EQ(saves.manager()->SentSaves().size(), 2u);
+  EXPECT_TRUE(saves.manager()->SentSaves().contains("Shop"));
+  EXPECT_TRUE(saves.manager()->SentSaves().contains("Port"));
+  EXPECT_FALSE(saves.manager()->IsCanUpload()) << "the second upload's own answer ends the wait";
   Tick();
   EXPECT_EQ(http_->batches.size(), 2u);
   Acknowledge(1);
-  EXPECT_TRUE(saves()->SentSaves().empty());
-  EXPECT_TRUE(saves()->IsCanUpload());
+  EXPECT_TRUE(saves.manager()->SentSaves().empty());
+  EXPECT_TRUE(saves.manager()->IsCanUpload());
 }
 
 // The records of a refused upload leave with the next one; an answer to an earlier upload, even one that
 // comes while nothing is in flight, takes out only its own records and lets the others go at once.
 TEST_F(GameSaveManagerTest, ARecordOfARefusedUploadLeavesAfterTheAnswerOfTheUploadThatBlockedIt) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "old");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "old");
   Tick();
-  saves()->SaveLocalData(EGameSaveType::Gift, "new");
+  saves.manager()->SaveLocalData(EGameSaveType::Gift, "new");
   Tick(GameSaveManager::kAnswerTimeoutSeconds);
   http_->refuse = true;
   Tick(GameSaveManager::kFirstRetrySeconds);
   EXPECT_EQ(http_->refusals, 1);
-  EXPECT_TRUE(saves()->IsCanUpload()) << "a refused upload is not waited for";
-  EXPECT_EQ(saves()->SentSaves().size(), 2u);
+  EXPECT_TRUE(saves.manager()->IsCanUpload()) << "a refused upload is not waited for";
+  EXPECT_EQ(saves.manager()->SentSaves().size(), 2u);
   Tick(2 * GameSaveManager::kFirstRetrySeconds - 0.5f);
   EXPECT_EQ(http_->refusals, 1) << "refusals back off like failures";
   Tick(0.5f);
@@ -272,37 +274,40 @@ TEST_F(GameSaveManagerTest, ARecordOfARefusedUploadLeavesAfterTheAnswerOfTheUplo
   EXPECT_EQ(RecordingHttp::Unpacked(http_->batches[1]),
             (std::vector<std::pair<std::string, std::string>>{{"Gift", Envelope(1, "new")}}));
   Acknowledge(1);
-  EXPECT_TRUE(saves()->SentSaves().empty());
+  EXPECT_TRUE(saves.manager()->SentSaves().empty());
   Tick();
   EXPECT_EQ(http_->batches.size(), 2u);
 }
 
 TEST_F(GameSaveManagerTest, ResetUploadsForgetsEverythingUnsent) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s1");
   Tick();
-  saves()->OnSendGameSaveFailed();
-  saves()->SaveLocalData(EGameSaveType::Gift, "g1");
-  saves()->ResetUploads();
-  EXPECT_TRUE(saves()->PendingSaves().empty());
-  EXPECT_TRUE(saves()->SentSaves().empty());
-  EXPECT_TRUE(saves()->IsCanUpload());
+  saves.manager()->OnSendGameSaveFailed();
+  saves.manager()->SaveLocalData(EGameSaveType::Gift, "g1");
+  saves.manager()->ResetUploads();
+  EXPECT_TRUE(saves.manager()->PendingSaves().empty());
+  EXPECT_TRUE(saves.manager()->SentSaves().empty());
+  EXPECT_TRUE(saves.manager()->IsCanUpload());
   for (int i = 0; i < 10; ++i) Tick(1);
   EXPECT_EQ(http_->batches.size(), 1u);
 
   // No back-off is left over either: the next account's first save leaves at once.
-  saves()->SaveLocalData(EGameSaveType::Port, "p");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "p");
   Tick();
   ASSERT_EQ(http_->batches.size(), 2u);
   EXPECT_EQ(http_->batches[1].size(), 1u);
 }
 
-class GameSaveManagerOfflineTest : public data_test::PersistenceTest {};
+class GameSaveManagerOfflineTest : public testing_support::WorldTest {
+ protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+};
 
 TEST_F(GameSaveManagerOfflineTest, WithoutAServerLinkRecordsStayPending) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "s1");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "s1");
   tv::FrameworkEntry::Update(0.1f, 0.1f);
-  EXPECT_EQ(saves()->PendingSaves().size(), 1u);
-  EXPECT_TRUE(saves()->IsCanUpload());
+  EXPECT_EQ(saves.manager()->PendingSaves().size(), 1u);
+  EXPECT_TRUE(saves.manager()->IsCanUpload());
 }
 
 TEST_F(GameSaveManagerTest, AnUnreadableStoredEnvelopeCountsAsNothingStored) {
@@ -319,59 +324,59 @@ TEST_F(GameSaveManagerTest, AnUnreadableStoredEnvelopeCountsAsNothingStored) {
       {"%%%", "AESCrypt.Decrypt, exp: "},
   };
   for (const Case& c : cases) {
-    store().SetText("Port1234", c.stored);
+    saves.store().SetText("Port1234", c.stored);
     log().Clear();
-    EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
+    EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(EGameSaveType::Port), 0);
     const std::vector<std::string> lines = log().Texts(engine::LogLevel::Error);
     ASSERT_EQ(lines.size(), 1u) << c.stored;
     EXPECT_TRUE(lines[0].starts_with(c.logged)) << lines[0];
-    EXPECT_EQ(saves()->GetLocalData(EGameSaveType::Port), "");
+    EXPECT_EQ(saves.manager()->GetLocalData(EGameSaveType::Port), "");
   }
-  saves()->SaveLocalData(EGameSaveType::Port, "fresh");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "fresh");
   EXPECT_EQ(StoredEnvelope("Port1234"), Envelope(1, "fresh"));
 }
 
 TEST_F(GameSaveManagerTest, MergeTakesOnlyNewerServerCopiesWithTheirOwnVersion) {
-  for (int i = 0; i < 3; ++i) saves()->SaveLocalData(EGameSaveType::DataCenter_User, "local");
-  EXPECT_EQ(saves()->MergeServerSave("DataCenter_User", Packed(Envelope(10, "server"))),
+  for (int i = 0; i < 3; ++i) saves.manager()->SaveLocalData(EGameSaveType::DataCenter_User, "local");
+  EXPECT_EQ(saves.manager()->MergeServerSave("DataCenter_User", Packed(Envelope(10, "server"))),
             GameSaveManager::MergeResult::Taken);
   EXPECT_EQ(StoredEnvelope("DataCenter_User1234"), Envelope(10, "server"));
   // Taking a server copy queues nothing and drops the older local copy waiting for upload.
-  EXPECT_TRUE(saves()->PendingSaves().empty());
+  EXPECT_TRUE(saves.manager()->PendingSaves().empty());
 
-  EXPECT_EQ(saves()->MergeServerSave("DataCenter_User", Packed(Envelope(10, "other"))),
+  EXPECT_EQ(saves.manager()->MergeServerSave("DataCenter_User", Packed(Envelope(10, "other"))),
             GameSaveManager::MergeResult::KeptLocal);
-  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::DataCenter_User), "server");
+  EXPECT_EQ(saves.manager()->GetLocalData(EGameSaveType::DataCenter_User), "server");
 
-  EXPECT_EQ(saves()->MergeServerSave("Gift", Packed(Envelope(0, "first"))),
+  EXPECT_EQ(saves.manager()->MergeServerSave("Gift", Packed(Envelope(0, "first"))),
             GameSaveManager::MergeResult::Taken);
-  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::Gift), "first");
+  EXPECT_EQ(saves.manager()->GetLocalData(EGameSaveType::Gift), "first");
 
   // The next local save continues from the server's version.
-  saves()->SaveLocalData(EGameSaveType::DataCenter_User, "after");
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::DataCenter_User), 11);
+  saves.manager()->SaveLocalData(EGameSaveType::DataCenter_User, "after");
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(EGameSaveType::DataCenter_User), 11);
   EXPECT_EQ(log().Entries().size(), 0u);
 }
 
 TEST_F(GameSaveManagerTest, TheLargestVersionStaysTheNewest) {
   constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
-  ASSERT_EQ(saves()->MergeServerSave("Port", Packed(Envelope(kLargest - 1, "server"))),
+  ASSERT_EQ(saves.manager()->MergeServerSave("Port", Packed(Envelope(kLargest - 1, "server"))),
             GameSaveManager::MergeResult::Taken);
-  saves()->SaveLocalData(EGameSaveType::Port, "one");
-  saves()->SaveLocalData(EGameSaveType::Port, "two");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "one");
+  saves.manager()->SaveLocalData(EGameSaveType::Port, "two");
   EXPECT_EQ(StoredEnvelope("Port1234"), Envelope(kLargest, "two"));
-  EXPECT_EQ(saves()->PendingSaves().at(EGameSaveType::Port).dataVersion, kLargest);
-  EXPECT_EQ(saves()->MergeServerSave("Port", Packed(Envelope(kLargest, "other"))),
+  EXPECT_EQ(saves.manager()->PendingSaves().at(EGameSaveType::Port).dataVersion, kLargest);
+  EXPECT_EQ(saves.manager()->MergeServerSave("Port", Packed(Envelope(kLargest, "other"))),
             GameSaveManager::MergeResult::KeptLocal);
-  EXPECT_EQ(saves()->GetLocalData(EGameSaveType::Port), "two");
+  EXPECT_EQ(saves.manager()->GetLocalData(EGameSaveType::Port), "two");
 }
 
 TEST_F(GameSaveManagerTest, MergeDropsASentCopyOfTheRecordButNotOthers) {
-  saves()->SaveLocalData(EGameSaveType::Shop, "old shop");
-  saves()->SaveLocalData(EGameSaveType::Gift, "old gift");
+  saves.manager()->SaveLocalData(EGameSaveType::Shop, "old shop");
+  saves.manager()->SaveLocalData(EGameSaveType::Gift, "old gift");
   Tick();
-  saves()->OnSendGameSaveFailed();
-  EXPECT_EQ(saves()->MergeServerSave("Shop", Packed(Envelope(5, "server shop"))),
+  saves.manager()->OnSendGameSaveFailed();
+  EXPECT_EQ(saves.manager()->MergeServerSave("Shop", Packed(Envelope(5, "server shop"))),
             GameSaveManager::MergeResult::Taken);
   Tick(5);
   ASSERT_EQ(http_->batches.size(), 2u);
@@ -403,13 +408,14 @@ TEST_F(GameSaveManagerTest, BadMergeEntriesAreLoggedAndSkipped) {
   };
   for (const Case& c : cases) {
     log().Clear();
-    EXPECT_EQ(saves()->MergeServerSave(c.name, c.packed), GameSaveManager::MergeResult::Refused) << c.name;
+    EXPECT_EQ(saves.manager()->MergeServerSave(c.name, c.packed), GameSaveManager::MergeResult::Refused)
+        << c.name;
     const std::vector<std::string> lines = log().Texts(engine::LogLevel::Error);
     ASSERT_EQ(lines.size(), 1u) << c.name << " " << c.packed;
     EXPECT_TRUE(lines[0].starts_with("云存档无法解析，name=" + c.name + "，" + c.reason)) << lines[0];
   }
-  EXPECT_EQ(saves()->GetGameSaveDataVersion(EGameSaveType::Shop), 0);
-  EXPECT_EQ(saves()->MergeServerSave("Shop", good), GameSaveManager::MergeResult::Taken);
+  EXPECT_EQ(saves.manager()->GetGameSaveDataVersion(EGameSaveType::Shop), 0);
+  EXPECT_EQ(saves.manager()->MergeServerSave("Shop", good), GameSaveManager::MergeResult::Taken);
 }
 
 }  // namespace

@@ -9,15 +9,17 @@
 #include "data/TextCase.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/data/DataTestFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using tv::EMulTextType;
 
-class MulLoaderTest : public data_test::DataTest {
+class MulLoaderTest : public testing_support::WorldTest {
  protected:
-  MulLoaderTest() : loader_(Make<tv::MulLoader>("MulLoader")) {}
+  data_test::DataClasses& classes = data_test::AddDataClasses(world);
+
+  MulLoaderTest() : loader_(world.Make<tv::MulLoader>("MulLoader")) {}
   tv::MulLoader* loader_;
 };
 
@@ -33,7 +35,7 @@ TEST_F(MulLoaderTest, LoadReadsTheProfileLanguagesFileRaw) {
 }
 
 TEST_F(MulLoaderTest, LoadFollowsTheDataCentresLanguage) {
-  auto* center = Make<tv::DataCenter>("DataCenter");
+  auto* center = world.Make<tv::DataCenter>("DataCenter");
   center->m_dataCenterUser->language = tv::ELanguageType::EN;
   loader_->Load();
   EXPECT_TRUE(loader_->mulDic.empty());

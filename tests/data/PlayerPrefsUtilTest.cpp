@@ -9,24 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "PersistenceFixture.h"
 #include "data/ConfigTables.h"
 #include "data/DataGameSave.h"
 #include "data/IAnalyticsTools.h"
 #include "data/PlayerPrefsUtil.h"
 #include "data/RecordFields.h"
 #include "data/UtilAesEncrypt.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using tv::PlayerPrefsUtil;
 
-class PlayerPrefsUtilTest : public data_test::PersistenceTest {
+class PlayerPrefsUtilTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+
   // What the entry deciphers to, read past PlayerPrefsUtil.
   std::optional<std::string> Deciphered(const std::string& storedKey) {
-    return tv::UtilAesEncrypt::AesDecrypt(store().GetText(storedKey));
+    return tv::UtilAesEncrypt::AesDecrypt(saves.store().GetText(storedKey));
   }
 };
 
@@ -80,7 +82,7 @@ TEST_F(PlayerPrefsUtilTest, EncryptedDataAndStringsAreOneForm) {
   EXPECT_EQ(PlayerPrefsUtil::GetString("a"), "{\"x\":1}");
   EXPECT_EQ(PlayerPrefsUtil::GetDecryptData("b"), "船长");
   EXPECT_EQ(PlayerPrefsUtil::GetData("b", false, true), "船长");
-  EXPECT_EQ(PlayerPrefsUtil::GetLocalData("b"), store().GetText("b"));
+  EXPECT_EQ(PlayerPrefsUtil::GetLocalData("b"), saves.store().GetText("b"));
 
   PlayerPrefsUtil::SaveEncryptData("c", "");
   PlayerPrefsUtil::SaveEncryptData("", "text");
@@ -90,7 +92,7 @@ TEST_F(PlayerPrefsUtilTest, EncryptedDataAndStringsAreOneForm) {
 
 TEST_F(PlayerPrefsUtilTest, PlainDataIsStoredAsItIs) {
   PlayerPrefsUtil::SaveLocalData("plain", "not enciphered");
-  EXPECT_EQ(store().GetText("plain"), "not enciphered");
+  EXPECT_EQ(saves.store().GetText("plain"), "not enciphered");
   EXPECT_EQ(PlayerPrefsUtil::GetData("plain", false, false), "not enciphered");
   EXPECT_EQ(PlayerPrefsUtil::GetLocalData(""), "");
   EXPECT_EQ(PlayerPrefsUtil::GetLocalData("absent"), "");
@@ -109,7 +111,7 @@ TEST_F(PlayerPrefsUtilTest, CredentialsNeverReachTheLog) {
   EXPECT_EQ(PlayerPrefsUtil::GetString(PlayerPrefsUtil::GuestPwd), "hunter2-secret");
   EXPECT_EQ(log().Entries().size(), 0u);
 
-  const std::string cipher = store().GetText("guestPwd");
+  const std::string cipher = saves.store().GetText("guestPwd");
   for (const tv::PrefText& entry : {PlayerPrefsUtil::GuestPwd, PlayerPrefsUtil::FbOpenKey,
                                     PlayerPrefsUtil::GoogleOpenId, PlayerPrefsUtil::AppleOpenKey}) {
     log().Clear();
@@ -147,14 +149,14 @@ TEST_F(PlayerPrefsUtilTest, JsonErrorsAreLoggedWithWhereAndStoreNothing) {
   save.dataVersion = 3;
   save.dataValue = "ok";
   PlayerPrefsUtil::SaveData("record", &save, false, false);
-  EXPECT_EQ(store().GetText("record"), R"({"dataVersion":3,"dataValue":"ok"})");
+  EXPECT_EQ(saves.store().GetText("record"), R"({"dataVersion":3,"dataValue":"ok"})");
 }
 
 TEST_F(PlayerPrefsUtilTest, ATextThatIsNotUtf8IsSavedWithReplacementsAndOneWarning) {
   tv::DataGameSave save;
   save.dataValue = "bad \xff text";
   PlayerPrefsUtil::SaveData("record", &save, false, false);
-  EXPECT_EQ(store().GetText("record"), "{\"dataVersion\":0,\"dataValue\":\"bad \uFFFD text\"}");
+  EXPECT_EQ(saves.store().GetText("record"), "{\"dataVersion\":0,\"dataValue\":\"bad \uFFFD text\"}");
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
   EXPECT_EQ(log().Texts(engine::LogLevel::Warning),
             std::vector<std::string>{"invalid UTF-8 written as U+FFFD at dataValue"});
@@ -162,12 +164,12 @@ TEST_F(PlayerPrefsUtilTest, ATextThatIsNotUtf8IsSavedWithReplacementsAndOneWarni
 
 TEST_F(PlayerPrefsUtilTest, UserSuffixAppliesOnlyWhileTheDataCentreExists) {
   PlayerPrefsUtil::SetInt("SailBoxId", 11, true);
-  EXPECT_TRUE(store().Has("SailBoxId"));
+  EXPECT_TRUE(saves.store().Has("SailBoxId"));
 
-  tv::DataCenter& dataCenter = MakeDataCenter();
+  tv::DataCenter& dataCenter = saves.MakeDataCenter();
   EXPECT_EQ(PlayerPrefsUtil::GetInt("SailBoxId", 0, true), 0);
   PlayerPrefsUtil::SetInt("SailBoxId", 22, true);
-  EXPECT_TRUE(store().Has("SailBoxId0"));
+  EXPECT_TRUE(saves.store().Has("SailBoxId0"));
 
   // The user id is read at call time.
   dataCenter.m_dataCenterUser->SetUserId(1234);
@@ -182,7 +184,7 @@ TEST_F(PlayerPrefsUtilTest, UserSuffixAppliesOnlyWhileTheDataCentreExists) {
 }
 
 TEST_F(PlayerPrefsUtilTest, CatalogueDefaults) {
-  MakeDataCenter(7);
+  saves.MakeDataCenter(7);
   EXPECT_EQ(PlayerPrefsUtil::RoleNewRedPoint.Key(10001), "RoleRedPoint10001");
   EXPECT_FALSE(PlayerPrefsUtil::GetBool(PlayerPrefsUtil::RoleNewRedPoint, 10001));
   EXPECT_FALSE(PlayerPrefsUtil::GetBool(PlayerPrefsUtil::IsSaveBattleData));
@@ -195,9 +197,9 @@ TEST_F(PlayerPrefsUtilTest, CatalogueDefaults) {
   PlayerPrefsUtil::SetBool(PlayerPrefsUtil::RoleNewRedPoint, 10001, true);
   PlayerPrefsUtil::SetInt(PlayerPrefsUtil::BackgroundTime, 99);
   PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, 3);
-  EXPECT_TRUE(store().Has("RoleRedPoint100017"));
-  EXPECT_TRUE(store().Has("BackgroundTime7"));
-  EXPECT_TRUE(store().Has("loginType"));
+  EXPECT_TRUE(saves.store().Has("RoleRedPoint100017"));
+  EXPECT_TRUE(saves.store().Has("BackgroundTime7"));
+  EXPECT_TRUE(saves.store().Has("loginType"));
 }
 
 class RecordingAnalytics : public tv::IAnalyticsTools {
@@ -213,22 +215,22 @@ class RecordingAnalytics : public tv::IAnalyticsTools {
 TEST_F(PlayerPrefsUtilTest, UidIsMadeOnceFromTheClockAndThreeDraws) {
   auto analytics = std::make_shared<RecordingAnalytics>();
   runtime().SetService<tv::IAnalyticsTools>(analytics);
-  MakeDataCenter(1234);
+  saves.MakeDataCenter(1234);
   // 1767225600123.456 ms -> "1767225600123456" -> "67225600123456" -> + 20000 - 10000, then "55555".
-  utc().SetUnixMicroseconds(1'767'225'600'123'456);
+  world.utc().SetUnixMicroseconds(1'767'225'600'123'456);
   runtime().GetRandom().Force({20000, 10000, 55555});
   EXPECT_EQ(PlayerPrefsUtil::GetUid(), "6722560013345655555");
   EXPECT_EQ(analytics->newUsers, 1);
   EXPECT_EQ(Deciphered("AnalyticsUid"), "6722560013345655555");
 
-  utc().Advance(100);
+  world.utc().Advance(100);
   EXPECT_EQ(PlayerPrefsUtil::GetUid(), "6722560013345655555");
   EXPECT_EQ(analytics->newUsers, 1);
   EXPECT_EQ(runtime().GetRandom().ForcedCount(), 0u);
 }
 
 TEST_F(PlayerPrefsUtilTest, LocalSwitchKeepsItsStoredFlag) {
-  MakeDataCenter(5);
+  saves.MakeDataCenter(5);
   tv::LocalSwitch first("MusicOn", true, true);
   EXPECT_TRUE(first.State());
   first.Set(false);
@@ -236,11 +238,11 @@ TEST_F(PlayerPrefsUtilTest, LocalSwitchKeepsItsStoredFlag) {
   first.Change();
   EXPECT_TRUE(first.State());
   EXPECT_TRUE(tv::LocalSwitch("MusicOn", false, true).State());
-  EXPECT_TRUE(store().Has("MusicOn5"));
+  EXPECT_TRUE(saves.store().Has("MusicOn5"));
 }
 
 TEST_F(PlayerPrefsUtilTest, DeletingAnAccountForgetsThatUserAndItsLoginOnly) {
-  tv::DataCenter& dataCenter = MakeDataCenter();
+  tv::DataCenter& dataCenter = saves.MakeDataCenter();
   const auto setUserEntries = [&](int32_t userId) {
     dataCenter.m_dataCenterUser->SetUserId(userId);
     PlayerPrefsUtil::SaveEncryptData("DataCenter_Prop", "{}", true);
@@ -264,11 +266,11 @@ TEST_F(PlayerPrefsUtilTest, DeletingAnAccountForgetsThatUserAndItsLoginOnly) {
 
   for (const char* gone : {"DataCenter_Prop1234", "Gift1234", "SailBoxId1234", "IsSaveBattleData1234",
                            "VolumeValue1234", "BackgroundTime1234", "guestUserName", "guestPwd", "loginType"})
-    EXPECT_FALSE(store().Has(gone)) << gone;
+    EXPECT_FALSE(saves.store().Has(gone)) << gone;
   for (const char* kept :
        {"DataCenter_Prop5678", "Gift5678", "SailBoxId5678", "IsSaveBattleData5678", "VolumeValue5678",
         "BackgroundTime5678", "fbOpenId", "fbOpenKey", "phoneImei", "AnalyticsUid"})
-    EXPECT_TRUE(store().Has(kept)) << kept;
+    EXPECT_TRUE(saves.store().Has(kept)) << kept;
   EXPECT_EQ(PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType), 5);
 }
 
@@ -276,7 +278,7 @@ TEST_F(PlayerPrefsUtilTest, DeletingAnAccountForgetsItsRedDotsOfTheLoadedTables)
   tv::ConfigTables tables;
   tables.roleList.LoadContent("roleId\n10001\n10002\n", runtime());
   tables.collectionList.LoadContent("collectionId\n30001\n", runtime());
-  tv::DataCenter& dataCenter = MakeDataCenter(1234);
+  tv::DataCenter& dataCenter = saves.MakeDataCenter(1234);
   for (const int32_t userId : {1234, 5678}) {
     dataCenter.m_dataCenterUser->SetUserId(userId);
     PlayerPrefsUtil::SetBool(PlayerPrefsUtil::RoleNewRedPoint, 10001, true);
@@ -285,9 +287,9 @@ TEST_F(PlayerPrefsUtilTest, DeletingAnAccountForgetsItsRedDotsOfTheLoadedTables)
   }
   PlayerPrefsUtil::DeleteUserData(1234, 3);
   for (const char* gone : {"RoleRedPoint100011234", "RoleRedPoint100021234", "CollectionRedPoint300011234"})
-    EXPECT_FALSE(store().Has(gone)) << gone;
+    EXPECT_FALSE(saves.store().Has(gone)) << gone;
   for (const char* kept : {"RoleRedPoint100015678", "RoleRedPoint100025678", "CollectionRedPoint300015678"})
-    EXPECT_TRUE(store().Has(kept)) << kept;
+    EXPECT_TRUE(saves.store().Has(kept)) << kept;
 }
 
 class PlayerPrefsUtilFileTest : public PlayerPrefsUtilTest {

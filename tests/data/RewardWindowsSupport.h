@@ -26,7 +26,6 @@
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "framework/ClassName.h"
-#include "ui/DataCenterWindowHooks.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
 #include "ui/UIWindow.h"
@@ -94,10 +93,7 @@ class RewardWindowsRecorder {
       reveal = engine::Ref<RecordingOldNewRoleWindow>(&window);
     };
   }
-  ~RewardWindowsRecorder() {
-    tv::ui::InstallDataCenterWindowHooks();
-    RecordingOldNewRoleWindow::onShow = {};
-  }
+  ~RewardWindowsRecorder() { RecordingOldNewRoleWindow::onShow = {}; }
   RewardWindowsRecorder(const RewardWindowsRecorder&) = delete;
   RewardWindowsRecorder& operator=(const RewardWindowsRecorder&) = delete;
 

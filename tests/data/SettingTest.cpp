@@ -4,15 +4,17 @@
 
 #include "data/PlayerPrefsUtil.h"
 #include "data/Setting.h"
-#include "tests/data/PersistenceFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using tv::PlayerPrefsUtil;
 
-class SettingTest : public data_test::PersistenceTest {
+class SettingTest : public testing_support::WorldTest {
  protected:
-  SettingTest() { MakeDataCenter(1234); }
+  data_test::Saves& saves = data_test::AddSaves(world);
+
+  SettingTest() { saves.MakeDataCenter(1234); }
 };
 
 TEST_F(SettingTest, VolumeIsTheStoredValueWhileSwitchedOnAndZeroOtherwise) {
@@ -26,14 +28,14 @@ TEST_F(SettingTest, VolumeIsTheStoredValueWhileSwitchedOnAndZeroOtherwise) {
                {false, 0.7f, 0},
                {false, std::nullopt, 0}};
   for (const auto& c : cases) {
-    store().DeleteAll();
+    saves.store().DeleteAll();
     if (c.open) PlayerPrefsUtil::SetBool(PlayerPrefsUtil::VolumeOpen, *c.open);
     if (c.value) PlayerPrefsUtil::SetFloat(PlayerPrefsUtil::VolumeValue, *c.value);
     EXPECT_EQ(tv::Setting::GetVolumeCount(), c.expected)
         << c.open.value_or(true) << " " << c.value.value_or(-1);
   }
   // The entries are the user's own: another user's switch does not silence this one.
-  store().DeleteAll();
+  saves.store().DeleteAll();
   PlayerPrefsUtil::SetBool("VolumeOpen", false, false);
   PlayerPrefsUtil::SetBool("VolumeOpen99", false, false);
   EXPECT_EQ(tv::Setting::GetVolumeCount(), 1);

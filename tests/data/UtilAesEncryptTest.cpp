@@ -3,14 +3,17 @@
 #include <optional>
 #include <string>
 
-#include "PersistenceFixture.h"
 #include "data/UtilAesEncrypt.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using tv::UtilAesEncrypt;
 
-class UtilAesEncryptTest : public data_test::PersistenceTest {};
+class UtilAesEncryptTest : public testing_support::WorldTest {
+ protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+};
 
 // The server deciphers these with the same key and IV, so they are pinned to the standard cipher.
 TEST_F(UtilAesEncryptTest, EnciphersAsStandardAesCbcInPaddedBase64) {
@@ -79,12 +82,12 @@ TEST_F(UtilAesEncryptTest, WithheldInputIsNotQuoted) {
 }
 
 TEST_F(UtilAesEncryptTest, WrongKeyLengthLogsWithoutTheKey) {
-  settings().PRIVATE_KEY = "short-key";
+  saves.settings().PRIVATE_KEY = "short-key";
   EXPECT_EQ(UtilAesEncrypt::AesEncrypt("hello"), std::nullopt);
   EXPECT_EQ(log().Texts(engine::LogLevel::Error),
             std::vector<std::string>{"AESCrypt.Encrypt, exp: the cipher key must be 16 bytes"});
-  settings().PRIVATE_KEY = data_test::kTestKey;
-  settings().IV = "0123456789abcdef0123456789abcdef";
+  saves.settings().PRIVATE_KEY = data_test::kTestKey;
+  saves.settings().IV = "0123456789abcdef0123456789abcdef";
   log().Clear();
   EXPECT_EQ(UtilAesEncrypt::AesEncrypt("hello"), std::nullopt);
   EXPECT_EQ(log().Texts(engine::LogLevel::Error),

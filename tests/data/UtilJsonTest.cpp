@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "PersistenceFixture.h"
 #include "data/DataStructBase.h"
 #include "data/UtilJson.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -17,8 +17,10 @@ using tv::JsonDocument;
 using tv::JsonWriter;
 using tv::UtilJson;
 
-class UtilJsonTest : public data_test::PersistenceTest {
+class UtilJsonTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+
   template <class Fill>
   static std::string Written(Fill fill) {
     JsonWriter out;
@@ -185,7 +187,7 @@ TEST_F(UtilJsonTest, ZerosAndEmptiesReadBackAsTheReadersDefaults) {
 TEST_F(UtilJsonTest, NonDecimalNamesAndElementsFailTheRecordsLoad) {
   for (const char* text : {R"({"count":5,"byId":{"x":1}})", R"({"count":5,"byId":{"1":"one"}})",
                            R"({"count":5,"byId":[1]})", R"({"count":5,"byId":{"1":2.5}})", "not json"}) {
-    saves()->SaveLocalData(tv::EGameSaveType::Sailing, text);
+    saves.manager()->SaveLocalData(tv::EGameSaveType::Sailing, text);
     log().Clear();
     CounterRecord record;
     record.count = 9;

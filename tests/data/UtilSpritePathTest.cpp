@@ -4,11 +4,11 @@
 
 #include "data/ConfigTables.h"
 #include "data/UtilSpritePath.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
-class UtilSpritePathTest : public testing_support::EngineTest {
+class UtilSpritePathTest : public testing_support::WorldTest {
  protected:
   UtilSpritePathTest() {
     tables_.propList.LoadContent("propId\tquality\ticon\n11\t2\tprop_antique_coin\n12\t0\t\n", runtime());

@@ -47,22 +47,23 @@ class PurchaseLinkTest : public platform_screens::ScreenTest {
         "payId\tdesc\tawardType\tawardContent\tgooglePlayItemId\tUSDPrice\n101\tgems\t1\t2,100;1,5000\tgp."
         "gems\t99\n",
         runtime());
-    Fill(config_->propList,
-         ui_window_tests::TableText({"propId\tpropName\ttype", "1\t金币\t0", "2\t钻石\t0"}));
+    world.Fill(config_->propList,
+               ui_window_tests::TableText({"propId\tpropName\ttype", "1\t金币\t0", "2\t钻石\t0"}));
     tv::DataCenter::earnRewardsOpener = [this](tv::UIWindow&, const tv::DataCenter::RewardList& rewards,
                                                tv::PropSource,
                                                tv::DataCenter::CloseCallback) { granted += rewards.size(); };
     sdk_->InitGooglePay();
 
     tv::HttpMsgReq::SendGetInitReq();
-    ASSERT_TRUE(FramesUntil([&] { return login()->GetLoginNode() == tv::ELoginNode::InitResources; }));
+    ASSERT_TRUE(FramesUntil([&] { return link.login()->GetLoginNode() == tv::ELoginNode::InitResources; }));
     SetLoginType(static_cast<int32_t>(tv::ELoginType::Facebook));
     tv::HttpMsgReq::SendLoginReq("buyer", "buyer-key");
-    ASSERT_TRUE(FramesUntil([&] { return user().GetUserId() > 0; })) << AllLogText();
+    ASSERT_TRUE(FramesUntil([&] { return link.user().GetUserId() > 0; })) << link.AllLogText();
     server_->ClearRequests();
   }
   void TearDown() override {
     if (server_) server_->Stop();
+    WorldTest::TearDown();
   }
 
   void OnInfull(const std::any&, const std::shared_ptr<tv::GameEventArgs>&) { ++infullEvents; }
@@ -85,7 +86,7 @@ class PurchaseLinkTest : public platform_screens::ScreenTest {
     return RequestsOf(40971).size() >= count && !tv::HttpMsgReq::GetMsgReq(40971);
   }
   bool Called(const std::string& method) {
-    for (const engine::SimulatedCall& call : simulation().Calls())
+    for (const engine::SimulatedCall& call : link.simulation().Calls())
       if (call.kind == engine::SimulatedCall::Kind::CallStatic && call.method == method) return true;
     return false;
   }
@@ -101,7 +102,7 @@ TEST_F(PurchaseLinkTest, AnOrderIsChargedCheckedPolledAndGrantedOnce) {
   PayManager::StartPay(101, [this](EPayResult result) {
     results.push_back(result == EPayResult::Success ? "Success" : "Fail");
   });
-  ASSERT_TRUE(FramesUntil([&] { return !results.empty(); })) << AllLogText();
+  ASSERT_TRUE(FramesUntil([&] { return !results.empty(); })) << link.AllLogText();
   EXPECT_EQ(results, (std::vector<std::string>{"Success"}));
 
   const auto orders = RequestsOf(40972);
@@ -121,11 +122,11 @@ TEST_F(PurchaseLinkTest, AnOrderIsChargedCheckedPolledAndGrantedOnce) {
   ASSERT_EQ(polls.size(), 3u) << "two pending answers, then paid";
   for (size_t i = 1; i < polls.size(); ++i) EXPECT_GE(*polls[i].ts - *polls[i - 1].ts, 1000) << "1 s apart";
 
-  EXPECT_EQ(user().GetTotalInfullNum(), 1);
+  EXPECT_EQ(link.user().GetTotalInfullNum(), 1);
   EXPECT_EQ(granted, 2u);
-  EXPECT_EQ(user().GetDiamond(), 100);
-  EXPECT_EQ(user().GetGold(), 5000);
-  ASSERT_NE(user().GetDataInfullDetail(101), nullptr);
+  EXPECT_EQ(link.user().GetDiamond(), 100);
+  EXPECT_EQ(link.user().GetGold(), 5000);
+  ASSERT_NE(link.user().GetDataInfullDetail(101), nullptr);
   tv::FrameworkEntry::Update(0.1f, 0.1f);
   EXPECT_EQ(infullEvents, 1);
   ASSERT_TRUE(FramesUntil([&] { return plugin_.billing->Store()->Held().empty(); })) << "consumed";
@@ -134,16 +135,17 @@ TEST_F(PurchaseLinkTest, AnOrderIsChargedCheckedPolledAndGrantedOnce) {
   EXPECT_FALSE(PayManager::s_bPaying);
 
   // The server's total does not grow above what this run saw: the goods are not granted again.
-  user().SetTotalInfullNum(50);
+  link.user().SetTotalInfullNum(50);
   results.clear();
-  simulation().ClearCalls();
+  link.simulation().ClearCalls();
   PayManager::StartPay(101, [this](EPayResult) { results.push_back("called"); });
-  ASSERT_TRUE(FramesUntil([&] { return !PayManager::s_bPaying && Called("AN_Consume"); })) << AllLogText();
+  ASSERT_TRUE(FramesUntil([&] { return !PayManager::s_bPaying && Called("AN_Consume"); }))
+      << link.AllLogText();
   ASSERT_TRUE(FramesUntil([&] { return plugin_.billing->Store()->Held().empty(); }));
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(granted, 2u);
-  EXPECT_EQ(user().GetDiamond(), 100);
-  EXPECT_EQ(user().GetTotalInfullNum(), 50);
+  EXPECT_EQ(link.user().GetDiamond(), 100);
+  EXPECT_EQ(link.user().GetTotalInfullNum(), 50);
   EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "充值异常，玩家总充值金额无变化2"));
 }
 

@@ -36,14 +36,15 @@ class SaveLinkTest : public NetTest {
     std::string error;
     server_ = StartLocalLink(runtime(), &error);
     ASSERT_NE(server_, nullptr) << error;
-    BootLink();
+    link.BootLink();
     // The transport gives up on a held answer long before the server's delay ends.
-    dispatcher->timeouts.requestSeconds = 1;
+    link.dispatcher->timeouts.requestSeconds = 1;
     tv::HttpMsgReq::SendGetInitReq();
-    ASSERT_TRUE(FramesUntil([&] { return login()->GetLoginNode() == tv::ELoginNode::InitResources; }));
+    ASSERT_TRUE(FramesUntil([&] { return link.login()->GetLoginNode() == tv::ELoginNode::InitResources; }));
   }
   void TearDown() override {
     if (server_) server_->Stop();
+    WorldTest::TearDown();
   }
 
   bool FramesUntil(const std::function<bool()>& done) {
@@ -65,18 +66,19 @@ class SaveLinkTest : public NetTest {
 
   // A guest login of its own account; its user id.
   int32_t LogIn(const std::string& name) {
-    user().SetLoginType(static_cast<int32_t>(tv::ELoginType::Guest));
+    link.user().SetLoginType(static_cast<int32_t>(tv::ELoginType::Guest));
     tv::HttpMsgReq::SendLoginReq(name, name + "-key");
-    EXPECT_TRUE(FramesUntil([&] { return user().GetUserId() > 0 && !tv::HttpMsgReq::GetMsgReq(4); }))
-        << AllLogText();
-    return user().GetUserId();
+    EXPECT_TRUE(FramesUntil([&] { return link.user().GetUserId() > 0 && !tv::HttpMsgReq::GetMsgReq(4); }))
+        << link.AllLogText();
+    return link.user().GetUserId();
   }
   // A save that leaves with the module's next update and ends parked by the transport, time-out alert up.
   void ParkedUpload(EGameSaveType key, const std::string& text) {
     saves()->SaveLocalData(key, text);
     Module(0.1f);
     ASSERT_FALSE(saves()->IsCanUpload());
-    ASSERT_TRUE(FramesUntil([&] { return dispatcher->TimeOutCount() == 1 && Alert(); })) << AllLogText();
+    ASSERT_TRUE(FramesUntil([&] { return link.dispatcher->TimeOutCount() == 1 && link.Alert(); }))
+        << link.AllLogText();
     ASSERT_NE(tv::HttpMsgReq::GetMsgReq(69).get(), nullptr);
   }
 
@@ -124,19 +126,20 @@ TEST_F(SaveLinkTest, ASaveMadeWhileAnUploadIsParkedReachesTheServerAfterThePlaye
 
   // The player retries; the parked request carries only the old record and is answered.
   server_->Faults().Clear();
-  ClickAlert(true);
-  ASSERT_TRUE(FramesUntil([&] { return !tv::HttpMsgReq::GetMsgReq(69); })) << AllLogText();
+  link.ClickAlert(true);
+  ASSERT_TRUE(FramesUntil([&] { return !tv::HttpMsgReq::GetMsgReq(69); })) << link.AllLogText();
 
   ASSERT_TRUE(UploadsUntil([&] {
-    return ServerCopy(player, user().GetUserToken(), "Gift") == Envelope(1, "new") && saves()->IsCanUpload();
+    return ServerCopy(player, link.user().GetUserToken(), "Gift") == Envelope(1, "new") &&
+           saves()->IsCanUpload();
   })) << "the new record never went up";
-  EXPECT_EQ(ServerCopy(player, user().GetUserToken(), "Shop"), Envelope(1, "old"));
+  EXPECT_EQ(ServerCopy(player, link.user().GetUserToken(), "Shop"), Envelope(1, "old"));
   EXPECT_TRUE(saves()->SentSaves().empty());
 }
 
 TEST_F(SaveLinkTest, AnAccountChangeWhileAnUploadIsParkedLetsTheNextAccountsUploadsThrough) {
   const int32_t first = LogIn("first");
-  const std::string firstToken = user().GetUserToken();
+  const std::string firstToken = link.user().GetUserToken();
   // Every attempt's connection is reset: three attempts, then the request is parked.
   FaultAction reset;
   reset.reset = true;
@@ -144,8 +147,8 @@ TEST_F(SaveLinkTest, AnAccountChangeWhileAnUploadIsParkedLetsTheNextAccountsUplo
   ParkedUpload(EGameSaveType::Shop, "first's");
   server_->Faults().Clear();
 
-  login()->ReloadLogin();
-  EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
+  link.login()->ReloadLogin();
+  EXPECT_EQ(link.dispatcher->TimeOutCount(), 0u);
   EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(69).get(), nullptr);
   tv::LoginManager::isStartReload = false;
   const int32_t second = LogIn("second");
@@ -153,8 +156,8 @@ TEST_F(SaveLinkTest, AnAccountChangeWhileAnUploadIsParkedLetsTheNextAccountsUplo
 
   saves()->SaveLocalData(EGameSaveType::Shop, "second's");
   ASSERT_TRUE(UploadsUntil([&] {
-    return ServerCopy(second, user().GetUserToken(), "Shop") == Envelope(1, "second's");
-  })) << AllLogText();
+    return ServerCopy(second, link.user().GetUserToken(), "Shop") == Envelope(1, "second's");
+  })) << link.AllLogText();
   EXPECT_EQ(ServerCopy(first, firstToken, "Shop"), "") << "the first account's request was dropped";
   const std::optional<std::string> kept = tv::UtilAesEncrypt::AesDecrypt(
       runtime().Service<engine::PreferenceStore>().GetText("Shop" + std::to_string(first)));

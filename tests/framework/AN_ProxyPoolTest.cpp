@@ -8,7 +8,7 @@
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/PluginSimulation.h"
 #include "framework/AN_ProxyPool.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using tv::AN_ProxyPool;
 constexpr const char* kClass = "com.android.sorvelta.common.CommonManager";
 using Args = std::vector<BridgeValue>;
 
-class AN_ProxyPoolTest : public testing_support::EngineTest {
+class AN_ProxyPoolTest : public testing_support::WorldTest {
  protected:
   AN_ProxyPoolTest() {
     bridge().SetUiThreadMode(engine::UiThreadMode::Manual);

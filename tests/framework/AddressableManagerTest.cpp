@@ -13,7 +13,7 @@
 #include "framework/MonoTracker.h"
 #include "framework/PrefabCache.h"
 #include "framework/ResLoader.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using engine::ResetTransform;
 using tv::AddressableManager;
 using tv::ResLoader;
 
-class AssetFacadeTest : public testing_support::EngineTest {
+class AssetFacadeTest : public testing_support::WorldTest {
  protected:
   AssetFacadeTest() {
     static std::atomic<int> counter{0};
@@ -35,7 +35,7 @@ class AssetFacadeTest : public testing_support::EngineTest {
           R"({"kind": "template", "root": {"name": "Box", "transform": {"fields": {"position": [4, 5, 6]}},
               "children": [{"name": "Icon"}]}})");
     Write("Scenes/Lobby.json", R"({"kind": "scene", "roots": [{"name": "LobbyRoot"}]})");
-    runtime_.Service<engine::AssetStore>().SetRoot(root_);
+    runtime().Service<engine::AssetStore>().SetRoot(root_);
     loadedId_ = AddressableManager::OnAssetLoaded().Add(
         [this](const std::string& key, const engine::AssetHandle<engine::Asset>&) {
           loadedKeys_.push_back(key);
@@ -52,7 +52,7 @@ class AssetFacadeTest : public testing_support::EngineTest {
   }
   size_t Warnings(const std::string& text) const {
     size_t n = 0;
-    for (const std::string& line : log_.Texts(LogLevel::Warning)) n += line == text ? 1 : 0;
+    for (const std::string& line : log().Texts(LogLevel::Warning)) n += line == text ? 1 : 0;
     return n;
   }
 
@@ -73,7 +73,7 @@ TEST_F(AssetFacadeTest, TwoLoadPrefabsLoadOnceAndTrackBothUntilDestroyed) {
   EXPECT_EQ(first->GetTransform().LocalPosition(), engine::Vector3::Zero());
   EXPECT_NE(first->GetComponent<tv::MonoTracker>(), nullptr);
 
-  runtime_.Destroy(first);
+  runtime().Destroy(first);
   EXPECT_EQ(AddressableManager::InstantiatedCount("Prefabs/Box.prefab"), 2);  // until the destroy phase
   Frames(1);
   EXPECT_EQ(AddressableManager::InstantiatedCount("Prefabs/Box.prefab"), 1);
@@ -93,7 +93,7 @@ TEST_F(AssetFacadeTest, AnInactiveInstanceLeavesItsListWhenDestroyed) {
   engine::Object* hidden = ResLoader::LoadPrefab("Prefabs/Hidden.prefab");
   ASSERT_NE(hidden, nullptr);
   EXPECT_EQ(AddressableManager::InstantiatedCount("Prefabs/Hidden.prefab"), 1);
-  runtime_.Destroy(hidden);
+  runtime().Destroy(hidden);
   Frames(1);
   EXPECT_EQ(AddressableManager::InstantiatedCount("Prefabs/Hidden.prefab"), 0);
 }
@@ -152,17 +152,17 @@ TEST_F(AssetFacadeTest, LoadSpriteFromWholeTexture) {
 }
 
 TEST_F(AssetFacadeTest, LoadSceneSkipsTheActiveSceneUnlessAsked) {
-  runtime_.SwitchActiveScene("Lobby");
+  runtime().SwitchActiveScene("Lobby");
   ResLoader::LoadScene("Lobby");
   Frames(1);
-  EXPECT_TRUE(runtime_.ActiveScene().Roots().empty());
-  EXPECT_FALSE(log_.Contains(LogLevel::Info, "LoadScene:Lobby"));
+  EXPECT_TRUE(runtime().ActiveScene().Roots().empty());
+  EXPECT_FALSE(log().Contains(LogLevel::Info, "LoadScene:Lobby"));
 
   ResLoader::LoadScene("Lobby", tv::IgnoreCurrentScene::Yes);
-  EXPECT_TRUE(log_.Contains(LogLevel::Info, "LoadScene:Lobby"));
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "LoadScene:Lobby"));
   Frames(1);
-  ASSERT_EQ(runtime_.ActiveScene().Roots().size(), 1u);
-  EXPECT_EQ(runtime_.ActiveScene().Roots()[0]->Name(), "LobbyRoot");
+  ASSERT_EQ(runtime().ActiveScene().Roots().size(), 1u);
+  EXPECT_EQ(runtime().ActiveScene().Roots()[0]->Name(), "LobbyRoot");
 }
 
 TEST_F(AssetFacadeTest, InstantiateSyncOfAnUnloadedKeyLoadsNothing) {
@@ -207,11 +207,11 @@ TEST_F(AssetFacadeTest, InvalidReferenceWarnsAndGoesOn) {
 }
 
 TEST_F(AssetFacadeTest, PrefabCacheQueuesADoubleReturnOnceAndHandsItOutAgain) {
-  auto* cache = runtime_.CreateObject("Cache")->AddComponent<tv::PrefabCache>();
+  auto* cache = runtime().CreateObject("Cache")->AddComponent<tv::PrefabCache>();
   ASSERT_EQ(tv::PrefabCache::instance, cache);
   const auto prefab = AddressableManager::LoadAssetSync<engine::ObjectTemplate>("Prefabs/Box.prefab");
   ASSERT_NE(prefab, nullptr);
-  engine::Object* parent = runtime_.CreateObject("Parent");
+  engine::Object* parent = runtime().CreateObject("Parent");
 
   engine::Object* item = cache->Instantiate(prefab, &parent->GetTransform());
   ASSERT_NE(item, nullptr);
@@ -229,17 +229,17 @@ TEST_F(AssetFacadeTest, PrefabCacheQueuesADoubleReturnOnceAndHandsItOutAgain) {
   engine::Object* other = cache->Instantiate(prefab, &parent->GetTransform());
   EXPECT_NE(other, item);
 
-  engine::Object* stranger = runtime_.CreateObject("Stranger");
+  engine::Object* stranger = runtime().CreateObject("Stranger");
   cache->DestroyObject(stranger);
   EXPECT_TRUE(stranger->IsActiveSelf());
 }
 
 TEST_F(AssetFacadeTest, PrefabCacheReplacesAnInstanceDestroyedInThePool) {
-  auto* cache = runtime_.CreateObject("Cache")->AddComponent<tv::PrefabCache>();
+  auto* cache = runtime().CreateObject("Cache")->AddComponent<tv::PrefabCache>();
   const auto prefab = AddressableManager::LoadAssetSync<engine::ObjectTemplate>("Prefabs/Box.prefab");
   engine::Object* item = cache->Instantiate(prefab, nullptr);
   cache->DestroyObject(item);
-  runtime_.Destroy(item);
+  runtime().Destroy(item);
   Frames(1);
   engine::Object* fresh = cache->Instantiate(prefab, nullptr);
   ASSERT_NE(fresh, nullptr);

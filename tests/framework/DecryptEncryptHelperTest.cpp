@@ -4,7 +4,7 @@
 #include "framework/Base64.h"
 #include "framework/DecryptEncryptHelper.h"
 #include "framework/FrameworkException.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST(DecryptEncryptHelperTest, EcbKeysAreSixteenCharacters) {
   EXPECT_THROW(DecryptEncryptHelper::AESDecrypt_ECB("AAAA", "0123456789abcdef"), tv::FrameworkException);
 }
 
-class DecryptEncryptHelperRsaTest : public testing_support::EngineTest {};
+class DecryptEncryptHelperRsaTest : public testing_support::WorldTest {};
 
 TEST_F(DecryptEncryptHelperRsaTest, RsaUsesTheRuntimeKeySettingsWhichShipEmpty) {
   const auto refused = DecryptEncryptHelper::RSAEncryptString("hello", runtime());

@@ -17,7 +17,7 @@
 #include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace fake {
 // Answers to the event module's name without being one.
@@ -41,15 +41,9 @@ struct Listener {
   int pings = 0;
 };
 
-class EventComponentTest : public testing_support::EngineTest {
+class EventComponentTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    tv::Utility::Assembly::UseRegistry(nullptr);
-    tv::framework::RegisterTypes();
-    tv::FrameworkEntry::Shutdown();
-  }
+  void SetUp() override { tv::framework::RegisterTypes(); }
 
   tv::EventComponent* Make() { return runtime().CreateObject("Event")->AddComponent<tv::EventComponent>(); }
 };

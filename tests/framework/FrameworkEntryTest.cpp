@@ -83,10 +83,11 @@ const engine::TypeInfo* TypeOf(std::string_view name) {
   return engine::TypeRegistry::Global().Find(name);
 }
 
-class FrameworkEntryTest : public framework_test::FrameworkTest {
+class FrameworkEntryTest : public testing_support::WorldTest {
  protected:
+  framework_test::FrameworkClasses& classes = framework_test::AddFrameworkClasses(world);
+
   void SetUp() override {
-    FrameworkTest::SetUp();
     tv::Register<ZeroA>();
     tv::Register<ZeroB>();
     tv::Register<Seven>();
@@ -102,10 +103,7 @@ class FrameworkEntryTest : public framework_test::FrameworkTest {
     constructions = 0;
     onUpdate = nullptr;
   }
-  void TearDown() override {
-    onUpdate = nullptr;
-    FrameworkTest::TearDown();
-  }
+  void TearDown() override { onUpdate = nullptr; }
 
   // The update order, read by running one pass.
   static std::vector<std::string> UpdateOrder() {
@@ -199,7 +197,7 @@ TEST_F(FrameworkEntryTest, FailuresRaiseLogNothingAndLeaveTheRegistryUnchanged) 
       EXPECT_EQ(e.what(), failure.message);
     }
   }
-  EXPECT_TRUE(log_.Entries().empty());
+  EXPECT_TRUE(log().Entries().empty());
   EXPECT_EQ(constructions, madeBefore);
   EXPECT_EQ(UpdateOrder(), (Names{"Seven", "ZeroA"}));
 }
@@ -318,7 +316,7 @@ TEST_F(FrameworkEntryTest, ShutdownUninstallsTheLogHelperEvenWhenEmpty) {
   tv::Log::Info("after");
   EXPECT_TRUE(recorder->lines.empty());
   EXPECT_NE(std::dynamic_pointer_cast<tv::DefaultLogHelper>(tv::FrameworkLog::GetLogHelper()), nullptr);
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "after"));
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "after"));
 }
 
 }  // namespace

@@ -1,18 +1,15 @@
 #pragma once
-// Shared fixtures of the framework tests: the framework's static state reset around each test, and a
-// log helper that records what it was handed.
+// Shared pieces of the framework tests: the framework's classes as a part of a test world (TestWorld.h),
+// and a log helper that records what it was handed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "framework/FrameworkEntry.h"
 #include "framework/FrameworkLog.h"
 #include "framework/RegisterTypes.h"
-#include "framework/UtilityAssembly.h"
-#include "framework/UtilityText.h"
 #include "net/RegisterTypes.h"
+#include "support/TestWorld.h"
 
 namespace framework_test {
 
@@ -31,22 +28,16 @@ class RecordingLogHelper : public tv::FrameworkLog::ILogHelper {
   std::vector<LoggedLine> lines;
 };
 
-// No helpers, the global registry with the framework's classes, an empty module registry; the
-// engine log captured.
-class FrameworkTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetFramework(); }
-  void TearDown() override { ResetFramework(); }
-
-  static void ResetFramework() {
-    tv::Utility::Assembly::UseRegistry(nullptr);
+// The framework's and the server link's classes in the global registry (a fresh world has no helpers and
+// no modules).
+struct FrameworkClasses {
+  explicit FrameworkClasses(testing_support::TestWorld& /*world*/) {
     tv::framework::RegisterTypes();
     tv::net::RegisterTypes();
-    tv::FrameworkEntry::Shutdown();
-    tv::Utility::Text::SetTextHelper(nullptr);
   }
-
-  engine::LogCapture log_;
 };
+inline FrameworkClasses& AddFrameworkClasses(testing_support::TestWorld& world) {
+  return world.Add<FrameworkClasses>();
+}
 
 }  // namespace framework_test

@@ -17,7 +17,7 @@
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
 #include "framework/Variables.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace fake {
 // Answers to the state-machine module's name without being one.
@@ -46,19 +46,13 @@ std::string MessageOf(const std::function<void()>& call) {
 }
 
 // Public: the case tables' actions reach into the fixture.
-class FsmManagerTest : public testing_support::EngineTest {
+class FsmManagerTest : public testing_support::WorldTest {
  public:
   void SetUp() override {
-    Reset();
+    tv::framework::RegisterTypes();
     RegisterFsmTestTypes();
     Hooks().clear();
     manager = tv::FrameworkEntry::GetModule<tv::FsmManager>();
-  }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    tv::Utility::Assembly::UseRegistry(nullptr);
-    tv::framework::RegisterTypes();
-    tv::FrameworkEntry::Shutdown();
   }
 
   // A machine of one fresh state of class S under the name, started in it.

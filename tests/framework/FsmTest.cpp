@@ -26,10 +26,11 @@ std::string MessageOf(const std::function<void()>& call) {
   return "<no exception>";
 }
 
-class FsmTest : public framework_test::FrameworkTest {
+class FsmTest : public testing_support::WorldTest {
  protected:
+  framework_test::FrameworkClasses& classes = framework_test::AddFrameworkClasses(world);
+
   void SetUp() override {
-    FrameworkTest::SetUp();
     RegisterFsmTestTypes();
     Hooks().clear();
     a = std::make_shared<StateA>();

@@ -23,7 +23,7 @@
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
-#include "tests/data/PersistenceFixture.h"
+#include "tests/data/DataParts.h"
 #include "tests/framework/FsmTestFixture.h"
 
 namespace {
@@ -55,8 +55,10 @@ struct ReloadSailingModule : ReloadModule<ReloadSailingModule> { TV_CLASS(Reload
 struct ReloadLoginModule : ReloadModule<ReloadLoginModule> { TV_CLASS(ReloadLoginModule, tv::FrameworkModule); };
 // clang-format on
 
-class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
+class GlobalObjectBackgroundTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+
   static constexpr int32_t kNow = 1'780'000'000;
 
   void SetUp() override {
@@ -69,10 +71,9 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     tv::Register<ReloadLoginModule>();
     fsm_test::RegisterFsmTestTypes();
     calls.clear();
-    ResetPopupQueue();
 
     attribution_ = &engine::AttributionSdk::Create(runtime());
-    dataCenter_ = &MakeDataCenter(1234);
+    dataCenter_ = &saves.MakeDataCenter(1234);
     dataCenter_->m_dataCenterPhone.uuid = "device-7";
     engine::Object* object = runtime().CreateObject("Boot");
     object->SetActive(false);
@@ -84,12 +85,12 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     analytics_ = engine::AnalyticsSdk::Find(runtime());
     ASSERT_NE(analytics_, nullptr);
     watchedFsms = tv::FrameworkEntry::GetModule<tv::FsmManager>();
-    SetServerTime(kNow);
+    saves.SetServerTime(kNow);
     ClearRecords();
   }
   void TearDown() override {
-    ResetPopupQueue();
     watchedFsms = nullptr;
+    WorldTest::TearDown();
   }
   // As while the lobby's login chain still runs: a queued step waits for it instead of running.
   static void ResetPopupQueue() {
@@ -102,7 +103,6 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     attribution_->ClearCalls();
     analytics_->ClearCalls();
     calls.clear();
-    ResetPopupQueue();
     log().Clear();
   }
 
@@ -112,7 +112,7 @@ class GlobalObjectBackgroundTest : public data_test::PersistenceTest {
     Frames(1, 0);
   }
   void ComeBackAfter(double seconds) {
-    monotonic().Advance(seconds);
+    world.monotonic().Advance(seconds);
     runtime().SetPaused(false);
     Frames(1, 0);
   }
@@ -149,7 +149,7 @@ TEST_F(GlobalObjectBackgroundTest, BackgroundStoresTheServerTimePerUserAndReport
                                     {"user_add", "{\"properties\":{" + gameTime + "}}"}}));
     EXPECT_EQ(boot_->i_Gametime, 0);
     EXPECT_EQ(StoredBackgroundTime(), tv::UtilTime::GetServerTime(runtime()));
-    EXPECT_TRUE(store().Has("BackgroundTime1234")) << "the entry is the user's own";
+    EXPECT_TRUE(saves.store().Has("BackgroundTime1234")) << "the entry is the user's own";
     runtime().SetPaused(false);
     boot_->isSendGameTime = false;
     Frames(1, 0);

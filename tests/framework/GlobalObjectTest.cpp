@@ -23,7 +23,7 @@
 #include "framework/SceneStarter.h"
 #include "net/HttpMediator.h"
 #include "net/SimpleMsgDispatchCenter.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -74,10 +74,10 @@ std::vector<std::string> GameTimeReports(engine::Runtime& runtime) {
   return reports;
 }
 
-class GlobalObjectTest : public testing_support::EngineTest {
+class GlobalObjectTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    ResetFramework();
+    tv::framework::RegisterTypes();
     tv::Register<BootSlowModule>();
     tv::Register<BootFastModule>();
     tv::Register<UnmadeTextHelper>();
@@ -90,13 +90,10 @@ class GlobalObjectTest : public testing_support::EngineTest {
     settings->ATTRIBUTION_APP_ID = "com.example.game";
     runtime().SetService(settings);
   }
-  void TearDown() override { ResetFramework(); }
-
+  // A fresh process state again, for the next case of a table.
   static void ResetFramework() {
-    tv::Utility::Assembly::UseRegistry(nullptr);
+    testing_support::ResetProcessState();
     tv::framework::RegisterTypes();
-    tv::FrameworkEntry::Shutdown();
-    tv::Utility::Text::SetTextHelper(nullptr);
   }
 
   // The boot object on its own root; configure sets fields before its creation hook runs, as a scene's
@@ -142,7 +139,7 @@ TEST_F(GlobalObjectTest, CreationInstallsHelpersAppliesSettingsAndCreatesTheList
   EXPECT_EQ(tv::SimpleMsgDispatchCenter::instance->GameLogicCommand(), tv::HttpMediator::instance);
 
   EXPECT_EQ(moduleCalls, (std::vector<std::string>{"BootSlowModule.Create", "BootFastModule.Create"}));
-  EXPECT_TRUE(log_.Entries().empty());
+  EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(GlobalObjectTest, EditorResourceModeAndConsoleScaleFollowTheEditor) {
@@ -154,7 +151,7 @@ TEST_F(GlobalObjectTest, EditorResourceModeAndConsoleScaleFollowTheEditor) {
                {engine::PlatformKind::Android, false},
                {engine::PlatformKind::LinuxPlayer, false}};
   for (const auto& c : cases) {
-    engine::RuntimeOptions options = MakeOptions();
+    engine::RuntimeOptions options = testing_support::ManualRuntimeOptions();
     options.platform = c.platform;
     engine::Runtime own(options);
     engine::Object* object = own.CreateObject("Boot");
@@ -173,12 +170,12 @@ TEST_F(GlobalObjectTest, MissingTextHelperIsLoggedAndCreationGoesOn) {
   for (const auto& c : cases) {
     ResetFramework();
     moduleCalls.clear();
-    log_.Clear();
+    log().Clear();
     GlobalObject* boot = MakeBoot([&](GlobalObject& g) {
       g.m_TextHelperTypeName = c.name;
       g.m_ManagerTypeNames = {"BootSlowModule"};
     });
-    EXPECT_EQ(log_.Texts(LogLevel::Error), std::vector<std::string>{c.error});
+    EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{c.error});
     EXPECT_EQ(tv::Utility::Text::GetTextHelper(), nullptr) << "formatting stays plain";
     EXPECT_EQ(moduleCalls, std::vector<std::string>{"BootSlowModule.Create"}) << "creation went on";
     runtime().DestroyNow(&boot->GetObject());
@@ -193,13 +190,13 @@ TEST_F(GlobalObjectTest, MissingLogHelperRaisesAfterTheTextHelperAndEndsCreation
                {"UnmadeLogHelper", "Can not create log helper instance 'UnmadeLogHelper'."}};
   for (const auto& c : cases) {
     ResetFramework();
-    log_.Clear();
+    log().Clear();
     GlobalObject* boot = MakeBoot([&](GlobalObject& g) {
       g.m_LogHelperTypeName = c.name;
       g.m_FrameRate = 30;
       g.m_ManagerTypeNames = {"BootSlowModule"};
     });
-    EXPECT_EQ(log_.Texts(LogLevel::Error),
+    EXPECT_EQ(log().Texts(LogLevel::Error),
               std::vector<std::string>{std::string("Exception in GlobalObject.Awake of 'Boot': ") + c.error});
     EXPECT_NE(tv::Utility::Text::GetTextHelper(), nullptr) << "the text helper came first";
     EXPECT_EQ(tv::FrameworkLog::GetLogHelper(), nullptr);
@@ -215,9 +212,9 @@ TEST_F(GlobalObjectTest, UnknownModuleNameRaisesAndKeepsTheModulesBeforeIt) {
   MakeBoot([](GlobalObject& g) {
     g.m_ManagerTypeNames = {"BootSlowModule", "NoSuchManager", "BootFastModule"};
   });
-  EXPECT_TRUE(log_.Contains(LogLevel::Error,
-                            "Exception in GlobalObject.Awake of 'Boot': Can not find framework module type "
-                            "'NoSuchManager'."));
+  EXPECT_TRUE(log().Contains(LogLevel::Error,
+                             "Exception in GlobalObject.Awake of 'Boot': Can not find framework module type "
+                             "'NoSuchManager'."));
   EXPECT_EQ(moduleCalls, std::vector<std::string>{"BootSlowModule.Create"});
   moduleCalls.clear();
   Frames(1, 0.5);
@@ -246,7 +243,7 @@ TEST_F(GlobalObjectTest, FirstSceneWithoutAttributionObjectLogsAndRunsOn) {
   MakeBoot([](GlobalObject& g) { g.m_ManagerTypeNames = {"BootSlowModule"}; });
   moduleCalls.clear();
   Frames(2, 0.25);
-  EXPECT_EQ(log_.Texts(LogLevel::Error),
+  EXPECT_EQ(log().Texts(LogLevel::Error),
             std::vector<std::string>{
                 "The attribution SDK object is missing from the first scene; running without attribution."});
   EXPECT_EQ(moduleCalls, (std::vector<std::string>{"BootSlowModule.Update(0.250000,0.250000)",
@@ -298,7 +295,7 @@ TEST_F(GlobalObjectTest, ModuleErrorSkipsThatFramesCount) {
   boot->isSendGameTime = true;
   raiseInUpdate = true;
   Frames(1, 45);
-  EXPECT_TRUE(log_.Contains(LogLevel::Error, "Exception in GlobalObject.Update of 'Boot': boom"));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "Exception in GlobalObject.Update of 'Boot': boom"));
   EXPECT_EQ(boot->i_Gametime, 0);
   EXPECT_TRUE(GameTimeReports(runtime()).empty());
   raiseInUpdate = false;
@@ -324,7 +321,7 @@ TEST_F(GlobalObjectTest, QuitReportsTheRemainingPlayTimeEvenWhenZeroThenModulesS
   } cases[] = {{true, "12.5"}, {false, "0"}};
   for (const auto& c : cases) {
     moduleCalls.clear();
-    engine::Runtime own(MakeOptions());
+    engine::Runtime own(testing_support::ManualRuntimeOptions());
     own.SetService(std::make_shared<tv::DeploymentSettings>());
     engine::Object* object = own.CreateObject("Boot");
     object->SetActive(false);

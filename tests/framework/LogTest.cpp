@@ -11,6 +11,7 @@
 #include "framework/FrameworkException.h"
 #include "framework/FrameworkTestFixture.h"
 #include "framework/Log.h"
+#include "framework/UtilityAssembly.h"
 
 namespace {
 
@@ -42,8 +43,10 @@ static_assert(ErrorTakesFourValuesAndLevel<Log>);
 static_assert(!ErrorTakesLevelFirst<Log>);
 static_assert(!InfoTakesLevel<Log>);
 
-class LogTest : public framework_test::FrameworkTest {
+class LogTest : public testing_support::WorldTest {
  protected:
+  framework_test::FrameworkClasses& classes = framework_test::AddFrameworkClasses(world);
+
   std::shared_ptr<framework_test::RecordingLogHelper> InstallRecorder() {
     auto recorder = std::make_shared<framework_test::RecordingLogHelper>();
     tv::FrameworkLog::SetLogHelper(recorder);
@@ -91,7 +94,7 @@ TEST_F(LogTest, DefaultHelperWritesToTheEngineLog) {
       {LogLevel::Warning, "w"},
       {LogLevel::Error, "3-a"},
   };
-  EXPECT_EQ(log_.Entries(), expected);
+  EXPECT_EQ(log().Entries(), expected);
 }
 
 TEST_F(LogTest, NullMessageLogsTheEmptyTextAtItsLevel) {
@@ -106,7 +109,7 @@ TEST_F(LogTest, NullMessageLogsTheEmptyTextAtItsLevel) {
       {LogLevel::Warning, ""},
       {LogLevel::Error, ""},
   };
-  EXPECT_EQ(log_.Entries(), expected);
+  EXPECT_EQ(log().Entries(), expected);
 }
 
 TEST_F(LogTest, FatalAndHigherLevelsRaiseAndWriteNothing) {
@@ -129,7 +132,7 @@ TEST_F(LogTest, FatalAndHigherLevelsRaiseAndWriteNothing) {
   } catch (const tv::FrameworkException& e) {
     EXPECT_STREQ(e.what(), "five");
   }
-  EXPECT_TRUE(log_.Entries().empty());
+  EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(LogTest, NullFormatRaisesWithOrWithoutHelper) {
@@ -142,7 +145,7 @@ TEST_F(LogTest, NullFormatRaisesWithOrWithoutHelper) {
       EXPECT_STREQ(e.what(), "Format is invalid.");
     }
   }
-  EXPECT_TRUE(log_.Entries().empty());
+  EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(LogTest, FirstCallInstallsTheDefaultHelperByName) {
@@ -152,7 +155,7 @@ TEST_F(LogTest, FirstCallInstallsTheDefaultHelperByName) {
   EXPECT_NE(std::dynamic_pointer_cast<tv::DefaultLogHelper>(installed), nullptr);
   Log::Info("again");
   EXPECT_EQ(tv::FrameworkLog::GetLogHelper(), installed) << "installed once, then reused";
-  EXPECT_TRUE(log_.Contains(LogLevel::Info, "hello"));
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "hello"));
 }
 
 // A world whose "DefaultLogHelper" is missing, cannot be made, or is no log helper.
@@ -188,7 +191,7 @@ TEST_F(LogTest, BrokenDefaultHelperRaisesFromTheFirstCall) {
   EXPECT_THROW(Log::Info("x"), engine::TypeError);
 
   EXPECT_EQ(tv::FrameworkLog::GetLogHelper(), nullptr);
-  EXPECT_TRUE(log_.Entries().empty());
+  EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(LogTest, HelperThatUninstallsItselfWhileLoggingStaysAliveForTheCall) {

@@ -20,7 +20,7 @@
 #include "framework/UtilityAssembly.h"
 #include "net/RegisterTypes.h"
 #include "platform/RegisterTypes.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace fake {
 // Answers to the procedure module's name without being one.
@@ -60,21 +60,18 @@ class FrameProbe : public engine::Behaviour {
   }
 };
 
-class ProcedureComponentTest : public testing_support::EngineTest {
+class ProcedureComponentTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    Reset();
+    RegisterClasses();
     RegisterProcedureTestTypes();
     Calls().clear();
     Constructions() = 0;
   }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    tv::Utility::Assembly::UseRegistry(nullptr);
+  static void RegisterClasses() {
     tv::framework::RegisterTypes();
     tv::net::RegisterTypes();
     tv::platform::RegisterTypes();
-    tv::FrameworkEntry::Shutdown();
   }
 
   // The component as a scene would make it: fields set before its creation hook runs.
@@ -132,7 +129,8 @@ TEST_F(ProcedureComponentTest, BadSceneDataIsLoggedAndNothingRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Reset();
+    testing_support::ResetProcessState();
+    RegisterClasses();
     log().Clear();
     Calls().clear();
     Constructions() = 0;

@@ -33,10 +33,11 @@ const engine::TypeInfo* TypeOf(std::string_view name) {
   return engine::TypeRegistry::Global().Find(name);
 }
 
-class ProcedureManagerTest : public framework_test::FrameworkTest {
+class ProcedureManagerTest : public testing_support::WorldTest {
  protected:
+  framework_test::FrameworkClasses& classes = framework_test::AddFrameworkClasses(world);
+
   void SetUp() override {
-    FrameworkTest::SetUp();
     RegisterProcedureTestTypes();
     Calls().clear();
     fsmManager = tv::FrameworkEntry::GetModule<tv::FsmManager>();

@@ -3,13 +3,13 @@
 #include "engine/core/Object.h"
 #include "framework/SceneStarter.h"
 #include "framework/SingletonGameObject.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 class Solo : public tv::SingletonGameObject<Solo> {};
 
-class SingletonGameObjectTest : public testing_support::EngineTest {
+class SingletonGameObjectTest : public testing_support::WorldTest {
  protected:
   Solo* Make(const char* name) { return runtime().CreateObject(name)->AddComponent<Solo>(); }
 };

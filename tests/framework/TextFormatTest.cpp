@@ -86,7 +86,10 @@ const std::vector<FormatCase>& FormatCases() {
   return cases;
 }
 
-class TextFormatTest : public framework_test::FrameworkTest {};
+class TextFormatTest : public testing_support::WorldTest {
+ protected:
+  framework_test::FrameworkClasses& classes = framework_test::AddFrameworkClasses(world);
+};
 
 TEST_F(TextFormatTest, PlainAndDefaultHelperWriteTheSameText) {
   for (const FormatCase& c : FormatCases()) {

@@ -19,7 +19,7 @@
 #include "framework/TransformEx.h"
 #include "framework/TransformExtension.h"
 #include "framework/Util.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ using engine::LogLevel;
 using engine::Vector3;
 using tv::TransformExtension;
 
-class TransformHelpersTest : public testing_support::EngineTest {
+class TransformHelpersTest : public testing_support::WorldTest {
  protected:
   // Panel / Title / Icon, and Panel / Badge.
   TransformHelpersTest() {
-    panel_ = runtime_.CreateObject("Panel");
-    title_ = runtime_.CreateObject("Title", panel_);
-    icon_ = runtime_.CreateObject("Icon", title_);
-    badge_ = runtime_.CreateObject("Badge", panel_);
+    panel_ = runtime().CreateObject("Panel");
+    title_ = runtime().CreateObject("Title", panel_);
+    icon_ = runtime().CreateObject("Icon", title_);
+    badge_ = runtime().CreateObject("Badge", panel_);
   }
   engine::RectTransform& MakeRect(engine::Object& object) {
     return *static_cast<engine::RectTransform*>(
@@ -85,11 +85,12 @@ TEST_F(TransformHelpersTest, OffsetsMoveTheRectangleEdgesInward) {
 TEST_F(TransformHelpersTest, MissingChildRectangleOrLabelWarnsAndChangesNothing) {
   engine::Transform& t = panel_->GetTransform();
   EXPECT_EQ(&TransformExtension::HideChildTransByPath(t, "Nope/Icon"), &t);
-  EXPECT_TRUE(log_.Contains(LogLevel::Warning, "TransformExtension: child 'Nope/Icon' of 'Panel' not found"));
+  EXPECT_TRUE(
+      log().Contains(LogLevel::Warning, "TransformExtension: child 'Nope/Icon' of 'Panel' not found"));
   EXPECT_EQ(&TransformExtension::Left(t, 20), &t);
-  EXPECT_TRUE(log_.Contains(LogLevel::Warning, "TransformExtension: 'Panel' has no RectTransform"));
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "TransformExtension: 'Panel' has no RectTransform"));
   TransformExtension::SetText(t, "x");
-  EXPECT_TRUE(log_.Contains(LogLevel::Warning, "TransformExtension.SetText: 'Panel' has no Text"));
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "TransformExtension.SetText: 'Panel' has no Text"));
 
   TransformExtension::HideChildTransByPath(t, "Title/Icon");
   EXPECT_FALSE(icon_->IsActiveSelf());
@@ -100,7 +101,7 @@ TEST_F(TransformHelpersTest, MissingChildRectangleOrLabelWarnsAndChangesNothing)
 TEST_F(TransformHelpersTest, SearchesOfTheHierarchy) {
   const engine::Transform& t = panel_->GetTransform();
   EXPECT_EQ(TransformExtension::SeekTrans(t, "Icon"), &icon_->GetTransform());
-  engine::Object* directIcon = runtime_.CreateObject("Icon", panel_);
+  engine::Object* directIcon = runtime().CreateObject("Icon", panel_);
   EXPECT_EQ(TransformExtension::SeekTrans(t, "Icon"), &directIcon->GetTransform());
   EXPECT_EQ(TransformExtension::SeekTrans(t, "None"), nullptr);
 
@@ -109,7 +110,7 @@ TEST_F(TransformHelpersTest, SearchesOfTheHierarchy) {
   const auto* hit = TransformExtension::FindChildRecursion(
       panel_->GetTransform(), [](const engine::Transform& x) { return x.GetObject().Name() == "Badge"; });
   EXPECT_EQ(hit, &badge_->GetTransform());
-  EXPECT_TRUE(log_.Contains(LogLevel::Info, "Hit Badge"));
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "Hit Badge"));
 }
 
 TEST_F(TransformHelpersTest, ComponentLookupsNameWhatIsMissing) {
@@ -117,9 +118,9 @@ TEST_F(TransformHelpersTest, ComponentLookupsNameWhatIsMissing) {
   EXPECT_EQ(tv::TransformEx::FindParentsComponentRecursively<engine::Image>(icon_->GetTransform()), image);
   EXPECT_EQ(tv::TransformEx::FindParentComponent<engine::Image>(icon_->GetTransform()), nullptr);
   EXPECT_EQ(tv::TransformEx::FindComponent<engine::Image>(panel_->GetTransform(), "Title/Nope"), nullptr);
-  EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"Title/Nope\" not be found!"));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "\"Title/Nope\" not be found!"));
   EXPECT_EQ(tv::TransformEx::FindComponent<engine::Image>(panel_->GetTransform(), "Title"), nullptr);
-  EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"Title\": \"Image\" not be found!"));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "\"Title\": \"Image\" not be found!"));
   auto* added = tv::TransformEx::GetorAddComponent<engine::Image>(title_->GetTransform());
   EXPECT_EQ(tv::TransformEx::GetorAddComponent<engine::Image>(*title_), added);
   EXPECT_TRUE(tv::TransformEx::HasComponent<engine::Image>(*title_));
@@ -206,15 +207,15 @@ TEST_F(TransformHelpersTest, PlatformKinds) {
                         Case{engine::PlatformKind::MacEditor, false, true, false},
                         Case{engine::PlatformKind::WindowsPlayer, false, false, true},
                         Case{engine::PlatformKind::LinuxPlayer, false, false, false}}) {
-    runtime_.SetPlatform(c.kind);
-    EXPECT_EQ(tv::Util::IsMobile(runtime_), c.mobile);
-    EXPECT_EQ(tv::Util::IsEditor(runtime_), c.editor);
-    EXPECT_EQ(tv::Util::IsPC(runtime_), c.pc);
+    runtime().SetPlatform(c.kind);
+    EXPECT_EQ(tv::Util::IsMobile(runtime()), c.mobile);
+    EXPECT_EQ(tv::Util::IsEditor(runtime()), c.editor);
+    EXPECT_EQ(tv::Util::IsPC(runtime()), c.pc);
   }
 }
 
 TEST_F(TransformHelpersTest, CallActivityFunctionReachesTheCommonManager) {
-  auto& simulation = runtime_.Service<engine::PluginSimulation>();
+  auto& simulation = runtime().Service<engine::PluginSimulation>();
   simulation.SetHandler(
       "com.android.sorvelta.common.CommonManager", "AN_GetCutout",
       [](const std::vector<engine::BridgeValue>& args, engine::SimulatedReply&) {

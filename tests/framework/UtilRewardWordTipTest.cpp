@@ -5,21 +5,24 @@
 
 #include "engine/core/Log.h"
 #include "framework/Util.h"
-#include "tests/data/ConfigTablesFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
 using engine::LogLevel;
 using tv::Util;
 
-class UtilRewardWordTipTest : public data_test::TablesTest {
+class UtilRewardWordTipTest : public testing_support::WorldTest {
  protected:
+  data_test::Tables& tables = data_test::AddTables(world);
+
   UtilRewardWordTipTest() {
-    Fill(tables.propList,
-         data_test::Table({"propId\tpropName\tquality", "100\tPlain\t0", "101\tCommon\t1", "102\tRare\t2",
-                           "103\tEpic\t3", "104\tLegend\t4", "105\tMythic\t5", "106\tOdd\t-1", "107\t\t2",
-                           "10001\tShadowed\t1"}));
-    Fill(tables.roleList, data_test::Table({"roleId\troleName\tquality", "10001\tCat\t3", "10002\tDog\t4"}));
+    world.Fill(tables.propList,
+               data_test::Table({"propId\tpropName\tquality", "100\tPlain\t0", "101\tCommon\t1",
+                                 "102\tRare\t2", "103\tEpic\t3", "104\tLegend\t4", "105\tMythic\t5",
+                                 "106\tOdd\t-1", "107\t\t2", "10001\tShadowed\t1"}));
+    world.Fill(tables.roleList,
+               data_test::Table({"roleId\troleName\tquality", "10001\tCat\t3", "10002\tDog\t4"}));
     log().Clear();
   }
 };

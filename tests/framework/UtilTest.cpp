@@ -4,7 +4,7 @@
 
 #include "engine/core/EngineError.h"
 #include "framework/Util.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(UtilTest, HexToColor) {
   for (const auto& [hex, expected] : cases) EXPECT_EQ(channels(Util::HexToColor(hex)), expected) << hex;
 }
 
-class UtilRandomTest : public testing_support::EngineTest {};
+class UtilRandomTest : public testing_support::WorldTest {};
 
 TEST_F(UtilRandomTest, GetRandomIndexFromRatesWalksRunningSums) {
   runtime().GetRandom().Force({0, 4, 5, 9});

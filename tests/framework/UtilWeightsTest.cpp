@@ -4,7 +4,7 @@
 #include "framework/RegisterTypes.h"
 #include "framework/UtilWeights.h"
 #include "framework/WeightsLibrary.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using tv::UtilWeights;
 using tv::WeightsLibrary;
 using tv::WeightsObject;
 
-class UtilWeightsTest : public testing_support::EngineTest {
+class UtilWeightsTest : public testing_support::WorldTest {
  protected:
   // The framework log reaches the engine log through its default helper, found by name.
   void SetUp() override { tv::framework::RegisterTypes(); }

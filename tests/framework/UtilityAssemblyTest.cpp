@@ -25,10 +25,11 @@ std::string MessageOf(F&& action) {
   return "<no exception>";
 }
 
-class UtilityAssemblyTest : public framework_test::FrameworkTest {
+class UtilityAssemblyTest : public testing_support::WorldTest {
  protected:
+  framework_test::FrameworkClasses& classes = framework_test::AddFrameworkClasses(world);
+
   void SetUp() override {
-    FrameworkTest::SetUp();
     registry.Register<Early>("Early");
     Assembly::UseRegistry(&registry);
   }

@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "framework/FrameworkException.h"
 #include "framework/Variables.h"
-#include "support/EngineFixture.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST(VariableTest, AMissingVariableIsNeverRead) {
   EXPECT_EQ(ValueOf(std::make_shared<VarInt32>(3)), 3);
 }
 
-class VariableHandleTest : public testing_support::EngineTest {};
+class VariableHandleTest : public testing_support::WorldTest {};
 
 TEST_F(VariableHandleTest, SceneObjectHandlesReadNoneOnceTheObjectIsGone) {
   engine::Object* ship = runtime().CreateObject("Ship");

@@ -19,7 +19,6 @@ class LobbyLoginTest : public captain_test::CaptainTest {
     tv::progression::RegisterTypes();
     tv::ship::RegisterTypes();
   }
-  ~LobbyLoginTest() override { tv::LobbyPopupLogic::m_queue.clear(); }
   bool CreateRoleShown() {
     const auto* window = ui().FindWindow<tv::UICreateRoleWindow>();
     return window && window->IsVisible();

@@ -21,25 +21,21 @@ class LobbyPopupLogicTest : public sailing_test::SailingScreensTest {
   static constexpr int32_t kCycle = 600;  // stage 1: 5 boxes a cycle for 10 bread
 
   LobbyPopupLogicTest() {
-    user().m_sName = "Anne";
-    Ready();
-    sailing().isOfflineReward = false;  // as every login starts
-    Give(kBread, 100);
-  }
-  ~LobbyPopupLogicTest() override {
-    LobbyPopupLogic::m_queue.clear();
-    LobbyPopupLogic::m_isDone = false;
+    data.user().m_sName = "Anne";
+    sail.Ready();
+    sail.manager().isOfflineReward = false;  // as every login starts
+    sail.Give(sailing_test::kBread, 100);
   }
 
   // The server clock moves on; the last box was made `seconds` ago.
   void AwayFor(int32_t seconds) {
     const int32_t now = tv::UtilTime::GetServerTime(runtime());
-    sailing().lastCreateBoxTime = now;
-    At(int64_t{now} + seconds);
+    sail.manager().lastCreateBoxTime = now;
+    saves.SetServerTime(int64_t{now} + seconds);
   }
   // As the boot object does on a return after more than 300 s.
   void Resume() {
-    sailing().isOfflineReward = false;
+    sail.manager().isOfflineReward = false;
     LobbyPopupLogic::AppResumeTrigger();
   }
   void Close() {
@@ -54,8 +50,8 @@ TEST_F(LobbyPopupLogicTest, TheLoginShowsTheBoxesMadeWhileAwayWithTheTimeAwayAnd
   LobbyPopupLogic::LoginTrigger();
   Frames(1);
   EXPECT_EQ(ShownOfflineBoxes(), 10) << "two whole cycles of five";
-  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 10);
-  EXPECT_EQ(Held(kBread), 80);
+  EXPECT_EQ(sail.manager().GetCurTotalBoxNum(), 10);
+  EXPECT_EQ(sail.Held(sailing_test::kBread), 80);
   const tv::UIOfflineRewardWindow* window = ShownOfflineRewardWindow();
   ASSERT_TRUE(window && window->txtTitle && window->txtTip);
   EXPECT_EQ(window->txtTitle->GetText(), "离线奖励");
@@ -67,7 +63,7 @@ TEST_F(LobbyPopupLogicTest, TheLoginShowsTheBoxesMadeWhileAwayWithTheTimeAwayAnd
   EXPECT_EQ(ShownOfflineBoxes(), -1);
   EXPECT_TRUE(LobbyPopupLogic::m_isDone);
   EXPECT_TRUE(LobbyPopupLogic::m_queue.empty());
-  EXPECT_TRUE(sailing().isOfflineReward) << "production may run again";
+  EXPECT_TRUE(sail.manager().isOfflineReward) << "production may run again";
 }
 
 TEST_F(LobbyPopupLogicTest, NothingMadeWhileAwayShowsNothingAndTheQueueIsDoneAtOnce) {
@@ -79,14 +75,14 @@ TEST_F(LobbyPopupLogicTest, NothingMadeWhileAwayShowsNothingAndTheQueueIsDoneAtO
                {"less than a cycle away", true, kCycle - 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    sailing().isOfflineReward = false;
+    sail.manager().isOfflineReward = false;
     tv::PlayerPrefsUtil::SetInt(tv::PlayerPrefsUtil::StartCreateBox, c.producing ? 1 : 0);
     AwayFor(c.away);
     LobbyPopupLogic::LoginTrigger();
     EXPECT_EQ(ShownOfflineBoxes(), -1);
     EXPECT_TRUE(LobbyPopupLogic::m_isDone);
-    EXPECT_TRUE(sailing().isOfflineReward);
-    EXPECT_EQ(sailing().GetCurTotalBoxNum(), 0);
+    EXPECT_TRUE(sail.manager().isOfflineReward);
+    EXPECT_EQ(sail.manager().GetCurTotalBoxNum(), 0);
   }
 }
 
@@ -100,9 +96,9 @@ TEST_F(LobbyPopupLogicTest,
   AwayFor(kCycle);
   Resume();
   EXPECT_EQ(ShownOfflineBoxes(), 5) << "the resume's step waits its turn";
-  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 5);
+  EXPECT_EQ(sail.manager().GetCurTotalBoxNum(), 5);
   ShownOfflineRewardWindow()->OnClickConfirm();
-  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 10);
+  EXPECT_EQ(sail.manager().GetCurTotalBoxNum(), 10);
   EXPECT_EQ(ShownOfflineBoxes(), 5) << "shown again at once for the second stay away";
   EXPECT_FALSE(LobbyPopupLogic::m_isDone);
   Close();
@@ -121,7 +117,7 @@ TEST_F(LobbyPopupLogicTest,
   LobbyPopupLogic::AppResumeTrigger();
   EXPECT_EQ(ShownOfflineBoxes(), -1);
   EXPECT_TRUE(LobbyPopupLogic::m_isDone);
-  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 15);
+  EXPECT_EQ(sail.manager().GetCurTotalBoxNum(), 15);
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
 // The HTTP transport: the attempt on the wire, the outcome of every end state, parking, retry and cancel.
-// The pump hands what the transport queues to a recording receiver.
+// The link.pump hands what the transport queues to a recording receiver.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "support/NetCodecFixture.h"
 #include "NetTestSupport.h"
 #include "framework/AesCbc.h"
 #include "framework/Base64.h"
 #include "framework/Utf16.h"
 #include "framework/UtilTime.h"
 #include "net/HttpClientDispatcher.h"
+#include "support/NetCodecFixture.h"
 
 namespace net_test {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using engine::HttpRequestState;
 using testing_support::ReadNetCodecFixture;
 
-// Records what the pump hands on: "answer <id> <json>" and "<status> <content>|<id>|<http status>".
+// Records what the link.pump hands on: "answer <id> <json>" and "<status> <content>|<id>|<http status>".
 class Receiver : public tv::IGameLogicCommand {
  public:
   void HandleNetMsg(int32_t msgType, const std::string& msg, int32_t length,
@@ -50,27 +50,27 @@ class Receiver : public tv::IGameLogicCommand {
 class HttpClientDispatcherTest : public NetTest {
  protected:
   void SetUp() override {
-    BootLink(&receiver);
+    link.BootLink(&receiver);
     tv::UtilTime::JuageServerTimeOffset(kServerMs, runtime());
   }
 
   // Sends a user-information message (locking, head only) and returns its first attempt's id.
   engine::HttpRequestId SendInfo() {
     tv::HttpMsgReq::SendUserInfoReq();
-    return http().Last().id;
+    return link.http().Last().id;
   }
-  std::string Times() { return LastForm().fields["times"]; }
+  std::string Times() { return link.LastForm().fields["times"]; }
 
   static constexpr int64_t kServerMs = 1'780'000'000'000;
   Receiver receiver;
 };
 
 TEST_F(HttpClientDispatcherTest, AnAttemptPostsTheEncodedFormWithItsHeaderTimeOutsAndTag) {
-  user().SetUserId(77);
-  user().SetUserToken("t-1");
-  dataCenter->m_dataCenterPhone.uuid = "uuid-5";
+  link.user().SetUserId(77);
+  link.user().SetUserToken("t-1");
+  link.dataCenter->m_dataCenterPhone.uuid = "uuid-5";
   SendInfo();
-  const engine::FakeHttpClient::Sent sent = http().Last();
+  const engine::FakeHttpClient::Sent sent = link.http().Last();
   EXPECT_EQ(sent.request.url, "https://game.example/data/handleMsg.do?");
   EXPECT_EQ(sent.request.method, engine::HttpMethod::Post);
   EXPECT_EQ(sent.request.headers, (std::vector<std::pair<std::string, std::string>>{
@@ -80,7 +80,7 @@ TEST_F(HttpClientDispatcherTest, AnAttemptPostsTheEncodedFormWithItsHeaderTimeOu
   EXPECT_TRUE(sent.request.disableCache);
   EXPECT_EQ(sent.request.tag, tv::HttpMsgReq::GetMsgReq(5)) << "the pending record rides along";
 
-  const SentForm form = LastForm();
+  const SentForm form = link.LastForm();
   EXPECT_EQ(sent.request.body.rfind("v=", 0), 0u);
   EXPECT_EQ(form.fields.at("times"), "1") << "the counter is raised before the first attempt leaves";
   EXPECT_EQ(form.fields.at("ts"), std::to_string(kServerMs));
@@ -92,8 +92,8 @@ TEST_F(HttpClientDispatcherTest, AnAttemptPostsTheEncodedFormWithItsHeaderTimeOu
 TEST_F(HttpClientDispatcherTest, AGetPutsTheFormAfterTheUrl) {
   auto reqInfo = std::make_shared<tv::DicReqInfo>();
   reqInfo->m_reqMsg = std::make_shared<tv::HeartBeatReqDef>();
-  dispatcher->SendMsg(reqInfo, 16, tv::ConnectionType::GET);
-  const engine::FakeHttpClient::Sent sent = http().Last();
+  link.dispatcher->SendMsg(reqInfo, 16, tv::ConnectionType::GET);
+  const engine::FakeHttpClient::Sent sent = link.http().Last();
   EXPECT_EQ(sent.request.method, engine::HttpMethod::Get);
   EXPECT_TRUE(sent.request.body.empty());
   EXPECT_EQ(sent.request.url.rfind("https://game.example/data/handleMsg.do?v=", 0), 0u);
@@ -102,14 +102,14 @@ TEST_F(HttpClientDispatcherTest, AGetPutsTheFormAfterTheUrl) {
 
 TEST_F(HttpClientDispatcherTest, ABodyPackedByTheStandardToolsIsReadAsTheAnswer) {
   const auto id = SendInfo();
-  ASSERT_TRUE(http().Respond(id, 200, ReadNetCodecFixture("login_request.b64") + "\n"));
+  ASSERT_TRUE(link.http().Respond(id, 200, ReadNetCodecFixture("login_request.b64") + "\n"));
   Frames(1);
   const std::string json = ReadNetCodecFixture("login_request.json");
   EXPECT_EQ(receiver.Take(),
             (std::vector<std::string>{"answer 5 " + json + " " + std::to_string(tv::Utf16::Length(json))}));
   ASSERT_EQ(receiver.records.size(), 1u);
   EXPECT_EQ(receiver.records[0], tv::HttpMsgReq::GetMsgReq(5));
-  EXPECT_EQ(dispatcher->ActiveCount(), 0u);
+  EXPECT_EQ(link.dispatcher->ActiveCount(), 0u);
 }
 
 TEST_F(HttpClientDispatcherTest, ABodyThatIsNotAJsonObjectAnswerIsIllegalData) {
@@ -134,54 +134,54 @@ TEST_F(HttpClientDispatcherTest, ABodyThatIsNotAJsonObjectAnswerIsIllegalData) {
     log().Clear();
     tv::HttpMsgReq::ClearReqMsg();
     const auto id = SendInfo();
-    ASSERT_TRUE(http().Respond(id, 200, c.body));
+    ASSERT_TRUE(link.http().Respond(id, 200, c.body));
     Frames(1);
     EXPECT_EQ(receiver.Take(), (std::vector<std::string>{"socketError Illegal data|5|0"}))
         << "the router hears of it, so the id's entry goes";
-    EXPECT_TRUE(Logged(engine::LogLevel::Error, c.logged));
-    EXPECT_EQ(dispatcher->ActiveCount(), 0u);
-    EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Error, c.logged));
+    EXPECT_EQ(link.dispatcher->ActiveCount(), 0u);
+    EXPECT_EQ(link.dispatcher->TimeOutCount(), 0u);
   }
 }
 
 TEST_F(HttpClientDispatcherTest, AStatusOutsideTwoHundredIsOneSocketErrorAndNotRetried) {
   const auto id = SendInfo();
-  ASSERT_TRUE(http().Respond(id, 500, "boom", "Internal Server Error"));
+  ASSERT_TRUE(link.http().Respond(id, 500, "boom", "Internal Server Error"));
   Frames(3);
   EXPECT_EQ(receiver.Take(),
             (std::vector<std::string>{"socketError Request finished Successfully, but the server "
                                       "sent an error. Status Code: 500-Internal Server Error "
                                       "Message: boom|5|0"}));
-  EXPECT_EQ(http().Count(), 1u);
-  EXPECT_EQ(dispatcher->ActiveCount(), 0u);
+  EXPECT_EQ(link.http().Count(), 1u);
+  EXPECT_EQ(link.dispatcher->ActiveCount(), 0u);
 }
 
 TEST_F(HttpClientDispatcherTest, ErrorsAreSentAgainUntilTheThirdAttemptThenParked) {
   for (const HttpRequestState state : {HttpRequestState::Error, HttpRequestState::Processing}) {
     SCOPED_TRACE(engine::HttpRequestStateName(state));
     tv::HttpMsgReq::ClearReqMsg();
-    const size_t before = http().Count();
+    const size_t before = link.http().Count();
     SendInfo();
     const int64_t timestamp = tv::UtilTime::GetServerMSTime(runtime());
     std::string lastTs;
     for (int attempt = 1; attempt <= 3; ++attempt) {
-      ASSERT_EQ(http().Count(), before + attempt);
+      ASSERT_EQ(link.http().Count(), before + attempt);
       EXPECT_EQ(Times(), std::to_string(attempt));
-      EXPECT_NE(LastForm().json.find("\"timestamp\":" + std::to_string(timestamp)), std::string::npos)
+      EXPECT_NE(link.LastForm().json.find("\"timestamp\":" + std::to_string(timestamp)), std::string::npos)
           << "the head is filled once";
-      EXPECT_NE(LastForm().fields["ts"], lastTs) << "ts is taken again for every attempt";
-      lastTs = LastForm().fields["ts"];
-      ASSERT_TRUE(http().Fail(http().Last().id, state, "connection reset"));
+      EXPECT_NE(link.LastForm().fields["ts"], lastTs) << "ts is taken again for every attempt";
+      lastTs = link.LastForm().fields["ts"];
+      ASSERT_TRUE(link.http().Fail(link.http().Last().id, state, "connection reset"));
       Frames(1);
     }
-    EXPECT_EQ(http().Count(), before + 3) << "no fourth attempt";
+    EXPECT_EQ(link.http().Count(), before + 3) << "no fourth attempt";
     EXPECT_EQ(receiver.Take(), (std::vector<std::string>{"socketTimeOut Connection Timed Out!TimedOut|5|0"}));
-    EXPECT_EQ(dispatcher->ActiveCount(), 0u);
-    EXPECT_EQ(dispatcher->TimeOutCount(), 1u);
-    dispatcher->ClearTimeOutRequests();
+    EXPECT_EQ(link.dispatcher->ActiveCount(), 0u);
+    EXPECT_EQ(link.dispatcher->TimeOutCount(), 1u);
+    link.dispatcher->ClearTimeOutRequests();
   }
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Request Finished with Error! connection reset"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "0x5: req.State: Processing"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "Request Finished with Error! connection reset"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "0x5: req.State: Processing"));
 }
 
 TEST_F(HttpClientDispatcherTest, TimeOutsParkAtOnceAndARetryStartsCountingAgain) {
@@ -189,85 +189,85 @@ TEST_F(HttpClientDispatcherTest, TimeOutsParkAtOnceAndARetryStartsCountingAgain)
     SCOPED_TRACE(engine::HttpRequestStateName(state));
     tv::HttpMsgReq::ClearReqMsg();
     const auto id = SendInfo();
-    ASSERT_TRUE(http().Fail(id, state));
+    ASSERT_TRUE(link.http().Fail(id, state));
     Frames(1);
     EXPECT_EQ(receiver.Take(), (std::vector<std::string>{"socketTimeOut Connection Timed Out!TimedOut|5|0"}));
-    EXPECT_EQ(dispatcher->TimeOutCount(), 1u);
+    EXPECT_EQ(link.dispatcher->TimeOutCount(), 1u);
 
-    dispatcher->TimeOutRequestRetry();
-    EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
-    EXPECT_EQ(dispatcher->ActiveCount(), 1u);
+    link.dispatcher->TimeOutRequestRetry();
+    EXPECT_EQ(link.dispatcher->TimeOutCount(), 0u);
+    EXPECT_EQ(link.dispatcher->ActiveCount(), 1u);
     EXPECT_EQ(Times(), "1") << "a retry from the alert counts from 1 again";
-    AnswerLast(R"({"code":0})");
+    link.AnswerLast(R"({"code":0})");
     EXPECT_EQ(receiver.Take().size(), 1u);
   }
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Connection Timed Out!"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Processing the request Timed Out!"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "Connection Timed Out!"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "Processing the request Timed Out!"));
 }
 
 TEST_F(HttpClientDispatcherTest, CancellingDropsTheParkedRequestsAndNamesTheirIds) {
   tv::HttpMsgReq::SendGameSave({});
-  ASSERT_TRUE(http().Fail(http().Last().id, HttpRequestState::TimedOut));
+  ASSERT_TRUE(link.http().Fail(link.http().Last().id, HttpRequestState::TimedOut));
   tv::HttpMsgReq::SendCheckInfullReq("o");
-  ASSERT_TRUE(http().Fail(http().Last().id, HttpRequestState::ConnectionTimedOut));
+  ASSERT_TRUE(link.http().Fail(link.http().Last().id, HttpRequestState::ConnectionTimedOut));
   Frames(1);
-  EXPECT_EQ(dispatcher->ClearTimeOutRequests(), (std::vector<int32_t>{69, 40971}));
-  EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
-  dispatcher->TimeOutRequestRetry();
-  EXPECT_EQ(http().Count(), 2u) << "nothing parked is left to send";
+  EXPECT_EQ(link.dispatcher->ClearTimeOutRequests(), (std::vector<int32_t>{69, 40971}));
+  EXPECT_EQ(link.dispatcher->TimeOutCount(), 0u);
+  link.dispatcher->TimeOutRequestRetry();
+  EXPECT_EQ(link.http().Count(), 2u) << "nothing parked is left to send";
 }
 
 TEST_F(HttpClientDispatcherTest, AnAbortedAttemptYieldsNothing) {
   const auto id = SendInfo();
-  http().Abort(id);
+  link.http().Abort(id);
   Frames(2);
   EXPECT_TRUE(receiver.Take().empty());
-  EXPECT_EQ(dispatcher->ActiveCount(), 0u);
-  EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Request Aborted! "));
+  EXPECT_EQ(link.dispatcher->ActiveCount(), 0u);
+  EXPECT_EQ(link.dispatcher->TimeOutCount(), 0u);
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "Request Aborted! "));
 }
 
 TEST_F(HttpClientDispatcherTest, ACompletionFromAnotherThreadChangesNothingBeforeTheMainLoopTakesIt) {
   const auto id = SendInfo();
   const std::string body = tv::MsgBodyCodec::EncodeAnswer(R"({"code":0})", kCipher);
-  std::thread([&] { EXPECT_TRUE(http().Respond(id, 200, body)); }).join();
-  EXPECT_EQ(dispatcher->ActiveCount(), 1u) << "the request lists change on the main loop only";
-  EXPECT_FALSE(dispatcher->GetMsg());
+  std::thread([&] { EXPECT_TRUE(link.http().Respond(id, 200, body)); }).join();
+  EXPECT_EQ(link.dispatcher->ActiveCount(), 1u) << "the request lists change on the main loop only";
+  EXPECT_FALSE(link.dispatcher->GetMsg());
   Frames(1);
-  EXPECT_EQ(dispatcher->ActiveCount(), 0u);
+  EXPECT_EQ(link.dispatcher->ActiveCount(), 0u);
   EXPECT_EQ(receiver.Take().size(), 1u);
 }
 
 TEST_F(HttpClientDispatcherTest, WhileQuittingResultsAreDroppedAndDestructionAbortsWhatIsActive) {
   const auto first = SendInfo();
   tv::DataGameParam::bQuit = true;
-  ASSERT_TRUE(http().Respond(first, 200, tv::MsgBodyCodec::EncodeAnswer(R"({"code":0})", kCipher)));
+  ASSERT_TRUE(link.http().Respond(first, 200, tv::MsgBodyCodec::EncodeAnswer(R"({"code":0})", kCipher)));
   Frames(1);
   EXPECT_TRUE(receiver.Take().empty());
   tv::DataGameParam::bQuit = false;
 
   tv::HttpMsgReq::SendGetInitReq();
-  const auto second = http().Last().id;
-  runtime().Destroy(dispatcher);
+  const auto second = link.http().Last().id;
+  runtime().Destroy(link.dispatcher);
   Frames(2);
-  EXPECT_TRUE(http().Pending().empty());
-  EXPECT_FALSE(http().Respond(second, 200, "")) << "it was aborted";
+  EXPECT_TRUE(link.http().Pending().empty());
+  EXPECT_FALSE(link.http().Respond(second, 200, "")) << "it was aborted";
 }
 
 class WithoutHttpClientTest : public NetTest {
  protected:
   WithoutHttpClientTest() : NetTest(HttpClientKind::None) {}
-  void SetUp() override { BootLink(&receiver); }
+  void SetUp() override { link.BootLink(&receiver); }
 
   Receiver receiver;
 };
 
 TEST_F(WithoutHttpClientTest, AnAttemptEndsAsAnErrorAndIsParked) {
   tv::HttpMsgReq::SendUserInfoReq();
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "0x5: not sent, no HTTP client"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "0x5: not sent, no HTTP client"));
   Frames(1);
   EXPECT_EQ(receiver.Take(), (std::vector<std::string>{"socketTimeOut Connection Timed Out!TimedOut|5|0"}));
-  EXPECT_EQ(dispatcher->TimeOutCount(), 1u);
+  EXPECT_EQ(link.dispatcher->TimeOutCount(), 1u);
 }
 
 }  // namespace

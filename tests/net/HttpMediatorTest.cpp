@@ -29,12 +29,18 @@ namespace {
 using tv::PlayerPrefsUtil;
 using Calls = std::vector<std::string>;
 
-class HttpMediatorTest : public NetTest {
+class HttpMediatorTest : public testing_support::WorldTest {
  protected:
-  void SetUp() override { BootLink(); }
+  HttpMediatorTest() { link.UseFakeHttpClient(); }
+
+  ui_window_tests::Windows& windows = ui_window_tests::AddWindows(world);
+  ui_window_tests::Popups& popups = ui_window_tests::AddPopups(world);
+  NetLink& link = AddNetLink(world);
+
+  void SetUp() override { link.BootLink(); }
 
   void Route(int32_t msgType, const std::string& json, std::shared_ptr<tv::DicReqInfo> reqInfo = nullptr) {
-    mediator->HandleNetMsg(msgType, json, static_cast<int32_t>(json.size()), reqInfo);
+    link.mediator->HandleNetMsg(msgType, json, static_cast<int32_t>(json.size()), reqInfo);
     Frames(2);
   }
   // The recorded calls, then what the login module did since the last take: a login message sent
@@ -43,7 +49,7 @@ class HttpMediatorTest : public NetTest {
   Calls Take() {
     Calls out = std::move(calls);
     calls.clear();
-    const std::vector<engine::FakeHttpClient::Sent> sent = http().Requests();
+    const std::vector<engine::FakeHttpClient::Sent> sent = link.http().Requests();
     for (; loginsSeen_ < sent.size(); ++loginsSeen_)
       if (ReadForm(sent[loginsSeen_].request.body).json.find(R"("msgType":4,)") != std::string::npos)
         out.push_back("StartLogin");
@@ -61,20 +67,20 @@ class HttpMediatorTest : public NetTest {
   // A binding begun by a guest whose sign-in succeeded: its message (32 Facebook, 35 Google) is under
   // way with the social type set, and a failure gives the guest type back.
   void BindingUnderWay(int32_t msgType) {
-    SignInsAnswer("success");
+    link.SignInsAnswer("success");
     LoginAs(tv::ELoginType::Guest);
-    msgType == 32 ? login()->BindFacebook() : login()->BindGoogle();
-    RunPlugIn();
-    ASSERT_EQ(user().GetLoginType(), msgType == 32 ? 3 : 7);
+    msgType == 32 ? link.login()->BindFacebook() : link.login()->BindGoogle();
+    link.RunPlugIn();
+    ASSERT_EQ(link.user().GetLoginType(), msgType == 32 ? 3 : 7);
     (void)Take();
   }
-  bool GuestAgain() { return user().GetLoginType() == 5 && StoredLoginType() == 5; }
+  bool GuestAgain() { return link.user().GetLoginType() == 5 && StoredLoginType() == 5; }
   std::shared_ptr<tv::GameSaveManager> saves() {
     return tv::FrameworkEntry::GetModule<tv::GameSaveManager>();
   }
   // An upload of the profile in flight, so its end is visible.
   void UploadInFlight() {
-    user().SetUserId(9);
+    link.user().SetUserId(9);
     saves()->SaveLocalData(tv::EGameSaveType::DataCenter_User, R"({"m_iLevel":3})");
     saves()->SendGameSave();
     ASSERT_FALSE(saves()->IsCanUpload());
@@ -82,8 +88,8 @@ class HttpMediatorTest : public NetTest {
   std::optional<std::string> Stored(const tv::PrefText& entry) { return PlayerPrefsUtil::GetString(entry); }
   int32_t StoredLoginType() { return PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType); }
   void LoginAs(tv::ELoginType type, int32_t tries = 1) {
-    user().SetLoginType(static_cast<int32_t>(type));
-    login()->loginTryTimes = tries;
+    link.user().SetLoginType(static_cast<int32_t>(type));
+    link.login()->loginTryTimes = tries;
   }
 
   Calls calls;
@@ -98,67 +104,67 @@ TEST_F(HttpMediatorTest, AnAbortCodeEndsAnyAnswerButTheOrderPollWithTheServersTe
     SCOPED_TRACE(code);
     log().Clear();
     Route(1, R"({"code":)" + std::to_string(code) + R"(,"serverTime":99,"errorMsg":"维护中 secret"})");
-    EXPECT_EQ(AlertText(), "维护中 secret");
-    EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Launch) << "the handler does not run";
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "异常,code=" + std::to_string(code) + " 协议1"));
-    EXPECT_EQ(AllLogText().find("secret"), std::string::npos) << "the server's text is not logged";
-    ClickAlert(true);
+    EXPECT_EQ(link.AlertText(), "维护中 secret");
+    EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::Launch) << "the handler does not run";
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "异常,code=" + std::to_string(code) + " 协议1"));
+    EXPECT_EQ(link.AllLogText().find("secret"), std::string::npos) << "the server's text is not logged";
+    link.ClickAlert(true);
   }
   Route(1, R"({"code":99,"serverTime":99})");
-  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources) << "other codes reach the handler";
+  EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::InitResources) << "other codes reach the handler";
 
   // A running purchase's poll answered with an abort code: the flow ends it with its own prompt.
-  UseSimulatedStore();
-  PurchaseUnderWay(101, 40971);
+  link.UseSimulatedStore();
+  link.PurchaseUnderWay(101, 40971);
   log().Clear();
-  AnswerLast(R"({"code":97,"iInfullState":1,"errorMsg":"维护中"})");
-  EXPECT_EQ(AlertText(), "System error,code=97");
-  EXPECT_FALSE(Logged(engine::LogLevel::Warning, "异常,code=97"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "支付轮询回应失败  维护中"));
+  link.AnswerLast(R"({"code":97,"iInfullState":1,"errorMsg":"维护中"})");
+  EXPECT_EQ(link.AlertText(), "System error,code=97");
+  EXPECT_FALSE(world.Logged(engine::LogLevel::Warning, "异常,code=97"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "支付轮询回应失败  维护中"));
   EXPECT_FALSE(tv::PayManager::s_bPaying);
-  EXPECT_FALSE(WaitShown());
-  ClickAlert(true);
-  EXPECT_EQ(payResults, (Calls{"Fail"}));
+  EXPECT_FALSE(link.WaitShown());
+  link.ClickAlert(true);
+  EXPECT_EQ(link.payResults, (Calls{"Fail"}));
 
   log().Clear();
   Route(4660, R"({"code":0})");
   Route(16, R"({"code":0})");
-  EXPECT_EQ(Alert(), nullptr) << "unknown ids and the heartbeat are read and dropped";
+  EXPECT_EQ(link.Alert(), nullptr) << "unknown ids and the heartbeat are read and dropped";
   EXPECT_TRUE(Take().empty());
   EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(HttpMediatorTest, AnAbortCodeFailsARunningPurchaseFirstAndTellsTheSaveAndBindingSendersAfterTheAlert) {
-  UseSimulatedStore();
+  link.UseSimulatedStore();
   for (const int32_t msgType : {40972, 40973}) {
     SCOPED_TRACE(msgType);
-    payResults.clear();
-    PurchaseUnderWay(101, msgType);
-    AnswerLast(R"({"code":98,"errorMsg":"x"})");
+    link.payResults.clear();
+    link.PurchaseUnderWay(101, msgType);
+    link.AnswerLast(R"({"code":98,"errorMsg":"x"})");
     EXPECT_FALSE(tv::PayManager::s_bPaying);
-    EXPECT_EQ(AlertText(), "x");
-    EXPECT_EQ(payResults, (Calls{"Fail"})) << "before the alert, without a prompt";
-    ClickAlert(true);
-    EXPECT_EQ(payResults, (Calls{"Fail"}));
+    EXPECT_EQ(link.AlertText(), "x");
+    EXPECT_EQ(link.payResults, (Calls{"Fail"})) << "before the alert, without a prompt";
+    link.ClickAlert(true);
+    EXPECT_EQ(link.payResults, (Calls{"Fail"}));
   }
 
-  payResults.clear();
-  PurchaseUnderWay(101, 40972);
+  link.payResults.clear();
+  link.PurchaseUnderWay(101, 40972);
   UploadInFlight();
   Route(69, R"({"code":98})");
   EXPECT_TRUE(tv::PayManager::s_bPaying) << "a purchase is not ended by another message";
-  EXPECT_TRUE(payResults.empty());
+  EXPECT_TRUE(link.payResults.empty());
   EXPECT_TRUE(Take().empty());
   EXPECT_TRUE(saves()->IsCanUpload()) << "the upload is told it failed";
   EXPECT_FALSE(saves()->SentSaves().empty()) << "and keeps what it sent";
-  ClickAlert(true);
+  link.ClickAlert(true);
 
   BindingUnderWay(32);
   Route(32, R"({"code":97})");
-  EXPECT_TRUE(Alert());
+  EXPECT_TRUE(link.Alert());
   EXPECT_EQ(Take(), (Calls{"OnBindFailed 32"}));
   EXPECT_TRUE(GuestAgain());
-  ClickAlert(true);
+  link.ClickAlert(true);
   BindingUnderWay(35);
   Route(35, R"({"code":123})");
   EXPECT_EQ(Take(), (Calls{"OnBindFailed 35"}));
@@ -177,10 +183,10 @@ TEST_F(HttpMediatorTest, ASocketErrorClearsTheTableShowsTheNetworkAlertAndTellsT
   };
   const auto purchase = [this](int32_t msgType) {
     return [this, msgType] {
-      UseSimulatedStore();
-      payResults.clear();
-      (void)plugin_.billing->Store()->Take("gp.gems");  // the last case's charge, left held
-      PurchaseUnderWay(101, msgType);
+      link.UseSimulatedStore();
+      link.payResults.clear();
+      (void)link.plugin_.billing->Store()->Take("gp.gems");  // the last case's charge, left held
+      link.PurchaseUnderWay(101, msgType);
     };
   };
   const std::vector<Case> cases = {
@@ -195,29 +201,29 @@ TEST_F(HttpMediatorTest, ASocketErrorClearsTheTableShowsTheNetworkAlertAndTellsT
     SCOPED_TRACE(c.msgType);
     c.send();
     log().Clear();
-    ASSERT_TRUE(http().Respond(http().Last().id, 502, "<html>body secret</html>", "Bad Gateway"));
+    ASSERT_TRUE(link.http().Respond(link.http().Last().id, 502, "<html>body secret</html>", "Bad Gateway"));
     Frames(2);
     EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(c.msgType), nullptr);
-    EXPECT_FALSE(SpinnerShown());
-    EXPECT_EQ(AlertText(), "网络连接失败，请稍后再试");
+    EXPECT_FALSE(link.SpinnerShown());
+    EXPECT_EQ(link.AlertText(), "网络连接失败，请稍后再试");
     EXPECT_EQ(Take(), c.told);
     if (c.purchase) {
       EXPECT_FALSE(tv::PayManager::s_bPaying);
-      EXPECT_FALSE(WaitShown());
-      EXPECT_EQ(payResults, (Calls{"Fail"})) << "at once: the network alert has told the player";
+      EXPECT_FALSE(link.WaitShown());
+      EXPECT_EQ(link.payResults, (Calls{"Fail"})) << "at once: the network alert has told the player";
     }
-    EXPECT_TRUE(Logged(engine::LogLevel::Error,
-                       "#ERR#网络连接错误 Request finished Successfully, but the server sent an error. "
-                       "Status Code: 502-Bad Gateway Message: (24 bytes)|" +
-                           std::to_string(c.msgType) + "|0"));
-    EXPECT_EQ(AllLogText().find("secret"), std::string::npos);
-    ClickAlert(true);
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Error,
+                             "#ERR#网络连接错误 Request finished Successfully, but the server sent an error. "
+                             "Status Code: 502-Bad Gateway Message: (24 bytes)|" +
+                                 std::to_string(c.msgType) + "|0"));
+    EXPECT_EQ(link.AllLogText().find("secret"), std::string::npos);
+    link.ClickAlert(true);
     Frames(3);
-    EXPECT_EQ(http().Pending().size(), 0u) << "nothing is sent again";
+    EXPECT_EQ(link.http().Pending().size(), 0u) << "nothing is sent again";
   }
 
   UploadInFlight();
-  ASSERT_TRUE(http().Respond(http().Last().id, 200, "garbage"));
+  ASSERT_TRUE(link.http().Respond(link.http().Last().id, 200, "garbage"));
   Frames(2);
   EXPECT_TRUE(saves()->IsCanUpload()) << "an upload without an answer is told it failed";
   EXPECT_FALSE(saves()->SentSaves().empty());
@@ -228,45 +234,45 @@ TEST_F(HttpMediatorTest, AnAnswerThatDeciphersButDoesNotUnpackLeavesTheIdFreeToS
   const std::string sealed = tv::Base64::Encode(tv::AesCbc::Encrypt(
       {reinterpret_cast<const uint8_t*>(kKey), 16}, {reinterpret_cast<const uint8_t*>(kIv), 16},
       {reinterpret_cast<const uint8_t*>("plain text"), 10}));
-  ASSERT_TRUE(http().Respond(http().Last().id, 200, sealed));
+  ASSERT_TRUE(link.http().Respond(link.http().Last().id, 200, sealed));
   Frames(2);
-  EXPECT_EQ(AlertText(), "网络连接失败，请稍后再试");
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "#ERR#网络连接错误 Illegal data|5|0"));
+  EXPECT_EQ(link.AlertText(), "网络连接失败，请稍后再试");
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "#ERR#网络连接错误 Illegal data|5|0"));
   tv::HttpMsgReq::SendUserInfoReq();
-  EXPECT_EQ(http().Count(), 2u) << "the id is not refused for good";
+  EXPECT_EQ(link.http().Count(), 2u) << "the id is not refused for good";
 }
 
 TEST_F(HttpMediatorTest, TheTimeOutAlertRetriesWithTheSpinnerOrCancelsAndTellsTheSenders) {
   tv::HttpMsgReq::SendGetInitReq();
-  ASSERT_TRUE(http().Fail(http().Last().id, engine::HttpRequestState::TimedOut));
+  ASSERT_TRUE(link.http().Fail(link.http().Last().id, engine::HttpRequestState::TimedOut));
   Frames(2);
-  EXPECT_FALSE(SpinnerShown());
-  EXPECT_EQ(AlertText(), "网络连接超时，请稍后再试");
-  EXPECT_TRUE(Alert()->btnCancel->GetObject().IsActiveSelf());
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "#ERR#网络连接超时 Connection Timed Out!TimedOut|1|0"));
+  EXPECT_FALSE(link.SpinnerShown());
+  EXPECT_EQ(link.AlertText(), "网络连接超时，请稍后再试");
+  EXPECT_TRUE(link.Alert()->btnCancel->GetObject().IsActiveSelf());
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "#ERR#网络连接超时 Connection Timed Out!TimedOut|1|0"));
   EXPECT_NE(tv::HttpMsgReq::GetMsgReq(1), nullptr) << "the pending request is kept";
-  ClickAlert(true);
-  EXPECT_TRUE(SpinnerShown()) << "a locking request in the start-up scene";
-  ASSERT_EQ(http().Count(), 2u);
-  EXPECT_EQ(LastForm().fields["times"], "1");
-  AnswerLast(R"({"code":0,"serverTime":5})");
-  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources);
+  link.ClickAlert(true);
+  EXPECT_TRUE(link.SpinnerShown()) << "a locking request in the start-up scene";
+  ASSERT_EQ(link.http().Count(), 2u);
+  EXPECT_EQ(link.LastForm().fields["times"], "1");
+  link.AnswerLast(R"({"code":0,"serverTime":5})");
+  EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::InitResources);
 
-  UseSimulatedStore();
-  PurchaseUnderWay(101, 40971);
-  const engine::HttpRequestId poll = http().Last().id;
+  link.UseSimulatedStore();
+  link.PurchaseUnderWay(101, 40971);
+  const engine::HttpRequestId poll = link.http().Last().id;
   UploadInFlight();
-  ASSERT_TRUE(http().Fail(http().Last().id, engine::HttpRequestState::ConnectionTimedOut));
-  ASSERT_TRUE(http().Fail(poll, engine::HttpRequestState::TimedOut));
+  ASSERT_TRUE(link.http().Fail(link.http().Last().id, engine::HttpRequestState::ConnectionTimedOut));
+  ASSERT_TRUE(link.http().Fail(poll, engine::HttpRequestState::TimedOut));
   Frames(2);
   EXPECT_TRUE(tv::PayManager::s_bPaying) << "the player's choice decides";
-  ClickAlert(false);
+  link.ClickAlert(false);
   EXPECT_EQ(tv::HttpMsgReq::GetMsgReq(69), nullptr);
   EXPECT_TRUE(saves()->IsCanUpload()) << "the dropped upload is told it failed";
   EXPECT_FALSE(tv::PayManager::s_bPaying) << "and so is the dropped poll's purchase";
-  EXPECT_FALSE(WaitShown());
-  EXPECT_EQ(payResults, (Calls{"Fail"}));
-  EXPECT_EQ(dispatcher->TimeOutCount(), 0u);
+  EXPECT_FALSE(link.WaitShown());
+  EXPECT_EQ(link.payResults, (Calls{"Fail"}));
+  EXPECT_EQ(link.dispatcher->TimeOutCount(), 0u);
 }
 
 // ---------------------------------------------------------------- start-up answers
@@ -274,19 +280,19 @@ TEST_F(HttpMediatorTest, TheTimeOutAlertRetriesWithTheSpinnerOrCancelsAndTellsTh
 TEST_F(HttpMediatorTest, TheInitAnswerSetsTheServerClockTheVersionsAndTheNode) {
   Route(1, R"({"code":0,"serverTime":1780000000123,"updateUrl":"V1.2.3.4","resVer":"r7"})");
   EXPECT_EQ(tv::UtilTime::GetServerMSTime(runtime()) / 1000, 1'780'000'000);
-  EXPECT_EQ(dataCenter->m_sSystemVersion, "V1.2.3.4");
-  EXPECT_EQ(dataCenter->m_intMainVersion, 123);
-  EXPECT_EQ(dataCenter->m_sResVersion, "r7");
-  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources);
+  EXPECT_EQ(link.dataCenter->m_sSystemVersion, "V1.2.3.4");
+  EXPECT_EQ(link.dataCenter->m_intMainVersion, 123);
+  EXPECT_EQ(link.dataCenter->m_sResVersion, "r7");
+  EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::InitResources);
 }
 
 TEST_F(HttpMediatorTest, AForcedUpdateShowsAnEmptyAlertWhoseConfirmOpensTheLinkAndStopsStartUp) {
   Route(1, R"({"code":0,"serverTime":5,"updateLevel":2,"updateUrl":"store.example/app"})");
-  EXPECT_EQ(AlertText(), "");
-  EXPECT_FALSE(Alert()->btnCancel->GetObject().IsActiveSelf());
-  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Launch);
-  EXPECT_TRUE(dataCenter->m_sSystemVersion.empty()) << "the link is no version text";
-  ClickAlert(true);
+  EXPECT_EQ(link.AlertText(), "");
+  EXPECT_FALSE(link.Alert()->btnCancel->GetObject().IsActiveSelf());
+  EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::Launch);
+  EXPECT_TRUE(link.dataCenter->m_sSystemVersion.empty()) << "the link is no version text";
+  link.ClickAlert(true);
   EXPECT_EQ(runtime().Service<engine::Device>().OpenedUrls(),
             (std::vector<std::string>{"https://store.example/app"}));
 }
@@ -306,18 +312,18 @@ TEST_F(HttpMediatorTest, ASuccessfulLoginStoresThePairOfItsTypeAndMovesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     LoginAs(c.type);
-    login()->SetLoginNode(tv::ELoginNode::InitResources);
+    link.login()->SetLoginNode(tv::ELoginNode::InitResources);
     Route(4, R"({"code":0,"userId":9,"userToken":"tok-secret","openId":"name-1","openKey":"pass-secret"})");
-    EXPECT_EQ(user().GetUserId(), 9);
-    EXPECT_EQ(user().GetUserToken(), "tok-secret");
-    EXPECT_EQ(user().GetOpenId(), "name-1");
+    EXPECT_EQ(link.user().GetUserId(), 9);
+    EXPECT_EQ(link.user().GetUserToken(), "tok-secret");
+    EXPECT_EQ(link.user().GetOpenId(), "name-1");
     EXPECT_EQ(Stored(c.id), "name-1");
     EXPECT_EQ(Stored(c.key), "pass-secret");
     EXPECT_EQ(StoredLoginType(), static_cast<int32_t>(c.type));
-    EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Preload);
+    EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::Preload);
   }
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "玩家登录成功 UserID : 9"));
-  const std::string all = AllLogText();
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "玩家登录成功 UserID : 9"));
+  const std::string all = link.AllLogText();
   EXPECT_EQ(all.find("tok-secret"), std::string::npos);
   EXPECT_EQ(all.find("pass-secret"), std::string::npos);
   ASSERT_FALSE(sdk.Calls().empty());
@@ -329,11 +335,11 @@ class HttpMediatorOnAndroidTest : public HttpMediatorTest {
  protected:
   void SetUp() override {
     HttpMediatorTest::SetUp();
-    UseSimulatedSignIns();
+    link.UseSimulatedSignIns();
     sdk = tv::ThirdSDK::instance;
   }
   // The plug-in methods called since the last look.
-  Calls PlugInCalls() { return platform_test::TakeStaticMethods(simulation()); }
+  Calls PlugInCalls() { return platform_test::TakeStaticMethods(link.simulation()); }
 
   tv::ThirdSDK* sdk = nullptr;
 };
@@ -350,25 +356,25 @@ TEST_F(HttpMediatorOnAndroidTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerG
   PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, 3);
   Route(4, R"({"code":99})");
   EXPECT_EQ(Take(), (Calls{"StartLogin"}));
-  EXPECT_EQ(user().GetLoginType(), 3);
+  EXPECT_EQ(link.user().GetLoginType(), 3);
   EXPECT_EQ(StoredLoginType(), 3);
   EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-name");
 
-  simulation().SetOutcome(engine::SimulatedFacebookLogin::kLoginOutcome, "error");
+  link.simulation().SetOutcome(engine::SimulatedFacebookLogin::kLoginOutcome, "error");
   LoginAs(tv::ELoginType::Facebook);
   Route(4, R"({"code":109})");
   EXPECT_EQ(Take(), Calls{}) << "the login waits for the sign-in";
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(PlugInCalls(), (Calls{"AN_Logout", "AN_Login"}));
   EXPECT_EQ(Take(), (Calls{"StartLogin"}));
-  EXPECT_EQ(user().GetLoginType(), 3) << "a failed re-sign-in keeps the type";
+  EXPECT_EQ(link.user().GetLoginType(), 3) << "a failed re-sign-in keeps the type";
   EXPECT_EQ(StoredLoginType(), 3);
   EXPECT_EQ(Stored(PlayerPrefsUtil::FbOpenId), "fb-name");
 
-  simulation().SetOutcome(engine::SimulatedFacebookLogin::kLoginOutcome, "success");
+  link.simulation().SetOutcome(engine::SimulatedFacebookLogin::kLoginOutcome, "success");
   LoginAs(tv::ELoginType::Facebook, 2);
   Route(4, R"({"code":109})");
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(Take(), (Calls{"StartLogin"}));
   const std::optional<std::string> fbId = Stored(PlayerPrefsUtil::FbOpenId);
   const std::optional<std::string> fbKey = Stored(PlayerPrefsUtil::FbOpenKey);
@@ -376,15 +382,15 @@ TEST_F(HttpMediatorOnAndroidTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerG
   EXPECT_NE(*fbId, "fb-name") << "the new sign-in's id is stored";
   EXPECT_FALSE(fbKey->empty());
 
-  simulation().SetOutcome(engine::SimulatedGoogleSignIn::kSignInOutcome, "error");
+  link.simulation().SetOutcome(engine::SimulatedGoogleSignIn::kSignInOutcome, "error");
   LoginAs(tv::ELoginType::Google);
   Route(4, R"({"code":112})");
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(Take(), (Calls{"StartLogin"}));
-  EXPECT_EQ(user().GetLoginType(), 7);
+  EXPECT_EQ(link.user().GetLoginType(), 7);
   EXPECT_EQ(StoredLoginType(), 7);
   EXPECT_EQ(Stored(PlayerPrefsUtil::GoogleOpenId), "google-name");
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "google failed"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "google failed"));
 
   // A guest refused as new guest: its pair goes, so the next login makes a new one.
   LoginAs(tv::ELoginType::Guest);
@@ -392,24 +398,24 @@ TEST_F(HttpMediatorOnAndroidTest, LoginErrorsLogInAgainAndNeverTurnABoundPlayerG
   EXPECT_EQ(Take(), (Calls{"StartLogin"}));
   EXPECT_FALSE(Stored(PlayerPrefsUtil::GuestUserName));
   EXPECT_FALSE(Stored(PlayerPrefsUtil::GuestPwd));
-  EXPECT_EQ(Alert(), nullptr);
-  const std::string all = AllLogText();
+  EXPECT_EQ(link.Alert(), nullptr);
+  const std::string all = link.AllLogText();
   EXPECT_EQ(all.find(*fbId), std::string::npos);
   EXPECT_EQ(all.find(*fbKey), std::string::npos);
 }
 
 TEST_F(HttpMediatorOnAndroidTest, AGoogleLoginAnswered112ThreeTimesEndsInTheFinalFailureWhichQuits) {
   LoginAs(tv::ELoginType::Google, 0);
-  login()->StartLogin();
+  link.login()->StartLogin();
   for (int answer = 1; answer <= 3; ++answer) {
     Route(4, R"({"code":112})");
-    RunPlugIn();
+    link.RunPlugIn();
   }
   EXPECT_EQ(Take(), (Calls{"StartLogin", "StartLogin", "StartLogin"})) << "three logins at most";
-  EXPECT_EQ(AlertText(), "登录失败");
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "登录失败"));
-  EXPECT_TRUE(Alert()->btnCancel->GetObject().IsActiveSelf());
-  ClickAlert(false);
+  EXPECT_EQ(link.AlertText(), "登录失败");
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "登录失败"));
+  EXPECT_TRUE(link.Alert()->btnCancel->GetObject().IsActiveSelf());
+  link.ClickAlert(false);
   EXPECT_TRUE(runtime().IsQuitRequested());
 }
 
@@ -420,37 +426,37 @@ TEST_F(HttpMediatorOnAndroidTest,
                R"(","enableAndroidLocalPush":1,"infull":[{"itemId":801,"buyCount":2}],"gameSave":{)"
                R"("DataCenter_User":")" +
                profile + R"(","NoSuchRecord":")" + profile + R"(","Sailing":"not packed"}})");
-  EXPECT_EQ(user().GetUserId(), 31);
-  EXPECT_EQ(user().GetIsTester(), 1);
-  EXPECT_EQ(user().GetRegDate(), 1'700'000'000);
-  EXPECT_TRUE(user().enableAndroidLocalPush);
-  ASSERT_NE(user().GetDataInfullDetail(801), nullptr);
-  EXPECT_EQ(user().GetDataInfullDetail(801)->buyCount, 2);
+  EXPECT_EQ(link.user().GetUserId(), 31);
+  EXPECT_EQ(link.user().GetIsTester(), 1);
+  EXPECT_EQ(link.user().GetRegDate(), 1'700'000'000);
+  EXPECT_TRUE(link.user().enableAndroidLocalPush);
+  ASSERT_NE(link.user().GetDataInfullDetail(801), nullptr);
+  EXPECT_EQ(link.user().GetDataInfullDetail(801)->buyCount, 2);
   EXPECT_EQ(saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_User), 4)
       << "stored under the id of this answer";
   EXPECT_EQ(saves()->GetLocalData(tv::EGameSaveType::DataCenter_User), R"({"m_iLevel":12})");
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "云存档无法解析，name=NoSuchRecord"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "云存档无法解析，name=Sailing"));
-  RunPlugIn();
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "云存档无法解析，name=NoSuchRecord"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "云存档无法解析，name=Sailing"));
+  link.RunPlugIn();
   std::vector<int32_t> reminders;
-  for (const auto& reminder : plugin_.common->Reminders()) reminders.push_back(reminder.id);
+  for (const auto& reminder : link.plugin_.common->Reminders()) reminders.push_back(reminder.id);
   EXPECT_EQ(reminders, (std::vector<int32_t>{2, 3})) << "the two daily reminders scheduled";
-  EXPECT_EQ(plugin_.common->NotificationInitFlag(), true) << "with the answer's local-push flag";
-  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Lobby);
+  EXPECT_EQ(link.plugin_.common->NotificationInitFlag(), true) << "with the answer's local-push flag";
+  EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::Lobby);
 
   Route(5, R"({"code":0,"userId":31,"keyTester":"another code"})");
-  EXPECT_EQ(user().GetIsTester(), 0);
-  login()->SetLoginNode(tv::ELoginNode::Preload);
+  EXPECT_EQ(link.user().GetIsTester(), 0);
+  link.login()->SetLoginNode(tv::ELoginNode::Preload);
   Route(5, R"({"code":103,"userId":40})");
-  EXPECT_EQ(user().GetUserId(), 31) << "a non-zero code changes nothing";
-  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Preload);
-  EXPECT_EQ(AllLogText().find(kTesterCode), std::string::npos);
+  EXPECT_EQ(link.user().GetUserId(), 31) << "a non-zero code changes nothing";
+  EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::Preload);
+  EXPECT_EQ(link.AllLogText().find(kTesterCode), std::string::npos);
 }
 
 // ---------------------------------------------------------------- account answers
 
 TEST_F(HttpMediatorTest, DeletingForgetsOnlyThisAccountThenChangesAccount) {
-  user().SetUserId(9);
+  link.user().SetUserId(9);
   LoginAs(tv::ELoginType::Facebook);
   PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, 3);
   PlayerPrefsUtil::SetString(PlayerPrefsUtil::FbOpenId, "fb");
@@ -500,7 +506,7 @@ TEST_F(HttpMediatorTest, ABindingAnswerRewardsThenChangesAccountWhenTheRewardsCl
   detail->txtName =
       engine::Ref<engine::Text>(runtime().CreateObject("Name", detailObject)->AddComponent<engine::Text>());
   ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(detail);
-  user().m_sName = "Captain";
+  link.user().m_sName = "Captain";
   Route(35, R"({"code":0})");
   EXPECT_EQ(detail->txtName->GetText(), "Captain");
 }
@@ -516,19 +522,19 @@ TEST_F(HttpMediatorTest, ABindingAwardOfNoEntriesChangesAccountAtOnce) {
 TEST_F(HttpMediatorTest, BindingRefusalsAlertAndGiveTheLoginTypeBackAndAnotherBoundAccountChangesAccount) {
   Route(32, R"({"code":111})");
   EXPECT_EQ(Take(), (Calls{"ReloadLogin"}));
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "重新绑定"));
-  EXPECT_EQ(Alert(), nullptr);
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "重新绑定"));
+  EXPECT_EQ(link.Alert(), nullptr);
 
   BindingUnderWay(32);
   Route(32, R"({"code":103,"errorMsg":"bad token"})");
-  EXPECT_EQ(AlertText(), "Facebook登录失败：bad token");
+  EXPECT_EQ(link.AlertText(), "Facebook登录失败：bad token");
   EXPECT_EQ(Take(), (Calls{"OnBindFailed 32"}));
   EXPECT_TRUE(GuestAgain());
   EXPECT_TRUE(Stored(PlayerPrefsUtil::FbOpenId)) << "the social pair may stay";
-  ClickAlert(true);
+  link.ClickAlert(true);
   BindingUnderWay(35);
   Route(35, R"({"code":99,"errorMsg":"e"})");
-  EXPECT_EQ(AlertText(), "Google登录失败：e");
+  EXPECT_EQ(link.AlertText(), "Google登录失败：e");
   EXPECT_EQ(Take(), (Calls{"OnBindFailed 35"}));
   EXPECT_TRUE(GuestAgain());
 }
@@ -547,30 +553,30 @@ TEST_F(HttpMediatorTest, TheSaveAnswerEndsTheUploadEitherWay) {
   Route(69, R"({"code":103,"errorMsg":"quota secret"})");
   EXPECT_TRUE(saves()->IsCanUpload());
   EXPECT_FALSE(saves()->SentSaves().empty()) << "kept for the retry";
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "上报数据失败 code=103"));
-  EXPECT_EQ(AllLogText().find("quota secret"), std::string::npos);
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "上报数据失败 code=103"));
+  EXPECT_EQ(link.AllLogText().find("quota secret"), std::string::npos);
 }
 
 TEST_F(HttpMediatorTest, PurchaseAnswersGoToThePurchaseFlowWithTheirRequests) {
-  UseSimulatedStore();
-  PurchaseUnderWay(101, 40972);
-  AnswerLast(R"({"code":0,"centerOrderNo":"ORD1"})");
-  RunPlugIn();
-  ASSERT_EQ(LastMsg(), 40973) << "the order's answer reached the flow, which charged the store";
-  EXPECT_TRUE(LastHas(R"("CenterOrderNo":"ORD1")"));
-  AnswerLast(R"({"code":0,"centerOrderNo":"ORD1"})");
-  ASSERT_EQ(LastMsg(), 40971) << "the receipt's answer starts the poll";
-  EXPECT_TRUE(LastHas(R"("centerOrderNo":"ORD1")"));
-  EXPECT_TRUE(WaitShown());
+  link.UseSimulatedStore();
+  link.PurchaseUnderWay(101, 40972);
+  link.AnswerLast(R"({"code":0,"centerOrderNo":"ORD1"})");
+  link.RunPlugIn();
+  ASSERT_EQ(link.LastMsg(), 40973) << "the order's answer reached the flow, which charged the store";
+  EXPECT_TRUE(link.LastHas(R"("CenterOrderNo":"ORD1")"));
+  link.AnswerLast(R"({"code":0,"centerOrderNo":"ORD1"})");
+  ASSERT_EQ(link.LastMsg(), 40971) << "the receipt's answer starts the poll";
+  EXPECT_TRUE(link.LastHas(R"("centerOrderNo":"ORD1")"));
+  EXPECT_TRUE(link.WaitShown());
   EXPECT_FALSE(tv::PayManager::s_bContinueSubscription);
 
   // The flow reads the continuation flag from the receipt request the answer belongs to.
   tv::HttpMsgReq::SendSubmitGPReceiptReq("r", "s", "ORD1", true, true, 101);
-  AnswerLast(R"({"code":0,"centerOrderNo":"ORD2"})");
+  link.AnswerLast(R"({"code":0,"centerOrderNo":"ORD2"})");
   EXPECT_TRUE(tv::PayManager::s_bContinueSubscription);
-  EXPECT_EQ(LastMsg(), 40971);
-  EXPECT_TRUE(LastHas(R"("centerOrderNo":"ORD2")"));
-  EXPECT_TRUE(payResults.empty()) << "still running";
+  EXPECT_EQ(link.LastMsg(), 40971);
+  EXPECT_TRUE(link.LastHas(R"("centerOrderNo":"ORD2")"));
+  EXPECT_TRUE(link.payResults.empty()) << "still running";
 }
 
 }  // namespace

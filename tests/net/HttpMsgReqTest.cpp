@@ -17,7 +17,7 @@ using tv::HttpMsgReq;
 
 class HttpMsgReqTest : public NetTest {
  protected:
-  void SetUp() override { BootLink(); }
+  void SetUp() override { link.BootLink(); }
 
   std::shared_ptr<tv::DicReqInfo> Pending(int32_t msgType) { return HttpMsgReq::GetMsgReq(msgType); }
 };
@@ -34,8 +34,8 @@ TEST_F(HttpMsgReqTest, EachSendGoesOutAsItsMessageWithTheCatalogueLocking) {
     bool locking;
     std::vector<std::string> parts;
   };
-  dataCenter->m_sSystemVersion = "V1.0.4.0";
-  dataCenter->m_dataCenterPhone.countryCode = "DE";
+  link.dataCenter->m_sSystemVersion = "V1.0.4.0";
+  link.dataCenter->m_dataCenterPhone.countryCode = "DE";
   const std::vector<Case> cases = {
       {"init",
        [] { HttpMsgReq::SendGetInitReq(); },
@@ -84,17 +84,17 @@ TEST_F(HttpMsgReqTest, EachSendGoesOutAsItsMessageWithTheCatalogueLocking) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const size_t before = http().Count();
+    const size_t before = link.http().Count();
     c.send();
-    ASSERT_EQ(http().Count(), before + 1);
-    const std::string json = LastForm().json;
+    ASSERT_EQ(link.http().Count(), before + 1);
+    const std::string json = link.LastForm().json;
     EXPECT_TRUE(Has(json, "\"msgType\":" + std::to_string(c.msgType))) << json;
     for (const std::string& part : c.parts) EXPECT_TRUE(Has(json, part)) << part << " in " << json;
     ASSERT_NE(Pending(c.msgType), nullptr);
     EXPECT_EQ(Pending(c.msgType)->m_bLockWindow, c.locking);
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "测试发送消息 " + tv::HttpMsgId::Hex(c.msgType)));
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "测试发送消息 " + tv::HttpMsgId::Hex(c.msgType)));
   }
-  EXPECT_FALSE(Has(LastForm().json, "PropId")) << "the prop id and the expiry are not sent";
+  EXPECT_FALSE(Has(link.LastForm().json, "PropId")) << "the prop id and the expiry are not sent";
 }
 
 TEST_F(HttpMsgReqTest, LoginCredentialsGoIntoTheFieldsOfTheLoginTypeAndTheRestStayNull) {
@@ -118,15 +118,15 @@ TEST_F(HttpMsgReqTest, LoginCredentialsGoIntoTheFieldsOfTheLoginTypeAndTheRestSt
        {R"("appleUserID":"name")", R"("appleIdentityToken":"pass")"},
        {"openId", "openKey", "googleUserID", "googleClientId"}},
   };
-  dataCenter->m_dataCenterPhone.languageCode = "de";
-  dataCenter->m_dataCenterPhone.versionCode = 104;
-  user().SetAttributionStatus("Organic");
+  link.dataCenter->m_dataCenterPhone.languageCode = "de";
+  link.dataCenter->m_dataCenterPhone.versionCode = 104;
+  link.user().SetAttributionStatus("Organic");
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     HttpMsgReq::ClearReqMsg();
-    user().SetLoginType(static_cast<int32_t>(c.type));
+    link.user().SetLoginType(static_cast<int32_t>(c.type));
     HttpMsgReq::SendLoginReq("name", "pass");
-    const std::string json = LastForm().json;
+    const std::string json = link.LastForm().json;
     for (const std::string& part : c.set) EXPECT_TRUE(Has(json, part)) << part << " in " << json;
     for (const std::string& field : c.null) EXPECT_TRUE(Has(json, "\"" + field + "\":null")) << field;
     EXPECT_TRUE(Has(json, R"("languageCode":"de")")) << "the device's language code";
@@ -139,61 +139,62 @@ TEST_F(HttpMsgReqTest, LoginCredentialsGoIntoTheFieldsOfTheLoginTypeAndTheRestSt
 TEST_F(HttpMsgReqTest, ALockingSendOfAPendingIdIsRefusedAndAPollReplacesItsEntry) {
   HttpMsgReq::SendLoginReq("a", "b");
   HttpMsgReq::SendLoginReq("a", "b");
-  EXPECT_EQ(http().Count(), 1u);
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "HttpMsgReq 上一个请求没有回应，不能再请求了 byMsgType = 4"));
+  EXPECT_EQ(link.http().Count(), 1u);
+  EXPECT_TRUE(
+      world.Logged(engine::LogLevel::Warning, "HttpMsgReq 上一个请求没有回应，不能再请求了 byMsgType = 4"));
 
   HttpMsgReq::SendCheckInfullReq("first");
-  const auto firstPoll = http().Last().id;
+  const auto firstPoll = link.http().Last().id;
   const auto firstEntry = Pending(40971);
   HttpMsgReq::SendCheckInfullReq("second");
-  EXPECT_EQ(http().Count(), 3u);
+  EXPECT_EQ(link.http().Count(), 3u);
   EXPECT_NE(Pending(40971), firstEntry) << "the later poll replaces the entry";
-  Answer(firstPoll, R"({"code":0,"iInfullState":0})");
+  link.Answer(firstPoll, R"({"code":0,"iInfullState":0})");
   EXPECT_EQ(Pending(40971), nullptr) << "the first answer to arrive removes it";
 }
 
 TEST_F(HttpMsgReqTest, TheSpinnerShowsForALockingSendInTheLoginSceneUntilNoLockingEntryRemains) {
   HttpMsgReq::SendCheckInfullReq("o");
-  EXPECT_FALSE(SpinnerShown()) << "not for a non-locking send";
+  EXPECT_FALSE(link.SpinnerShown()) << "not for a non-locking send";
   HttpMsgReq::SendGetInitReq();
-  const auto init = http().Last().id;
+  const auto init = link.http().Last().id;
   HttpMsgReq::SendUserInfoReq();
-  const auto info = http().Last().id;
-  EXPECT_TRUE(SpinnerShown());
-  Answer(init, R"({"code":0})");
-  EXPECT_TRUE(SpinnerShown()) << "another locking request is pending";
-  Answer(info, R"({"code":1})");
-  EXPECT_FALSE(SpinnerShown());
+  const auto info = link.http().Last().id;
+  EXPECT_TRUE(link.SpinnerShown());
+  link.Answer(init, R"({"code":0})");
+  EXPECT_TRUE(link.SpinnerShown()) << "another locking request is pending";
+  link.Answer(info, R"({"code":1})");
+  EXPECT_FALSE(link.SpinnerShown());
 }
 
 TEST_F(HttpMsgReqTest, AnAnswerAfterAClearStillHidesTheSpinner) {
   HttpMsgReq::SendGetInitReq();
-  ASSERT_TRUE(SpinnerShown());
+  ASSERT_TRUE(link.SpinnerShown());
   HttpMsgReq::ClearReqMsg();
-  AnswerLast(R"({"code":0,"serverTime":1})");
-  EXPECT_FALSE(SpinnerShown()) << "no locking entry is left, so nothing may keep the spinner up";
-  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::InitResources) << "the answer is still routed";
+  link.AnswerLast(R"({"code":0,"serverTime":1})");
+  EXPECT_FALSE(link.SpinnerShown()) << "no locking entry is left, so nothing may keep the spinner up";
+  EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::InitResources) << "the answer is still routed";
 }
 
 TEST_F(HttpMsgReqTest, NoSpinnerOutsideTheLoginScene) {
   runtime().KeepAcrossScenes(&ui().GetObject());
-  runtime().KeepAcrossScenes(&pump->GetObject());
+  runtime().KeepAcrossScenes(&link.pump->GetObject());
   runtime().SwitchActiveScene("Lobby");
   HttpMsgReq::SendGameSave({});
-  EXPECT_EQ(http().Count(), 1u);
-  EXPECT_FALSE(SpinnerShown());
+  EXPECT_EQ(link.http().Count(), 1u);
+  EXPECT_FALSE(link.SpinnerShown());
 }
 
 TEST_F(HttpMsgReqTest, ClearingLogsIdsAndRecordNamesButNeverARecord) {
-  user().SetUserToken("tok-secret-1");
+  link.user().SetUserToken("tok-secret-1");
   HttpMsgReq::SendBindFBReq("fb-id", "fb-secret-2");
   HttpMsgReq::SendCheckInfullReq("order-9");
   HttpMsgReq::ClearReqMsg();
   EXPECT_EQ(Pending(32), nullptr);
   EXPECT_EQ(Pending(40971), nullptr);
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "QX_KdHttpMsgReq:ClearReqMsg 20 BindFBReqDef"));
-  EXPECT_TRUE(Logged(engine::LogLevel::Info, "QX_KdHttpMsgReq:ClearReqMsg A00B CheckInfullReqDef"));
-  const std::string all = AllLogText();
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "QX_KdHttpMsgReq:ClearReqMsg 20 BindFBReqDef"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Info, "QX_KdHttpMsgReq:ClearReqMsg A00B CheckInfullReqDef"));
+  const std::string all = link.AllLogText();
   for (const char* secret :
        {"tok-secret-1", "fb-secret-2", "order-9", "fb-id", tv::DataGameParam::PRIVATE_KEY().c_str()})
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
@@ -203,22 +204,22 @@ TEST_F(HttpMsgReqTest, TheSaveModuleUploadsThroughTheInstalledSeamAndIsToldOfARe
   tv::IHttpMsgReq* seam = runtime().FindService<tv::IHttpMsgReq>();
   ASSERT_NE(seam, nullptr);
   EXPECT_TRUE(seam->SendGameSave({{"DataCenter_User", "H4sIAAAA"}}));
-  EXPECT_TRUE(Has(LastForm().json, R"("msgType":69)"));
-  EXPECT_TRUE(Has(LastForm().json, R"("updateSave":{"DataCenter_User":"H4sIAAAA"})"));
+  EXPECT_TRUE(Has(link.LastForm().json, R"("msgType":69)"));
+  EXPECT_TRUE(Has(link.LastForm().json, R"("updateSave":{"DataCenter_User":"H4sIAAAA"})"));
 
   EXPECT_FALSE(seam->SendGameSave({{"Shop", "H4sIBBBB"}})) << "the first one still waits for its answer";
-  EXPECT_EQ(http().Count(), 1u);
-  runtime().DestroyNow(&pump->GetObject());
+  EXPECT_EQ(link.http().Count(), 1u);
+  runtime().DestroyNow(&link.pump->GetObject());
   HttpMsgReq::ClearReqMsg();
   EXPECT_FALSE(seam->SendGameSave({{"Shop", "H4sIBBBB"}})) << "no server link";
 }
 
 TEST_F(HttpMsgReqTest, WithoutAPumpNothingIsSentOrKept) {
-  runtime().DestroyNow(&pump->GetObject());
+  runtime().DestroyNow(&link.pump->GetObject());
   HttpMsgReq::SendGetInitReq();
-  EXPECT_EQ(http().Count(), 0u);
+  EXPECT_EQ(link.http().Count(), 0u);
   EXPECT_EQ(Pending(1), nullptr);
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "No server link: message 1 is not sent"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "No server link: message 1 is not sent"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // test deployment settings (16-character key and IV, a 32-character tester code), the fake HTTP client
 // as the runtime's client, a data centre, and a boot object carrying the router and the pump (Init done,
 // unless the test boots with its own receiver). Every settable handler of the stand-ins and every
-// process-wide flag, the purchase flow's state among them, is reset before and after each test. A test
+// process-wide flag, the purchase flow's state among them, is reset with the world (TestWorld.h). A test
 // that needs the store runs a real purchase over the simulated one (UseSimulatedStore, PurchaseUnderWay).
 #include <gtest/gtest.h>
 
@@ -46,6 +46,18 @@
 
 namespace net_test {
 
+using testing_support::TestWorld;
+
+// The window tests' helpers that need no world.
+using ui_window_tests::ChildNames;
+using ui_window_tests::ListNames;
+using ui_window_tests::lock;
+using ui_window_tests::Locked;
+using ui_window_tests::MakeAtlas;
+using ui_window_tests::SpriteName;
+using ui_window_tests::TakeEvents;
+using ui_window_tests::ui;
+
 inline constexpr const char* kKey = testing_support::kTestKey;
 inline constexpr const char* kIv = testing_support::kTestIv;
 inline constexpr const char* kTesterCode = testing_support::kTestTesterCode;
@@ -73,56 +85,36 @@ inline SentForm ReadForm(std::string_view form) {
   return out;
 }
 
-inline void ResetProcessState() {
-  tv::DataGameParam::s_sLobbyUrl.clear();
-  tv::DataGameParam::bQuit = false;
-  tv::LoginManager::isStartReload = false;
-  // The purchase flow's state lives for the process: a test's purchase, its callback (which may point
-  // into the finished test) and its held purchases must not reach the next test.
-  tv::PayManager::s_bPaying = false;
-  tv::PayManager::s_bPayQuery = false;
-  tv::PayManager::s_iCounter = 0;
-  tv::PayManager::s_curItemId = 0;
-  tv::PayManager::s_sOrderNumber.clear();
-  tv::PayManager::s_bContinueSubscription = false;
-  tv::PayManager::s_payCallBack = nullptr;
-  tv::PayManager::ClearResumeQueue();
-  tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
-}
-
-class NetTest : public ui_window_tests::PopupTest {
- protected:
-  enum class HttpClientKind { Fake, None };
-
-  explicit NetTest(HttpClientKind client = HttpClientKind::Fake) {
-    ResetProcessState();
+// The server link's part of a world: the popups part, the data, crew, ship and net classes registered, the
+// test deployment and the scene "Login"; the HTTP client comes with UseFakeHttpClient.
+class NetLink {
+ public:
+  explicit NetLink(TestWorld& world) : popups(ui_window_tests::AddPopups(world)), world_(world) {
+    tv::DataCenter::earnRewardsOpener = tv::ui::DefaultEarnRewardsOpener();
     tv::data::RegisterTypes();
     // The data centre's crew and ship records come with their folders.
     tv::crew::RegisterTypes();
     tv::ship::RegisterTypes();
     tv::net::RegisterTypes();
     tv::FrameworkEntry::Shutdown();
-    runtime().SetService(testing_support::TestDeployment("https://game.example/data/handleMsg.do?"));
-    if (client == HttpClientKind::Fake)
-      http_ = &runtime().SetService<engine::IHttpClient>(std::make_shared<engine::FakeHttpClient>(runtime()));
-    runtime().SwitchActiveScene("Login");
+    world_.runtime().SetService(testing_support::TestDeployment("https://game.example/data/handleMsg.do?"));
+    world_.runtime().SwitchActiveScene("Login");
   }
-  ~NetTest() override {
-    tv::FrameworkEntry::Shutdown();
-    ResetProcessState();
+  void UseFakeHttpClient() {
+    http_ = &world_.runtime().SetService<engine::IHttpClient>(
+        std::make_shared<engine::FakeHttpClient>(world_.runtime()));
   }
-
   // The UI, the data centre and the boot object with the router and the pump. With a receiver, the pump
   // hands its messages to it instead of the router.
   void BootLink(tv::IGameLogicCommand* receiver = nullptr) {
-    BootShipped();
-    dataCenter = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
-    engine::Object* boot = runtime().CreateObject("GlobalObject");
+    popups.BootShipped();
+    dataCenter = world_.runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
+    engine::Object* boot = world_.runtime().CreateObject("GlobalObject");
     mediator = boot->AddComponent<tv::HttpMediator>();
     pump = boot->AddComponent<tv::SimpleMsgDispatchCenter>();
     pump->Init(receiver ? receiver : mediator);
     dispatcher = pump->GetHttpDispatcher();
-    log().Clear();
+    world_.log().Clear();
   }
 
   // Runs on Android with the simulated plug-in, so the sign-ins answer through the platform services
@@ -131,11 +123,11 @@ class NetTest : public ui_window_tests::PopupTest {
     if (signInData_) return;
     signInData_ = std::make_unique<platform_test::ScratchFolder>();
     signInEnv_.Set("TESSILY_DATA_DIR", signInData_->Path().c_str());
-    runtime().SetPlatform(engine::PlatformKind::Android);
-    runtime().Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
-    plugin_ = engine::SimulatedPlugin::Install(runtime());
+    world_.runtime().SetPlatform(engine::PlatformKind::Android);
+    world_.runtime().Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
+    plugin_ = engine::SimulatedPlugin::Install(world_.runtime());
     tv::ThirdSDK* sdk = tv::ThirdSDK::instance;
-    if (!sdk) sdk = runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
+    if (!sdk) sdk = world_.runtime().CreateObject("ThirdSDK")->AddComponent<tv::ThirdSDK>();
     sdk->InitGoogle();
     sdk->InitFB();
     RunPlugIn();
@@ -148,10 +140,10 @@ class NetTest : public ui_window_tests::PopupTest {
   }
   // Runs the plug-in's waiting calls, then the frames that deliver their answers.
   void RunPlugIn() {
-    runtime().Service<engine::AndroidBridge>().RunPendingUiTasks();
-    Frames(2);
+    world_.runtime().Service<engine::AndroidBridge>().RunPendingUiTasks();
+    world_.Frames(2);
   }
-  engine::PluginSimulation& simulation() { return runtime().Service<engine::PluginSimulation>(); }
+  engine::PluginSimulation& simulation() { return world_.runtime().Service<engine::PluginSimulation>(); }
 
   // The simulated plug-in as for the sign-ins, with the store connected over one product row (101, a
   // type-1 product of store id "gp.gems") and the purchase windows loadable. Once per test.
@@ -159,11 +151,11 @@ class NetTest : public ui_window_tests::PopupTest {
     if (storeConfig_) return;
     UseSimulatedSignIns();
     tv::platform::RegisterTypes();
-    storeConfig_ = runtime().CreateObject("Config")->AddComponent<tv::Config>();
+    storeConfig_ = world_.runtime().CreateObject("Config")->AddComponent<tv::Config>();
     storeConfig_->infullList.LoadContent(
         "payId\tdesc\tawardType\tawardContent\tgooglePlayItemId\tUSDPrice\n"
         "101\tgems\t1\t2,100\tgp.gems\t99\n",
-        runtime());
+        world_.runtime());
     tv::ThirdSDK::instance->InitGooglePay();
     RunPlugIn();
   }
@@ -218,7 +210,7 @@ class NetTest : public ui_window_tests::PopupTest {
   // Answers the request with the JSON, as the server would, and lets the pump take it.
   void Answer(engine::HttpRequestId id, std::string_view json) {
     ASSERT_TRUE(http().Respond(id, 200, tv::MsgBodyCodec::EncodeAnswer(json, kCipher)));
-    Frames(1);
+    world_.Frames(1);
   }
   void AnswerLast(std::string_view json) { Answer(http().Last().id, json); }
 
@@ -238,14 +230,14 @@ class NetTest : public ui_window_tests::PopupTest {
   void ClickAlert(bool confirm) {
     tv::UIAlertWindow* alert = Alert();
     ASSERT_NE(alert, nullptr);
-    Frames(4);
+    world_.Frames(4);
     confirm ? alert->OnClickConfirm() : alert->OnClickCancel();
-    Frames(4);
+    world_.Frames(4);
   }
   // Every logged text, for the leak checks.
   std::string AllLogText() {
     std::string all;
-    for (const engine::LogEntry& entry : log().Entries()) all += entry.text + "\n";
+    for (const engine::LogEntry& entry : world_.log().Entries()) all += entry.text + "\n";
     return all;
   }
 
@@ -259,6 +251,28 @@ class NetTest : public ui_window_tests::PopupTest {
   engine::SimulatedPlugin plugin_;
   tv::Config* storeConfig_ = nullptr;
   std::vector<std::string> payResults;
+  ui_window_tests::Popups& popups;
+
+ private:
+  TestWorld& world_;
+};
+inline NetLink& AddNetLink(TestWorld& world) {
+  return world.Add<NetLink>();
+}
+
+enum class HttpClientKind { Fake, None };
+
+class NetTest : public testing_support::WorldTest {
+ protected:
+  using HttpClientKind = net_test::HttpClientKind;
+
+  explicit NetTest(HttpClientKind client = HttpClientKind::Fake) {
+    if (client == HttpClientKind::Fake) link.UseFakeHttpClient();
+  }
+
+  ui_window_tests::Windows& windows = ui_window_tests::AddWindows(world);
+  ui_window_tests::Popups& popups = ui_window_tests::AddPopups(world);
+  NetLink& link = AddNetLink(world);
 };
 
 }  // namespace net_test

@@ -1,4 +1,4 @@
-// The pump: what Init sets up, its cadence, and the order and isolation of what it hands on.
+// The link.pump: what Init sets up, its cadence, and the order and isolation of what it hands on.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -49,17 +49,17 @@ class SimpleMsgDispatchCenterTest : public NetTest {
 
 TEST_F(SimpleMsgDispatchCenterTest, InitAddsTheTransportOnTheLobbyUrlAndInstallsTheUploadSeam) {
   tv::DataGameParam::s_sLobbyUrl = "https://other.example/data/handleMsg.do?";
-  BootLink(&receiver);
-  ASSERT_NE(dispatcher, nullptr);
-  EXPECT_EQ(&dispatcher->GetObject(), &pump->GetObject());
-  EXPECT_EQ(pump->GetDispatcher(), static_cast<tv::IDispatcher*>(dispatcher));
-  EXPECT_EQ(dispatcher->GetUrl(), "https://other.example/data/handleMsg.do?");
+  link.BootLink(&receiver);
+  ASSERT_NE(link.dispatcher, nullptr);
+  EXPECT_EQ(&link.dispatcher->GetObject(), &link.pump->GetObject());
+  EXPECT_EQ(link.pump->GetDispatcher(), static_cast<tv::IDispatcher*>(link.dispatcher));
+  EXPECT_EQ(link.dispatcher->GetUrl(), "https://other.example/data/handleMsg.do?");
   EXPECT_NE(dynamic_cast<tv::HttpMsgReq::SaveUpload*>(runtime().FindService<tv::IHttpMsgReq>()), nullptr);
-  EXPECT_TRUE(pump->m_bIsAction);
+  EXPECT_TRUE(link.pump->m_bIsAction);
 }
 
 TEST_F(SimpleMsgDispatchCenterTest, ThePumpRunsAtOnceThenEveryFiftyMillisecondsOfScaledTime) {
-  BootLink(&receiver);
+  link.BootLink(&receiver);
   receiver.calls.clear();
   ASSERT_TRUE(Frames(1, 1.0 / 60));
   EXPECT_EQ(Updates(), 1) << "at once";
@@ -76,24 +76,24 @@ TEST_F(SimpleMsgDispatchCenterTest, ThePumpRunsAtOnceThenEveryFiftyMillisecondsO
 }
 
 TEST_F(SimpleMsgDispatchCenterTest, AnswersGoBeforeStatusMessagesAndARaisingAnswerEndsOnlyThisRunsAnswers) {
-  BootLink(&receiver);
+  link.BootLink(&receiver);
   tv::HttpMsgReq::SendGetInitReq();
-  const auto init = http().Last().id;
+  const auto init = link.http().Last().id;
   tv::HttpMsgReq::SendLoginReq("a", "b");
-  const auto loginId = http().Last().id;
+  const auto loginId = link.http().Last().id;
   tv::HttpMsgReq::SendUserInfoReq();
-  const auto info = http().Last().id;
+  const auto info = link.http().Last().id;
   tv::HttpMsgReq::SendDeleteUser();
-  const auto remove = http().Last().id;
-  http().Respond(remove, 500, "x");
-  http().Respond(init, 200, Body(R"({"code":0})"));
-  http().Respond(loginId, 200, Body(R"({"code":0})"));
-  http().Respond(info, 200, Body(R"({"code":0})"));
+  const auto remove = link.http().Last().id;
+  link.http().Respond(remove, 500, "x");
+  link.http().Respond(init, 200, Body(R"({"code":0})"));
+  link.http().Respond(loginId, 200, Body(R"({"code":0})"));
+  link.http().Respond(info, 200, Body(R"({"code":0})"));
   receiver.throwOn = 4;
   receiver.calls.clear();
   Frames(1);
   EXPECT_EQ(receiver.calls, (std::vector<std::string>{"answer 1", "answer 4", "socketError 7", "update"}));
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "msgtype -> 4 bad answer"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "msgtype -> 4 bad answer"));
   receiver.calls.clear();
   Frames(1);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"answer 5"})) << "the rest waits for the next run";
@@ -103,13 +103,13 @@ TEST_F(SimpleMsgDispatchCenterTest, AnswersGoBeforeStatusMessagesAndARaisingAnsw
 }
 
 TEST_F(SimpleMsgDispatchCenterTest, ADestroyedReceiverIsNeverCalled) {
-  BootLink();
+  link.BootLink();
   tv::HttpMsgReq::SendGetInitReq();
-  http().Respond(http().Last().id, 200, Body(R"({"code":0,"serverTime":5})"));
-  runtime().DestroyNow(mediator);
-  EXPECT_EQ(pump->GameLogicCommand(), nullptr);
+  link.http().Respond(link.http().Last().id, 200, Body(R"({"code":0,"serverTime":5})"));
+  runtime().DestroyNow(link.mediator);
+  EXPECT_EQ(link.pump->GameLogicCommand(), nullptr);
   EXPECT_TRUE(Frames(2));
-  EXPECT_EQ(login()->GetLoginNode(), tv::ELoginNode::Launch);
+  EXPECT_EQ(link.login()->GetLoginNode(), tv::ELoginNode::Launch);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ui_window_tests::ui;
 
 class StartWindowsTest : public ui_window_tests::WindowTest {
  protected:
@@ -20,7 +21,7 @@ class StartWindowsTest : public ui_window_tests::WindowTest {
     tv::net::RegisterTypes();
     runtime().Service<engine::AssetStore>().SetRoot(ui_window_tests::SourceRoot() / "assets");
   }
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(BootShippedRoot()); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(windows.BootShippedRoot()); }
 
   // The shown values of the next n frames.
   std::vector<int32_t> Climb(tv::UIStartWindow& window, int n) {

@@ -23,12 +23,10 @@ class AccountScreensTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Fill(config_->userLevelList, ui_window_tests::TableText({"level\texp", "1\t100", "2\t0"}));
-    user().SetUserId(4242);
-    user().m_sName = "Captain";
-    tv::UITopBanner::isShowHeadRedDot = true;
+    world.Fill(config_->userLevelList, ui_window_tests::TableText({"level\texp", "1\t100", "2\t0"}));
+    link.user().SetUserId(4242);
+    link.user().m_sName = "Captain";
   }
-  void TearDown() override { tv::UITopBanner::isShowHeadRedDot = true; }
 
   UIUserDetailWindow* Detail() { return Open<UIUserDetailWindow>(); }
   static bool Shown(const engine::Component* component) { return component->GetObject().IsActiveSelf(); }
@@ -94,19 +92,19 @@ TEST_F(AccountScreensTest, ProfileLinesAndTheExperienceBarFollowTheUserRecordWhi
   EXPECT_FLOAT_EQ(window->imgProgress->GetRectTransform()->SizeDelta().x, 0.0f) << "experience 0: empty bar";
   EXPECT_EQ(SpriteName(window->imgSex), "player_img_avatar_female_sign") << "sex 0 shows female";
 
-  user().AddExp(30);
+  link.user().AddExp(30);
   Deliver();
   EXPECT_EQ(window->txtExp->GetText(), "30/100") << "an experience change redraws the bar";
   EXPECT_FLOAT_EQ(window->imgProgress->GetRectTransform()->SizeDelta().x, 0.3f * full);
-  user().SetSex(1, true);
-  user().SetName(std::string("Mate"), true);
+  link.user().SetSex(1, true);
+  link.user().SetName(std::string("Mate"), true);
   Deliver();
   EXPECT_EQ(SpriteName(window->imgSex), "player_img_avatar_male_sign");
   EXPECT_EQ(window->txtName->GetText(), "Mate");
 
   window->Hide();
   Frames(30);
-  user().SetName(std::string("Hidden"), true);
+  link.user().SetName(std::string("Hidden"), true);
   Deliver();
   EXPECT_EQ(window->txtName->GetText(), "Mate") << "a hidden window no longer listens";
 }
@@ -148,46 +146,46 @@ TEST_F(AccountScreensTest, BindingAsksForTheAgreementTickSigningOutAndDeletionAs
   SetLoginType(5);
   UIUserDetailWindow* window = Detail();
   window->OnClickFBLogin();
-  EXPECT_EQ(AlertText(), UIUserDetailWindow::kTickAgreement);
-  ClickAlert(true);
+  EXPECT_EQ(link.AlertText(), UIUserDetailWindow::kTickAgreement);
+  link.ClickAlert(true);
   EXPECT_TRUE(PlugInMethods().empty());
   window->agreeToggle->SetIsOn(true);
   window->OnClickGoogleLogin();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_SignIn"}));
 
   window->OnClickChangeLogin();
-  EXPECT_EQ(Alert(), nullptr) << "a guest has nothing to sign out of";
+  EXPECT_EQ(link.Alert(), nullptr) << "a guest has nothing to sign out of";
   window->OnClickLoginReward();
-  EXPECT_EQ(AlertText(), UIUserDetailWindow::kBindForReward);
-  ClickAlert(true);
+  EXPECT_EQ(link.AlertText(), UIUserDetailWindow::kBindForReward);
+  link.ClickAlert(true);
 
   SetLoginType(3);
   window->OnClickChangeLogin();
-  EXPECT_EQ(AlertText(), UIUserDetailWindow::kSignOut);
-  ClickAlert(false);
+  EXPECT_EQ(link.AlertText(), UIUserDetailWindow::kSignOut);
+  link.ClickAlert(false);
   EXPECT_FALSE(TakeReload());
   window->OnClickChangeLogin();
-  ClickAlert(true);
-  RunPlugIn();
+  link.ClickAlert(true);
+  link.RunPlugIn();
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_Logout"}));
   EXPECT_TRUE(TakeReload());
   EXPECT_EQ(PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType), 5);
   EXPECT_EQ(ui().FindWindow<UIUserDetailWindow>(), nullptr) << "the account change destroys the window";
 
   window = Detail();
-  const size_t sent = http().Requests().size();
+  const size_t sent = link.http().Requests().size();
   window->OnClickDel();
-  EXPECT_EQ(AlertText(), UIUserDetailWindow::kDeleteFirst);
-  ClickAlert(true);
-  EXPECT_EQ(AlertText(), UIUserDetailWindow::kDeleteSecond);
-  ClickAlert(false);
-  EXPECT_EQ(http().Requests().size(), sent) << "either cancel sends nothing";
+  EXPECT_EQ(link.AlertText(), UIUserDetailWindow::kDeleteFirst);
+  link.ClickAlert(true);
+  EXPECT_EQ(link.AlertText(), UIUserDetailWindow::kDeleteSecond);
+  link.ClickAlert(false);
+  EXPECT_EQ(link.http().Requests().size(), sent) << "either cancel sends nothing";
   window->OnClickDel();
-  ClickAlert(true);
-  ClickAlert(true);
-  ASSERT_EQ(http().Requests().size(), sent + 1);
-  EXPECT_NE(LastForm().json.find("\"msgType\":7"), std::string::npos) << LastForm().json;
+  link.ClickAlert(true);
+  link.ClickAlert(true);
+  ASSERT_EQ(link.http().Requests().size(), sent + 1);
+  EXPECT_NE(link.LastForm().json.find("\"msgType\":7"), std::string::npos) << link.LastForm().json;
 }
 
 TEST_F(AccountScreensTest, TheLoginPanelMarksTheCurrentWayAndSwitchesToAnother) {
@@ -205,11 +203,11 @@ TEST_F(AccountScreensTest, TheLoginPanelMarksTheCurrentWayAndSwitchesToAnother) 
   EXPECT_FLOAT_EQ(panel->imgLoginMark->LocalPosition().y, 241.0f);
 
   panel->OnClickFBLogin();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_TRUE(PlugInMethods().empty()) << "the current way does nothing";
 
   panel->OnClickGoogleLogin();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_SignOut", "AN_SignIn"})) << "out of Google, then its binding";
   EXPECT_FALSE(TakeReload()) << "signing out to bind keeps the account";
 
@@ -218,7 +216,7 @@ TEST_F(AccountScreensTest, TheLoginPanelMarksTheCurrentWayAndSwitchesToAnother) 
   EXPECT_FLOAT_EQ(panel->imgLoginMark->LocalPosition().y, -42.0f);
   EXPECT_EQ(SpriteName(panel->imgGuestBg), "universal_btn_bottom04");
   panel->OnClickGuestLogin();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_TRUE(PlugInMethods().empty());
   EXPECT_FALSE(TakeReload());
   panel->OnClickClose();
@@ -229,7 +227,7 @@ TEST_F(AccountScreensTest, TheLoginPanelMarksTheCurrentWayAndSwitchesToAnother) 
   panel->ShowLoginChangePanel();
   EXPECT_FLOAT_EQ(panel->imgLoginMark->LocalPosition().y, 99.0f);
   panel->OnClickGuestLogin();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(PlugInMethods(), (Calls{"AN_SignOut"}));
   EXPECT_TRUE(TakeReload());
 }

@@ -19,7 +19,7 @@
 #include "framework/EnumText.h"
 #include "platform/AnalyticsTools.h"
 #include "ship/DataCenterBoat.h"
-#include "tests/data/PlayerDataFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -28,18 +28,21 @@ using Calls = std::vector<std::string>;
 using tv::AnalyticsTools;
 using tv::PropSource;
 
-class AnalyticsReportsTest : public data_test::PlayerDataTest {
+class AnalyticsReportsTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+
   AnalyticsReportsTest() {
     env_.Set("TESSILY_SDK_LOG", nullptr);
-    tables_->propList.LoadContent(
+    data.tables->propList.LoadContent(
         "propId\tpropName\tquality\ttype\n"
         "1003\t船长经验\t1\t3\n"
         "6001\t木宝箱\t1\t18\n"
         "6002\t铁宝箱\t2\t18\n"
         "5\t航海日志\t1\t3\n",
         runtime());
-    tables_->roleList.LoadContent(
+    data.tables->roleList.LoadContent(
         "roleId\troleName\tquality\n10001\tAnne\t3\n10002\tBess\t4\n10003\tCora\t4\n", runtime());
     runtime().SetService<tv::IAnalyticsTools>(std::make_shared<tv::AnalyticsToolsService>(runtime()));
     sdk_ = &engine::AnalyticsSdk::Create(runtime());
@@ -57,7 +60,7 @@ class AnalyticsReportsTest : public data_test::PlayerDataTest {
     return R"(track {"name":")" + name + R"(","properties":{)" + properties + R"(},"app_id":""})";
   }
   std::string LastGameTime() {
-    return R"(user_set {"properties":{"last_game_time":)" + std::to_string(Now()) + "}}";
+    return R"(user_set {"properties":{"last_game_time":)" + std::to_string(data.Now()) + "}}";
   }
   static std::string UserSet(const std::string& properties) {
     return "user_set {\"properties\":{" + properties + "}}";
@@ -66,7 +69,7 @@ class AnalyticsReportsTest : public data_test::PlayerDataTest {
     return "user_add {\"properties\":{" + properties + "}}";
   }
   void Seat(int32_t roleId, bool seated) {
-    tv::BaseRole& role = dataCenter_->m_dataCenterRole->dicRoles[roleId];
+    tv::BaseRole& role = data.dataCenter->m_dataCenterRole->dicRoles[roleId];
     role.Init(roleId);
     if (seated) role.roleState.SetRoleState(tv::ERoleState::formation);
   }
@@ -76,11 +79,11 @@ class AnalyticsReportsTest : public data_test::PlayerDataTest {
 };
 
 TEST_F(AnalyticsReportsTest, GrantsAndSpendsReportTheChangeThenTheItemCounts) {
-  props().AddProp(1003, 8, PropSource::Trading);
-  props().DescProp(1003, 5, 0, PropSource::Trading);
-  props().AddProp(6001, 2, PropSource::Sailing);
-  props().AddProp(6002, 1, PropSource::Sailing);
-  props().DescProp(6001, 1, 0, PropSource::Sailing_OpenBox);
+  data.props().AddProp(1003, 8, PropSource::Trading);
+  data.props().DescProp(1003, 5, 0, PropSource::Trading);
+  data.props().AddProp(6001, 2, PropSource::Sailing);
+  data.props().AddProp(6002, 1, PropSource::Sailing);
+  data.props().DescProp(6001, 1, 0, PropSource::Sailing_OpenBox);
   EXPECT_EQ(
       Take(),
       (Calls{
@@ -134,7 +137,7 @@ TEST_F(AnalyticsReportsTest, CrewReportsCarryTheNameTextAndTheRosterTotals) {
 
   AnalyticsTools::UserSetFormationCount(runtime());
   EXPECT_EQ(Take(), (Calls{UserSet(R"("cur_formation":1)")}));
-  dataCenter_->m_dataCenterRole->dicRoles[10001].roleState.SetRoleState(tv::ERoleState::free);
+  data.dataCenter->m_dataCenterRole->dicRoles[10001].roleState.SetRoleState(tv::ERoleState::free);
   AnalyticsTools::UserSetFormationCount(runtime());
   EXPECT_TRUE(Take().empty()) << "nobody seated";
 }
@@ -147,15 +150,15 @@ TEST_F(AnalyticsReportsTest, EachEventSendsItsKeysAndItsPlayerProperties) {
   tv::ConfigDungeon dungeon;
   dungeon.id = 20002;
   dungeon.type = 2;
-  dataCenter_->m_dataCenterDungeon->CompleteDungeon(20001);
-  dataCenter_->m_dataCenterDungeon->CompleteDungeon(20002);
-  dataCenter_->m_dataCenterTrials->Complete(4, {});
-  dataCenter_->m_dataCenterTrials->SetTotalStar(11);
+  data.dataCenter->m_dataCenterDungeon->CompleteDungeon(20001);
+  data.dataCenter->m_dataCenterDungeon->CompleteDungeon(20002);
+  data.dataCenter->m_dataCenterTrials->Complete(4, {});
+  data.dataCenter->m_dataCenterTrials->SetTotalStar(11);
   tv::ConfigInfull product;
   product.payId = 801;
   product.USDPrice = 499;
-  user().m_iLevel = 7;
-  dataCenter_->m_dataCenterBoat->m_iBoatLevel = 5;
+  data.user().m_iLevel = 7;
+  data.dataCenter->m_dataCenterBoat->m_iBoatLevel = 5;
 
   struct Case {
     const char* name;
@@ -244,7 +247,7 @@ TEST_F(AnalyticsReportsTest, EachEventSendsItsKeysAndItsPlayerProperties) {
 
 TEST_F(AnalyticsReportsTest, ACompletedMainStageAlsoReachesTheAttributionService) {
   engine::AttributionSdk& attribution = engine::AttributionSdk::Create(runtime());
-  dataCenter_->m_dataCenterPhone.uuid = "device-7";
+  data.dataCenter->m_dataCenterPhone.uuid = "device-7";
   runtime().FindService<tv::IAnalyticsTools>()->SendCompleteMainStage(12);
   ASSERT_EQ(attribution.Calls().size(), 1u);
   EXPECT_EQ(attribution.Calls()[0].arguments,

@@ -7,7 +7,7 @@
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "platform/AttributionTools.h"
-#include "tests/data/PersistenceFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
@@ -15,11 +15,13 @@ using engine::SdkCall;
 using tv::AttributionEventName;
 using tv::AttributionTools;
 
-class AttributionToolsTest : public data_test::PersistenceTest {
+class AttributionToolsTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+
   AttributionToolsTest() {
     env_.Set("TESSILY_SDK_LOG", nullptr);
-    tv::DataCenter& dataCenter = MakeDataCenter(1234);
+    tv::DataCenter& dataCenter = saves.MakeDataCenter(1234);
     dataCenter.m_dataCenterPhone.uuid = "device-7";
   }
   engine::AttributionSdk& Sdk() { return engine::AttributionSdk::Create(runtime()); }

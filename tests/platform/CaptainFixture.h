@@ -19,14 +19,18 @@
 #include "lobby/RegisterTypes.h"
 #include "platform/RegisterTypes.h"
 #include "sailing/RegisterTypes.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
 
 namespace captain_test {
 
-class CaptainTest : public crew_test::CrewTest {
+class CaptainTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   CaptainTest() {
     engine::RegisterEngineTypes();
     engine::RegisterUiTypes();
@@ -36,12 +40,12 @@ class CaptainTest : public crew_test::CrewTest {
     tv::lobby::RegisterTypes();
     tv::sailing::RegisterTypes();
     // The Config becomes the current table set: the crew tables move into it.
-    config_ = Make<tv::Config>("Config");
-    LoadCrewTables(*config_);
+    config_ = world.Make<tv::Config>("Config");
+    crew.LoadCrewTables(*config_);
     // Male names: first parts 1 (common), 2; second part 5. Female: 1, 3 and 5.
-    Fill(config_->userNameList,
-         data_test::Table({"nameId\tnameType\tnameSex", "1\t1\t0", "2\t1\t1", "3\t1\t2", "5\t2\t0"}));
-    auto* texts = Make<tv::MulLoader>("MulLoader");
+    world.Fill(config_->userNameList,
+               data_test::Table({"nameId\tnameType\tnameSex", "1\t1\t0", "2\t1\t1", "3\t1\t2", "5\t2\t0"}));
+    auto* texts = world.Make<tv::MulLoader>("MulLoader");
     for (const char* entry : {"1:Red", "2:Jack", "3:Mary", "5:beard"}) {
       const std::string text(entry);
       texts->mulDic.try_emplace("user_name" + text.substr(0, 1), text.substr(2));
@@ -59,8 +63,8 @@ class CaptainTest : public crew_test::CrewTest {
   }
 
   void SetStartingParams(const std::string& props, const std::string& roles) {
-    Fill(config_->wordParamDic, data_test::Table({"Key\tValue", ("player_init_prop\t" + props).c_str(),
-                                                  ("player_init_role\t" + roles).c_str()}));
+    world.Fill(config_->wordParamDic, data_test::Table({"Key\tValue", ("player_init_prop\t" + props).c_str(),
+                                                        ("player_init_role\t" + roles).c_str()}));
   }
   tv::UI& ui() { return *tv::UI::instance; }
 

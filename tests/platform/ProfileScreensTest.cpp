@@ -22,17 +22,18 @@ class ProfileScreensTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Fill(config_->propList, TableText({"propId\tpropName\tquality\ttype\ticon", "1\t金币\t1\t0\ticon_gold",
-                                       "2\t钻石\t3\t0\ticon_diamond", "1000\t改名卡\t4\t0\ticon_permit",
-                                       "1001\t变性药水\t4\t0\ticon_potion", "6001\t金框\t3\t13\tframe_a",
-                                       "6002\t银框\t3\t13\tframe_b", "7001\t头像\t3\t17\thead_item"}));
-    Fill(config_->roleList, TableText({"roleId\troleName\tquality\tmodelName", "10005\t大副猫\t4\tcat05"}));
+    world.Fill(config_->propList,
+               TableText({"propId\tpropName\tquality\ttype\ticon", "1\t金币\t1\t0\ticon_gold",
+                          "2\t钻石\t3\t0\ticon_diamond", "1000\t改名卡\t4\t0\ticon_permit",
+                          "1001\t变性药水\t4\t0\ticon_potion", "6001\t金框\t3\t13\tframe_a",
+                          "6002\t银框\t3\t13\tframe_b", "7001\t头像\t3\t17\thead_item"}));
+    world.Fill(config_->roleList,
+               TableText({"roleId\troleName\tquality\tmodelName", "10005\t大副猫\t4\tcat05"}));
     tv::JumpManager::jumpShopHook = [this](tv::EShopGoods goods, tv::JumpManager::GuideAction) {
       jumps.push_back(static_cast<int>(goods));
     };
-    user().m_sName = "Captain";
+    link.user().m_sName = "Captain";
   }
-  void TearDown() override { tv::JumpManager::jumpShopHook = nullptr; }
 
   void Give(int32_t id, int32_t count) { props().AddProp(id, count, PropSource::None); }
   bool TipShown(const engine::Ref<engine::CanvasGroup>& panel, const engine::Ref<engine::Text>& label,
@@ -75,17 +76,17 @@ TEST_F(ProfileScreensTest, RenameChecksTheCostThenTheNameAndSpendsOnSuccessWitho
   Frames(30);
   window->OnEndEdit("Bosun");
   window->OnClickConfirm();
-  EXPECT_EQ(AlertText(), "钻石不足，是否立刻前往购买？") << "no gold: the cost comes before the name";
-  ClickAlert(false);
+  EXPECT_EQ(link.AlertText(), "钻石不足，是否立刻前往购买？") << "no gold: the cost comes before the name";
+  link.ClickAlert(false);
   EXPECT_TRUE(jumps.empty());
   EXPECT_TRUE(window->IsVisible());
   window->OnClickConfirm();
-  ClickAlert(true);
+  link.ClickAlert(true);
   Frames(30);
   EXPECT_EQ(jumps, (std::vector<int>{2}));
   EXPECT_FALSE(window->IsVisible());
 
-  user().AddGold(5000);
+  link.user().AddGold(5000);
   window->ShowWindow([this] { ++backs; });
   Frames(30);
   struct Case {
@@ -99,12 +100,12 @@ TEST_F(ProfileScreensTest, RenameChecksTheCostThenTheNameAndSpendsOnSuccessWitho
     Frames(20);
     EXPECT_TRUE(TipShown(window->panelTips, window->txtTips, c.tip)) << c.name;
   }
-  EXPECT_EQ(user().GetGold(), 5000);
+  EXPECT_EQ(link.user().GetGold(), 5000);
   window->OnEndEdit("TenCharsOk");
   window->OnClickConfirm();
   Frames(30);
-  EXPECT_EQ(user().m_sName, std::optional<std::string>("TenCharsOk"));
-  EXPECT_EQ(user().GetGold(), 4000);
+  EXPECT_EQ(link.user().m_sName, std::optional<std::string>("TenCharsOk"));
+  EXPECT_EQ(link.user().GetGold(), 4000);
   EXPECT_FALSE(window->IsVisible());
   EXPECT_EQ(backs, 0) << "a rename does not go back";
 
@@ -117,7 +118,7 @@ TEST_F(ProfileScreensTest, RenameChecksTheCostThenTheNameAndSpendsOnSuccessWitho
 }
 
 TEST_F(ProfileScreensTest, ATipFadesInAndARepeatedTipPostponesItsHide) {
-  user().AddGold(5000);
+  link.user().AddGold(5000);
   auto* window = Open<tv::UIRenameWindow>();
   window->OnClickConfirm();
   EXPECT_FLOAT_EQ(window->panelTips->Alpha(), 0.0f);
@@ -144,17 +145,17 @@ TEST_F(ProfileScreensTest, SexPreselectsFemaleForZeroRefusesNoChangeThenChecksAn
   EXPECT_FALSE(window->imgMaleSelect->IsActiveSelf());
   EXPECT_EQ(window->consumption, (tv::RewardEntry{1, 1000}));
 
-  user().m_iSex = 2;
+  link.user().m_iSex = 2;
   window->OnClickConfirm();
   Frames(20);
   EXPECT_TRUE(TipShown(window->panelTips, window->txtTips, "性别未改动"))
       << "unchanged comes before the cost";
-  EXPECT_EQ(Alert(), nullptr);
+  EXPECT_EQ(link.Alert(), nullptr);
   window->OnClickMale();
   EXPECT_TRUE(window->imgMaleSelect->IsActiveSelf());
   window->OnClickConfirm();
-  EXPECT_EQ(AlertText(), "钻石不足，是否立刻前往购买？");
-  ClickAlert(false);
+  EXPECT_EQ(link.AlertText(), "钻石不足，是否立刻前往购买？");
+  link.ClickAlert(false);
 
   Give(1001, 2);
   window->ShowWindow([this] { ++backs; });
@@ -163,7 +164,7 @@ TEST_F(ProfileScreensTest, SexPreselectsFemaleForZeroRefusesNoChangeThenChecksAn
   window->OnClickMale();
   window->OnClickConfirm();
   Frames(30);
-  EXPECT_EQ(user().m_iSex, 1);
+  EXPECT_EQ(link.user().m_iSex, 1);
   EXPECT_EQ(props().GetPropCount(1001), 1);
   EXPECT_FALSE(window->IsVisible());
   EXPECT_EQ(backs, 0);
@@ -176,7 +177,7 @@ TEST_F(ProfileScreensTest, SexPreselectsFemaleForZeroRefusesNoChangeThenChecksAn
 TEST_F(ProfileScreensTest, HeadsAreListedOnceFramesOnEveryShowAndConfirmWritesBoth) {
   Give(6001, 1);
   Give(7001, 1);
-  dataCenter->m_dataCenterRole->AddRole(10005, PropSource::None);
+  link.dataCenter->m_dataCenterRole->AddRole(10005, PropSource::None);
   auto* window = Open<tv::UIHeadFrameWindow>();
   ASSERT_NE(window, nullptr);
   tv::UIHeadFrameListPanel& frames = *window->uIHeadFrameListPanel;
@@ -203,8 +204,8 @@ TEST_F(ProfileScreensTest, HeadsAreListedOnceFramesOnEveryShowAndConfirmWritesBo
   EXPECT_EQ(SpriteName(window->uiHeadPanel->imgHeadFrame->image), "frame_a");
   window->OnClickConfirm();
   Frames(30);
-  EXPECT_EQ(user().m_iHeadFrame, 6001);
-  EXPECT_EQ(user().m_iHead, 10005);
+  EXPECT_EQ(link.user().m_iHeadFrame, 6001);
+  EXPECT_EQ(link.user().m_iHead, 10005);
   EXPECT_FALSE(window->IsVisible());
 
   Give(6002, 1);
@@ -227,7 +228,7 @@ TEST_F(ProfileScreensTest, HeadsAreListedOnceFramesOnEveryShowAndConfirmWritesBo
   EXPECT_FALSE(frames.m_listItems[1]->GetObject().IsActiveSelf());
   window->OnClickCancel();
   Frames(30);
-  EXPECT_EQ(user().m_iHeadFrame, 6001) << "cancel changes nothing";
+  EXPECT_EQ(link.user().m_iHeadFrame, 6001) << "cancel changes nothing";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The world of the account, profile and purchase tests: the server-link world (shipped popups, data
-// centre, fake HTTP client, router and pump), the platform's and progression's classes registered so the
+// centre, fake HTTP client, router and link.pump), the platform's and progression's classes registered so the
 // shipped window templates load, the simulated plug-in on Android with the platform services object, an event
 // bus, the two common atlases holding the sprites the screens name, and a configuration whose tables each
 // test fills.
@@ -24,18 +24,36 @@
 
 namespace platform_screens {
 
+// The window tests' helpers that need no world.
+using ui_window_tests::ChildNames;
+using ui_window_tests::ListNames;
+using ui_window_tests::lock;
+using ui_window_tests::Locked;
+using ui_window_tests::MakeAtlas;
+using ui_window_tests::SpriteName;
+using ui_window_tests::TakeEvents;
+using ui_window_tests::ui;
+
 using Calls = std::vector<std::string>;
 
-class ScreenTest : public net_test::NetTest {
+class ScreenTest : public testing_support::WorldTest {
  protected:
-  explicit ScreenTest(HttpClientKind client = HttpClientKind::Fake) : NetTest(client) {}
+  using HttpClientKind = net_test::HttpClientKind;
+
+  explicit ScreenTest(HttpClientKind client = HttpClientKind::Fake) {
+    if (client == HttpClientKind::Fake) link.UseFakeHttpClient();
+  }
+
+  ui_window_tests::Windows& windows = ui_window_tests::AddWindows(world);
+  ui_window_tests::Popups& popups = ui_window_tests::AddPopups(world);
+  net_test::NetLink& link = net_test::AddNetLink(world);
 
   // What a world needs in place before the link boots (a real HTTP client and its server).
   virtual void BeforeBoot() {}
 
   void SetUp() override {
     BeforeBoot();
-    BootLink();
+    link.BootLink();
     tv::platform::RegisterTypes();
     tv::progression::RegisterTypes();
     env_.Set("TESSILY_DATA_DIR", scratch_.Path().c_str());
@@ -82,15 +100,15 @@ class ScreenTest : public net_test::NetTest {
   // The plug-in methods called since the last look.
   Calls PlugInMethods() {
     Calls out;
-    for (const engine::SimulatedCall& call : simulation().Calls())
+    for (const engine::SimulatedCall& call : link.simulation().Calls())
       if (call.kind == engine::SimulatedCall::Kind::CallStatic) out.push_back(call.method);
-    simulation().ClearCalls();
+    link.simulation().ClearCalls();
     return out;
   }
   // The account change was started since the last look.
   bool TakeReload() { return std::exchange(tv::LoginManager::isStartReload, false); }
   void SetLoginType(int32_t type) {
-    user().SetLoginType(type);
+    link.user().SetLoginType(type);
     tv::PlayerPrefsUtil::SetInt(tv::PlayerPrefsUtil::LoginType, type);
   }
   // Opens the window and lets its opening finish.
@@ -104,7 +122,7 @@ class ScreenTest : public net_test::NetTest {
   bool Visible() {
     return ui().IsWindowVisible<T>();
   }
-  tv::DataCenterProp& props() { return *dataCenter->m_dataCenterProp; }
+  tv::DataCenterProp& props() { return *link.dataCenter->m_dataCenterProp; }
 
   platform_test::ScratchFolder scratch_;
   platform_test::ScopedEnv env_;

@@ -34,7 +34,7 @@ using tv::PlayerPrefsUtil;
 class ThirdSDKTest : public net_test::NetTest {
  protected:
   void SetUp() override {
-    BootLink();
+    link.BootLink();
     env_.Set("TESSILY_DATA_DIR", scratch_.Path().c_str());
     runtime().SetPlatform(engine::PlatformKind::Android);
     runtime().Service<engine::AndroidBridge>().SetUiThreadMode(engine::UiThreadMode::Manual);
@@ -51,12 +51,12 @@ class ThirdSDKTest : public net_test::NetTest {
   // The static calls of one method since the last ClearCalls, with their arguments.
   std::vector<std::vector<BridgeValue>> CallsOf(const std::string& method) {
     std::vector<std::vector<BridgeValue>> out;
-    for (const engine::SimulatedCall& call : simulation().Calls())
+    for (const engine::SimulatedCall& call : link.simulation().Calls())
       if (call.kind == engine::SimulatedCall::Kind::CallStatic && call.method == method)
         out.push_back(call.args);
     return out;
   }
-  Calls Methods() { return platform_test::TakeStaticMethods(simulation()); }
+  Calls Methods() { return platform_test::TakeStaticMethods(link.simulation()); }
   Calls Take() {
     Calls out;
     if (tv::LoginManager::isStartReload) out.push_back("ReloadLogin");
@@ -66,7 +66,7 @@ class ThirdSDKTest : public net_test::NetTest {
   // The receipt requests (40973) sent since the last look, as "<order number> <pay id>".
   Calls TakeReceipts() {
     Calls out;
-    const std::vector<engine::FakeHttpClient::Sent> sent = http().Requests();
+    const std::vector<engine::FakeHttpClient::Sent> sent = link.http().Requests();
     for (; receiptsSeen_ < sent.size(); ++receiptsSeen_) {
       const std::string json = net_test::ReadForm(sent[receiptsSeen_].request.body).json;
       if (json.find(R"("msgType":40973)") == std::string::npos) continue;
@@ -86,14 +86,14 @@ class ThirdSDKTest : public net_test::NetTest {
   // shows, whose text this returns) and no longer paying.
   std::string EndedWithAlert() {
     std::string text;
-    if (Alert()) {
-      text = AlertText();
-      EXPECT_TRUE(payResults.empty()) << "Fail waits for the alert";
-      ClickAlert(true);
+    if (link.Alert()) {
+      text = link.AlertText();
+      EXPECT_TRUE(link.payResults.empty()) << "Fail waits for the alert";
+      link.ClickAlert(true);
     }
     EXPECT_FALSE(PayManager::s_bPaying);
-    EXPECT_EQ(payResults, (Calls{"Fail"}));
-    payResults.clear();
+    EXPECT_EQ(link.payResults, (Calls{"Fail"}));
+    link.payResults.clear();
     return text;
   }
   const tv::ConfigInfull& Row(int32_t payId) { return *config_->infullList.GetInfullConfigById(payId); }
@@ -129,7 +129,7 @@ TEST_F(ThirdSDKTest, BillingConnectsWithTheStoreIdsInTableOrderAndTheRowsTakeThe
   plugin_.billing->SetProduct("gp.card", {"4,99 €", "", "", 4990000, "EUR"});
   plugin_.billing->MarkUnknown("gp.gems");
   sdk->InitGooglePay();
-  RunPlugIn();
+  link.RunPlugIn();
   const std::vector<BridgeValue> ids{"gp.card,gp.pack,gp.gems", "", "gp.card,gp.pack,gp.gems", ""};
   EXPECT_EQ(CallsOf("AN_Connect"), (std::vector<std::vector<BridgeValue>>{ids}));
   EXPECT_EQ(Row(801).localPrice, "4,99 €");
@@ -138,7 +138,7 @@ TEST_F(ThirdSDKTest, BillingConnectsWithTheStoreIdsInTableOrderAndTheRowsTakeThe
   EXPECT_EQ(Row(803).localPrice, "0.99 $") << "a product the store did not describe keeps the defaults";
   EXPECT_EQ(Row(803).localCurrency, "USD");
   EXPECT_EQ(Row(803).GetShowPrice(), "0.99 $");
-  EXPECT_TRUE(Logged(LogLevel::Info, "InApp OnPurchaseInitiatedResult: 0"));
+  EXPECT_TRUE(world.Logged(LogLevel::Info, "InApp OnPurchaseInitiatedResult: 0"));
   EXPECT_EQ(tv::KRV_PurchaseManager::ActionBillingSetupFinished(runtime()).Count(), 0u)
       << "the set-up handler goes after its first call";
 }
@@ -149,22 +149,22 @@ TEST_F(ThirdSDKTest, EverySetUpPassLeavesOneSubscriptionOfEachHandler) {
     sdk->InitGoogle();
     sdk->InitFB();
   }
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(CountLogged(LogLevel::Info, "InApp OnPurchaseInitiatedResult"), 1u)
       << "two connect answers, one handler that removed itself after the first";
   EXPECT_EQ(CallsOf("AN_Init").size(), 4u);
 
-  simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, "cancel");
-  OrderAndCharge(801, "order-1");
+  link.simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, "cancel");
+  link.OrderAndCharge(801, "order-1");
   EXPECT_FALSE(PayManager::s_bPaying);
-  EXPECT_EQ(payResults, (Calls{"Fail"})) << "one cancellation handled once";
-  EXPECT_EQ(Alert(), nullptr);
+  EXPECT_EQ(link.payResults, (Calls{"Fail"})) << "one cancellation handled once";
+  EXPECT_EQ(link.Alert(), nullptr);
 
   int facebook = 0;
   int google = 0;
   sdk->FBLogin([&](const tv::FacebookLoginResult&) { ++facebook; });
   sdk->GoogleLogin([&](const tv::GoogleSignResult&) { ++google; });
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(facebook, 1);
   EXPECT_EQ(google, 1);
 
@@ -173,14 +173,14 @@ TEST_F(ThirdSDKTest, EverySetUpPassLeavesOneSubscriptionOfEachHandler) {
   plugin_.billing->Store()->Hold(Held("gp.pack", "order-2"));
   plugin_.billing->Store()->Hold(Held("gp.lost", "order-3"));
   sdk->ResumeStorePurchases();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(TakeReceipts(), (Calls{"order-2 802"}));
   EXPECT_EQ(CountLogged(LogLevel::Error, "未找到计费点gp.lost"), 1u) << "the held purchases read once";
 }
 
 TEST_F(ThirdSDKTest, FailedPurchasesEndTheRunningPurchaseAndLogOnlyARealFailureOfAKnownProduct) {
   sdk->InitGooglePay();
-  RunPlugIn();
+  link.RunPlugIn();
   plugin_.billing->Store()->Hold(Held("gp.pack", "order-0"));
   struct Case {
     const char* outcome;
@@ -195,40 +195,40 @@ TEST_F(ThirdSDKTest, FailedPurchasesEndTheRunningPurchaseAndLogOnlyARealFailureO
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.outcome) + " " + std::to_string(c.payId));
-    simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, c.outcome);
-    PayManager::StartPay(c.payId, PayRecorder());
+    link.simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, c.outcome);
+    PayManager::StartPay(c.payId, link.PayRecorder());
     log().Clear();
-    AnswerLast(R"({"code":0,"centerOrderNo":"order-1"})");
-    RunPlugIn();
+    link.AnswerLast(R"({"code":0,"centerOrderNo":"order-1"})");
+    link.RunPlugIn();
     EXPECT_EQ(log().Count(LogLevel::Error), c.errorLog ? 1u : 0u);
     if (c.errorLog) {
-      EXPECT_TRUE(Logged(LogLevel::Error, c.errorLog));
+      EXPECT_TRUE(world.Logged(LogLevel::Error, c.errorLog));
     }
     EXPECT_EQ(EndedWithAlert(), c.alert);
   }
 
   // A store failure after the flow moved on to a pay id without a row is no failure of a known product.
-  PayManager::StartPay(999, PayRecorder());
-  AnswerLast(R"({"code":0,"centerOrderNo":"order-9"})");
+  PayManager::StartPay(999, link.PayRecorder());
+  link.AnswerLast(R"({"code":0,"centerOrderNo":"order-9"})");
   EXPECT_EQ(EndedWithAlert(), "Create order failed!");
   ASSERT_EQ(PayManager::s_curItemId, 999);
   log().Clear();
-  simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, "error");
+  link.simulation().SetOutcome(engine::SimulatedBilling::kPurchaseOutcome, "error");
   billing().Purchase("gp.card", "order-9");
-  RunPlugIn();
-  EXPECT_EQ(AlertText(), "GooglePay Failed");
+  link.RunPlugIn();
+  EXPECT_EQ(link.AlertText(), "GooglePay Failed");
   EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 }
 
 TEST_F(ThirdSDKTest, APurchasedProductSendsItsReceiptAndOneWithoutARowEndsThePurchaseAndStaysHeld) {
   sdk->InitGooglePay();
-  RunPlugIn();
-  PayManager::StartPay(802, PayRecorder());
-  AnswerLast(R"({"code":0,"centerOrderNo":"order-7"})");
-  const size_t sent = http().Count();
-  RunPlugIn();
-  ASSERT_EQ(http().Count(), sent + 1);
-  const std::string json = LastForm().json;
+  link.RunPlugIn();
+  PayManager::StartPay(802, link.PayRecorder());
+  link.AnswerLast(R"({"code":0,"centerOrderNo":"order-7"})");
+  const size_t sent = link.http().Count();
+  link.RunPlugIn();
+  ASSERT_EQ(link.http().Count(), sent + 1);
+  const std::string json = link.LastForm().json;
   const tv::GooglePurchaseTemplate* purchase = billing().Inventory().GetPurchaseDetails("gp.pack");
   ASSERT_NE(purchase, nullptr);
   for (const std::string& part :
@@ -237,48 +237,48 @@ TEST_F(ThirdSDKTest, APurchasedProductSendsItsReceiptAndOneWithoutARowEndsThePur
         std::string(R"("subscriptionIapid":802)"), std::string(R"("ReceiptData":"{\")")})
     EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
   EXPECT_TRUE(PayManager::s_bPaying) << "the purchase waits for the receipt's answer";
-  EXPECT_TRUE(payResults.empty());
+  EXPECT_TRUE(link.payResults.empty());
 
-  simulation().ClearCalls();
+  link.simulation().ClearCalls();
   billing().Purchase("gp.unlisted", "order-8");
-  RunPlugIn();
-  EXPECT_TRUE(Logged(LogLevel::Error, "未找到计费点gp.unlisted"));
+  link.RunPlugIn();
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "未找到计费点gp.unlisted"));
   EXPECT_EQ(EndedWithAlert(), "GooglePay Failed") << "the running purchase does not stay paying";
-  EXPECT_EQ(http().Count(), sent + 1) << "no receipt";
+  EXPECT_EQ(link.http().Count(), sent + 1) << "no receipt";
   EXPECT_TRUE(plugin_.billing->Store()->Holds("gp.unlisted"));
   EXPECT_TRUE(CallsOf("AN_Consume").empty());
 }
 
 TEST_F(ThirdSDKTest, ResumingHandsEachPaidHeldPurchaseWithAnOrderAndARowToThePurchaseFlow) {
   sdk->InitGooglePay();
-  RunPlugIn();
+  link.RunPlugIn();
   for (const auto& held : {Held("gp.card", "order-1"), Held("gp.lost", "order-2"),
                            Held("gp.pack", "order-3", 2), Held("gp.gems", "")})
     plugin_.billing->Store()->Hold(held);
-  simulation().ClearCalls();
+  link.simulation().ClearCalls();
   sdk->ResumeStorePurchases();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(Methods(), (Calls{"AN_QueryPurchases"}));
   EXPECT_EQ(TakeReceipts(), (Calls{"order-1 801"})) << "pending and payload-less ones wait";
   EXPECT_TRUE(PayManager::s_bPaying) << "re-submitted as a purchase";
   EXPECT_EQ(PayManager::s_curItemId, 801);
-  EXPECT_TRUE(Logged(LogLevel::Error, "未找到计费点gp.lost"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "未找到计费点gp.lost"));
   EXPECT_TRUE(plugin_.billing->Store()->Holds("gp.lost"));
   EXPECT_NE(billing().Inventory().GetPurchaseDetails("gp.lost"), nullptr);
 
   // Handed over again while its receipt is out: the running order is not sent twice.
   sdk->ResumeStorePurchases();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_TRUE(TakeReceipts().empty());
 
   // The receipt got no answer: nothing consumed, so at the next lobby entry it is handed over again.
-  ASSERT_TRUE(http().Respond(http().Last().id, 502, "", "Bad Gateway"));
+  ASSERT_TRUE(link.http().Respond(link.http().Last().id, 502, "", "Bad Gateway"));
   Frames(2);
-  ClickAlert(true);
+  link.ClickAlert(true);
   EXPECT_FALSE(PayManager::s_bPaying);
   EXPECT_TRUE(plugin_.billing->Store()->Holds("gp.card"));
   sdk->ResumeStorePurchases();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(TakeReceipts(), (Calls{"order-1 801"}));
 }
 
@@ -303,8 +303,8 @@ TEST_F(ThirdSDKTest, TheFirstDeviceIdSeenStaysTheGamesDeviceId) {
         {"14", "Pixel 8", "google", c.pluginId, "Carrier", "WIFI", "US", "en", "ad-1", "1.0.4", 42});
     int arrived = 0;
     sdk->InitDeviceInfo([&] { ++arrived; });
-    RunPlugIn();
-    const tv::DataCenterPhone& phone = dataCenter->m_dataCenterPhone;
+    link.RunPlugIn();
+    const tv::DataCenterPhone& phone = link.dataCenter->m_dataCenterPhone;
     EXPECT_EQ(arrived, 1);
     EXPECT_EQ(phone.uuid, c.expected);
     EXPECT_EQ(PlayerPrefsUtil::GetString(PlayerPrefsUtil::PhoneImei), c.expected);
@@ -319,8 +319,8 @@ TEST_F(ThirdSDKTest, TheFirstDeviceIdSeenStaysTheGamesDeviceId) {
   // The handler went with the answer: a later answer changes nothing.
   plugin_.common->SetDeviceDetails({"15", "Other", "maker", "dev-9", "", "", "", "", "", "2.0", 50});
   tv::KRV_CommonManager::Client(runtime()).GetDeviceInfo();
-  RunPlugIn();
-  EXPECT_EQ(dataCenter->m_dataCenterPhone.model, "Pixel 8");
+  link.RunPlugIn();
+  EXPECT_EQ(link.dataCenter->m_dataCenterPhone.model, "Pixel 8");
 }
 
 // ---------------------------------------------------------------- sign-ins
@@ -328,30 +328,30 @@ TEST_F(ThirdSDKTest, TheFirstDeviceIdSeenStaysTheGamesDeviceId) {
 TEST_F(ThirdSDKTest, SignInsLogOutOfFacebookFirstAndHandTheResultsOverWithoutLoggingIds) {
   sdk->InitGoogle();
   sdk->InitFB();
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(CallsOf("AN_Init"), (std::vector<std::vector<BridgeValue>>{{"client-id-7"}, {}}));
-  simulation().ClearCalls();
+  link.simulation().ClearCalls();
 
   std::vector<tv::FacebookLoginResult> facebook;
   sdk->FBLogin([&](const tv::FacebookLoginResult& result) { facebook.push_back(result); });
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(Methods(), (Calls{"AN_Logout", "AN_Login"}));
   ASSERT_EQ(facebook.size(), 1u);
   EXPECT_EQ(facebook[0].Response, 0);
   EXPECT_FALSE(facebook[0].userId.empty());
 
   std::vector<tv::GoogleSignResult> google;
-  simulation().SetOutcome(engine::SimulatedGoogleSignIn::kSignInOutcome, "cancel");
+  link.simulation().SetOutcome(engine::SimulatedGoogleSignIn::kSignInOutcome, "cancel");
   sdk->GoogleLogin([&](const tv::GoogleSignResult& result) { google.push_back(result); });
-  RunPlugIn();
-  simulation().SetOutcome(engine::SimulatedGoogleSignIn::kSignInOutcome, "success");
+  link.RunPlugIn();
+  link.simulation().SetOutcome(engine::SimulatedGoogleSignIn::kSignInOutcome, "success");
   sdk->GoogleLogin([&](const tv::GoogleSignResult& result) { google.push_back(result); });
-  RunPlugIn();
+  link.RunPlugIn();
   EXPECT_EQ(Methods(), (Calls{"AN_SignIn", "AN_SignIn"}));
   ASSERT_EQ(google.size(), 2u);
   EXPECT_EQ(google[0].Response, 1) << "a refusal reaches the login code unchanged";
   ASSERT_TRUE(google[1].GetCredential());
-  EXPECT_TRUE(Logged(LogLevel::Info, "OnSignInFinished: 0"));
+  EXPECT_TRUE(world.Logged(LogLevel::Info, "OnSignInFinished: 0"));
 
   for (const engine::LogEntry& entry : log().Entries()) {
     EXPECT_EQ(entry.text.find(facebook[0].userId), std::string::npos) << entry.text;
@@ -376,15 +376,15 @@ TEST_F(ThirdSDKTest, SigningOutLeavesAGuestAndWithReloadStartsTheLoginOver) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + (c.isReload ? " reload" : ""));
     const int32_t bound = c.facebook ? 3 : 7;
-    user().SetLoginType(bound);
+    link.user().SetLoginType(bound);
     PlayerPrefsUtil::SetInt(PlayerPrefsUtil::LoginType, bound);
-    simulation().ClearCalls();
+    link.simulation().ClearCalls();
     c.facebook ? sdk->FBLoginOut(c.isReload) : sdk->GoogleLoginOut(c.isReload);
-    RunPlugIn();
+    link.RunPlugIn();
     EXPECT_EQ(Methods(), (Calls{c.method}));
     // The account change replaces the user record, so only the stored type tells after a reload.
     if (!c.isReload) {
-      EXPECT_EQ(user().GetLoginType(), 5);
+      EXPECT_EQ(link.user().GetLoginType(), 5);
     }
     EXPECT_EQ(PlayerPrefsUtil::GetInt(PlayerPrefsUtil::LoginType), 5);
     EXPECT_EQ(Take(), c.expected);

@@ -25,16 +25,23 @@ class UICreateRoleWindowTest : public captain_test::CaptainTest {
  protected:
   UICreateRoleWindowTest() {
     // Bread (3) besides the crew fixture's fragments.
-    Fill(config_->propList,
-         data_test::Table(
-             {"propId\tpropName\tpropDes\tquality\ttype\tparameters\tgetJumpId\ticon\tinBag\tuseReward\t"
-              "attachReward\tuseState\tuseJumpId\tmaxLimit\teffectTime",
-              "3\t面包\t\t1\t1\t\t\ticon3\t1\t\t\t0\t\t0\t0",
-              "20001\t船长猫碎片\t\t4\t4\t\t\ticon20001\t1\t\t\t0\t\t0\t0",
-              "20002\t厨师猫碎片\t\t2\t4\t\t\ticon20002\t1\t\t\t0\t\t0\t0"}));
+    // clang-format off
+    world.Fill(config_->propList, {
+        {{"propId", 3}, {"propName", "面包"}, {"quality", 1}, {"type", 1}, {"icon", "icon3"}, {"inBag", 1},
+         {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
+        {{"propId", 20001}, {"propName", "船长猫碎片"}, {"quality", 4}, {"type", 4}, {"icon", "icon20001"},
+         {"inBag", 1}, {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
+        {{"propId", 20002}, {"propName", "厨师猫碎片"}, {"quality", 2}, {"type", 4}, {"icon", "icon20002"},
+         {"inBag", 1}, {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
+    });
+    // clang-format on
     // Level 1: the captain's seat and one in each of the first two ordinary rooms.
-    Fill(config_->boatList, data_test::Table({"boatLevel\tstage\troomLevel", "1\t1\t1,1,0"}));
-    boat().Load();
+    // clang-format off
+    world.Fill(config_->boatList, {
+        {{"boatLevel", 1}, {"stage", 1}, {"roomLevel", "1,1,0"}},
+    });
+    // clang-format on
+    data.boat().Load();
     tv::EventComponent::instance->Subscribe(
         tv::CreateUserEventArgs::EventId,
         engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
@@ -100,11 +107,11 @@ TEST_F(UICreateRoleWindowTest, AnInvalidNameShowsTheTipAndAConfirmOverTheTipOnly
   window.OnClickConfirm();
   EXPECT_FALSE(TipShown());
   EXPECT_TRUE(window.IsVisible()) << "that confirm only hid the tip";
-  EXPECT_FALSE(user().m_sName.has_value());
+  EXPECT_FALSE(data.user().m_sName.has_value());
   EXPECT_TRUE(steps_.empty());
 
   window.OnClickConfirm();
-  EXPECT_EQ(user().m_sName, "一二三四五六七八九十");
+  EXPECT_EQ(data.user().m_sName, "一二三四五六七八九十");
 }
 
 TEST_F(UICreateRoleWindowTest, ConfirmStoresTheCaptainHidesGrantsReportsThenRunsTheAction) {
@@ -115,31 +122,31 @@ TEST_F(UICreateRoleWindowTest, ConfirmStoresTheCaptainHidesGrantsReportsThenRuns
   window_->m_resultCallback = [this, &sdk] {
     steps_.push_back(
         "result hidden=" + std::to_string(!window_->IsVisible() || window_->IsHideAnimationPlaying()) +
-        " crew=" + std::to_string(roster().HaveRole(10002)) +
+        " crew=" + std::to_string(data.roster().HaveRole(10002)) +
         " reported=" + std::to_string(sdk.Calls().size()));
   };
   window.OnClickConfirm();
   tv::FrameworkEntry::Update(0, 0);
 
-  EXPECT_EQ(user().m_iSex, 2);
-  EXPECT_EQ(user().m_sName, "Anne");
+  EXPECT_EQ(data.user().m_iSex, 2);
+  EXPECT_EQ(data.user().m_sName, "Anne");
   EXPECT_TRUE(tv::FrameworkEntry::GetModule<tv::SailingManager>()->isOfflineReward);
   EXPECT_THAT(steps_, ElementsAre("result hidden=1 crew=1 reported=1", "CreateUser(2,Anne)"));
   ASSERT_EQ(sdk.Calls().size(), 1u);
   EXPECT_NE(sdk.Calls()[0].arguments.find(R"("name":"register_account")"), std::string::npos);
 
   // "1003,10;3,5,24": experience 10, and 5 bread that expire 24 hours from now.
-  EXPECT_EQ(props().GetPropCount(1003), 10);
-  const tv::DataProp* bread = props().FindProp(3);
+  EXPECT_EQ(data.props().GetPropCount(1003), 10);
+  const tv::DataProp* bread = data.props().FindProp(3);
   ASSERT_NE(bread, nullptr);
-  EXPECT_THAT(crew_test::Entries(bread->mNumDic), ElementsAre(std::pair{Now() + 24 * 3600, 5}));
+  EXPECT_THAT(crew_test::Entries(bread->mNumDic), ElementsAre(std::pair{data.Now() + 24 * 3600, 5}));
   // "10001,10002": the captain's seat (position 1), then the first ordinary room's; both in the
   // formation, saved, and there on the next run.
-  EXPECT_EQ(boat().GetCaptainRoom()->GetRoleIds(), std::vector<int32_t>{10001});
-  EXPECT_TRUE(boat().GetCaptainRoom()->IsPosHaveRole(1));
-  EXPECT_EQ(boat().GetBoatRoom(1)->GetRoleIds(), std::vector<int32_t>{10002});
-  EXPECT_TRUE(roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation));
-  EXPECT_TRUE(roster().GetRoleById(10002)->roleState.IsInState(tv::ERoleState::formation));
+  EXPECT_EQ(data.boat().GetCaptainRoom()->GetRoleIds(), std::vector<int32_t>{10001});
+  EXPECT_TRUE(data.boat().GetCaptainRoom()->IsPosHaveRole(1));
+  EXPECT_EQ(data.boat().GetBoatRoom(1)->GetRoleIds(), std::vector<int32_t>{10002});
+  EXPECT_TRUE(data.roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation));
+  EXPECT_TRUE(data.roster().GetRoleById(10002)->roleState.IsInState(tv::ERoleState::formation));
   tv::DataCenterBoat next;
   next.Load();
   EXPECT_THAT(next.GetAllRoleIds(), ElementsAre(10001, 10002));
@@ -147,21 +154,25 @@ TEST_F(UICreateRoleWindowTest, ConfirmStoresTheCaptainHidesGrantsReportsThenRuns
 
 TEST_F(UICreateRoleWindowTest, StartingCrewTakesTheFreeSeatsAndBadStartingTextIsLoggedOncePerEntry) {
   SetStartingParams("abc;3,2", "99999,10001,10002");
-  Fill(config_->boatList, data_test::Table({"boatLevel\tstage\troomLevel", "1\t1\t0,0"}));
-  boat().Load();
+  // clang-format off
+  world.Fill(config_->boatList, {
+      {{"boatLevel", 1}, {"stage", 1}, {"roomLevel", "0,0"}},
+  });
+  // clang-format on
+  data.boat().Load();
   tv::UICreateRoleWindow& window = Open();
   window.m_sName = "Anne";
   window.OnClickConfirm();
 
-  EXPECT_EQ(props().GetPropCount(3), 2);
+  EXPECT_EQ(data.props().GetPropCount(3), 2);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 2u);
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "第0个道具长度不符合规范"));
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "未找到角色的配置:99999"));
-  EXPECT_THAT(boat().GetAllRoleIds(), ElementsAre(10001)) << "the first crew member takes the one seat";
-  EXPECT_TRUE(roster().HaveRole(10002)) << "owned, and left without a seat on the full ship";
-  EXPECT_TRUE(roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation))
+  EXPECT_THAT(data.boat().GetAllRoleIds(), ElementsAre(10001)) << "the first crew member takes the one seat";
+  EXPECT_TRUE(data.roster().HaveRole(10002)) << "owned, and left without a seat on the full ship";
+  EXPECT_TRUE(data.roster().GetRoleById(10001)->roleState.IsInState(tv::ERoleState::formation))
       << "a seat puts its member in the formation, whatever the figure's pose";
-  EXPECT_TRUE(roster().GetRoleById(10002)->roleState.IsInState(tv::ERoleState::free));
+  EXPECT_TRUE(data.roster().GetRoleById(10002)->roleState.IsInState(tv::ERoleState::free));
 }
 
 TEST_F(UICreateRoleWindowTest, TheSecondTipFadesInAndOutASecondAfterItsLastShow) {

@@ -46,7 +46,7 @@
 #include "port/UIPortRoleChat.h"
 #include "ship/UIBoatChatWindow.h"
 #include "support/WindowListSupport.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 #include "ui/RegisterTypes.h"
 
 namespace port_test {
@@ -120,8 +120,12 @@ struct GraphPoint {
   int32_t joinStandDirection = 0;
 };
 
-class BehaviourTest : public crew_test::CrewTest {
+class BehaviourTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   BehaviourTest() {
     engine::RegisterEngineTypes();
     tv::ui::RegisterTypes();
@@ -131,7 +135,6 @@ class BehaviourTest : public crew_test::CrewTest {
     Frames(1, 0);
     log().Clear();
   }
-  ~BehaviourTest() override { tv::FrameworkEntry::Shutdown(); }
 
   void Step(int frames = 1) { Frames(frames, kFrame); }
   // Frames until the scaled time has grown by `seconds` (a whole number of frames).
@@ -140,9 +143,9 @@ class BehaviourTest : public crew_test::CrewTest {
   void Behaviour(std::initializer_list<std::string_view> rowsWithHeader) {
     std::string text;
     for (const std::string_view line : rowsWithHeader) text += std::string(line) + "\n";
-    Fill(tables_->roleAIList, text);
+    world.Fill(data.tables->roleAIList, text);
   }
-  void Chat(const std::string& text) { Fill(tables_->roleAIChatList, text); }
+  void Chat(const std::string& text) { world.Fill(data.tables->roleAIChatList, text); }
 
   tv::AIManager& Manager() {
     if (!manager_) manager_ = runtime().CreateObject("Scene")->AddComponent<tv::AIManager>();
@@ -233,10 +236,11 @@ class BehaviourTest : public crew_test::CrewTest {
     ai->ChangeAIState(ai->GetAIByConfigId(row));
   }
   tv::PortRole_Npc& Character(int32_t ai, int32_t npcType, const std::vector<std::string>& animations) {
-    Fill(tables_->npcList, Table("id\tai\tnpcType\taction", {std::to_string(ai) + "\t" + std::to_string(ai) +
-                                                             "\t" + std::to_string(npcType) + "\twave,3,5"}));
+    world.Fill(data.tables->npcList,
+               Table("id\tai\tnpcType\taction", {std::to_string(ai) + "\t" + std::to_string(ai) + "\t" +
+                                                 std::to_string(npcType) + "\twave,3,5"}));
     engine::Object* holder = runtime().CreateObject("Npc" + std::to_string(ai));
-    tv::PortRole_Npc* npc = Manager().AddPortNpcAI(tables_->npcList.values()[0], tv::EAIScene::Port,
+    tv::PortRole_Npc* npc = Manager().AddPortNpcAI(data.tables->npcList.values()[0], tv::EAIScene::Port,
                                                    MakeFigure(*holder, animations), *holder);
     npc->SetChat(Bubble());
     Tick();
@@ -261,7 +265,7 @@ class BehaviourTest : public crew_test::CrewTest {
   static std::string Shown(const tv::UIBoatChatWindow& window) {
     return window.chatContent->IsActiveSelf() ? window.chatText->GetText() : "";
   }
-  void Owned(int32_t crewId, int32_t level) { Own(crewId).roleLevel = level; }
+  void Owned(int32_t crewId, int32_t level) { crew.Own(crewId).roleLevel = level; }
   std::vector<std::string> Sounds() {
     std::vector<std::string> cues;
     for (const engine::AudioRecord& record : runtime().Service<engine::AudioManager>().Records())
@@ -269,7 +273,7 @@ class BehaviourTest : public crew_test::CrewTest {
     return cues;
   }
   bool Logged(engine::LogLevel level, std::string_view text) const {
-    for (const engine::LogEntry& entry : log_.Entries())
+    for (const engine::LogEntry& entry : world.log().Entries())
       if (entry.level == level && entry.text.find(text) != std::string::npos) return true;
     return false;
   }

@@ -72,7 +72,7 @@ TEST_F(PortBuildingTest, WholeCyclesProduceAndAFullStoreKeepsItsClockUntilItIsCo
   EXPECT_FLOAT_EQ(bank().m_outputCount, 0);
   EXPECT_EQ(bank().m_outputLastTime, kStart + 30 * kCycle) << "restarted at the collection";
   EXPECT_EQ(bank().m_outputLastGetTime, kStart + 30 * kCycle);
-  EXPECT_EQ(user().GetGold(), 12);
+  EXPECT_EQ(data.user().GetGold(), 12);
   EXPECT_EQ(port().GetOutputHistoryAmount(1), 12);
   EXPECT_THAT(PortEvents(), ElementsAre("GetOutput(5,12,3)"));
   EXPECT_THAT(Sounds(), ElementsAre("ui_port_gold"));
@@ -86,7 +86,7 @@ TEST_F(PortBuildingTest, WholeCyclesProduceAndAFullStoreKeepsItsClockUntilItIsCo
   EXPECT_NEAR(bakery().m_outputCount, 0.6f, 1e-5) << "the fraction stays";
   EXPECT_EQ(bakery().m_outputLastTime, kStart + 10 * kCycle) << "a store below capacity keeps its clock";
   EXPECT_THAT(Sounds(), ElementsAre("ui_port_food"));
-  EXPECT_EQ(props().GetPropCount(3), 7);
+  EXPECT_EQ(data.props().GetPropCount(3), 7);
   const int64_t version = PortVersion();
   bakery().GetOutputReward();
   EXPECT_EQ(PortVersion(), version) << "less than one unit: nothing";
@@ -108,11 +108,11 @@ TEST_F(PortBuildingTest, QuickProductionGrantsHoursOfTheTruncatedHourlyOutputAnd
     row.outputCycle = 7000;  // 514.28... an hour
     row.outputCount = 1;
   });
-  Give(10, 1);
+  crew.Give(10, 1);
   bank().m_outputCount = 3;
   bank().PayOutputReward(10, 1, 4);
-  EXPECT_EQ(props().GetPropCount(10), 0);
-  EXPECT_EQ(user().GetGold(), 2056) << "514 × 4, not 2057";
+  EXPECT_EQ(data.props().GetPropCount(10), 0);
+  EXPECT_EQ(data.user().GetGold(), 2056) << "514 × 4, not 2057";
   EXPECT_FLOAT_EQ(bank().m_outputCount, 3);
   EXPECT_EQ(bank().m_outputLastTime, kStart);
   EXPECT_THAT(PortEvents(), ElementsAre("GetOutput(5,2056,4)"));
@@ -121,14 +121,14 @@ TEST_F(PortBuildingTest, QuickProductionGrantsHoursOfTheTruncatedHourlyOutputAnd
 
 TEST_F(PortBuildingTest, DiamondQuickProductionsCountPerUtcDayWithTheMonthCardsExtra) {
   bank().m_diamondPayOutputTimes = 2;
-  bank().m_diamondPayOutputLastTime = kDay - 1;  // yesterday
+  bank().m_diamondPayOutputLastTime = data_test::kDay - 1;  // yesterday
   EXPECT_EQ(bank().GetDiamondPayOutTimes(), 0);
   EXPECT_EQ(bank().GetRemainDiamondPayOutputTimes(), 3);
   bank().AddDiamondPayOutTimes();
   EXPECT_EQ(bank().m_diamondPayOutputTimes, 1);
-  EXPECT_EQ(bank().m_diamondPayOutputLastTime, Now());
+  EXPECT_EQ(bank().m_diamondPayOutputLastTime, data.Now());
   EXPECT_EQ(bank().GetRemainDiamondPayOutputTimes(), 2);
-  user().m_monthCardExpireTime = Now() + 60;
+  data.user().m_monthCardExpireTime = data.Now() + 60;
   EXPECT_EQ(bank().GetRemainDiamondPayOutputTimes(), 5);
   EXPECT_EQ(bank().GetVipDiamondPayOutputTimes(), 3);
   EXPECT_EQ(Building(EPortBuilding::Museum).GetRemainDiamondPayOutputTimes(), 0) << "produces nothing";
@@ -139,7 +139,7 @@ TEST_F(PortBuildingTest, DiamondQuickProductionsCountPerUtcDayWithTheMonthCardsE
 }
 
 TEST_F(PortBuildingTest, TheConditionsOfTheNextRowComeInTheirOrderAndEveryShortPrerequisiteIsListed) {
-  user().m_iLevel = 1;
+  data.user().m_iLevel = 1;
   tv::PortBuilding::ShortConditions shorts = bank().GetShortCondition();
   EXPECT_THAT(Kinds(shorts), ElementsAre(C::Level, C::Pre));
   EXPECT_EQ(std::get<int32_t>(shorts.at(C::Level).front()), 3);
@@ -158,23 +158,23 @@ TEST_F(PortBuildingTest, TheConditionsOfTheNextRowComeInTheirOrderAndEveryShortP
   EXPECT_THAT(log().Texts(engine::LogLevel::Warning), ElementsAre("未找到建筑配置999", "未找到建筑配置998"))
       << "each logged once";
 
-  const int32_t taskIndex = tables_->mainTaskList.GetConfig(7002)->index;
+  const int32_t taskIndex = data.tables->mainTaskList.GetConfig(7002)->index;
   runtime().Service<tv::ConfigNeighbours>().mainTaskCompleteIndex = [taskIndex] { return taskIndex; };
-  tv::DataCenterMainStage& stages = *dataCenter_->m_dataCenterMainStage;
-  stages.SaveString(R"({"completeIndex":)" + std::to_string(tables_->mainStageList.GetConfig(8002)->index) +
-                    "}");
+  tv::DataCenterMainStage& stages = *data.dataCenter->m_dataCenterMainStage;
+  stages.SaveString(R"({"completeIndex":)" +
+                    std::to_string(data.tables->mainStageList.GetConfig(8002)->index) + "}");
   stages.Load();
-  Building(EPortBuilding::Lobby).SetLevel(tables_->portBuildingList.GetConfig(102));
+  Building(EPortBuilding::Lobby).SetLevel(data.tables->portBuildingList.GetConfig(102));
   EXPECT_THAT(Kinds(dock.GetShortCondition()), ElementsAre(C::Pre, C::Error));
 
   // Rows the conditions name but the tables lack: those conditions are not asked.
-  dock.SetLevel(tables_->portBuildingList.GetConfig(202));
+  dock.SetLevel(data.tables->portBuildingList.GetConfig(202));
   log().Clear();
   EXPECT_THAT(Kinds(dock.GetShortCondition()), IsEmpty());
   dock.GetShortCondition();
   EXPECT_EQ(log().Count(engine::LogLevel::Warning), 2u);
 
-  dock.SetLevel(tables_->portBuildingList.GetConfig(203));
+  dock.SetLevel(data.tables->portBuildingList.GetConfig(203));
   shorts = dock.GetShortCondition();
   EXPECT_THAT(Kinds(shorts), ElementsAre(C::Max)) << "the top level: Max alone";
   EXPECT_THAT(shorts.at(C::Max), IsEmpty());
@@ -182,13 +182,13 @@ TEST_F(PortBuildingTest, TheConditionsOfTheNextRowComeInTheirOrderAndEveryShortP
 }
 
 TEST_F(PortBuildingTest, AnUpgradeBuildsForItsTimeWithoutProducingAndIsEnteredWithAFreshClock) {
-  user().m_iLevel = 3;
-  Building(EPortBuilding::Lobby).SetLevel(tables_->portBuildingList.GetConfig(102));
+  data.user().m_iLevel = 3;
+  Building(EPortBuilding::Lobby).SetLevel(data.tables->portBuildingList.GetConfig(102));
   EXPECT_TRUE(bank().GetShortCondition().empty());
   EXPECT_FALSE(bank().HaveEnoughProp());
-  user().AddGold(100, tv::PropSource::None);
+  data.user().AddGold(100, tv::PropSource::None);
   EXPECT_FALSE(bank().CanUpgrade()) << "the items too";
-  Give(10, 2);
+  crew.Give(10, 2);
   EXPECT_TRUE(bank().CanUpgrade());
   PortEvents();
   sdk_->ClearCalls();
@@ -222,9 +222,9 @@ TEST_F(PortBuildingTest, AnUpgradeBuildsForItsTimeWithoutProducingAndIsEnteredWi
 }
 
 TEST_F(PortBuildingTest, DispatchedCrewRaiseOutputAndStoreAndAllSeatsAtTheLevelSwitchTheActiveEffectOn) {
-  tv::BaseRole& captain = Own(10001);  // tags 5 and 6
-  tv::BaseRole& cook = Own(10002);
-  tv::BaseRole& gunner = Own(10004);  // tag 6 only
+  tv::BaseRole& captain = crew.Own(10001);  // tags 5 and 6
+  tv::BaseRole& cook = crew.Own(10002);
+  tv::BaseRole& gunner = crew.Own(10004);  // tag 6 only
   captain.roleLevel = 12;
   cook.roleLevel = 9;
   bank().AddRole(gunner, true);
@@ -257,7 +257,7 @@ TEST_F(PortBuildingTest, DispatchedCrewRaiseOutputAndStoreAndAllSeatsAtTheLevelS
 
 // A lowered seat count (or an edited save) leaves more crew than seats.
 TEST_F(PortBuildingTest, ABuildingHoldingMoreCrewThanSeatsTakesNoMore) {
-  for (const int32_t roleId : {10001, 10002, 10003}) Own(roleId);
+  for (const int32_t roleId : {10001, 10002, 10003}) crew.Own(roleId);
   bank().AddRole(Member(10001), true);
   bank().AddRole(Member(10002), true);
   EditRow(bank(), [](tv::ConfigPortBuilding& row) { row.roleMax = 1; });
@@ -269,11 +269,12 @@ TEST_F(PortBuildingTest, ABuildingHoldingMoreCrewThanSeatsTakesNoMore) {
 
 TEST_F(PortBuildingTest, OneTapDispatchTakesTheSortedFreeCrewUpToTheSeatsAndSavesOnce) {
   // Level down, quality up, power down, stars down. Tag 6 for the bakery.
-  Fill(tables_->roleList,
-       data_test::Table({"roleId\troleName\tlistLabel\tbasicAttackValue\tbasicHPValue\tquality",
-                         "10011\ta\t6\t0\t500\t3", "10012\tb\t6\t0\t120\t1", "10013\tc\t6\t0\t10\t5",
-                         "10014\td\t6\t0\t300\t1", "10015\te\t6\t0\t100\t1", "10016\tf\t5\t0\t900\t1"}));
-  for (const int32_t roleId : {10011, 10012, 10013, 10014, 10015, 10016}) Own(roleId).roleLevel = 5;
+  world.Fill(
+      data.tables->roleList,
+      data_test::Table({"roleId\troleName\tlistLabel\tbasicAttackValue\tbasicHPValue\tquality",
+                        "10011\ta\t6\t0\t500\t3", "10012\tb\t6\t0\t120\t1", "10013\tc\t6\t0\t10\t5",
+                        "10014\td\t6\t0\t300\t1", "10015\te\t6\t0\t100\t1", "10016\tf\t5\t0\t900\t1"}));
+  for (const int32_t roleId : {10011, 10012, 10013, 10014, 10015, 10016}) crew.Own(roleId).roleLevel = 5;
   Member(10013).roleLevel = 7;
   Member(10015).roleStarLevel = 2;  // 120 as well
   ASSERT_EQ(Member(10015).GetPower(), Member(10012).GetPower());

@@ -29,7 +29,7 @@
 #include "port/PortManager.h"
 #include "port/PortSave.h"
 #include "port/RegisterPortTypes.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 #include "tests/support/EventLogSupport.h"
 
 namespace port_test {
@@ -63,14 +63,18 @@ class PortEventLog : public testing_support::EventLog {
   }
 };
 
-class PortTest : public crew_test::CrewTest {
+class PortTest : public testing_support::WorldTest {
  protected:
-  static constexpr int64_t kStart = int64_t{kDay} * 1000 + 12 * 3600 * 1000;
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
+  static constexpr int64_t kStart = int64_t{data_test::kDay} * 1000 + 12 * 3600 * 1000;
 
   PortTest() {
     tv::port::RegisterPortTypes();
     // clang-format off
-    Fill(tables_->portBuildingList, data_test::Table({
+    world.Fill(data.tables->portBuildingList, data_test::Table({
         "buildingId\ttype\tlevel\tname\tupgradeId\tneedPlayerLevel\tneedPreId\tneedProgress\tneedMainStage\tneedMoney\tneedItem\tneedTime\toutputType\toutputCycle\toutputCount\toutputMax\troleMax\troleOutputCount\troleOutputMax\tbattleAddition\troleType\tactiveRoleLevel\tactiveEffect",
         "101\t1\t1\t市政厅1级\t102\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t",
         "102\t1\t2\t市政厅2级\t0\t5\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t",
@@ -85,10 +89,10 @@ class PortTest : public crew_test::CrewTest {
         "601\t6\t1\t博物馆1级\t602\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t",
         "602\t6\t2\t博物馆2级\t0\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t"}));
     // clang-format on
-    Fill(tables_->propList,
-         data_test::Table({"propId\tpropName\ttype", "3\t面包\t1", "10\t万能升星道具\t5"}));
-    Fill(tables_->mainTaskList, data_test::Table({"taskId\tname", "7001\t一", "7002\t二"}));
-    Fill(tables_->mainStageList, data_test::Table({"id\tname", "8001\t一", "8002\t二"}));
+    world.Fill(data.tables->propList,
+               data_test::Table({"propId\tpropName\ttype", "3\t面包\t1", "10\t万能升星道具\t5"}));
+    world.Fill(data.tables->mainTaskList, data_test::Table({"taskId\tname", "7001\t一", "7002\t二"}));
+    world.Fill(data.tables->mainStageList, data_test::Table({"id\tname", "8001\t一", "8002\t二"}));
     AtMs(kStart);
     sdk_ = &engine::AnalyticsSdk::Create(runtime());
     portEvents_.Subscribe(*tv::EventComponent::instance);
@@ -100,17 +104,17 @@ class PortTest : public crew_test::CrewTest {
   tv::PortBuilding& Building(tv::EPortBuilding type) {
     return *port().m_buildingDic.at(static_cast<int32_t>(type));
   }
-  tv::BaseRole& Member(int32_t roleId) { return *roster().GetRoleById(roleId); }
+  tv::BaseRole& Member(int32_t roleId) { return *data.roster().GetRoleById(roleId); }
   void AtMs(int64_t ms) { tv::UtilTime::JuageServerTimeOffset(ms, runtime()); }
   // Delivers the queued events; the port's since the last look.
   std::vector<std::string> PortEvents() {
     tv::FrameworkEntry::Update(0, 0);
-    events_.Take();
-    crewEvents_.Take();
+    data.events.Take();
+    crew.crewEvents.Take();
     return portEvents_.Take();
   }
-  int64_t PortVersion() { return saves()->GetGameSaveDataVersion(tv::EGameSaveType::Port); }
-  std::string StoredPort() { return StoredRecord(tv::EGameSaveType::Port); }
+  int64_t PortVersion() { return saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::Port); }
+  std::string StoredPort() { return saves.Stored(tv::EGameSaveType::Port); }
 
   engine::AnalyticsSdk* sdk_ = nullptr;
   PortEventLog portEvents_;

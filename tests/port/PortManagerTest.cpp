@@ -65,9 +65,9 @@ TEST_F(PortManagerTest, TheHistoryCountsEachItemAndAllGainsAndStopsAtTwoBillion)
 
 TEST_F(PortManagerTest, LevelsAddUpAndARecallFindsTheFirstBuildingHoldingTheMember) {
   EXPECT_EQ(port().GetBuildingTotalLevel(), 5);
-  Building(EPortBuilding::Bakery).SetLevel(tables_->portBuildingList.GetConfig(402));
+  Building(EPortBuilding::Bakery).SetLevel(data.tables->portBuildingList.GetConfig(402));
   EXPECT_EQ(port().GetBuildingTotalLevel(), 6);
-  tv::BaseRole& captain = Own(10001);
+  tv::BaseRole& captain = crew.Own(10001);
   Building(EPortBuilding::Bakery).AddRole(captain, false);
   const int64_t version = PortVersion();
   port().RemoveRole(captain);
@@ -89,12 +89,12 @@ TEST_F(PortManagerTest, TheRedDotAsksTheBuildingsThenTheShipAndLogsWhyWhileDebug
   EXPECT_THAT(log().Texts(engine::LogLevel::Error), ElementsAre("城镇红点：面包房1级可升级"));
 
   log().Clear();
-  Building(EPortBuilding::Bakery).SetLevel(tables_->portBuildingList.GetConfig(402));
-  Building(EPortBuilding::Museum).SetLevel(tables_->portBuildingList.GetConfig(602));
+  Building(EPortBuilding::Bakery).SetLevel(data.tables->portBuildingList.GetConfig(402));
+  Building(EPortBuilding::Museum).SetLevel(data.tables->portBuildingList.GetConfig(602));
   EXPECT_FALSE(port().HaveRedDot());
   tv::Register<tv::FunctionManager>();
-  Fill(tables_->boatList, "boatLevel\troomLevel\tlevelUpCondition\n1\t1\t0\n2\t2\t0\n");
-  boat().Load();
+  world.Fill(data.tables->boatList, "boatLevel\troomLevel\tlevelUpCondition\n1\t1\t0\n2\t2\t0\n");
+  data.boat().Load();
   EXPECT_TRUE(port().HaveRedDot()) << "the ship can level up";
   EXPECT_THAT(log().Texts(engine::LogLevel::Error), ElementsAre("城镇红点：船只可升级"));
 
@@ -126,8 +126,8 @@ TEST_F(PortManagerTest, TheFirstEntryMakesTheMapEveryEntryShowsItAndShutdownDest
 }
 
 TEST_F(PortManagerTest, TheShipsTotalsTakeThePortsAdditionsAsFlatBonusesEvenWithoutCrew) {
-  boat().Load();
-  const auto effects = boat().GetTeamEffects();
+  data.boat().Load();
+  const auto effects = data.boat().GetTeamEffects();
   EXPECT_EQ(effects.at(tv::ESkillEffect::Attack), 10) << "the bank's attack +10";
   EXPECT_EQ(effects.at(tv::ESkillEffect::Hp), 0);
 }

@@ -29,12 +29,12 @@ std::string Stored(int32_t id, int64_t end, int64_t clock, const std::string& co
 class PortSaveTest : public PortTest {};
 
 TEST_F(PortSaveTest, TheRecordIsItsKeyTableWithTheHistoriesAsTextsAndAnEmptyCrewListLeftOut) {
-  tv::BaseRole& captain = Own(10001);
+  tv::BaseRole& captain = crew.Own(10001);
   Building(EPortBuilding::Bank).AddRole(captain, false);
   Building(EPortBuilding::Bank).m_outputCount = 7.6f;
   Building(EPortBuilding::Bank).m_upgradeEndTime = 5'000'000'000'000;
   Building(EPortBuilding::Bakery).m_diamondPayOutputTimes = 2;
-  Building(EPortBuilding::Bakery).m_diamondPayOutputLastTime = Now();
+  Building(EPortBuilding::Bakery).m_diamondPayOutputLastTime = data.Now();
   port().AddOutputHistoryData(1, 150);
   port().AddOutputHistoryData(3, 20);
   tv::PortSave::self.Save();
@@ -43,7 +43,7 @@ TEST_F(PortSaveTest, TheRecordIsItsKeyTableWithTheHistoriesAsTextsAndAnEmptyCrew
       StoredPort(),
       R"({"buildingMap":{"1":)" + Stored(101, 0, kStart, "0", 0, 0) + R"(},"5":)" +
           Stored(501, 5'000'000'000'000, kStart, "7.6", 0, 0) + R"(,"roleList":[10001]},"4":)" +
-          Stored(401, 0, kStart, "0", 2, Now()) + R"(},"2":)" + Stored(201, 0, kStart, "0", 0, 0) +
+          Stored(401, 0, kStart, "0", 2, data.Now()) + R"(},"2":)" + Stored(201, 0, kStart, "0", 0, 0) +
           R"(},"6":)" + Stored(601, 0, kStart, "0", 0, 0) +
           R"(}},"dicOutputAmount":"{\"1\":150,\"3\":20}","dicOutputTimes":"{\"1\":1,\"0\":2,\"3\":1}"})");
 
@@ -77,7 +77,7 @@ TEST_F(PortSaveTest, AnOlderRecordWithoutDiamondCountsLoadsWithNone) {
 }
 
 TEST_F(PortSaveTest, WhatDoesNotReadIsLoggedOnceAndLeftFresh) {
-  for (const int32_t roleId : {10001, 10002, 10003}) Own(roleId);
+  for (const int32_t roleId : {10001, 10002, 10003}) crew.Own(roleId);
   tv::PortSave::self.SaveString(
       R"({"buildingMap":{"x":{},"9":{"id":901},"5":{"id":999,"outputLastTime":"soon","outputCount":[1],)"
       R"("roleList":[10001,10009,10001,"a"]},"4":{"id":501,"roleList":[10001,10004,10002]},"6":7},)"
@@ -117,13 +117,15 @@ TEST_F(PortSaveTest, WhatDoesNotReadIsLoggedOnceAndLeftFresh) {
 
 TEST_F(PortSaveTest, TheAntiqueShopAndItsGoodsTableReadTheMuseumLevelTheLoadedPortHolds) {
   // The shop reads its size from the world parameters of the game's Config, which becomes the tables.
-  tv::Config& config = *Make<tv::Config>("Config");
-  Fill(config.portBuildingList, data_test::Table({"buildingId\ttype\tlevel\tname\tupgradeId",
-                                                  "601\t6\t1\t博物馆1级\t602", "602\t6\t2\t博物馆2级\t0"}));
-  Fill(config.collectionGoodsList, data_test::Table({"goodsId\tcollectionId\tlevel\tgoodsType\tbuyCount",
-                                                     "11\t30001\t1\t1\t1", "12\t30002\t2\t1\t1"}));
-  Fill(config.wordParamDic, data_test::Table({"Key\tValue", "collection_shop_count\t1"}));
-  tv::DataCenterCollection& antiques = *dataCenter_->m_dataCenterCollection;
+  tv::Config& config = *world.Make<tv::Config>("Config");
+  world.Fill(config.portBuildingList,
+             data_test::Table({"buildingId\ttype\tlevel\tname\tupgradeId", "601\t6\t1\t博物馆1级\t602",
+                               "602\t6\t2\t博物馆2级\t0"}));
+  world.Fill(config.collectionGoodsList,
+             data_test::Table({"goodsId\tcollectionId\tlevel\tgoodsType\tbuyCount", "11\t30001\t1\t1\t1",
+                               "12\t30002\t2\t1\t1"}));
+  world.Fill(config.wordParamDic, data_test::Table({"Key\tValue", "collection_shop_count\t1"}));
+  tv::DataCenterCollection& antiques = *data.dataCenter->m_dataCenterCollection;
   const auto offers = [&antiques] {
     antiques.FreeRefreshGoods();
     std::vector<int32_t> ids;

@@ -215,7 +215,7 @@ TEST_F(PortStatesTest, BirdsAndTownsfolkAppearAndIdleAndATownspersonMayStandForG
   PortGraph();
   Behaviour({kHeader, "41\t26\t2\t101\t42\t0\t7\t0", "42\t27\t2\t101\t42\t1\tpeck\t0",
              "51\t28\t2\t102\t52\t0\t2\t0", "52\t29\t2\t102\t52\t0\t\t0", "53\t30\t2\t102\t52\t0\t\t0"});
-  Fill(tables_->roleAIChatList, Table(kChatHeader, {"3\t0\t0\t0\t1\t1\thi there\t1"}));
+  world.Fill(data.tables->roleAIChatList, Table(kChatHeader, {"3\t0\t0\t0\t1\t1\thi there\t1"}));
   tv::PortRole_Npc& bird = Character(101, 101, {"bird_idle", "peck"});
   EXPECT_EQ(bird.nodeId, 7);
   EXPECT_EQ(Playing(bird.GetRoleModel()), "bird_idle");

@@ -220,9 +220,9 @@ TEST_F(RoleAITest, AnAccountChangeOrTheActorsDestructionTakesItsMachineAway) {
 
 TEST_F(RoleAITest, APortCharacterIsMadeOncePerAiAndTheLastCatInTheListDecidesWhichIsFree) {
   Behaviour({kHeader, "1\t24\t2\t100\t0\t0\t0\t1\t9\tidle1", "2\t24\t2\t102\t0\t0\t0\t2\t9\tidle1"});
-  Fill(tables_->npcList,
-       Table("id\tai\tnpcType", {"1\t100\t100", "2\t100\t100", "3\t102\t102", "4\t103\t100"}));
-  const auto rows = tables_->npcList.values();
+  world.Fill(data.tables->npcList,
+             Table("id\tai\tnpcType", {"1\t100\t100", "2\t100\t100", "3\t102\t102", "4\t103\t100"}));
+  const auto rows = data.tables->npcList.values();
   engine::Object* holder = runtime().CreateObject("Cat");
   tv::PortRole_Npc* cat =
       Manager().AddPortNpcAI(rows[0], tv::EAIScene::Port, MakeFigure(*holder, {"idle1"}), *holder);

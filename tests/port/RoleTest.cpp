@@ -227,10 +227,10 @@ TEST_F(RoleTest, APortActorsFigureIsNudgedBetweenZeroAndAHairEveryFiveSeconds) {
 }
 
 TEST_F(RoleTest, PortCharactersAreMadeByTheirKindWithTheSetUpOfCatsAndBirds) {
-  Fill(tables_->npcList,
-       Table("id\tai\tnpcType\taction",
-             {"1\t100\t100\t", "2\t101\t101\t", "3\t102\t102\twave,12,5;;jump,x,3", "4\t103\t7\t"}));
-  const auto rows = tables_->npcList.values();
+  world.Fill(data.tables->npcList,
+             Table("id\tai\tnpcType\taction",
+                   {"1\t100\t100\t", "2\t101\t101\t", "3\t102\t102\twave,12,5;;jump,x,3", "4\t103\t7\t"}));
+  const auto rows = data.tables->npcList.values();
   std::vector<tv::PortRole_Npc*> made;
   for (const auto& row : rows) {
     engine::Object* holder = runtime().CreateObject("Npc" + std::to_string(row->id));
@@ -263,10 +263,10 @@ TEST_F(RoleTest, PortCharactersAreMadeByTheirKindWithTheSetUpOfCatsAndBirds) {
 }
 
 TEST_F(RoleTest, AReactionIsTheFirstWhoseRunningSumExceedsTheDrawSoAZeroWeightIsNeverDrawn) {
-  Fill(tables_->npcList,
-       Table("id\tai\tnpcType\taction", {"1\t102\t102\tnod,1,0;wave,2,10", "2\t102\t102\t"}));
+  world.Fill(data.tables->npcList,
+             Table("id\tai\tnpcType\taction", {"1\t102\t102\tnod,1,0;wave,2,10", "2\t102\t102\t"}));
   engine::Object* holder = runtime().CreateObject("Npc");
-  tv::PortRole_Npc* npc = tv::PortRole_Npc::Create(tables_->npcList.values()[0], tv::EAIScene::Port,
+  tv::PortRole_Npc* npc = tv::PortRole_Npc::Create(data.tables->npcList.values()[0], tv::EAIScene::Port,
                                                    MakeFigure(*holder, {"idle1"}), nullptr, *holder);
   EXPECT_EQ(npc->totalWeight, 10);
   for (int32_t r = 0; r < 10; ++r) {
@@ -274,15 +274,15 @@ TEST_F(RoleTest, AReactionIsTheFirstWhoseRunningSumExceedsTheDrawSoAZeroWeightIs
     EXPECT_EQ(npc->GetRandomActionParma()->animationName, "wave") << r;
   }
   engine::Object* plain = runtime().CreateObject("Plain");
-  tv::PortRole_Npc* without = tv::PortRole_Npc::Create(tables_->npcList.values()[1], tv::EAIScene::Port,
+  tv::PortRole_Npc* without = tv::PortRole_Npc::Create(data.tables->npcList.values()[1], tv::EAIScene::Port,
                                                        MakeFigure(*plain, {"idle1"}), nullptr, *plain);
   EXPECT_EQ(without->GetRandomActionParma(), nullptr);
 }
 
 TEST_F(RoleTest, APortCharactersLineHidesTwoSecondsAfterTheLatestOneEvenWhileItIsInactive) {
-  Fill(tables_->npcList, Table("id\tai\tnpcType", {"1\t102\t102"}));
+  world.Fill(data.tables->npcList, Table("id\tai\tnpcType", {"1\t102\t102"}));
   engine::Object* holder = runtime().CreateObject("Npc");
-  tv::PortRole_Npc* npc = tv::PortRole_Npc::Create(tables_->npcList.values()[0], tv::EAIScene::Port,
+  tv::PortRole_Npc* npc = tv::PortRole_Npc::Create(data.tables->npcList.values()[0], tv::EAIScene::Port,
                                                    MakeFigure(*holder, {"idle1"}), &Manager(), *holder);
   npc->SetChat(Bubble());
   npc->ShowChat("one");
@@ -297,12 +297,13 @@ TEST_F(RoleTest, APortCharactersLineHidesTwoSecondsAfterTheLatestOneEvenWhileItI
 
 TEST_F(RoleTest, ATapOnACharacterReactsOnlyWhenItHasTheTouchedStateAndIsNotInItAlready) {
   Behaviour({kHeader, "1\t24\t2\t100\t1\t99\tidle1", "2\t30\t2\t100\t1\t0\t"});
-  Fill(tables_->npcList, Table("id\tai\tnpcType\taction", {"1\t100\t100\tjump,0,5", "2\t101\t101\tfly,0,5"}));
+  world.Fill(data.tables->npcList,
+             Table("id\tai\tnpcType\taction", {"1\t100\t100\tjump,0,5", "2\t101\t101\tfly,0,5"}));
   engine::Object* holder = runtime().CreateObject("Cat");
-  tv::PortRole_Npc* cat = Manager().AddPortNpcAI(tables_->npcList.values()[0], tv::EAIScene::Port,
+  tv::PortRole_Npc* cat = Manager().AddPortNpcAI(data.tables->npcList.values()[0], tv::EAIScene::Port,
                                                  MakeFigure(*holder, {"idle1", "jump"}), *holder);
   engine::Object* birdHolder = runtime().CreateObject("Bird");
-  tv::PortRole_Npc* bird = Manager().AddPortNpcAI(tables_->npcList.values()[1], tv::EAIScene::Port,
+  tv::PortRole_Npc* bird = Manager().AddPortNpcAI(data.tables->npcList.values()[1], tv::EAIScene::Port,
                                                   MakeFigure(*birdHolder, {"idle1", "fly"}), *birdHolder);
   bird->RoleClickHandler();
   EXPECT_TRUE(Sounds().empty()) << "the bird has no behaviour rows";

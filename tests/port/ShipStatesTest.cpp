@@ -67,7 +67,7 @@ TEST_F(ShipStatesTest, TheChatStateSaysALineOfTypeOneInsteadOfItsEntryLineAndHid
   tv::UIBoatChatWindow& bubble = ShipBubble();
   Behaviour({kHeader, "1\t10\t1\t0\t1\t0\t\t0", "2\t3\t1\t0\t1\t2\t\t5"});
   Chat(Table(kChatHeader, {"1\t0\t5\t0\t1\t30\tentry\t1", "2\t0\t1\t1\t1\t30\ttapped\t1"}));
-  Own(10001).roleLevel = 3;
+  crew.Own(10001).roleLevel = 3;
   tv::Role& actor = ShipActor(10001);
   actor.GetRoleAI()->GetAIByConfigId(2);
   actor.GetRoleAI()->ChangeAIState<tv::RoleState_Chat>();
@@ -178,9 +178,9 @@ TEST_F(ShipStatesTest, ACrewMemberTakenOutAndPutBackStaysInTheNullStateUntilTheN
 
 TEST_F(ShipStatesTest, TheShippedRowsGiveAShipActorTheStatesTheShipSwitchesTo) {
   runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
-  tables_->roleAIList.Load(tv::ConfigRoleAIList::kDataPath.filePath, false, runtime());
-  tables_->roleAIList.LinkInfo();
-  ASSERT_FALSE(tables_->roleAIList.values().empty());
+  data.tables->roleAIList.Load(tv::ConfigRoleAIList::kDataPath.filePath, false, runtime());
+  data.tables->roleAIList.LinkInfo();
+  ASSERT_FALSE(data.tables->roleAIList.values().empty());
   tv::Role& actor = ShipActor(10004);
   for (const int32_t id : {6, 9, 10}) EXPECT_TRUE(actor.GetRoleAI()->ContainsAIState(id)) << id;
   EXPECT_EQ(StateOf(actor), 1);

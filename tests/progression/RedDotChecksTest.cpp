@@ -15,12 +15,15 @@
 #include "sailing/RedDotQuickGetBox.h"
 #include "sailing/RegisterTypes.h"
 #include "sailing/SailingManager.h"
-#include "tests/data/PlayerDataFixture.h"
+#include "tests/data/DataParts.h"
 
 namespace {
 
-class RedDotChecksTest : public data_test::PlayerDataTest {
+class RedDotChecksTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+
   RedDotChecksTest() {
     tv::progression::RegisterTypes();
     tv::sailing::RegisterTypes();
@@ -28,9 +31,9 @@ class RedDotChecksTest : public data_test::PlayerDataTest {
 };
 
 TEST_F(RedDotChecksTest, MonthCardAndCheckInCountAnEarlierUtcDay) {
-  const int32_t now = Now();  // midday
-  const int32_t earlierToday = kDay + 60;
-  const int32_t lastNight = kDay - 60;
+  const int32_t now = data.Now();  // midday
+  const int32_t earlierToday = data_test::kDay + 60;
+  const int32_t lastNight = data_test::kDay - 60;
   struct Case {
     int32_t lastClaim;
     int32_t checkinDays;
@@ -42,9 +45,9 @@ TEST_F(RedDotChecksTest, MonthCardAndCheckInCountAnEarlierUtcDay) {
                        {earlierToday, 3, 0, 0},
                        {now, 0, 0, 0},
                        {lastNight, 7, 1, 0}}) {
-    user().m_monthCardRewardGetTime = c.lastClaim;
-    user().m_lastCheckinTime = c.lastClaim;
-    user().m_checkinDays = c.checkinDays;
+    data.user().m_monthCardRewardGetTime = c.lastClaim;
+    data.user().m_lastCheckinTime = c.lastClaim;
+    data.user().m_checkinDays = c.checkinDays;
     EXPECT_EQ(tv::RedDotMonthCard::Create()->GetCount(), c.monthCard) << c.lastClaim;
     EXPECT_EQ(tv::RedDotSevenCheckIn::Create()->GetCount(), c.checkIn) << c.lastClaim << " " << c.checkinDays;
   }
@@ -57,7 +60,7 @@ TEST_F(RedDotChecksTest, TheOtherChecksAskTheirModules) {
 
   bool askedWithPoints = false;
   // A month-card holder with today's free quick collection unused.
-  user().m_monthCardExpireTime = tv::UtilTime::GetServerTime(runtime()) + 86400;
+  data.user().m_monthCardExpireTime = tv::UtilTime::GetServerTime(runtime()) + 86400;
   tv::FrameworkEntry::GetModule<tv::SailingManager>()->lastFreeQuickGetBoxTime =
       tv::UtilTime::GetServerTime(runtime());
   tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->haveClaimableRewardHook = [&](bool withPoints) {

@@ -15,19 +15,19 @@ using tv::SailingSave;
 
 class SailingSaveTest : public SailingTest {
  protected:
-  std::string Stored(EGameSaveType key) { return saves()->GetLocalData(key); }
+  std::string Stored(EGameSaveType key) { return saves.manager()->GetLocalData(key); }
 };
 
 TEST_F(SailingSaveTest, TheRecordWritesItsKeysInOrderNestedTextsAsTextsAndLeavesZeroAllowancesOut) {
-  sailing().curAreaId = 2;
-  sailing().curBoxBet = 3;
-  sailing().lastCreateBoxTime = 1'700'000'000;
-  sailing().haveNewLog = 1;
-  sailing().listFirstBox = {{6003, 1}, {6001, 2}};
-  sailing().isCanCreateBox = true;
-  sailing().AddOpenBoxCount(4, 2);
-  sailing().AddOpenShopBoxCount(6003, 1);
-  sailing().todayQuickGetBoxCount = 1;
+  sail.manager().curAreaId = 2;
+  sail.manager().curBoxBet = 3;
+  sail.manager().lastCreateBoxTime = 1'700'000'000;
+  sail.manager().haveNewLog = 1;
+  sail.manager().listFirstBox = {{6003, 1}, {6001, 2}};
+  sail.manager().isCanCreateBox = true;
+  sail.manager().AddOpenBoxCount(4, 2);
+  sail.manager().AddOpenShopBoxCount(6003, 1);
+  sail.manager().todayQuickGetBoxCount = 1;
   SailingSave::self.Save();
   EXPECT_EQ(Stored(EGameSaveType::Sailing),
             R"({"curAreaId":2,"curBoxBet":3,"lastCreateBox":1700000000,"haveNewLog":1,)"
@@ -37,102 +37,103 @@ TEST_F(SailingSaveTest, TheRecordWritesItsKeysInOrderNestedTextsAsTextsAndLeaves
 
   // A fresh module reads every field back, the production flag included.
   tv::FrameworkEntry::Shutdown();
-  sailing_ = tv::FrameworkEntry::GetModule<tv::SailingManager>();
-  sailing().todayFreeQuickGetBoxCount = 7;
+  sail.module = tv::FrameworkEntry::GetModule<tv::SailingManager>();
+  sail.manager().todayFreeQuickGetBoxCount = 7;
   SailingSave::self.Load();
-  EXPECT_EQ(sailing().curBoxBet, 3);
-  EXPECT_TRUE(sailing().isCanCreateBox);
-  EXPECT_EQ(sailing().listFirstBox, (std::vector<std::vector<int32_t>>{{6003, 1}, {6001, 2}}));
-  EXPECT_EQ(sailing().GetOpenBoxCount(0), 2);
-  EXPECT_EQ(sailing().GetOpenShopBoxCount(6003), 1);
-  EXPECT_EQ(sailing().todayQuickGetBoxCount, 1);
-  EXPECT_EQ(sailing().todayFreeQuickGetBoxCount, 0) << "an absent allowance key reads 0";
+  EXPECT_EQ(sail.manager().curBoxBet, 3);
+  EXPECT_TRUE(sail.manager().isCanCreateBox);
+  EXPECT_EQ(sail.manager().listFirstBox, (std::vector<std::vector<int32_t>>{{6003, 1}, {6001, 2}}));
+  EXPECT_EQ(sail.manager().GetOpenBoxCount(0), 2);
+  EXPECT_EQ(sail.manager().GetOpenShopBoxCount(6003), 1);
+  EXPECT_EQ(sail.manager().todayQuickGetBoxCount, 1);
+  EXPECT_EQ(sail.manager().todayFreeQuickGetBoxCount, 0) << "an absent allowance key reads 0";
 }
 
 TEST_F(SailingSaveTest, LoadingStartsANewPlayerFromDefaultsAndKeepsLiveValuesForAbsentKeys) {
-  sailing().logDateList = {"2026.03.10"};
-  sailing().logGroupList = {{tv::SailingLog{}}};
-  sailing().curBoxBet = 3;
+  sail.manager().logDateList = {"2026.03.10"};
+  sail.manager().logGroupList = {{tv::SailingLog{}}};
+  sail.manager().curBoxBet = 3;
   SailingSave::self.Load();
-  EXPECT_EQ(sailing().curBoxBet, 1) << "no stored text: a new player";
-  EXPECT_EQ(sailing().lastCreateBoxTime, tv::UtilTime::GetServerTime(runtime()));
-  EXPECT_TRUE(sailing().logDateList.empty()) << "the log record loads after this one";
-  EXPECT_TRUE(sailing().logGroupList.empty());
+  EXPECT_EQ(sail.manager().curBoxBet, 1) << "no stored text: a new player";
+  EXPECT_EQ(sail.manager().lastCreateBoxTime, tv::UtilTime::GetServerTime(runtime()));
+  EXPECT_TRUE(sail.manager().logDateList.empty()) << "the log record loads after this one";
+  EXPECT_TRUE(sail.manager().logGroupList.empty());
 
-  Store(EGameSaveType::Sailing, R"({"curAreaId":4})");
-  sailing().curBoxBet = 2;
+  saves.Store(EGameSaveType::Sailing, R"({"curAreaId":4})");
+  sail.manager().curBoxBet = 2;
   SailingSave::self.Load();
-  EXPECT_EQ(sailing().curAreaId, 4);
-  EXPECT_EQ(sailing().curBoxBet, 2) << "a key missing from an older save keeps the live value";
+  EXPECT_EQ(sail.manager().curAreaId, 4);
+  EXPECT_EQ(sail.manager().curBoxBet, 2) << "a key missing from an older save keeps the live value";
 }
 
 TEST_F(SailingSaveTest, BadFieldsAreLoggedAndKeepTheirValueWhileTheOthersLoad) {
-  sailing().curBoxBet = 2;
-  sailing().todayQuickOpenBoxCount = 3;
-  sailing().listFirstBox = {{6001, 1}};
-  sailing().AddOpenBoxCount(2, 1);
-  Store(EGameSaveType::Sailing,
-        R"({"curBoxBet":4294967297,"haveNewLog":1,"listFirstBox":"[[6001,","dicOpenBoxCount":"{\"x\":1}",)"
-        R"("todayQuickOpenBoxCount":"many","lastQuickOpenBoxTime":5})");
+  sail.manager().curBoxBet = 2;
+  sail.manager().todayQuickOpenBoxCount = 3;
+  sail.manager().listFirstBox = {{6001, 1}};
+  sail.manager().AddOpenBoxCount(2, 1);
+  saves.Store(
+      EGameSaveType::Sailing,
+      R"({"curBoxBet":4294967297,"haveNewLog":1,"listFirstBox":"[[6001,","dicOpenBoxCount":"{\"x\":1}",)"
+      R"("todayQuickOpenBoxCount":"many","lastQuickOpenBoxTime":5})");
   log().Clear();
   SailingSave::self.Load();
-  EXPECT_EQ(sailing().curBoxBet, 2);
-  EXPECT_EQ(sailing().haveNewLog, 1);
-  EXPECT_EQ(sailing().listFirstBox, (std::vector<std::vector<int32_t>>{{6001, 1}}));
-  EXPECT_EQ(sailing().GetOpenBoxCount(2), 1);
-  EXPECT_EQ(sailing().todayQuickOpenBoxCount, 3);
-  EXPECT_EQ(sailing().lastQuickOpenBoxTime, 5);
-  const std::vector<std::string> errors = ErrorLines();
+  EXPECT_EQ(sail.manager().curBoxBet, 2);
+  EXPECT_EQ(sail.manager().haveNewLog, 1);
+  EXPECT_EQ(sail.manager().listFirstBox, (std::vector<std::vector<int32_t>>{{6001, 1}}));
+  EXPECT_EQ(sail.manager().GetOpenBoxCount(2), 1);
+  EXPECT_EQ(sail.manager().todayQuickOpenBoxCount, 3);
+  EXPECT_EQ(sail.manager().lastQuickOpenBoxTime, 5);
+  const std::vector<std::string> errors = world.ErrorLines();
   ASSERT_EQ(errors.size(), 4u) << testing::PrintToString(errors);
   EXPECT_EQ(errors[0], "FromJson Parse int failed");
   EXPECT_EQ(errors[1].rfind("存档数据无法解析，key=Sailing，listFirstBox", 0), 0u) << errors[1];
   EXPECT_EQ(errors[2].rfind("存档数据无法解析，key=Sailing，dicOpenBoxCount", 0), 0u) << errors[2];
   EXPECT_EQ(errors[3], "FromJson Parse int failed");
 
-  Store(EGameSaveType::Sailing, "[1]");
+  saves.Store(EGameSaveType::Sailing, "[1]");
   log().Clear();
   SailingSave::self.Load();
-  EXPECT_EQ(ErrorLines().size(), 1u) << "a record that is no object is unreadable as a whole";
-  EXPECT_EQ(sailing().curBoxBet, 2);
+  EXPECT_EQ(world.ErrorLines().size(), 1u) << "a record that is no object is unreadable as a whole";
+  EXPECT_EQ(sail.manager().curBoxBet, 2);
 }
 
 TEST_F(SailingSaveTest, TheLogRecordRoundTripsAndLeavesEmptyListsOut) {
   SailingLogSave::self.Save();
   EXPECT_EQ(Stored(EGameSaveType::SailLog), "{}");
-  sailing().logDateList = {"2026.03.11", "2026.03.10"};
-  sailing().logGroupList = {{tv::SailingLog{{{1, 100}}, true}},
-                            {tv::SailingLog{{{10015, 1}, {20015, 2}}, false}}};
+  sail.manager().logDateList = {"2026.03.11", "2026.03.10"};
+  sail.manager().logGroupList = {{tv::SailingLog{{{1, 100}}, true}},
+                                 {tv::SailingLog{{{10015, 1}, {20015, 2}}, false}}};
   SailingLogSave::self.Save();
   EXPECT_EQ(Stored(EGameSaveType::SailLog), R"({"logDateList":"[\"2026.03.11\",\"2026.03.10\"]",)"
                                             R"("logGroupList":"[[{\"mOutputs\":[[1,100]],\"isNew\":true}],)"
                                             R"([{\"mOutputs\":[[10015,1],[20015,2]],\"isNew\":false}]]"})");
-  sailing().logDateList.clear();
-  sailing().logGroupList.clear();
+  sail.manager().logDateList.clear();
+  sail.manager().logGroupList.clear();
   SailingLogSave::self.Load();
-  ASSERT_EQ(sailing().logGroupList.size(), 2u);
-  EXPECT_EQ(sailing().logDateList[1], "2026.03.10");
-  EXPECT_TRUE(sailing().logGroupList[0][0].isNew);
-  EXPECT_EQ(sailing().logGroupList[1][0].mOutputs,
+  ASSERT_EQ(sail.manager().logGroupList.size(), 2u);
+  EXPECT_EQ(sail.manager().logDateList[1], "2026.03.10");
+  EXPECT_TRUE(sail.manager().logGroupList[0][0].isNew);
+  EXPECT_EQ(sail.manager().logGroupList[1][0].mOutputs,
             (std::vector<std::vector<int32_t>>{{10015, 1}, {20015, 2}}));
 
-  Store(EGameSaveType::SailLog, R"({"logDateList":"[\"a\"]","logGroupList":"[[{\"isNew\":3}]]"})");
+  saves.Store(EGameSaveType::SailLog, R"({"logDateList":"[\"a\"]","logGroupList":"[[{\"isNew\":3}]]"})");
   log().Clear();
   SailingLogSave::self.Load();
-  EXPECT_EQ(sailing().logDateList, (std::vector<std::string>{"a"}));
-  EXPECT_TRUE(sailing().logGroupList.empty()) << "an unreadable day list leaves it empty";
-  EXPECT_EQ(ErrorLines().size(), 1u);
+  EXPECT_EQ(sail.manager().logDateList, (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(sail.manager().logGroupList.empty()) << "an unreadable day list leaves it empty";
+  EXPECT_EQ(world.ErrorLines().size(), 1u);
 }
 
 TEST_F(SailingSaveTest, TheDataCentreLoadsTheLogAfterTheSailingRecordSoTheLogSurvives) {
-  sailing().logDateList = {"2026.03.10"};
-  sailing().logGroupList = {{tv::SailingLog{{{1, 5}}, false}}};
+  sail.manager().logDateList = {"2026.03.10"};
+  sail.manager().logGroupList = {{tv::SailingLog{{{1, 5}}, false}}};
   SailingLogSave::self.Save();
   SailingSave::self.Save();
   tv::crew::RegisterRoleCollectTypes();
-  dataCenter_->InitData();
-  dataCenter_->LoadAll();
-  EXPECT_EQ(sailing().logDateList, (std::vector<std::string>{"2026.03.10"}));
-  ASSERT_EQ(sailing().logGroupList.size(), 1u);
+  data.dataCenter->InitData();
+  data.dataCenter->LoadAll();
+  EXPECT_EQ(sail.manager().logDateList, (std::vector<std::string>{"2026.03.10"}));
+  ASSERT_EQ(sail.manager().logGroupList.size(), 1u);
 }
 
 }  // namespace

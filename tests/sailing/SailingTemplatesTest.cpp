@@ -27,7 +27,7 @@ TEST_F(SailingTemplatesTest, EveryShippedSailingWindowLoadsAndBindsEveryFieldIts
       {"UISailingRewardWindow", {"UISailingRewardWindow"}},
   };
   for (const Case& c : cases)
-    testing_support::ExpectWindowTemplateBindsItsClasses(runtime(), log_, c.window, c.classes);
+    testing_support::ExpectWindowTemplateBindsItsClasses(runtime(), world.log(), c.window, c.classes);
 }
 
 }  // namespace

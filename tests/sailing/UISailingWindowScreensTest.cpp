@@ -26,13 +26,13 @@ TEST_F(SailingScreensTest, TheTeamButtonOpensTheMainFormationAndItsDotFollowsThe
   tv::UIFormationWindow::showWindowHook =
       [&opened](tv::UIFormationWindow&, tv::EFormationType type, tv::UIFormationWindow::CloseAction,
                 tv::UIFormationWindow::Parameters) { opened.push_back(type); };
-  ListWindow<tv::UIFormationWindow>();
+  screens.ListWindow<tv::UIFormationWindow>();
   // A free member and the ship's free seats.
   tv::DataCenterRole& roster = *tv::DataCenter::instance->m_dataCenterRole;
   tv::DataCenterBoat& boat = *tv::DataCenter::instance->m_dataCenterBoat;
   roster.AddRole(10015, tv::PropSource::None);
   boat.Load();
-  UISailingWindow& window = Sail();
+  UISailingWindow& window = screens.Sail();
   ASSERT_TRUE(window.imgFormationRedDot);
   EXPECT_TRUE(window.imgFormationRedDot->GetObject().IsActiveSelf()) << "shown with the window";
   boat.AddRole(*roster.GetRoleById(10015), tv::ESeatFormation::Inside);  // nobody left to offer
@@ -48,53 +48,53 @@ TEST_F(SailingScreensTest, TheTeamButtonOpensTheMainFormationAndItsDotFollowsThe
 // it opens in the background instead, every 5 s.
 TEST_F(SailingScreensTest, AutomaticOpeningRunsTheWindowsSequenceWithTheSailTabInFrontAndOpensBehindAWindow) {
   ASSERT_NE(tv::UI::instance, nullptr);
-  Ready();
-  Give(6001, 3);
+  sail.Ready();
+  sail.Give(6001, 3);
   auto* lobby = tv::UI::instance->GetWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr);
   lobby->ShowWindow(tv::ELobbyBtnType::Sail);
   auto* window = tv::UI::instance->FindWindow<UISailingWindow>();
   ASSERT_TRUE(window && window->IsVisible());
-  sailing().OnAutoOpenBox();
-  const int64_t switchedOn = sailing().autoSailTime;
+  sail.manager().OnAutoOpenBox();
+  const int64_t switchedOn = sail.manager().autoSailTime;
 
-  EXPECT_FALSE(sailing().CheckIsBackStage());
-  PassAt(switchedOn + 1);
+  EXPECT_FALSE(sail.manager().CheckIsBackStage());
+  sail.PassAt(switchedOn + 1);
   EXPECT_TRUE(window->isSailing) << "the window's open sequence";
-  EXPECT_EQ(Held(6001), 2);
+  EXPECT_EQ(sail.Held(6001), 2);
   Frames(40, 0.1);
   ASSERT_FALSE(window->isSailing);
 
   auto* above = tv::UI::instance->GetWindow<tv::UIOfflineRewardWindow>();
   ASSERT_NE(above, nullptr);
   above->ShowWindow("离线奖励", std::vector<tv::RewardEntry>{{6001, 1}}, nullptr, false, "");
-  EXPECT_TRUE(sailing().CheckIsBackStage());
-  PassAt(switchedOn + 4);
-  EXPECT_EQ(Held(6001), 2) << "the background opening waits 5 s from the switch";
-  PassAt(switchedOn + 5);
-  EXPECT_EQ(Held(6001), 1);
+  EXPECT_TRUE(sail.manager().CheckIsBackStage());
+  sail.PassAt(switchedOn + 4);
+  EXPECT_EQ(sail.Held(6001), 2) << "the background opening waits 5 s from the switch";
+  sail.PassAt(switchedOn + 5);
+  EXPECT_EQ(sail.Held(6001), 1);
   EXPECT_FALSE(window->isSailing) << "opened without the window's sequence";
-  EXPECT_EQ(sailing().autoSailTime, switchedOn + 5);
+  EXPECT_EQ(sail.manager().autoSailTime, switchedOn + 5);
 }
 
 TEST_F(SailingScreensTest, QuickOpeningWithoutTheMonthCardOpensTheMonthCardWindowAndOpensNothing) {
   ASSERT_NE(tv::UI::instance, nullptr);
   int shown = 0;
   tv::UIMonthCardWindow::showWindowHook = [&shown](tv::UIMonthCardWindow&) { ++shown; };
-  ListWindow<tv::UIMonthCardWindow>();
-  Ready();
-  Give(6001, 3);
-  UISailingWindow& window = Sail();
+  screens.ListWindow<tv::UIMonthCardWindow>();
+  sail.Ready();
+  sail.Give(6001, 3);
+  UISailingWindow& window = screens.Sail();
   Click(window.btnQuickOpenBox);
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(Held(6001), 3);
+  EXPECT_EQ(sail.Held(6001), 3);
 }
 
 TEST_F(SailingScreensTest, ANewCrewMemberIsRevealedAloneAndTheSequenceWaitsForTheRevealToClose) {
   ASSERT_NE(tv::UI::instance, nullptr);
-  Ready();
-  Give(6003, 1);
-  UISailingWindow& window = Sail();
+  sail.Ready();
+  sail.Give(6003, 1);
+  UISailingWindow& window = screens.Sail();
   runtime().GetRandom().Force({0});
   Click(window.btnBox);
   ASSERT_TRUE(window.isSailing);
@@ -114,8 +114,8 @@ TEST_F(SailingScreensTest, ANewCrewMemberIsRevealedAloneAndTheSequenceWaitsForTh
 #if TV_DEBUG_TOOLS
 TEST_F(SailingScreensTest, TheTestFightStartsAnAdventureBattleOfTwoReadySidesAndReturnsToTheSailTab) {
   ASSERT_NE(tv::UI::instance, nullptr);
-  user().m_sName = "船长";
-  UISailingWindow& window = Sail();
+  data.user().m_sName = "船长";
+  UISailingWindow& window = screens.Sail();
   Click(window.btnTestFight);
   EXPECT_FALSE(window.IsVisible());
   auto* load = tv::UI::instance->FindWindow<tv::UIBattleLoadWindow>();
@@ -139,9 +139,9 @@ TEST_F(SailingScreensTest, TheTestFightStartsAnAdventureBattleOfTwoReadySidesAnd
 
 TEST_F(SailingScreensTest, TheTestStoryButtonPlaysTheTestRowsWithoutACallback) {
   tv::adventure::RegisterTypes(engine::TypeRegistry::Global());
-  Fill(config_->storyList,
-       data_test::Table({"storyId\tdialogue", "9900801\t起航", "9900819\t靠岸", "9900820\t之后"}));
-  UISailingWindow& window = Sail();
+  world.Fill(progress.config->storyList,
+             data_test::Table({"storyId\tdialogue", "9900801\t起航", "9900819\t靠岸", "9900820\t之后"}));
+  UISailingWindow& window = screens.Sail();
   Click(window.btnTestStory);
   const auto player = tv::FrameworkEntry::GetModule<tv::StoryManager>();
   EXPECT_TRUE(player->isPlay);

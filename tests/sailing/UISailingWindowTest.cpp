@@ -25,11 +25,6 @@ class SailingWindowTest : public SailingTest {
   }
 
  protected:
-  ~SailingWindowTest() override {
-    tv::JumpManager::jumpPortBuildingHook = {};
-    tv::JumpManager::jumpShopHook = {};
-  }
-
   // A window on an object that wakes once its fields are set, as a template's would.
   template <class W>
   W& MakeWindow(const std::string& name, void (*wire)(SailingWindowTest&, W&) = nullptr) {
@@ -61,19 +56,19 @@ TEST_F(SailingWindowTest, TheOpenSequenceWaitsByQualityThenForTheRewardRow) {
     double openWait;  // before the rewards; then 1.7 s for the reward row
   };
   for (const Case c : {Case{6001, 1.06}, Case{6002, 1.8}, Case{6003, 1.63}}) {
-    Ready();
-    Give(c.box, 1);
+    sail.Ready();
+    sail.Give(c.box, 1);
     UISailingWindow& window = MakeWindow<UISailingWindow>("Sail" + std::to_string(c.box));
     window.ShowWindow();
     runtime().GetRandom().Force({0});
     window.OnClickOpenBox();
     ASSERT_TRUE(window.isSailing);
     EXPECT_EQ(tv::PlayerPrefsUtil::GetInt(tv::PlayerPrefsUtil::StartCreateBox), 1);
-    ASSERT_FALSE(sailing().logGroupList.empty());
+    ASSERT_FALSE(sail.manager().logGroupList.empty());
     Run(c.openWait - 0.04);
-    EXPECT_TRUE(sailing().logGroupList[0].back().isNew) << c.box;
+    EXPECT_TRUE(sail.manager().logGroupList[0].back().isNew) << c.box;
     Run(0.08);
-    EXPECT_FALSE(sailing().logGroupList[0].back().isNew)
+    EXPECT_FALSE(sail.manager().logGroupList[0].back().isNew)
         << "cleared on the stored entry when the rewards come";
     Run(1.7 - 0.08);
     EXPECT_TRUE(window.isSailing) << c.box;
@@ -84,8 +79,8 @@ TEST_F(SailingWindowTest, TheOpenSequenceWaitsByQualityThenForTheRewardRow) {
 }
 
 TEST_F(SailingWindowTest, ALegendaryBoxMakesTheCrewCelebrateAndTheOpenButtonFirstStopsAutoOpening) {
-  Ready();
-  Give(6003, 1);
+  sail.Ready();
+  sail.Give(6003, 1);
   UISailingWindow& window = MakeWindow<UISailingWindow>("Sail");
   window.ShowWindow();
   std::vector<std::string> celebrations;
@@ -96,21 +91,21 @@ TEST_F(SailingWindowTest, ALegendaryBoxMakesTheCrewCelebrateAndTheOpenButtonFirs
             celebrations.push_back(static_cast<const tv::BoatChangeAIEventArgs&>(*e).parma);
           }),
       false);
-  sailing().OnAutoOpenBox();
+  sail.manager().OnAutoOpenBox();
   window.OnClickOpenBox();
-  EXPECT_FALSE(sailing().isAutoSail);
+  EXPECT_FALSE(sail.manager().isAutoSail);
   EXPECT_FALSE(window.isSailing) << "the press only switched automatic opening off";
-  EXPECT_EQ(Held(6003), 1);
+  EXPECT_EQ(sail.Held(6003), 1);
 
   window.OnClickOpenBox();
   Run(2.93 - 1.3 + 0.05);
-  BoxEvents();
+  sail.BoxEvents();
   EXPECT_EQ(celebrations, (std::vector<std::string>{"win"}));
 }
 
 TEST_F(SailingWindowTest, TheBoxesAddedTipPlaysOnceAndANewBoxDuringTheAnimationStartsNoSecond) {
-  Ready();
-  Give(kBread, 100);
+  sail.Ready();
+  sail.Give(kBread, 100);
   UISailingWindow& window = MakeWindow<UISailingWindow>("Sail", [](SailingWindowTest& t, UISailingWindow& w) {
     w.txtAddBoxNum = t.MakeText("add");
     w.txtBoxNum = t.MakeText("count");
@@ -121,7 +116,7 @@ TEST_F(SailingWindowTest, TheBoxesAddedTipPlaysOnceAndANewBoxDuringTheAnimationS
   EXPECT_TRUE(window.isBoxTipsAniming);
   EXPECT_EQ(window.curBoxTipState, 3);
   EXPECT_EQ(window.txtAddBoxNum->GetText(), "+5");
-  Give(6001, 5);
+  sail.Give(6001, 5);
   tv::EventComponent::instance->FireNow(0, tv::SailCreateBoxEventArgs::Create(6001, 7));
   EXPECT_EQ(window.txtAddBoxNum->GetText(), "+5") << "the tip playing keeps its number";
   EXPECT_EQ(window.txtBoxNum->GetText(), "5 / 15") << "the count follows";
@@ -144,22 +139,22 @@ TEST_F(SailingWindowTest, TheQuickHuntAsksForWholeCyclesAtBetOneAndRefusesZeroCy
     int32_t stage, bread, boxes;
   };
   for (const Case c : {Case{2, 40, 40}, Case{3, 10, 1}, Case{4, 0, 0}}) {
-    sailing().SetMainStageConfig(Stage(c.stage), false);
+    sail.manager().SetMainStageConfig(sail.Stage(c.stage), false);
     auto& hunt = MakeWindow<tv::UIQuickTreasureHuntWindow>("Hunt" + std::to_string(c.stage));
     hunt.Show();
     EXPECT_EQ(hunt.mConsumeBreadAmount, c.bread) << c.stage;
     EXPECT_EQ(hunt.mMaxBoxAmount, c.boxes) << c.stage;
     if (c.boxes == 0) {
-      user().m_iDiamond = 100;
+      data.user().m_iDiamond = 100;
       hunt.OnQuickGetBtnClick();
-      EXPECT_EQ(user().GetDiamond(), 100);
-      EXPECT_EQ(sailing().todayQuickGetBoxCount, 0) << "a hunt of nothing uses no allowance";
+      EXPECT_EQ(data.user().GetDiamond(), 100);
+      EXPECT_EQ(sail.manager().todayQuickGetBoxCount, 0) << "a hunt of nothing uses no allowance";
     }
   }
 }
 
 TEST_F(SailingWindowTest, TheQuickHuntTakesAFreeUseFirstAndSendsThePlayerForBreadOrDiamonds) {
-  Ready(2);  // 4 cycles of 10 boxes for 40 bread
+  sail.Ready(2);  // 4 cycles of 10 boxes for 40 bread
   auto& hunt = MakeWindow<tv::UIQuickTreasureHuntWindow>("Hunt");
   std::vector<std::string> jumps;
   tv::JumpManager::jumpPortBuildingHook = [&jumps](tv::EPortBuilding building, tv::JumpManager::GuideAction) {
@@ -171,19 +166,19 @@ TEST_F(SailingWindowTest, TheQuickHuntTakesAFreeUseFirstAndSendsThePlayerForBrea
   hunt.Show();
   EXPECT_EQ(hunt.RefreshBtnState(), tv::UIQuickTreasureHuntWindow::EButtonState::GetBread);
   hunt.OnQuickGetBtnClick();
-  Give(kBread, 80);
+  sail.Give(kBread, 80);
   hunt.Show();
   hunt.OnQuickGetBtnClick();
   EXPECT_EQ(jumps, (std::vector<std::string>{"port4", "shop2"}));
 
-  user().m_monthCardExpireTime = tv::UtilTime::GetServerTime(runtime()) + 86400;
+  data.user().m_monthCardExpireTime = tv::UtilTime::GetServerTime(runtime()) + 86400;
   hunt.Show();
   EXPECT_EQ(hunt.RefreshBtnState(), tv::UIQuickTreasureHuntWindow::EButtonState::Free);
   hunt.OnQuickGetBtnClick();
-  EXPECT_EQ(sailing().todayFreeQuickGetBoxCount, 1);
-  EXPECT_EQ(sailing().todayQuickGetBoxCount, 0) << "the paid use stays";
-  EXPECT_EQ(Held(kBread), 40);
-  EXPECT_EQ(sailing().GetCurTotalBoxNum(), 40);
+  EXPECT_EQ(sail.manager().todayFreeQuickGetBoxCount, 1);
+  EXPECT_EQ(sail.manager().todayQuickGetBoxCount, 0) << "the paid use stays";
+  EXPECT_EQ(sail.Held(kBread), 40);
+  EXPECT_EQ(sail.manager().GetCurTotalBoxNum(), 40);
   EXPECT_EQ(tv::JumpManager::PortBuildingCollectResPath(tv::EPortBuilding::Bakery),
             (std::vector<std::string>{"PORT", "ViewRect/Canvas/buildings/Bakery/imgResBg"}));
 }
@@ -191,11 +186,11 @@ TEST_F(SailingWindowTest, TheQuickHuntTakesAFreeUseFirstAndSendsThePlayerForBrea
 TEST_F(SailingWindowTest, TheSettingsShowTheRangeKeepTheBetWithinItsLimitsAndToggleTheWish) {
   EXPECT_EQ(tv::UISailingSetWindow::BoxRangeText(10, 2), "18~24");
   EXPECT_EQ(tv::UISailingSetWindow::BoxRangeText(5, 1), "x5");
-  Ready();
+  sail.Ready();
   auto& settings = MakeWindow<tv::UISailingSetWindow>(
       "Set", [](SailingWindowTest& t, tv::UISailingSetWindow& w) { w.txtCreateBox = t.MakeText("range"); });
   settings.ShowWindow({});
-  EXPECT_EQ(sailing().wishBoxType, tv::ESailBoxType::Crew) << "a first wish is stored on showing";
+  EXPECT_EQ(sail.manager().wishBoxType, tv::ESailBoxType::Crew) << "a first wish is stored on showing";
   EXPECT_EQ(tv::PlayerPrefsUtil::GetInt(tv::PlayerPrefsUtil::WishBoxType), 1);
   settings.OnClickDesBet();
   EXPECT_EQ(settings.tempBet, 1);
@@ -208,22 +203,22 @@ TEST_F(SailingWindowTest, TheSettingsShowTheRangeKeepTheBetWithinItsLimitsAndTog
   settings.closeCallBack = [&closed] { closed = true; };
   settings.OnClickConfirm();
   EXPECT_TRUE(closed);
-  EXPECT_EQ(sailing().curBoxBet, 3);
-  EXPECT_EQ(sailing().curCostNum, 30);
+  EXPECT_EQ(sail.manager().curBoxBet, 3);
+  EXPECT_EQ(sail.manager().curCostNum, 30);
   EXPECT_EQ(tv::PlayerPrefsUtil::GetInt(tv::PlayerPrefsUtil::WishBoxType), 0);
 }
 
 TEST_F(SailingWindowTest, ClosingTheLogClearsEveryNewMarkAndTheRedDotAndSavesBoth) {
-  sailing().haveNewLog = 1;
-  sailing().AddLog({{{1, 5}}, true});
-  sailing().AddLog({{{1, 6}}, false});
+  sail.manager().haveNewLog = 1;
+  sail.manager().AddLog({{{1, 5}}, true});
+  sail.manager().AddLog({{{1, 6}}, false});
   auto& logWindow = MakeWindow<tv::UISailingLogWindow>("Log");
   logWindow.Show();
-  const int64_t logVersion = Version(tv::EGameSaveType::SailLog);
+  const int64_t logVersion = saves.Version(tv::EGameSaveType::SailLog);
   logWindow.OnClickClose();
-  EXPECT_EQ(sailing().haveNewLog, 0);
-  EXPECT_FALSE(sailing().logGroupList[0][0].isNew);
-  EXPECT_EQ(Version(tv::EGameSaveType::SailLog), logVersion + 1);
+  EXPECT_EQ(sail.manager().haveNewLog, 0);
+  EXPECT_FALSE(sail.manager().logGroupList[0][0].isNew);
+  EXPECT_EQ(saves.Version(tv::EGameSaveType::SailLog), logVersion + 1);
   EXPECT_EQ(tv::UISailingLogItem::LogText({{{1, 5}}, true}).rfind("获得: ", 0), 0u);
   auto& list = *runtime().CreateObject("List")->AddComponent<engine::RecyclingList>();
   EXPECT_EQ(logWindow.GetCellViewSize(list, 0), 100) << "unmeasured";

@@ -25,7 +25,7 @@ class DataCenterBoatLevelUpTest : public ShipTest {
   DataCenterBoatLevelUpTest() {
     OwnAndLoad({});
     Dock(3);
-    user().m_iLevel = 8;
+    data.user().m_iLevel = 8;
   }
   // The port's shipyard at that level; 0: none.
   void Dock(int32_t level) {
@@ -39,7 +39,7 @@ class DataCenterBoatLevelUpTest : public ShipTest {
       return type == tv::EPortBuilding::Shipyard ? row : nullptr;
     };
   }
-  int32_t Items() { return props().GetPropCount(10); }
+  int32_t Items() { return data.props().GetPropCount(10); }
   std::vector<std::string> Tracks() {
     std::vector<std::string> tracks;
     for (const engine::SdkCall& call : sdk_->Calls())
@@ -50,39 +50,39 @@ class DataCenterBoatLevelUpTest : public ShipTest {
 };
 
 TEST_F(DataCenterBoatLevelUpTest, ItemsAreAskedBeforeTheConditionsAndEveryUnmetConditionHasItsLine) {
-  boat().SetBoatLevel(2, tv::ERefresh::Yes);  // "1,5;2,10": a shipyard of 5, a captain of 10
+  data.boat().SetBoatLevel(2, tv::ERefresh::Yes);  // "1,5;2,10": a shipyard of 5, a captain of 10
   ShipEvents();
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::NoProp) << "short of both: the items";
-  Give(10, 5);
-  EXPECT_EQ(boat().IsBoatMatchLevelUpCondtion(), tv::EBoatLevelUpCondition::DockLevel);
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::DockLevel);
-  EXPECT_EQ(boat().GetBoatLevelUpNote(), "需要：5级船坞\n需要：10级船长");
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::NoProp) << "short of both: the items";
+  crew.Give(10, 5);
+  EXPECT_EQ(data.boat().IsBoatMatchLevelUpCondtion(), tv::EBoatLevelUpCondition::DockLevel);
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::DockLevel);
+  EXPECT_EQ(data.boat().GetBoatLevelUpNote(), "需要：5级船坞\n需要：10级船长");
   Dock(5);
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::UserLevel);
-  EXPECT_EQ(boat().GetBoatLevelUpNote(), "需要：10级船长");
-  EXPECT_FALSE(boat().CanBoatLevelUp());
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::UserLevel);
+  EXPECT_EQ(data.boat().GetBoatLevelUpNote(), "需要：10级船长");
+  EXPECT_FALSE(data.boat().CanBoatLevelUp());
   EXPECT_EQ(Items(), 5) << "nothing spent";
-  EXPECT_EQ(boat().GetBoatLevel(), 2);
+  EXPECT_EQ(data.boat().GetBoatLevel(), 2);
   EXPECT_THAT(ShipEvents(), IsEmpty());
 
-  user().m_iLevel = 10;
-  EXPECT_TRUE(boat().CanBoatLevelUp());
-  EXPECT_EQ(boat().GetBoatLevelUpNote(), "");
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::Done);
+  data.user().m_iLevel = 10;
+  EXPECT_TRUE(data.boat().CanBoatLevelUp());
+  EXPECT_EQ(data.boat().GetBoatLevelUpNote(), "");
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::Done);
   EXPECT_EQ(Items(), 0);
-  EXPECT_EQ(boat().GetBoatLevel(), 3);
+  EXPECT_EQ(data.boat().GetBoatLevel(), 3);
 }
 
 TEST_F(DataCenterBoatLevelUpTest, ALevelUpSpendsMovesTheRoomsAnnouncesSavesAndReports) {
-  Give(10, 7);
+  crew.Give(10, 7);
   sdk_->ClearCalls();
-  EXPECT_EQ(boat().GetBoatLevelUpNote(), "") << "condition \"0\"";
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::Done);
+  EXPECT_EQ(data.boat().GetBoatLevelUpNote(), "") << "condition \"0\"";
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::Done);
   EXPECT_EQ(Items(), 2);
-  EXPECT_EQ(boat().GetBoatLevel(), 2);
-  EXPECT_EQ(boat().GetBoatRoom(1)->level, 2);
-  EXPECT_EQ(boat().GetBoatRoom(3)->level, 1) << "a room opened";
-  EXPECT_EQ(boat().GetMaxRoleCount(), 5);
+  EXPECT_EQ(data.boat().GetBoatLevel(), 2);
+  EXPECT_EQ(data.boat().GetBoatRoom(1)->level, 2);
+  EXPECT_EQ(data.boat().GetBoatRoom(3)->level, 1) << "a room opened";
+  EXPECT_EQ(data.boat().GetMaxRoleCount(), 5);
   EXPECT_THAT(ShipEvents(), ElementsAre("LevelUp"));
   tv::DataCenterBoat next;
   next.Load();
@@ -91,64 +91,64 @@ TEST_F(DataCenterBoatLevelUpTest, ALevelUpSpendsMovesTheRoomsAnnouncesSavesAndRe
 }
 
 TEST_F(DataCenterBoatLevelUpTest, WithTheLimitOffTheConditionsAreMetAndTheItemsStillSpent) {
-  boat().SetBoatLevel(2, tv::ERefresh::Yes);
+  data.boat().SetBoatLevel(2, tv::ERefresh::Yes);
   tv::PlayerPrefsUtil::SetBool(tv::PlayerPrefsUtil::OpenBoatLimit, false);
-  EXPECT_EQ(boat().IsBoatMatchLevelUpCondtion(), tv::EBoatLevelUpCondition::None);
-  EXPECT_EQ(boat().GetBoatLevelUpNote(), "");
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::NoProp);
-  Give(10, 5);
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::Done);
+  EXPECT_EQ(data.boat().IsBoatMatchLevelUpCondtion(), tv::EBoatLevelUpCondition::None);
+  EXPECT_EQ(data.boat().GetBoatLevelUpNote(), "");
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::NoProp);
+  crew.Give(10, 5);
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::Done);
   EXPECT_EQ(Items(), 0);
 }
 
 // The top level has no next row: nothing may be spent there.
 TEST_F(DataCenterBoatLevelUpTest, AtTheTopLevelALevelUpSpendsAndChangesNothing) {
-  boat().SetBoatLevel(6, tv::ERefresh::Yes);
+  data.boat().SetBoatLevel(6, tv::ERefresh::Yes);
   ShipEvents();
   const int64_t version = SavedVersion();
-  Give(10, 5);
-  EXPECT_TRUE(boat().IsBoatMaxLevel());
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::MaxLevel);
+  crew.Give(10, 5);
+  EXPECT_TRUE(data.boat().IsBoatMaxLevel());
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::MaxLevel);
   EXPECT_EQ(static_cast<int32_t>(Result::MaxLevel), -1);
   EXPECT_EQ(Items(), 5);
-  EXPECT_EQ(boat().GetBoatLevel(), 6);
+  EXPECT_EQ(data.boat().GetBoatLevel(), 6);
   EXPECT_THAT(ShipEvents(), IsEmpty());
   EXPECT_EQ(SavedVersion(), version);
-  EXPECT_FALSE(boat().CanBoatLevelUp()) << "items and conditions would allow it";
+  EXPECT_FALSE(data.boat().CanBoatLevelUp()) << "items and conditions would allow it";
 }
 
 TEST_F(DataCenterBoatLevelUpTest, TheRedDotAsksTheShipyardFeatureToo) {
   tv::Register<tv::FunctionManager>();
-  Fill(tables_->functionList, "function_id\tunlock_condition\tlocked_notice\n12\t24,3\t船坞\n");
-  Give(10, 5);
-  ASSERT_TRUE(boat().CanBoatLevelUp());
-  EXPECT_FALSE(boat().CanBoatLevelUpEx()) << "the shipyard upgrade is locked";
+  world.Fill(data.tables->functionList, "function_id\tunlock_condition\tlocked_notice\n12\t24,3\t船坞\n");
+  crew.Give(10, 5);
+  ASSERT_TRUE(data.boat().CanBoatLevelUp());
+  EXPECT_FALSE(data.boat().CanBoatLevelUpEx()) << "the shipyard upgrade is locked";
   tv::FrameworkEntry::GetModule<tv::FunctionManager>()->m_unlockFunctions.push_back(12);
-  EXPECT_TRUE(boat().CanBoatLevelUpEx());
+  EXPECT_TRUE(data.boat().CanBoatLevelUpEx());
 }
 
 TEST_F(DataCenterBoatLevelUpTest, ALevelThatStartsAStageChangesTheStageQueriesAtOnce) {
-  boat().SetBoatLevel(3, tv::ERefresh::Yes);
-  EXPECT_EQ(boat().GetBoatStage(), 2);
-  EXPECT_EQ(boat().GetBoatRoomCount(), 7);
-  EXPECT_TRUE(boat().IsNewStage());
-  EXPECT_EQ(boat().GetBoxMax(), 30);
-  boat().SetBoatLevel(4, tv::ERefresh::Yes);
-  EXPECT_FALSE(boat().IsNewStage());
+  data.boat().SetBoatLevel(3, tv::ERefresh::Yes);
+  EXPECT_EQ(data.boat().GetBoatStage(), 2);
+  EXPECT_EQ(data.boat().GetBoatRoomCount(), 7);
+  EXPECT_TRUE(data.boat().IsNewStage());
+  EXPECT_EQ(data.boat().GetBoxMax(), 30);
+  data.boat().SetBoatLevel(4, tv::ERefresh::Yes);
+  EXPECT_FALSE(data.boat().IsNewStage());
   ShipEvents();
-  boat().SetBoatLevel(9, tv::ERefresh::Yes);
-  EXPECT_EQ(boat().GetBoatLevel(), 4) << "no row: nothing";
+  data.boat().SetBoatLevel(9, tv::ERefresh::Yes);
+  EXPECT_EQ(data.boat().GetBoatLevel(), 4) << "no row: nothing";
   EXPECT_THAT(ShipEvents(), IsEmpty());
 }
 
 TEST_F(DataCenterBoatLevelUpTest, WithoutAShipyardItsLevelIsZeroAndThatIsLoggedOnce) {
-  boat().SetBoatLevel(2, tv::ERefresh::Yes);
+  data.boat().SetBoatLevel(2, tv::ERefresh::Yes);
   Dock(0);
-  user().m_iLevel = 10;
-  Give(10, 5);
+  data.user().m_iLevel = 10;
+  crew.Give(10, 5);
   log().Clear();
-  EXPECT_EQ(boat().BoatLevelUp(tv::ERefresh::Yes), Result::DockLevel);
-  EXPECT_EQ(boat().GetBoatLevelUpNote(), "需要：5级船坞");
+  EXPECT_EQ(data.boat().BoatLevelUp(tv::ERefresh::Yes), Result::DockLevel);
+  EXPECT_EQ(data.boat().GetBoatLevelUpNote(), "需要：5级船坞");
   EXPECT_THAT(log().Texts(engine::LogLevel::Warning),
               ElementsAre("the port has no shipyard: its level counts as 0"));
 }

@@ -30,7 +30,7 @@ class DataCenterBoatSeatsTest : public ShipTest {};
 
 TEST_F(DataCenterBoatSeatsTest, ANewShipHasTenRoomsWithTheCaptainsSeatAtOneAndTheLevelsSeats) {
   OwnAndLoad({});
-  tv::DataCenterBoat& ship = boat();
+  tv::DataCenterBoat& ship = data.boat();
   ASSERT_EQ(ship.m_listDataBoatRooms.size(), 10u);
   EXPECT_EQ(ship.GetBoatLevel(), 1);
   const tv::DataBoatRoom& captain = *ship.GetCaptainRoom();
@@ -65,25 +65,25 @@ TEST_F(DataCenterBoatSeatsTest, OneSeatChangeMovesTheFigureThenTheStateThenAnnou
   OwnAndLoad({10001, 10002});
   Figures();
   FormationReports();
-  boat().AddToRoom(*boat().GetCaptainRoom(), -1, 10002);
+  data.boat().AddToRoom(*data.boat().GetCaptainRoom(), -1, 10002);
 
   EXPECT_THAT(figures_->calls, ElementsAre("add 10002 room 0 inside state 1"))
       << "the figure before the state";
   EXPECT_THAT(ShipEvents(), ElementsAre("Role(10002)", "Power(0,490)", "Room(1,[],[10002])"));
   EXPECT_TRUE(Member(10002).roleState.IsInState(tv::ERoleState::formation));
   // Saved by the refresh, before the tag counts follow.
-  const std::string stored = StoredRecord(tv::EGameSaveType::DataCenter_Boat);
+  const std::string stored = saves.Stored(tv::EGameSaveType::DataCenter_Boat);
   EXPECT_NE(stored.find(SeatText(10002, 1)), std::string::npos) << stored;
   EXPECT_NE(stored.find(R"("dicRoleLabelCount":{}})"), std::string::npos) << stored;
-  EXPECT_EQ(boat().GetLableCount(5), 1);
+  EXPECT_EQ(data.boat().GetLableCount(5), 1);
   EXPECT_THAT(FormationReports(), ElementsAre(R"({"properties":{"cur_formation":1}})"));
-  EXPECT_EQ(boat().GetTotalPower(), 490);
-  EXPECT_FALSE(boat().IsCaptainRoomEmpty());
+  EXPECT_EQ(data.boat().GetTotalPower(), 490);
+  EXPECT_FALSE(data.boat().IsCaptainRoomEmpty());
 }
 
 TEST_F(DataCenterBoatSeatsTest, ASeatChangeThatDoesNothingFiresAndSavesNothingYetReportsTheCount) {
   OwnAndLoad({10001, 10002, 10003});
-  boat().AddRole(Member(10001), tv::ESeatFormation::Inside);
+  data.boat().AddRole(Member(10001), tv::ESeatFormation::Inside);
   ShipEvents();
   FormationReports();
   const int64_t version = SavedVersion();
@@ -91,21 +91,21 @@ TEST_F(DataCenterBoatSeatsTest, ASeatChangeThatDoesNothingFiresAndSavesNothingYe
     const char* what;
     std::function<void()> change;
   };
-  tv::DataBoatRoom& captain = *boat().GetCaptainRoom();
-  tv::DataBoatRoom& first = *boat().GetBoatRoom(1);
-  for (const Case& c : {Case{"a full room", [&] { boat().AddToRoom(captain, -1, 10002); }},
-                        Case{"a member not owned", [&] { boat().AddToRoom(first, -1, 10009); }},
-                        Case{"a full room again", [&] { boat().AddRoleToRoom(captain, 10002); }},
-                        Case{"a member aboard", [&] { boat().AddRoleToRoom(first, 10001); }},
-                        Case{"not owned", [&] { boat().AddRoleToRoom(first, 10009); }},
-                        Case{"not seated", [&] { boat().RemoveRole(10003); }}}) {
+  tv::DataBoatRoom& captain = *data.boat().GetCaptainRoom();
+  tv::DataBoatRoom& first = *data.boat().GetBoatRoom(1);
+  for (const Case& c : {Case{"a full room", [&] { data.boat().AddToRoom(captain, -1, 10002); }},
+                        Case{"a member not owned", [&] { data.boat().AddToRoom(first, -1, 10009); }},
+                        Case{"a full room again", [&] { data.boat().AddRoleToRoom(captain, 10002); }},
+                        Case{"a member aboard", [&] { data.boat().AddRoleToRoom(first, 10001); }},
+                        Case{"not owned", [&] { data.boat().AddRoleToRoom(first, 10009); }},
+                        Case{"not seated", [&] { data.boat().RemoveRole(10003); }}}) {
     SCOPED_TRACE(c.what);
     c.change();
     EXPECT_THAT(ShipEvents(), IsEmpty());
     EXPECT_EQ(SavedVersion(), version);
     EXPECT_THAT(FormationReports(), ElementsAre(R"({"properties":{"cur_formation":1}})"));
   }
-  boat().MoveRole(first, 10003);
+  data.boat().MoveRole(first, 10003);
   EXPECT_THAT(ShipEvents(), IsEmpty()) << "a member not seated does not move";
   EXPECT_THAT(FormationReports(), IsEmpty()) << "a move reports nothing";
 }
@@ -114,38 +114,39 @@ TEST_F(DataCenterBoatSeatsTest, AddRoleTakesTheFirstFreeSeatInRoomOrderAndNothin
   OwnAndLoad({10001, 10002, 10003, 10004});
   Figures();
   for (const int32_t roleId : {10003, 10001, 10001, 10002, 10004})
-    boat().AddRole(Member(roleId), tv::ESeatFormation::Outside);
+    data.boat().AddRole(Member(roleId), tv::ESeatFormation::Outside);
   EXPECT_EQ(Seated(0), Ids{10003});
   EXPECT_EQ(Seated(1), Ids{10001});
   EXPECT_EQ(Seated(2), Ids{10002});
-  EXPECT_THAT(boat().GetAllRoleIds(), ElementsAre(10003, 10001, 10002));
-  EXPECT_TRUE(boat().IsFull());
+  EXPECT_THAT(data.boat().GetAllRoleIds(), ElementsAre(10003, 10001, 10002));
+  EXPECT_TRUE(data.boat().IsFull());
   EXPECT_TRUE(Member(10004).roleState.IsInState(tv::ERoleState::free)) << "no seat left";
   EXPECT_EQ(figures_->calls.front(), "add 10003 room 0 outside state 1") << "only the pose stays outside";
   EXPECT_TRUE(Member(10003).roleState.IsInState(tv::ERoleState::formation));
-  EXPECT_THAT(crew_test::Entries(boat().dicRoleLabelCount), ElementsAre(std::pair{6, 1}, std::pair{5, 3}));
+  EXPECT_THAT(crew_test::Entries(data.boat().dicRoleLabelCount),
+              ElementsAre(std::pair{6, 1}, std::pair{5, 3}));
 }
 
 // The id sequence is the same after both changes; the seats are not.
 TEST_F(DataCenterBoatSeatsTest, ASwapAndAMoveThatKeepTheIdSequenceAreStillSaved) {
   OwnAndLoad({10001, 10002, 10003});
-  boat().SetBoatLevel(2, tv::ERefresh::Yes);  // room 1 seats two, rooms 2 and 3 one each
+  data.boat().SetBoatLevel(2, tv::ERefresh::Yes);  // room 1 seats two, rooms 2 and 3 one each
   Figures();
   for (const int32_t roleId : {10001, 10002, 10003})
-    boat().AddRole(Member(roleId), tv::ESeatFormation::Inside);
+    data.boat().AddRole(Member(roleId), tv::ESeatFormation::Inside);
   ShipEvents();
   const int64_t version = SavedVersion();
 
-  boat().GetBoatRoom(1)->ChangeRolePos(0, 1);
+  data.boat().GetBoatRoom(1)->ChangeRolePos(0, 1);
   EXPECT_THAT(ShipEvents(),
               ElementsAre("Power(2470,2470)", "Room(3,[10001,10002,10003],[10001,10002,10003])"));
   EXPECT_EQ(figures_->calls.back(), "refresh room 0");
   EXPECT_EQ(SavedVersion(), version + 1);
   EXPECT_NE(
-      StoredRecord(tv::EGameSaveType::DataCenter_Boat).find(SeatText(10002, 1) + "," + SeatText(10003, 0)),
+      saves.Stored(tv::EGameSaveType::DataCenter_Boat).find(SeatText(10002, 1) + "," + SeatText(10003, 0)),
       std::string::npos);
 
-  boat().MoveRole(*boat().GetBoatRoom(2), 10003);  // the last of room 1 into the empty room 2
+  data.boat().MoveRole(*data.boat().GetBoatRoom(2), 10003);  // the last of room 1 into the empty room 2
   EXPECT_THAT(ShipEvents(), ElementsAre("Role(10003)", "Role(10003)", "Power(2470,2470)",
                                         "Room(3,[10001,10002,10003],[10001,10002,10003])"));
   EXPECT_EQ(SavedVersion(), version + 2);
@@ -157,9 +158,9 @@ TEST_F(DataCenterBoatSeatsTest, ASwapAndAMoveThatKeepTheIdSequenceAreStillSaved)
 
 TEST_F(DataCenterBoatSeatsTest, TheShipsQuickFillSeatsTheStrongestRoomByRoomTagMatchingFirstThenTheRest) {
   OwnAndLoad({10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008});
-  boat().SetBoatLevel(6, tv::ERefresh::Yes);  // three seats in every room, each asking a tag
+  data.boat().SetBoatLevel(6, tv::ERefresh::Yes);  // three seats in every room, each asking a tag
   ShipEvents();
-  boat().QuickAddRole();
+  data.boat().QuickAddRole();
 
   EXPECT_EQ(Seated(0), Ids{10001}) << "no member has a captain skill: the strongest";
   EXPECT_EQ(Seated(1), (Ids{10006, 10002, 10003})) << "tag 5 first; the unmatched 10003 in the second pass";
@@ -169,17 +170,17 @@ TEST_F(DataCenterBoatSeatsTest, TheShipsQuickFillSeatsTheStrongestRoomByRoomTagM
   const std::vector<std::string> events = ShipEvents();
   EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("Room("); }), 1)
       << "one refresh";
-  EXPECT_EQ(boat().GetLableCount(7), 4);
+  EXPECT_EQ(data.boat().GetLableCount(7), 4);
 }
 
 TEST_F(DataCenterBoatSeatsTest, TheQuickFillSkipsGivenCrewThatIsNotOwnedOrNotFreeWithAWarning) {
   OwnAndLoad({10001, 10002, 10003, 10004});
   Member(10003).ChangeRoleState(tv::ERoleState::port);
   log().Clear();
-  boat().QuickAddRole({0, 10003, 10002});  // the guide's ids when its parameter is absent: 0
+  data.boat().QuickAddRole({0, 10003, 10002});  // the guide's ids when its parameter is absent: 0
 
   EXPECT_EQ(Seated(0), Ids{10002});
-  EXPECT_FALSE(boat().IsRoleInBoat(10003));
+  EXPECT_FALSE(data.boat().IsRoleInBoat(10003));
   EXPECT_TRUE(Member(10003).roleState.IsInState(tv::ERoleState::port)) << "stays at the port";
   EXPECT_THAT(log().Texts(engine::LogLevel::Warning),
               ElementsAre("quick formation: crew 0 is not owned; it is not seated",
@@ -190,52 +191,52 @@ TEST_F(DataCenterBoatSeatsTest, TheQuickFillSkipsGivenCrewThatIsNotOwnedOrNotFre
 
 TEST_F(DataCenterBoatSeatsTest, ARoomsQuickFillPutsTagMatchingCrewFirstOnlyInALevelThreeRoom) {
   OwnAndLoad({10002, 10003, 10004, 10005});
-  boat().SetBoatLevel(4, tv::ERefresh::Yes);  // room 1 level 3 asks tag 5, room 2 level 2
+  data.boat().SetBoatLevel(4, tv::ERefresh::Yes);  // room 1 level 3 asks tag 5, room 2 level 2
   ShipEvents();
-  tv::DataBoatRoom& levelThree = *boat().GetBoatRoom(1);
+  tv::DataBoatRoom& levelThree = *data.boat().GetBoatRoom(1);
   levelThree.QuickAddRole();
   EXPECT_EQ(Seated(1), (Ids{10002, 10003, 10004})) << "the weakest, with tag 5, first";
   EXPECT_EQ(ShipEvents().back(), "Room(3,[],[10002,10003,10004])");
 
-  boat().ClearAllRole();
-  boat().GetBoatRoom(2)->QuickAddRole();
+  data.boat().ClearAllRole();
+  data.boat().GetBoatRoom(2)->QuickAddRole();
   EXPECT_EQ(Seated(2), (Ids{10003, 10004})) << "level 2: strongest first, tags not asked";
 
   // Nobody free: nothing changes, nothing is fired. The strongest aboard stay, and it refreshes.
-  boat().GetBoatRoom(1)->AddRole(Member(10005), -1, tv::ESeatFormation::Inside);
-  boat().GetBoatRoom(1)->AddRole(Member(10002), -1, tv::ESeatFormation::Inside);
+  data.boat().GetBoatRoom(1)->AddRole(Member(10005), -1, tv::ESeatFormation::Inside);
+  data.boat().GetBoatRoom(1)->AddRole(Member(10002), -1, tv::ESeatFormation::Inside);
   ShipEvents();
   levelThree.QuickAddRole();
   EXPECT_THAT(ShipEvents(), IsEmpty());
   EXPECT_EQ(Seated(1), (Ids{10005, 10002}));
-  boat().RemoveRole(10003);
+  data.boat().RemoveRole(10003);
   ShipEvents();
-  boat().GetBoatRoom(2)->QuickAddRole();
+  data.boat().GetBoatRoom(2)->QuickAddRole();
   EXPECT_EQ(Seated(2), (Ids{10003, 10004}));
   EXPECT_EQ(ShipEvents().back(), "Room(4,[10005,10002,10004],[10005,10002,10003,10004])");
 }
 
 TEST_F(DataCenterBoatSeatsTest, TheFormationDotOffersAFreeSeatToAFreeMemberOrAStrongerOneForAWeakerSeat) {
   OwnAndLoad({10002, 10005});
-  EXPECT_TRUE(boat().HaveFormationRedDot()) << "free seats and free crew";
-  boat().AddRole(Member(10002), tv::ESeatFormation::Inside);
-  boat().AddRole(Member(10005), tv::ESeatFormation::Inside);
-  EXPECT_FALSE(boat().HaveFormationRedDot()) << "nobody free";
-  Own(10004);  // 770, stronger than 10002 (490)
-  boat().AddRole(Member(10004), tv::ESeatFormation::Inside);
-  ASSERT_TRUE(boat().IsFull());
-  Own(10003);  // 880, free: stronger than somebody aboard
-  EXPECT_TRUE(boat().HaveMorePowerRole());
-  EXPECT_TRUE(boat().HaveFormationRedDot());
-  boat().RemoveRole(10002);
-  boat().AddRole(Member(10003), tv::ESeatFormation::Inside);
-  EXPECT_FALSE(boat().HaveFormationRedDot()) << "the free 10002 is the weakest";
+  EXPECT_TRUE(data.boat().HaveFormationRedDot()) << "free seats and free crew";
+  data.boat().AddRole(Member(10002), tv::ESeatFormation::Inside);
+  data.boat().AddRole(Member(10005), tv::ESeatFormation::Inside);
+  EXPECT_FALSE(data.boat().HaveFormationRedDot()) << "nobody free";
+  crew.Own(10004);  // 770, stronger than 10002 (490)
+  data.boat().AddRole(Member(10004), tv::ESeatFormation::Inside);
+  ASSERT_TRUE(data.boat().IsFull());
+  crew.Own(10003);  // 880, free: stronger than somebody aboard
+  EXPECT_TRUE(data.boat().HaveMorePowerRole());
+  EXPECT_TRUE(data.boat().HaveFormationRedDot());
+  data.boat().RemoveRole(10002);
+  data.boat().AddRole(Member(10003), tv::ESeatFormation::Inside);
+  EXPECT_FALSE(data.boat().HaveFormationRedDot()) << "the free 10002 is the weakest";
 }
 
 TEST_F(DataCenterBoatSeatsTest, TheSavedFormIsTheKeyTableWithZerosAndReadsBack) {
   OwnAndLoad({10001});
-  boat().AddRole(Member(10001), tv::ESeatFormation::Inside);
-  boat().Save();
+  data.boat().AddRole(Member(10001), tv::ESeatFormation::Inside);
+  data.boat().Save();
   const std::string empty =
       R"({"main":{"m_listRoles":[]},"dungeon":{"m_listRoles":[]},"role":{"m_listRoles":[]}})";
   std::string rooms =
@@ -244,12 +245,12 @@ TEST_F(DataCenterBoatSeatsTest, TheSavedFormIsTheKeyTableWithZerosAndReadsBack) 
   for (int32_t index = 0; index < 9; ++index)
     rooms += R"(,{"roomIndex":)" + std::to_string(index) + R"(,"level":)" + (index < 2 ? "1" : "0") +
              R"(,"roomType":2,"dicBoatFormations":)" + empty + "}";
-  EXPECT_EQ(StoredRecord(tv::EGameSaveType::DataCenter_Boat),
+  EXPECT_EQ(saves.Stored(tv::EGameSaveType::DataCenter_Boat),
             R"({"m_listDataBoatRooms":[)" + rooms + R"(],"m_iBoatLevel":1,"dicRoleLabelCount":{"5":2}})");
 
   tv::DataCenterBoat next;
   next.Load();
-  EXPECT_EQ(next.ToJson(), boat().ToJson());
+  EXPECT_EQ(next.ToJson(), data.boat().ToJson());
 }
 
 TEST_F(DataCenterBoatSeatsTest, ALoadDropsSeatsThatBreakTheRulesOneLineEachAndFreesTheMemberLeftWithout) {
@@ -263,9 +264,9 @@ TEST_F(DataCenterBoatSeatsTest, ALoadDropsSeatsThatBreakTheRulesOneLineEachAndFr
                       SeatText(10003, 0) + R"(,{"roleId":"x","rolePos":0}]}}})";
   for (int32_t i = 4; i < 10; ++i) rooms += "," + StoredRoom("");
   rooms += "," + StoredRoom(SeatText(10003, 0));  // an eleventh room
-  boat().SaveString(R"({"m_listDataBoatRooms":[)" + rooms + R"(],"m_iBoatLevel":1})");
+  data.boat().SaveString(R"({"m_listDataBoatRooms":[)" + rooms + R"(],"m_iBoatLevel":1})");
   log().Clear();
-  boat().Load();
+  data.boat().Load();
 
   EXPECT_EQ(Seated(0), Ids{10001});
   EXPECT_THAT(Seated(1), IsEmpty());
@@ -288,12 +289,12 @@ TEST_F(DataCenterBoatSeatsTest, ALoadDropsSeatsThatBreakTheRulesOneLineEachAndFr
   EXPECT_TRUE(Member(10001).roleState.IsInState(tv::ERoleState::free))
       << "its state is not the ship's to mend";
 
-  boat().SaveString(R"({"m_listDataBoatRooms":"ten rooms","m_iBoatLevel":"two"})");
+  data.boat().SaveString(R"({"m_listDataBoatRooms":"ten rooms","m_iBoatLevel":"two"})");
   log().Clear();
-  boat().Load();
-  EXPECT_EQ(boat().m_listDataBoatRooms.size(), 10u);
-  EXPECT_EQ(boat().m_iBoatLevel, 1);
-  EXPECT_TRUE(boat().GetAllRoleIds().empty());
+  data.boat().Load();
+  EXPECT_EQ(data.boat().m_listDataBoatRooms.size(), 10u);
+  EXPECT_EQ(data.boat().m_iBoatLevel, 1);
+  EXPECT_TRUE(data.boat().GetAllRoleIds().empty());
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 2u);
 }
 

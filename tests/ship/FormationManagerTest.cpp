@@ -12,7 +12,8 @@
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/RegisterTypes.h"
-#include "tests/crew/CrewScreensFixture.h"
+#include "tests/crew/CrewParts.h"
+#include "ui/UILitAlertWindow.h"
 
 namespace crew_test {
 namespace {
@@ -26,23 +27,30 @@ std::vector<int32_t> Ids(const std::vector<tv::BaseRole*>& roles) {
   return ids;
 }
 
-class FormationManagerTest : public CrewScreensTest {
+class FormationManagerTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+  crew_test::CrewScreens& screens = crew_test::AddCrewScreens(world);
+
   FormationManagerTest() {
     tv::ship::RegisterTypes();
     // 10001's bond needs 10002 and 10003 aboard; 10004 and 10005 each need the other.
-    Fill(tables_->skillList, data_test::Table({"skillId\tskillName\tskillType\tmaxLevel\tcondition",
-                                               "1003\t羁绊\t2\t3\t1;10002,10003", "2101\t同舟\t2\t3\t1;10005",
-                                               "2102\t共济\t2\t3\t1;10004"}));
-    Fill(tables_->roleList,
-         data_test::Table({"roleId\troleName\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality",
-                           "10001\ta\t50\t50\t1003\t4", "10002\tb\t40\t40\t\t3", "10003\tc\t30\t30\t\t3",
-                           "10004\td\t20\t20\t2101\t2", "10005\te\t10\t10\t2102\t2"}));
+    world.Fill(data.tables->skillList,
+               data_test::Table({"skillId\tskillName\tskillType\tmaxLevel\tcondition",
+                                 "1003\t羁绊\t2\t3\t1;10002,10003", "2101\t同舟\t2\t3\t1;10005",
+                                 "2102\t共济\t2\t3\t1;10004"}));
+    world.Fill(
+        data.tables->roleList,
+        data_test::Table({"roleId\troleName\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality",
+                          "10001\ta\t50\t50\t1003\t4", "10002\tb\t40\t40\t\t3", "10003\tc\t30\t30\t\t3",
+                          "10004\td\t20\t20\t2101\t2", "10005\te\t10\t10\t2102\t2"}));
   }
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Boot());
-    for (const int32_t roleId : {10001, 10002, 10003, 10004, 10005}) Own(roleId);
-    boat().Load();
+    ASSERT_NO_FATAL_FAILURE(screens.Boot());
+    for (const int32_t roleId : {10001, 10002, 10003, 10004, 10005}) crew.Own(roleId);
+    data.boat().Load();
     manager().Init();
   }
   tv::FormationManager& manager() { return *tv::FrameworkEntry::GetModule<tv::FormationManager>(); }
@@ -57,11 +65,13 @@ class FormationManagerTest : public CrewScreensTest {
     Frames(20);  // every toast over
     return out;
   }
-  void Sit(int32_t roleId) { boat().AddRole(*roster().GetRoleById(roleId), tv::ESeatFormation::Inside); }
+  void Sit(int32_t roleId) {
+    data.boat().AddRole(*data.roster().GetRoleById(roleId), tv::ESeatFormation::Inside);
+  }
 };
 
 TEST_F(FormationManagerTest, ASeatThatCompletesAPairAnnouncesBothSkillsWithTheirOwnersLevels) {
-  roster().GetRoleById(10005)->dicSkillLevel[2102] = 2;
+  data.roster().GetRoleById(10005)->dicSkillLevel[2102] = 2;
   Sit(10004);
   EXPECT_THAT(Toasts(), IsEmpty());
   EXPECT_TRUE(tv::UI::instance->FindWindow<tv::UILitAlertWindow>()->IsVisible())
@@ -69,17 +79,17 @@ TEST_F(FormationManagerTest, ASeatThatCompletesAPairAnnouncesBothSkillsWithTheir
   Sit(10005);
   EXPECT_THAT(Toasts(), ElementsAre("提示:激活技能:同舟 Lv.1", "提示:激活技能:共济 Lv.2"));
 
-  boat().RemoveRole(10004);
+  data.boat().RemoveRole(10004);
   EXPECT_THAT(Toasts(), IsEmpty()) << "a skill switched off is not announced";
-  tv::DataBoatRoom& room = *boat().GetBoatRoom(1);  // holds 10005 at position 0
-  boat().AddRoleToRoom(room, 10002);
+  tv::DataBoatRoom& room = *data.boat().GetBoatRoom(1);  // holds 10005 at position 0
+  data.boat().AddRoleToRoom(room, 10002);
   Toasts();
   room.ChangeRolePos(0, 1);
   EXPECT_THAT(Toasts(), IsEmpty()) << "a swap keeps the same crew";
 }
 
 TEST_F(FormationManagerTest, AQuickFillSeatingOneByOneAnnouncesASkillOnceWhenItsThirdMemberSits) {
-  boat().QuickAddRole({10002, 10003, 10001});
+  data.boat().QuickAddRole({10002, 10003, 10001});
   EXPECT_THAT(Toasts(),
               ElementsAre("提示:激活技能:羁绊 Lv.1", "提示:激活技能:同舟 Lv.1", "提示:激活技能:共济 Lv.1"))
       << "the pair is seated by the fill after the given crew";
@@ -91,18 +101,18 @@ TEST_F(FormationManagerTest, InitListensOnceAndShutdownStopsListening) {
   Sit(10005);
   EXPECT_EQ(Toasts().size(), 2u) << "one handler however often Init ran";
   manager().Shutdown();
-  boat().ClearAllRole();
-  boat().RefreshBoatRoom();
+  data.boat().ClearAllRole();
+  data.boat().RefreshBoatRoom();
   Sit(10004);
   Sit(10005);
   EXPECT_THAT(Toasts(), IsEmpty());
 }
 
 TEST_F(FormationManagerTest, TheMainHandlerOffersTheFreeCrewUpToTheSeatsAndTheDungeonOneAllButItsOwn) {
-  Fill(tables_->boatList, data_test::Table({"boatLevel\troomLevel", "1\t1,1"}));  // three seats
-  roster().GetRoleById(10005)->roleState.AddRoleState(tv::ERoleState::dungeonFormation);
+  world.Fill(data.tables->boatList, data_test::Table({"boatLevel\troomLevel", "1\t1,1"}));  // three seats
+  data.roster().GetRoleById(10005)->roleState.AddRoleState(tv::ERoleState::dungeonFormation);
   Sit(10002);
-  const tv::DataCenterBoat& ship = boat();
+  const tv::DataCenterBoat& ship = data.boat();
   EXPECT_THAT(Ids(ship.GetFormationHandler()->GetFormationableRoles()), ElementsAre(10001, 10003, 10004));
   const auto dungeon = ship.dicFormationHandler.at(tv::EFormationType::dungeon);
   EXPECT_THAT(Ids(dungeon->GetFormationableRoles()), ElementsAre(10001, 10002, 10003, 10004));

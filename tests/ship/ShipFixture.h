@@ -24,7 +24,7 @@
 #include "ship/BoatRoomManager.h"
 #include "ship/DataBoatRoom.h"
 #include "ship/DataCenterBoat.h"
-#include "tests/crew/CrewFixture.h"
+#include "tests/crew/CrewParts.h"
 #include "tests/support/EventLogSupport.h"
 
 namespace ship_test {
@@ -80,31 +80,37 @@ class RecordingRoomManager : public tv::BoatRoomManager {
   }
 };
 
-class ShipTest : public crew_test::CrewTest {
+class ShipTest : public testing_support::WorldTest {
  protected:
+  data_test::Saves& saves = data_test::AddSaves(world);
+  data_test::PlayerData& data = data_test::AddPlayerData(world);
+  crew_test::Crew& crew = crew_test::AddCrew(world);
+
   ShipTest() {
-    Fill(tables_->boatList,
-         data_test::Table({"boatLevel\tstage\tboxMax\troomLevel\tlevelUpCondition\tlevelUpProp",
-                           "1\t1\t10\t1,1,0,0,0,0,0,0,0\t0\t10,5",
-                           "2\t1\t20\t2,1,1,0,0,0,0,0,0\t1,5;2,10\t10,5",
-                           "3\t2\t30\t2,2,1,1,0,0,0,0,0\t0\t10,5", "4\t2\t40\t3,2,2,1,1,1,0,0,0\t0\t10,5",
-                           "5\t3\t50\t3,3,2,2,1,1,1,1,1\t0\t10,5", "6\t3\t60\t3,3,3,3,3,3,3,3,3\t0\t10,5"}));
+    world.Fill(data.tables->boatList,
+               data_test::Table(
+                   {"boatLevel\tstage\tboxMax\troomLevel\tlevelUpCondition\tlevelUpProp",
+                    "1\t1\t10\t1,1,0,0,0,0,0,0,0\t0\t10,5", "2\t1\t20\t2,1,1,0,0,0,0,0,0\t1,5;2,10\t10,5",
+                    "3\t2\t30\t2,2,1,1,0,0,0,0,0\t0\t10,5", "4\t2\t40\t3,2,2,1,1,1,0,0,0\t0\t10,5",
+                    "5\t3\t50\t3,3,2,2,1,1,1,1,1\t0\t10,5", "6\t3\t60\t3,3,3,3,3,3,3,3,3\t0\t10,5"}));
     std::string rooms = "roomId\troleType\teffect\n1\t5|5|6\t2,50\n2\t5|6|6\t8,15\n";
     for (int32_t roomId = 3; roomId <= 9; ++roomId) rooms += std::to_string(roomId) + "\t7|7|7\t9,1\n";
-    Fill(tables_->boatRoomSkillList, rooms);
-    Fill(tables_->skillList,
-         data_test::Table(
-             {"skillId\tskillName\tskillType\teffectId1\teff1Attr\tuseRate\tmaxLevel\tcondition\t"
-              "fightingCapacity",
-              "2001\t坚韧\t2\t2\t1,10\t1,100\t3\t0\t1,0", "3001\t同舟\t2\t3\t1,5\t1,100\t3\t1;10008\t1,0",
-              "3002\t共济\t2\t4\t1,6\t1,100\t3\t1;10007\t1,0"}));
-    Fill(tables_->roleList,
-         data_test::Table({"roleId\troleName\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\t"
-                           "modelName",
-                           "10001\ta\t5|5\t100\t1000\t\t5\tm", "10002\tb\t5\t90\t400\t\t4\tm",
-                           "10003\tc\t6\t80\t800\t\t3\tm", "10004\td\t6|7\t70\t700\t\t2\tm",
-                           "10005\te\t7\t60\t600\t\t1\tm", "10006\tf\t5|6\t50\t1005\t2001\t3\tm",
-                           "10007\tg\t7\t10\t100\t3001\t2\tm", "10008\th\t7\t20\t100\t3002\t2\tm"}));
+    world.Fill(data.tables->boatRoomSkillList, rooms);
+    world.Fill(
+        data.tables->skillList,
+        data_test::Table({"skillId\tskillName\tskillType\teffectId1\teff1Attr\tuseRate\tmaxLevel\tcondition\t"
+                          "fightingCapacity",
+                          "2001\t坚韧\t2\t2\t1,10\t1,100\t3\t0\t1,0",
+                          "3001\t同舟\t2\t3\t1,5\t1,100\t3\t1;10008\t1,0",
+                          "3002\t共济\t2\t4\t1,6\t1,100\t3\t1;10007\t1,0"}));
+    world.Fill(
+        data.tables->roleList,
+        data_test::Table({"roleId\troleName\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\t"
+                          "modelName",
+                          "10001\ta\t5|5\t100\t1000\t\t5\tm", "10002\tb\t5\t90\t400\t\t4\tm",
+                          "10003\tc\t6\t80\t800\t\t3\tm", "10004\td\t6|7\t70\t700\t\t2\tm",
+                          "10005\te\t7\t60\t600\t\t1\tm", "10006\tf\t5|6\t50\t1005\t2001\t3\tm",
+                          "10007\tg\t7\t10\t100\t3001\t2\tm", "10008\th\t7\t20\t100\t3002\t2\tm"}));
     sdk_ = &engine::AnalyticsSdk::Create(runtime());
     shipEvents_.Subscribe(*tv::EventComponent::instance);
     log().Clear();
@@ -124,18 +130,20 @@ class ShipTest : public crew_test::CrewTest {
   }
   // Owns the members (free) and loads the ship (nothing stored: a new ship).
   void OwnAndLoad(std::initializer_list<int32_t> roleIds) {
-    for (const int32_t roleId : roleIds) Own(roleId);
-    boat().Load();
+    for (const int32_t roleId : roleIds) crew.Own(roleId);
+    data.boat().Load();
   }
   // Delivers the queued events; the ship's events since the last look.
   std::vector<std::string> ShipEvents() {
     tv::FrameworkEntry::Update(0, 0);
-    events_.Take();
-    crewEvents_.Take();
+    data.events.Take();
+    crew.crewEvents.Take();
     return shipEvents_.Take();
   }
   // The stored ship record's version; 0 when never saved.
-  int64_t SavedVersion() { return saves()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Boat); }
+  int64_t SavedVersion() {
+    return saves.manager()->GetGameSaveDataVersion(tv::EGameSaveType::DataCenter_Boat);
+  }
   // The "cur_formation" reports since the last look.
   std::vector<std::string> FormationReports() {
     std::vector<std::string> reports;
@@ -144,8 +152,8 @@ class ShipTest : public crew_test::CrewTest {
     sdk_->ClearCalls();
     return reports;
   }
-  tv::BaseRole& Member(int32_t roleId) { return *roster().GetRoleById(roleId); }
-  std::vector<int32_t> Seated(int32_t position) { return boat().GetBoatRoom(position)->GetRoleIds(); }
+  tv::BaseRole& Member(int32_t roleId) { return *data.roster().GetRoleById(roleId); }
+  std::vector<int32_t> Seated(int32_t position) { return data.boat().GetBoatRoom(position)->GetRoleIds(); }
 
   engine::AnalyticsSdk* sdk_ = nullptr;
   ShipEventLog shipEvents_;

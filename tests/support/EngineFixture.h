@@ -20,22 +20,29 @@ struct HookRecorder {
   void Clear() { calls.clear(); }
 };
 
+inline constexpr int64_t kStartUtcMicros = 1'767'225'600'000'000;  // 2026-01-01 00:00:00 UTC
+
+// Manual clocks from kStartUtcMicros, a seeded random source, a first scene named "Test".
+inline engine::RuntimeOptions ManualRuntimeOptions() {
+  engine::RuntimeOptions options;
+  options.clocks = engine::Clocks::Manual(kStartUtcMicros, 0);
+  options.randomSeed = 12345;
+  options.firstSceneName = "Test";
+  return options;
+}
+
+// The preference store is in memory, so no test touches the user's data folder.
+inline void UseInMemoryPreferences(engine::Runtime& runtime) {
+  runtime.SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
+}
+
 class EngineTest : public ::testing::Test {
  protected:
-  static constexpr int64_t kStartUtcMicros = 1'767'225'600'000'000;  // 2026-01-01 00:00:00 UTC
+  static constexpr int64_t kStartUtcMicros = testing_support::kStartUtcMicros;
 
-  // The preference store is in memory, so no test touches the user's data folder.
-  EngineTest() : runtime_(MakeOptions()) {
-    runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
-  }
+  EngineTest() : runtime_(MakeOptions()) { UseInMemoryPreferences(runtime_); }
 
-  static engine::RuntimeOptions MakeOptions() {
-    engine::RuntimeOptions options;
-    options.clocks = engine::Clocks::Manual(kStartUtcMicros, 0);
-    options.randomSeed = 12345;
-    options.firstSceneName = "Test";
-    return options;
-  }
+  static engine::RuntimeOptions MakeOptions() { return ManualRuntimeOptions(); }
 
   // Runs n frames of the given length; false when the runtime quit.
   bool Frames(int n, double seconds = 0.1) {

@@ -18,6 +18,7 @@
 #include "framework/FrameworkLog.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
+#include "support/TestWorld.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "ui/ButtonAnim.h"
 #include "ui/ButtonSound.h"
@@ -35,9 +36,10 @@ using Calls = std::vector<std::string>;
 constexpr Vector2 kOnButton{500, 250};
 constexpr Vector2 kOffButton{900, 450};
 
-class ButtonTest : public ui_tests::UiTest {
+class ButtonTest : public testing_support::WorldTest {
  protected:
   ButtonTest() {
+    ui_tests::PrepareUi(runtime());
     tv::Utility::Assembly::UseRegistry(nullptr);
     tv::framework::RegisterTypes();
     tv::FrameworkLog::SetLogHelper(nullptr);
@@ -48,8 +50,9 @@ class ButtonTest : public ui_tests::UiTest {
   // that settings made in `setup` are in place for its creation hook.
   template <class B>
   B* MakeButton(const std::function<void(B&)>& setup = {}) {
-    if (!canvas_) canvas_ = MakeCanvas();
-    engine::Object& object = MakeGraphic<engine::Image>(&canvas_->GetObject(), "Btn", {100, 40})->GetObject();
+    if (!canvas_) canvas_ = ui_tests::MakeCanvas(runtime());
+    engine::Object& object =
+        ui_tests::MakeGraphic<engine::Image>(runtime(), &canvas_->GetObject(), "Btn", {100, 40})->GetObject();
     object.SetActive(false);
     B* behaviour = object.AddComponent<B>();
     if (setup) setup(*behaviour);
@@ -82,13 +85,13 @@ TEST_P(ButtonAnimTest, PressAndReleaseFollowThePresetFromTheRestingScaleTakenAtC
   EXPECT_EQ(anim->transScale, (Vector3{2, 2, 2}));
   const auto scaleX = [&] { return transform.LocalScale().x; };
 
-  Inject().Press(0, kOnButton);
+  ui_tests::Inject(runtime()).Press(0, kOnButton);
   Step(0);  // the press arrives; its tween moves from the next frame
   Step(0.14);
   const float pressed = c.spring > 0 ? 2 * c.down : 2;
   EXPECT_NEAR(scaleX(), pressed, 1e-4f);
   EXPECT_EQ(transform.LocalScale(), (Vector3{scaleX(), scaleX(), scaleX()}));
-  Inject().Release(0);
+  ui_tests::Inject(runtime()).Release(0);
   Step(0);
   Step(0.13);
   EXPECT_NEAR(scaleX(), c.spring > 0 ? 2 * c.spring : 2, 1e-4f);
@@ -126,7 +129,7 @@ TEST_F(ButtonTest, ButtonSoundPlaysTheCueOfItsTypeOnClick) {
         [&](tv::ButtonSound& s) { s.btnSoundType = static_cast<tv::ButtonSound::BtnSoundType>(c.type); });
     auto& audio = runtime().Service<engine::AudioManager>();
     const size_t before = audio.Records().size();
-    Inject().Tap(kOnButton);
+    ui_tests::Inject(runtime()).Tap(kOnButton);
     Frames(2);
     if (c.cue.empty()) {
       EXPECT_EQ(audio.Records().size(), before) << c.type;
@@ -155,13 +158,13 @@ class CustomButtonTest : public ButtonTest {
   }
   // Presses in a zero-length frame, then runs frames of the given lengths.
   void PressThen(const std::vector<double>& frames) {
-    Inject().Press(0, kOnButton);
+    ui_tests::Inject(runtime()).Press(0, kOnButton);
     Step(0);
     pressTime_ = runtime().Time();
     for (double seconds : frames) Step(seconds);
   }
   void Release() {
-    Inject().Release(0);
+    ui_tests::Inject(runtime()).Release(0);
     Step(0);
   }
 
@@ -189,7 +192,7 @@ TEST_F(CustomButtonTest, ALongPressFiresOnceStrictlyAfterItsTimeAndSwallowsTheCl
 
 TEST_F(CustomButtonTest, LeavingTheButtonCancelsAPendingLongPress) {
   PressThen({0.3});
-  Inject().Move(0, kOffButton);
+  ui_tests::Inject(runtime()).Move(0, kOffButton);
   Step(0.1);
   EXPECT_FALSE(button_->m_isStartPress);
   Step(1.0);
@@ -230,9 +233,11 @@ TEST_F(CustomButtonTest, TheToolkitButtonHandlesEachEventFirst) {
 
 // ---------------------------------------------------------------- RepeatButton
 
-class RepeatButtonTest : public ButtonTest {
+// A repeat button recording its calls; the parameter, when given, is the case of a parameterised suite.
+template <class... Param>
+class RepeatButtonFixture : public ButtonTest, public ::testing::WithParamInterface<Param>... {
  protected:
-  RepeatButtonTest() {
+  RepeatButtonFixture() {
     button_ = MakeButton<tv::RepeatButton>();
     button_->onPress.Add([this] { calls_.push_back("press"); });
     button_->onRelease.Add([this] { calls_.push_back("release"); });
@@ -242,9 +247,10 @@ class RepeatButtonTest : public ButtonTest {
   engine::PointerEvent event_;
   Calls calls_;
 };
+using RepeatButtonTest = RepeatButtonFixture<>;
 
 // Each case presses at time 0 with frames of 0.1 s, so 0.2 s is exactly the interval.
-class RepeatHoldTest : public RepeatButtonTest, public ::testing::WithParamInterface<bool> {};
+using RepeatHoldTest = RepeatButtonFixture<bool>;
 
 TEST_P(RepeatHoldTest, HoldingASecondFiresEveryFramePastTheIntervalOrOnceWhenAskedTo) {
   const bool once = GetParam();
@@ -273,7 +279,7 @@ struct ReleaseCase {
   Calls expected;
 };
 
-class RepeatReleaseTest : public RepeatButtonTest, public ::testing::WithParamInterface<ReleaseCase> {};
+using RepeatReleaseTest = RepeatButtonFixture<ReleaseCase>;
 
 TEST_P(RepeatReleaseTest, ReleaseAndExitFireReleaseAndAReleaseWithinTheIntervalClicks) {
   const ReleaseCase& c = GetParam();
@@ -309,7 +315,7 @@ TEST_F(RepeatButtonTest, HoldAndClickTimesRunOnTheScaledClock) {
 }
 
 TEST_F(RepeatButtonTest, ATapThroughTheEventSystemReleasesClicksAndReleasesOnLeaving) {
-  Inject().Tap(kOnButton);
+  ui_tests::Inject(runtime()).Tap(kOnButton);
   Frames(2);
   EXPECT_EQ(calls_, (Calls{"release", "click", "release"}));
 }

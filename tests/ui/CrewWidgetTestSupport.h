@@ -40,9 +40,11 @@
 
 namespace ui_window_tests {
 
-class CrewWidgetTest : public WindowTest {
- protected:
-  CrewWidgetTest() {
+// The crew widgets' part: the windows part with the data, popup, crew widget and the showing folders' classes
+// registered, and the tables below filled (a table set of the part's own).
+class CrewWidgets {
+ public:
+  explicit CrewWidgets(TestWorld& world) : windows(AddWindows(world)), world_(world) {
     tv::data::RegisterTypes();
     tv::ui::RegisterPopupTypes();
     tv::ui::RegisterCrewWidgetTypes();
@@ -52,68 +54,75 @@ class CrewWidgetTest : public WindowTest {
     tv::lobby::RegisterTypes();
     tv::progression::RegisterTypes();
     tv::platform::RegisterTypes();
-    tv::UILitAlertWindow::CUR_SHOW_NUM = 0;
-    tv::UITopBanner::isShowHeadRedDot = true;
     FillTables();
-  }
-  ~CrewWidgetTest() override {
-    tv::UITopBanner::isShowHeadRedDot = true;
-    tv::FrameworkEntry::Shutdown();
   }
 
   // The UI root, the atlas, the event bus and the data centre; the log cleared.
   void BootWorld() {
-    Boot({1080, 1920}, 1920.0f);
+    windows.Boot({1080, 1920}, 1920.0f);
     ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
         MakeAtlas({"icon_gold", "icon_exp", "frame_gold", "icon_cat05_1", "icon_cat01_1", "skill_strike",
                    "universal_img_role_category01", "universal_img_role_category02",
                    "universal_img_role_category03", "universal_img_role_category04",
                    "universal_img_role_category_bottom01", "universal_img_role_category_bottom02",
                    "player_img_avatar_frame", "player_img_avatar_male", "player_img_avatar_female"});
-    runtime().CreateObject("Event")->AddComponent<tv::EventComponent>();
-    dataCenter_ = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
-    log().Clear();
+    world_.runtime().CreateObject("Event")->AddComponent<tv::EventComponent>();
+    dataCenter = world_.runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
+    world_.log().Clear();
   }
   void UseWidgetWindows() {
-    runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "tests" / "fixtures" / "crew-widgets");
+    world_.runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "tests" / "fixtures" / "crew-widgets");
   }
-  void UseShippedAssets() { runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets"); }
+  void UseShippedAssets() { world_.runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets"); }
 
   void FillTables() {
-    Fill(tables_.propList, TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
-                                      "1\t金币\t\t1\t\ticon_gold\t0", "1003\t经验\t\t2\t\ticon_exp\t0",
-                                      "20005\t碎片\t\t4\t\ticon_fragment\t0",
-                                      "6001\t金框\t\t3\t\tframe_gold\t0", "7\t杂物\t\t0\t\ticon7\t0"}));
-    Fill(tables_.roleList,
-         TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
-                    "10005\t大副猫\t1|2\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
-    Fill(tables_.skillList,
-         TableText({"skillId\tskillName\ticonName\tmaxLevel\tcondition", "1001\t猛击\tskill_strike\t3\t0"}));
-    Fill(
-        tables_.roleTagList,
+    world_.Fill(tables.propList, TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
+                                            "1\t金币\t\t1\t\ticon_gold\t0", "1003\t经验\t\t2\t\ticon_exp\t0",
+                                            "20005\t碎片\t\t4\t\ticon_fragment\t0",
+                                            "6001\t金框\t\t3\t\tframe_gold\t0", "7\t杂物\t\t0\t\ticon7\t0"}));
+    world_.Fill(tables.roleList,
+               TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
+                          "10005\t大副猫\t1|2\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
+    world_.Fill(tables.skillList, TableText({"skillId\tskillName\ticonName\tmaxLevel\tcondition",
+                                             "1001\t猛击\tskill_strike\t3\t0"}));
+    world_.Fill(
+        tables.roleTagList,
         TableText({"tagId\ttagName\tshowColor\ticon", "1\t战士\t1\tuniversal_img_role_category01",
                    "2\t射手\t2\tuniversal_img_role_category02", "3\t航海士\t3\tuniversal_img_role_category03",
                    "4\t厨师\t4\tuniversal_img_role_category04"}));
-    Fill(tables_.userLevelList,
-         TableText({"level\texp\troleLevel\tpropNumLimit", "1\t100\t20\t", "2\t0\t20\t"}));
-    Fill(tables_.boatRoomSkillList, TableText({"roomId\troleType\teffect", "2\t3|4\t1,10"}));
-    Fill(tables_.functionList, TableText({"function_id\tunlock_condition\tlocked_notice",
-                                          "16\t24,3\t船长等级达到3级后解锁", "3\t0\t"}));
+    world_.Fill(tables.userLevelList,
+               TableText({"level\texp\troleLevel\tpropNumLimit", "1\t100\t20\t", "2\t0\t20\t"}));
+    world_.Fill(tables.boatRoomSkillList, TableText({"roomId\troleType\teffect", "2\t3|4\t1,10"}));
+    world_.Fill(tables.functionList, TableText({"function_id\tunlock_condition\tlocked_notice",
+                                                "16\t24,3\t船长等级达到3级后解锁", "3\t0\t"}));
   }
 
   // A rectangle under the normal layer's canvas (or the parent), active.
   engine::Object* MakeUI(const std::string& name, engine::Object* parent = nullptr) {
     if (!parent) parent = &ui().GetNormalCanvas()->GetObject();
-    return engine::CreateUIObject(runtime(), name, parent);
+    return engine::CreateUIObject(world_.runtime(), name, parent);
   }
   engine::Image* MakeImage(const std::string& name, engine::Object* parent) {
     return MakeUI(name, parent)->AddComponent<engine::Image>();
   }
 
-  tv::DataCenterUser& user() { return *dataCenter_->m_dataCenterUser; }
+  tv::DataCenterUser& user() { return *dataCenter->m_dataCenterUser; }
 
-  tv::ConfigTables tables_;
-  tv::DataCenter* dataCenter_ = nullptr;
+  Windows& windows;
+  tv::ConfigTables tables;
+  tv::DataCenter* dataCenter = nullptr;
+
+ private:
+  TestWorld& world_;
+};
+inline CrewWidgets& AddCrewWidgets(TestWorld& world) {
+  return world.Add<CrewWidgets>();
+}
+
+class CrewWidgetTest : public testing_support::WorldTest {
+ protected:
+  Windows& windows = AddWindows(world);
+  CrewWidgets& widgets = AddCrewWidgets(world);
 };
 
 }  // namespace ui_window_tests

@@ -33,58 +33,42 @@
 
 namespace ui_window_tests {
 
-class ItemDetailsTest : public WindowTest {
+class ItemDetailsTest : public testing_support::WorldTest {
  protected:
+  Windows& windows = AddWindows(world);
+
   ItemDetailsTest() {
     tv::data::RegisterTypes();
     tv::ui::RegisterButtonTypes();
     tv::ui::RegisterItemDetailsTypes();
     // The jumps of the access rows and the jump guide.
     tv::lobby::RegisterTypes();
-    ResetHooks();
     runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
     FillTables();
   }
-  ~ItemDetailsTest() override {
-    ResetHooks();
-    tv::FrameworkEntry::Shutdown();
-  }
-
-  static void ResetHooks() {
-    tv::JumpManager::jumpMainStageHook = {};
-    tv::JumpManager::jumpSailingHook = {};
-    tv::JumpManager::jumpCrewHook = {};
-    tv::JumpManager::jumpShopHook = {};
-    tv::JumpManager::jumpAdventureTrailsHook = {};
-    tv::JumpManager::jumpAdventureCopyHook = {};
-    tv::JumpManager::jumpPortBuildingHook = {};
-    tv::JumpManager::jumpPortBuildingFunctionHook = {};
-    tv::UtilGuide::getClickTransformHook = {};
-    tv::UtilGuide::getTargetHook = {};
-  }
-
   void FillTables() {
-    Fill(tables_.propList, TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
-                                      "2\t钻石\t珍贵的货币\t4\t6\ticon2\t0",  //
-                                      "5\t罗盘\t指引方向\t2\t1,2,3,4,5\ticon5\t2",
-                                      "6\t海图\t通往远方\t1\t8,9,10\ticon6\t0",  //
-                                      "7\t酒桶\t可以打开\t1\t\ticon7\t1",
-                                      "8\t旧钥匙\t无处可去\t1\t13\ticon8\t0",  //
-                                      "9\t怪瓶\t用途不明\t1\t\ticon9\t3",
-                                      "20001\t胡须猫碎片\t集齐可招募胡须猫\t3\t6\ticon20001\t0"}));
-    Fill(tables_.jumpList,
-         TableText({"jumpId\tjumpDes\tjumpPath\tparameters", "1\t前往副本一\tCopy\t2",
-                    "2\t前往主线\tMainStage\t0", "3\t前往副本三\tCopy\t2", "4\t前往出航\tSailing\t0",
-                    "5\t前往船员\tCrew\t0", "6\t前往商店\tShop\t0", "7\t前往副本七\tCopy\t2",
-                    "8\t前往试炼\tTrials\t0", "9\t前往面包房\tBakery\t0", "10\t前往银行\tBank\t0",
-                    "11\t前往交易所\tTrading\t0", "12\t前往远方\tFar\t0"}));
-    Fill(tables_.roleList, TableText({"roleId\troleName\tquality\tmodelName", "10001\t胡须猫\t3\tcat01"}));
+    world.Fill(tables_.propList, TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
+                                            "2\t钻石\t珍贵的货币\t4\t6\ticon2\t0",  //
+                                            "5\t罗盘\t指引方向\t2\t1,2,3,4,5\ticon5\t2",
+                                            "6\t海图\t通往远方\t1\t8,9,10\ticon6\t0",  //
+                                            "7\t酒桶\t可以打开\t1\t\ticon7\t1",
+                                            "8\t旧钥匙\t无处可去\t1\t13\ticon8\t0",  //
+                                            "9\t怪瓶\t用途不明\t1\t\ticon9\t3",
+                                            "20001\t胡须猫碎片\t集齐可招募胡须猫\t3\t6\ticon20001\t0"}));
+    world.Fill(tables_.jumpList,
+               TableText({"jumpId\tjumpDes\tjumpPath\tparameters", "1\t前往副本一\tCopy\t2",
+                          "2\t前往主线\tMainStage\t0", "3\t前往副本三\tCopy\t2", "4\t前往出航\tSailing\t0",
+                          "5\t前往船员\tCrew\t0", "6\t前往商店\tShop\t0", "7\t前往副本七\tCopy\t2",
+                          "8\t前往试炼\tTrials\t0", "9\t前往面包房\tBakery\t0", "10\t前往银行\tBank\t0",
+                          "11\t前往交易所\tTrading\t0", "12\t前往远方\tFar\t0"}));
+    world.Fill(tables_.roleList,
+               TableText({"roleId\troleName\tquality\tmodelName", "10001\t胡须猫\t3\tcat01"}));
   }
 
   // The shipped UI root, a Common_Normal atlas with the fixture's sprites and a data centre holding
   // item 5 × 3.
   void BootShipped() {
-    ASSERT_NO_FATAL_FAILURE(BootShippedRoot());
+    ASSERT_NO_FATAL_FAILURE(windows.BootShippedRoot());
     ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = MakeAtlas(
         {"universal_img_role01", "universal_img_role02", "universal_img_role03", "universal_img_role04",
          "icon2", "icon5", "icon6", "icon7", "icon8", "icon9", "fragments_purple", "icon_cat01_1"});

@@ -19,7 +19,7 @@ using Names = std::vector<std::string>;
 
 class LockWindowTest : public WindowTest {
  protected:
-  LockWindowTest() { Boot(); }
+  LockWindowTest() { windows.Boot(); }
 };
 
 TEST_F(LockWindowTest, TheBlockerIsUpExactlyWhileAHoldIsLeft) {

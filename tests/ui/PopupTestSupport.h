@@ -9,18 +9,33 @@
 
 namespace ui_window_tests {
 
-class PopupTest : public WindowTest {
- protected:
-  PopupTest() {
+// The popups' part: the windows part with the popup classes registered.
+class Popups {
+ public:
+  explicit Popups(TestWorld& world) : windows(AddWindows(world)), world_(world) {
     tv::ui::RegisterPopupTypes();
-    tv::UILitAlertWindow::CUR_SHOW_NUM = 0;
   }
 
+  // The fixture UI root, then the asset root moved to assets/ so windows load from the shipped templates.
   void BootShipped() {
-    Boot({1080, 1920}, 1920.0f);
-    runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
-    log().Clear();  // the fixture root ships one of the two common atlases
+    windows.Boot({1080, 1920}, 1920.0f);
+    world_.runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
+    world_.log().Clear();  // the fixture root ships one of the two common atlases
   }
+
+  Windows& windows;
+
+ private:
+  TestWorld& world_;
+};
+inline Popups& AddPopups(TestWorld& world) {
+  return world.Add<Popups>();
+}
+
+class PopupTest : public testing_support::WorldTest {
+ protected:
+  Windows& windows = AddWindows(world);
+  Popups& popups = AddPopups(world);
 };
 
 }  // namespace ui_window_tests

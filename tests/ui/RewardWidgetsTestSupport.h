@@ -38,8 +38,10 @@
 
 namespace ui_window_tests {
 
-class RewardWidgetsTest : public WindowTest {
+class RewardWidgetsTest : public testing_support::WorldTest {
  protected:
+  Windows& windows = AddWindows(world);
+
   static constexpr const char* kWidgets = "UIPrefab/Widgets/";
 
   RewardWidgetsTest() {
@@ -53,22 +55,21 @@ class RewardWidgetsTest : public WindowTest {
     tv::lobby::RegisterTypes();
     tv::FrameworkLog::SetLogHelper(nullptr);
     runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
-    Fill(tables_.propList,
-         TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
-                    "1\t金币\t通用货币\t1\t\ticon_gold\t0",  //
-                    "2\t钻石\t珍贵的货币\t4\t\ticon_diamond\t0",
-                    "1003\t经验\t船长经验\t2\t\ticon_exp\t0",  //
-                    "7\t旧绳\t没什么用\t0\t\ticon_rope\t0", "8\t神器\t超出常规\t5\t\ticon_relic\t0",
-                    "20005\t船长猫碎片\t集齐可招募\t3\t\ticon_fragment5\t0"}));
-    Fill(tables_.roleList, TableText({"roleId\troleName\tquality\tmodelName\tlistLabel",
-                                      "10005\t船长猫\t4\tcat05\t3",  //
-                                      "10001\t胡须猫\t2\tcat01\t1,2", "10009\t传说猫\t5\tcat09\t4"}));
+    world.Fill(tables_.propList,
+               TableText({"propId\tpropName\tpropDes\tquality\tgetJumpId\ticon\tuseState",
+                          "1\t金币\t通用货币\t1\t\ticon_gold\t0",  //
+                          "2\t钻石\t珍贵的货币\t4\t\ticon_diamond\t0",
+                          "1003\t经验\t船长经验\t2\t\ticon_exp\t0",  //
+                          "7\t旧绳\t没什么用\t0\t\ticon_rope\t0", "8\t神器\t超出常规\t5\t\ticon_relic\t0",
+                          "20005\t船长猫碎片\t集齐可招募\t3\t\ticon_fragment5\t0"}));
+    world.Fill(tables_.roleList, TableText({"roleId\troleName\tquality\tmodelName\tlistLabel",
+                                            "10005\t船长猫\t4\tcat05\t3",  //
+                                            "10001\t胡须猫\t2\tcat01\t1,2", "10009\t传说猫\t5\tcat09\t4"}));
   }
-  ~RewardWidgetsTest() override { tv::FrameworkEntry::Shutdown(); }
 
   // The shipped UI root, the atlas, the event bus and a data centre.
   void BootShipped() {
-    ASSERT_NO_FATAL_FAILURE(BootShippedRoot());
+    ASSERT_NO_FATAL_FAILURE(windows.BootShippedRoot());
     ui().dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
         MakeAtlas({"universal_img_role01", "universal_img_role02", "universal_img_role03",
                    "universal_img_role04", "universal_img_role05", "icon_gold", "icon_diamond", "icon_exp",

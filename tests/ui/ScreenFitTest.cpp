@@ -44,7 +44,7 @@ TEST_F(ScreenFitTest, TheTagTableOnScreensBelowAndAboveTwiceAsTallAsWide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen.y);
     runtime().SetPlatform(engine::PlatformKind::WindowsEditor);
-    Boot(c.screen, static_cast<float>(c.screen.y) - 80.0f);  // an 80-pixel notch
+    windows.Boot(c.screen, static_cast<float>(c.screen.y) - 80.0f);  // an 80-pixel notch
     EXPECT_NEAR(ui().mOffRatioY, c.r, 1e-6f);
     tv::UIWindow* window = ui().ShowWindow("TestSafeAreaWindow");
     ASSERT_NE(window, nullptr);
@@ -79,7 +79,7 @@ TEST_F(ScreenFitTest, TheTagTableOnScreensBelowAndAboveTwiceAsTallAsWide) {
 }
 
 TEST_F(ScreenFitTest, AWindowWithoutSafeAreaFitsFromItsRootAtItsStart) {
-  Boot();
+  windows.Boot();
   tv::UIWindow* window = ui().GetWindow("TestNormalB");
   window->GetObject().SetTag("FixScale");
   EXPECT_FALSE(window->isAdaptive);
@@ -122,7 +122,7 @@ TEST_F(ScreenFitTest, TheTopInsetComesFromTheCutoutOnADeviceAndIsWorkedOutOnce) 
       plugIn.SetHandler(tv::AndroidNative::CLASS_NAME, "AN_GetCutout",
                         [answer = c.answer](const std::vector<engine::BridgeValue>&,
                                             engine::SimulatedReply&) { return answer; });
-    Boot({1080, 1920}, 1840.5f);
+    windows.Boot({1080, 1920}, 1840.5f);
     log().Clear();
     EXPECT_EQ(ui().GetNotchHeight(), c.insets);
     EXPECT_EQ(ui().GetNotchHeight(), c.insets);

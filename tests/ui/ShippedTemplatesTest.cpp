@@ -23,7 +23,6 @@ class ShippedTemplatesTest : public WindowTest {
     tv::ui::RegisterRedDotTypes();
     runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
   }
-  ~ShippedTemplatesTest() override { tv::FrameworkEntry::Shutdown(); }
 };
 
 TEST_F(ShippedTemplatesTest, TheUIRootCarriesTheManagerItsCanvasesAndTheLock) {

@@ -22,7 +22,7 @@ namespace {
 class UIAlertWindowTest : public PopupTest {
  protected:
   void SetUp() override {
-    BootShipped();
+    popups.BootShipped();
     alert = ui().GetWindow<tv::UIAlertWindow>();
     ASSERT_NE(alert, nullptr);
   }
@@ -123,7 +123,7 @@ TEST_F(UIAlertWindowTest, TheClickedActionRunsOnceTheClosingHasFinished) {
     SCOPED_TRACE(confirm ? "confirm" : "cancel");
     runs.clear();
     Open("确定出售？", Record("confirm"), Record("cancel"));
-    TapOn(confirm ? *alert->btnConfirm : *alert->btnCancel);
+    windows.TapOn(confirm ? *alert->btnConfirm : *alert->btnCancel);
     EXPECT_TRUE(runs.empty()) << "nothing runs while the dialog closes";
     EXPECT_TRUE(Locked());
     Frames(3);
@@ -139,7 +139,7 @@ TEST_F(UIAlertWindowTest, TheClickedActionRunsOnceTheClosingHasFinished) {
 
 TEST_F(UIAlertWindowTest, ConfirmWithoutAnActionOnlyCloses) {
   Open("只有确定", nullptr, Record("cancel"));
-  TapOn(*alert->btnConfirm);
+  windows.TapOn(*alert->btnConfirm);
   Frames(3);
   EXPECT_FALSE(alert->IsVisible());
   EXPECT_TRUE(runs.empty());
@@ -148,15 +148,15 @@ TEST_F(UIAlertWindowTest, ConfirmWithoutAnActionOnlyCloses) {
 
 TEST_F(UIAlertWindowTest, TheBackKeyClosesWithoutAnyAction) {
   Open("返回键", Record("confirm"), Record("cancel"));
-  BackKey();
+  windows.BackKey();
   Frames(3);
   EXPECT_FALSE(alert->IsVisible());
   EXPECT_TRUE(runs.empty());
 
   // A click already chosen is not undone by a back key pressed while the dialog closes.
   Open("返回键", Record("confirm"), Record("cancel"));
-  TapOn(*alert->btnConfirm);
-  BackKey();
+  windows.TapOn(*alert->btnConfirm);
+  windows.BackKey();
   Frames(3);
   EXPECT_EQ(RunNames(), (std::vector<std::string>{"confirm"}));
 }
@@ -170,7 +170,7 @@ TEST_F(UIAlertWindowTest, ASecondShowWhileOpenReplacesTextsAndActionsAndOpensAga
   EXPECT_FALSE(alert->btnCancel->GetObject().IsActiveSelf());
   Frames(4);
   EXPECT_FALSE(Locked());
-  TapOn(*alert->btnConfirm);
+  windows.TapOn(*alert->btnConfirm);
   Frames(3);
   EXPECT_EQ(RunNames(), (std::vector<std::string>{"second confirm"}));
 }
@@ -178,12 +178,12 @@ TEST_F(UIAlertWindowTest, ASecondShowWhileOpenReplacesTextsAndActionsAndOpensAga
 TEST_F(UIAlertWindowTest, AnActionMayOpenTheNextDialog) {
   Open(
       "第一步", [this] { alert->ShowWindow("第二步", Record("second"), nullptr); }, nullptr);
-  TapOn(*alert->btnConfirm);
+  windows.TapOn(*alert->btnConfirm);
   Frames(3);
   EXPECT_TRUE(alert->IsVisible());
   EXPECT_EQ(alert->txtMsg->GetText(), "第二步");
   Frames(4);
-  TapOn(*alert->btnConfirm);
+  windows.TapOn(*alert->btnConfirm);
   Frames(3);
   EXPECT_EQ(RunNames(), (std::vector<std::string>{"second"}));
   EXPECT_FALSE(alert->IsVisible());
@@ -213,7 +213,7 @@ TEST_F(UIAlertWindowTest, TheBackKeyPassesOverTheToastOverlay) {
   ASSERT_NE(toasts, nullptr);
   toasts->ShowWindow("上面的提示", "提示");
   EXPECT_EQ(ui().FindTopWindow(), alert);
-  BackKey();
+  windows.BackKey();
   Frames(3);
   EXPECT_FALSE(alert->IsVisible());
   EXPECT_TRUE(toasts->IsVisible());

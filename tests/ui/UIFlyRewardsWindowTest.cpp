@@ -138,7 +138,7 @@ TEST_F(UIFlyRewardsWindowTest, ShortEntriesAreLoggedAndSkipped) {
   ASSERT_NE(window_, nullptr);
   window_->ShowWindow({{1}, {2, 3}}, 0, {});
   EXPECT_EQ(ShownLabels().size(), 1u);
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "reward 0 needs [id, count]"));
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "reward 0 needs [id, count]"));
 }
 
 TEST_F(UIFlyRewardsWindowTest, TheDataCentreGrantsThenLetsTheLabelsRise) {

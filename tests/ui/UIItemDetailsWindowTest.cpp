@@ -379,7 +379,7 @@ class UIItemDetailsBrokenTemplateTest : public ItemDetailsTest {};
 
 TEST_F(UIItemDetailsBrokenTemplateTest, MissingPartsAreWarnedAboutAndLeftOut) {
   runtime().Service<engine::AssetStore>().SetRoot(FixtureRoot());
-  Boot();
+  windows.Boot();
   runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "tests" / "fixtures" / "item-details");
   dataCenter_ = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();
   log().Clear();
@@ -387,7 +387,7 @@ TEST_F(UIItemDetailsBrokenTemplateTest, MissingPartsAreWarnedAboutAndLeftOut) {
   auto* window = ui().GetWindow<UIItemDetailsWindow>();
   ASSERT_NE(window, nullptr);
   for (const char* path : {"Panel/txtPropName", "Panel/accessParent", "Panel/inputAmount", "Panel/btnPlus"})
-    EXPECT_TRUE(Logged(LogLevel::Warning, path)) << path;
+    EXPECT_TRUE(world.Logged(LogLevel::Warning, path)) << path;
   EXPECT_FALSE(window->txtPropName);
   EXPECT_FALSE(window->accessParent);
 

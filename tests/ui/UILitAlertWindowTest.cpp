@@ -20,7 +20,7 @@ using tv::UILitAlertWindow;
 class UILitAlertWindowTest : public PopupTest {
  protected:
   void SetUp() override {
-    BootShipped();
+    popups.BootShipped();
     toasts = ui().GetWindow<UILitAlertWindow>();
     ASSERT_NE(toasts, nullptr);
   }

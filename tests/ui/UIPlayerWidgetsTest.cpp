@@ -32,19 +32,22 @@ namespace {
 
 using engine::LogLevel;
 
-class PlayerWidgetsTest : public CrewWidgetTest {
+class PlayerWidgetsTest : public testing_support::WorldTest {
  protected:
-  PlayerWidgetsTest() { BootWorld(); }
+  Windows& windows = AddWindows(world);
+  CrewWidgets& widgets = AddCrewWidgets(world);
+
+  PlayerWidgetsTest() { widgets.BootWorld(); }
 
   tv::EventComponent& bus() { return *tv::EventComponent::instance; }
-  tv::DataCenterBoat& boat() { return *dataCenter_->m_dataCenterBoat; }
+  tv::DataCenterBoat& boat() { return *widgets.dataCenter->m_dataCenterBoat; }
 
   tv::UIHeadPanel* MakeHeadPanel(engine::Object* parent) {
-    engine::Object* object = MakeUI("HeadPanel", parent);
+    engine::Object* object = widgets.MakeUI("HeadPanel", parent);
     auto* head = object->AddComponent<tv::UIHeadPanel>();
-    engine::Image* frame = MakeImage("Frame", object);
+    engine::Image* frame = widgets.MakeImage("Frame", object);
     head->imgHeadFrame = engine::Ref<tv::UIPropIcon>(frame->GetObject().AddComponent<tv::UIPropIcon>());
-    head->imgHead = engine::Ref<engine::Image>(MakeImage("Head", object));
+    head->imgHead = engine::Ref<engine::Image>(widgets.MakeImage("Head", object));
     return head;
   }
   std::string FrameSprite(const tv::UIHeadPanel& head) {
@@ -55,11 +58,11 @@ class PlayerWidgetsTest : public CrewWidgetTest {
 // ---------------------------------------------------------------- UIPowerPanel
 
 TEST_F(PlayerWidgetsTest, PowerPanelWidensForSixDigitsAndItsClickOpensTheTeamEffects) {
-  engine::Object* object = MakeUI("Power");
+  engine::Object* object = widgets.MakeUI("Power");
   engine::Button* button = object->AddComponent<engine::Button>();
   auto* panel = object->AddComponent<tv::UIPowerPanel>();
-  panel->imgBottom = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(*MakeUI("Bottom", object)));
-  panel->txtPower = engine::Ref<engine::Text>(MakeUI("Text", object)->AddComponent<engine::Text>());
+  panel->imgBottom = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(*widgets.MakeUI("Bottom", object)));
+  panel->txtPower = engine::Ref<engine::Text>(widgets.MakeUI("Text", object)->AddComponent<engine::Text>());
   struct Case {
     int32_t power;
     const char* text;
@@ -73,7 +76,7 @@ TEST_F(PlayerWidgetsTest, PowerPanelWidensForSixDigitsAndItsClickOpensTheTeamEff
     EXPECT_FLOAT_EQ(panel->imgBottom->SizeDelta().x, c.width) << c.power;
   }
 
-  UseWidgetWindows();
+  widgets.UseWidgetWindows();
   button->onClick.Invoke();
   EXPECT_TRUE(ui().IsWindowVisible<tv::UITeamEffectWindow>());
 }
@@ -96,9 +99,9 @@ TEST_F(PlayerWidgetsTest, HeadPanelResolvesZeroToTheOwnFrameAndHeadThenToTheDefa
       {"given ids win, an item head", 6001, 1, 0, 10005, 1, 6001, 1, "frame_gold", "icon_gold"},
   };
   for (const Case& c : cases) {
-    user().m_iHeadFrame = c.ownFrame;
-    user().m_iHead = c.ownHead;
-    user().m_iSex = c.sex;
+    widgets.user().m_iHeadFrame = c.ownFrame;
+    widgets.user().m_iHead = c.ownHead;
+    widgets.user().m_iSex = c.sex;
     head->RefreshShow(c.frameArg, c.headArg);
     EXPECT_EQ(head->m_iHeadFrameId, c.frameId) << c.name;
     EXPECT_EQ(head->m_iHeadId, c.headId) << c.name;
@@ -116,7 +119,7 @@ class FunctionGateTest : public PlayerWidgetsTest {
   // A button (an image with a click action that counts) gated on the feature; created inactive so the
   // settings are in place for the creation hook.
   tv::UIFunction* MakeGate(tv::EFunction function, bool hideSelf) {
-    engine::Object* object = MakeUI("Gate");
+    engine::Object* object = widgets.MakeUI("Gate");
     engine::RectTransform::Of(*object)->SetSizeDelta({300, 120});
     object->AddComponent<engine::Image>();
     object->SetActive(false);
@@ -125,7 +128,7 @@ class FunctionGateTest : public PlayerWidgetsTest {
     auto* gate = object->AddComponent<tv::UIFunction>();
     gate->eFunction = function;
     gate->isLockHideSelf = hideSelf;
-    gate->objLock = engine::Ref<engine::Object>(MakeUI("Lock", object));
+    gate->objLock = engine::Ref<engine::Object>(widgets.MakeUI("Lock", object));
     object->SetActive(true);
     return gate;
   }
@@ -167,8 +170,8 @@ TEST_F(FunctionGateTest, ALockedClickToastsTheNoticeAndRunsNothingUntilItsUnlock
   EXPECT_TRUE(gate->objLock->IsActiveSelf());
   EXPECT_TRUE(Listening(gate));
 
-  UseShippedAssets();
-  TapOn(gate->GetObject());
+  widgets.UseShippedAssets();
+  windows.TapOn(gate->GetObject());
   EXPECT_EQ(clicks_, 0);
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"提示:船长等级达到3级后解锁"}));
 
@@ -178,7 +181,7 @@ TEST_F(FunctionGateTest, ALockedClickToastsTheNoticeAndRunsNothingUntilItsUnlock
   EXPECT_FALSE(gate->objLock->IsActiveSelf());
   EXPECT_FALSE(Listening(gate));
 
-  TapOn(gate->GetObject());
+  windows.TapOn(gate->GetObject());
   EXPECT_EQ(clicks_, 1);
   EXPECT_EQ(Toasts().size(), 1u) << "no further toast";
 }
@@ -194,7 +197,7 @@ TEST_F(FunctionGateTest, AnUnlockedOrUngatedButtonNeverListensAndSetFunctionRega
   tv::UIFunction* gate = MakeGate(tv::EFunction::None, false);
   EXPECT_FALSE(gate->objLock->IsActiveSelf());
   EXPECT_FALSE(Listening(gate));
-  TapOn(gate->GetObject());
+  windows.TapOn(gate->GetObject());
   EXPECT_EQ(clicks_, 1);
 
   gate->SetFunction(tv::EFunction::Shop);
@@ -222,33 +225,33 @@ TEST_F(FunctionGateTest, DestroyingALockedButtonEndsItsListening) {
 class TopBannerTest : public PlayerWidgetsTest {
  protected:
   TopBannerTest() {
-    user().SetLoginType(tv::UITopBanner::kGuestLogin);
-    user().m_dayFirstLogin = true;
-    user().m_iLevel = 1;
-    user().m_iExp = 50;
-    user().m_sName = "船长";
+    widgets.user().SetLoginType(tv::UITopBanner::kGuestLogin);
+    widgets.user().m_dayFirstLogin = true;
+    widgets.user().m_iLevel = 1;
+    widgets.user().m_iExp = 50;
+    widgets.user().m_sName = "船长";
     boat().m_iTotalPower = 4321;
   }
 
   tv::UITopBanner* MakeBanner() {
-    engine::Object* object = MakeUI("TopBanner");
+    engine::Object* object = widgets.MakeUI("TopBanner");
     object->SetActive(false);
     auto* banner = object->AddComponent<tv::UITopBanner>();
-    banner->panelUserInfo = engine::Ref<engine::Object>(MakeUI("UserInfo", object));
-    banner->UITopcurrency = engine::Ref<engine::Object>(MakeUI("Currency", object));
-    banner->UITopMaterial = engine::Ref<engine::Object>(MakeUI("Material", object));
+    banner->panelUserInfo = engine::Ref<engine::Object>(widgets.MakeUI("UserInfo", object));
+    banner->UITopcurrency = engine::Ref<engine::Object>(widgets.MakeUI("Currency", object));
+    banner->UITopMaterial = engine::Ref<engine::Object>(widgets.MakeUI("Material", object));
     banner->headPanel = engine::Ref<tv::UIHeadPanel>(MakeHeadPanel(banner->panelUserInfo.Get()));
     banner->headPanel->GetObject().AddComponent<engine::Button>();
     const auto text = [&](const char* name) {
-      return engine::Ref<engine::Text>(MakeUI(name, object)->AddComponent<engine::Text>());
+      return engine::Ref<engine::Text>(widgets.MakeUI(name, object)->AddComponent<engine::Text>());
     };
     banner->txtNickname = text("Nickname");
     banner->txtLvNum = text("Level");
     banner->txtPower = text("Power");
     banner->rectProgress =
-        engine::Ref<engine::RectTransform>(engine::RectTransform::Of(*MakeUI("Bar", object)));
-    banner->objHeadRedDot = engine::Ref<engine::Object>(MakeUI("HeadDot", object));
-    engine::Object* glow = MakeUI("Glow", object);
+        engine::Ref<engine::RectTransform>(engine::RectTransform::Of(*widgets.MakeUI("Bar", object)));
+    banner->objHeadRedDot = engine::Ref<engine::Object>(widgets.MakeUI("HeadDot", object));
+    engine::Object* glow = widgets.MakeUI("Glow", object);
     glow->SetActive(false);
     auto* skeleton = glow->AddComponent<engine::UiSkeleton>();
     skeleton->SetData(engine::SkeletonData::Parse(
@@ -286,8 +289,8 @@ TEST_F(TopBannerTest, RefreshShowFillsTheBarsPartsAndTheGuestsFirstLoginDot) {
     bool firstLogin;
   };
   for (const Case& c : {Case{"not a guest", 7, true}, Case{"not the day's first login", 5, false}}) {
-    user().SetLoginType(c.loginType);
-    user().m_dayFirstLogin = c.firstLogin;
+    widgets.user().SetLoginType(c.loginType);
+    widgets.user().m_dayFirstLogin = c.firstLogin;
     banner->RefreshShow(true, true, true);
     EXPECT_FALSE(DotShown(*banner)) << c.name;
   }
@@ -297,7 +300,7 @@ TEST_F(TopBannerTest, ClickingTheHeadClearsTheDotForTheRunAndOpensTheProfile) {
   tv::UITopBanner* first = MakeBanner();
   first->RefreshShow(true, true, true);
   ASSERT_TRUE(DotShown(*first));
-  UseWidgetWindows();
+  widgets.UseWidgetWindows();
   first->headPanel->GetObject().GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_FALSE(DotShown(*first));
   EXPECT_FALSE(tv::UITopBanner::isShowHeadRedDot);
@@ -311,14 +314,14 @@ TEST_F(TopBannerTest, ClickingTheHeadClearsTheDotForTheRunAndOpensTheProfile) {
 TEST_F(TopBannerTest, TheBarFollowsTheExperienceAndPowerEventsUntilDestroyed) {
   tv::UITopBanner* banner = MakeBanner();
   banner->RefreshShow(true, true, true);
-  user().m_iExp = 80;
-  user().m_sName = "大副";
+  widgets.user().m_iExp = 80;
+  widgets.user().m_sName = "大副";
   bus().FireNow(nullptr, tv::UserExpEventArgs::Create(80, 1, 1));
   EXPECT_FLOAT_EQ(BarWidth(*banner), 200.0f);
-  user().m_iExp = 33;
+  widgets.user().m_iExp = 33;
   bus().FireNow(nullptr, tv::UserExpEventArgs::Create(33, 1, 1));
   EXPECT_FLOAT_EQ(BarWidth(*banner), 82.5f) << "divided as floats";
-  user().m_sName = "水手";
+  widgets.user().m_sName = "水手";
   bus().FireNow(nullptr, std::make_shared<tv::UserBaseInfoChangeEventArgs>());
   EXPECT_EQ(banner->txtNickname->GetText(), "水手");
   boat().m_iTotalPower = 100;
@@ -338,10 +341,10 @@ TEST_F(TopBannerTest, ALevelWithoutExperienceNeededShowsAFullBarAndNamesTheLevel
   tv::UITopBanner* banner = MakeBanner();
   for (const int32_t level : {2, 9}) {  // exp 0; no row
     log().Clear();
-    user().m_iLevel = level;
+    widgets.user().m_iLevel = level;
     banner->RefreshUserInfo();
     EXPECT_FLOAT_EQ(BarWidth(*banner), 250.0f) << level;
-    EXPECT_TRUE(Logged(LogLevel::Error, "level " + std::to_string(level))) << level;
+    EXPECT_TRUE(world.Logged(LogLevel::Error, "level " + std::to_string(level))) << level;
   }
 }
 

@@ -27,7 +27,6 @@ using engine::LogLevel;
 class UIRewardItemTest : public RewardWidgetsTest {
  protected:
   UIRewardItemTest() { BootShipped(); }
-  ~UIRewardItemTest() override { tv::JumpManager::jumpShopHook = {}; }
 
   // A bare object under the widget canvas with an image (optional) and a UIPropIcon.
   tv::UIPropIcon* MakePropIcon(bool withImage) {
@@ -71,7 +70,7 @@ TEST_F(UIRewardItemTest, PropIconTakesItsObjectsImageSetsTheIconAtNativeSizeAndK
   log().Clear();
   icon->RefreshShow("no_such_sprite", tv::ESpriteAtlasType::Common_Normal);
   EXPECT_EQ(icon->image->GetSprite(), nullptr);
-  EXPECT_FALSE(Logged(LogLevel::Error, "对应道具icon不存在"));
+  EXPECT_FALSE(world.Logged(LogLevel::Error, "对应道具icon不存在"));
 }
 
 TEST_F(UIRewardItemTest, PropIconWithoutAnyImageLogsAndDoesNothing) {
@@ -188,7 +187,8 @@ TEST_F(UIRewardItemTest, QualitiesOutsideTheTablesAreClampedForSkinAndFrame) {
     simple->Refresh(c.id, 1, 0, 0);
     EXPECT_EQ(SpriteName(simple->imgQuality), c.frame) << c.id;
   }
-  EXPECT_TRUE(Logged(LogLevel::Error, "sprite加载失败")) << "the unknown id's icon is reported by the atlas";
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "sprite加载失败"))
+      << "the unknown id's icon is reported by the atlas";
 }
 
 TEST_F(UIRewardItemTest, TilesWithoutTheirPartsLogAndCarryOn) {
@@ -196,15 +196,15 @@ TEST_F(UIRewardItemTest, TilesWithoutTheirPartsLogAndCarryOn) {
   auto* tile = object->AddComponent<tv::UIRewardItem>();
   tile->Refresh(1, 5, 0, 5);
   tile->PlayGlowAnim(1, 1, 5, 0);
-  EXPECT_TRUE(Logged(LogLevel::Error, "no bgSpAnim"));
-  EXPECT_TRUE(Logged(LogLevel::Error, "no glowSpAnim"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "no bgSpAnim"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "no glowSpAnim"));
   Frames(6);  // the delayed show finds nothing to show
   EXPECT_FALSE(tile->HasInvoke("DelayShowImage"));
 
   auto* simple = object->AddComponent<tv::UIRewardItem_Simple>();
   simple->Refresh({10005, 1}, 2, 30);
   simple->Refresh({}, 2, 30);
-  EXPECT_TRUE(Logged(LogLevel::Error, "a reward needs [id, count], got 0 numbers"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "a reward needs [id, count], got 0 numbers"));
 }
 
 TEST_F(UIRewardItemTest, LineNumbersBelowOneReadAsOne) {
@@ -212,11 +212,11 @@ TEST_F(UIRewardItemTest, LineNumbersBelowOneReadAsOne) {
   ASSERT_NE(tile, nullptr);
   tile->Refresh(1, 1, 3, 0);
   EXPECT_EQ(tile->itemPos, (engine::Vector2{0, 3}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "lineNum 0 read as 1"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "lineNum 0 read as 1"));
   log().Clear();
   tile->PlayGlowAnim(5, 3, -2, 0);  // ⌈2 / 1⌉ rows hidden: row 1 stays on screen
   EXPECT_EQ(tile->itemPos, (engine::Vector2{0, 1}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "lineNum -2 read as 1"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "lineNum -2 read as 1"));
   EXPECT_TRUE(Shown(tile->glowSpAnim));
 }
 

@@ -28,16 +28,19 @@ namespace {
 
 using engine::LogLevel;
 
-class RoleWidgetsTest : public CrewWidgetTest {
+class RoleWidgetsTest : public testing_support::WorldTest {
  protected:
-  RoleWidgetsTest() { BootWorld(); }
+  Windows& windows = AddWindows(world);
+  CrewWidgets& widgets = AddCrewWidgets(world);
+
+  RoleWidgetsTest() { widgets.BootWorld(); }
 
   // A tag icon with its two images, inactive (a template the panels copy).
   tv::UIRoomTag* MakeRoomTag(const std::string& name, engine::Object* parent) {
-    engine::Object* object = MakeUI(name, parent);
+    engine::Object* object = widgets.MakeUI(name, parent);
     auto* tag = object->AddComponent<tv::UIRoomTag>();
     tag->imgBg = engine::Ref<engine::Image>(object->AddComponent<engine::Image>());
-    tag->imgTag = engine::Ref<engine::Image>(MakeImage("imgTag", object));
+    tag->imgTag = engine::Ref<engine::Image>(widgets.MakeImage("imgTag", object));
     return tag;
   }
 
@@ -81,9 +84,9 @@ class RoleAnimTest : public RoleWidgetsTest {
  protected:
   // The figure object with its skeleton one level down, as a template builds it.
   tv::UIRoleAnim* MakeFigure() {
-    engine::Object* root = MakeUI("Figure");
+    engine::Object* root = widgets.MakeUI("Figure");
     root->SetActive(false);
-    engine::Object* graphic = MakeUI("Spine", root);
+    engine::Object* graphic = widgets.MakeUI("Spine", root);
     auto* skeleton = graphic->AddComponent<engine::UiSkeleton>();
     skeleton->SetData(Figure());
     auto* anim = root->AddComponent<tv::UIRoleAnim>();
@@ -132,9 +135,9 @@ TEST_F(RoleAnimTest, UnforcedMoodsAreDrawnFromZeroToEightOnTheSeededGenerator) {
 }
 
 TEST_F(RoleAnimTest, WithoutASkeletonNothingPlaysAndTheErrorNamesTheFigure) {
-  auto* anim = MakeUI("Bare")->AddComponent<tv::UIRoleAnim>();
+  auto* anim = widgets.MakeUI("Bare")->AddComponent<tv::UIRoleAnim>();
   anim->ActivateAnim();
-  EXPECT_TRUE(Logged(LogLevel::Error, "UIRoleAnim Bare"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "UIRoleAnim Bare"));
   EXPECT_TRUE(anim->animName.empty());
 }
 
@@ -148,13 +151,13 @@ TEST_F(RoleAnimTest, TheCycleStopsWithTheFigure) {
 // ---------------------------------------------------------------- UIRoleSkillIcon, UIRoleStar, tags
 
 TEST_F(RoleWidgetsTest, SkillIconShowsTheMembersLevelTheIconAndTheUpgradeDot) {
-  engine::Object* object = MakeUI("Skill");
+  engine::Object* object = widgets.MakeUI("Skill");
   auto* icon = object->AddComponent<tv::UIRoleSkillIcon>();
-  icon->txtLevel = engine::Ref<engine::Text>(MakeUI("Lv", object)->AddComponent<engine::Text>());
-  icon->imgIcon = engine::Ref<engine::Image>(MakeImage("Icon", object));
-  icon->imgRedPoint = engine::Ref<engine::Object>(MakeUI("Dot", object));
+  icon->txtLevel = engine::Ref<engine::Text>(widgets.MakeUI("Lv", object)->AddComponent<engine::Text>());
+  icon->imgIcon = engine::Ref<engine::Image>(widgets.MakeImage("Icon", object));
+  icon->imgRedPoint = engine::Ref<engine::Object>(widgets.MakeUI("Dot", object));
   tv::BaseRole role = MakeRole(10005);
-  const auto skill = tables_.skillList.GetSkillById(1001);
+  const auto skill = widgets.tables.skillList.GetSkillById(1001);
   ASSERT_NE(skill, nullptr);
 
   role.dicSkillLevel[1001] = 2;
@@ -171,7 +174,7 @@ TEST_F(RoleWidgetsTest, SkillIconShowsTheMembersLevelTheIconAndTheUpgradeDot) {
 }
 
 TEST_F(RoleWidgetsTest, StarRowDelayedShowsTheNewestStarTransparentWithTheLayoutRebuiltAtOnce) {
-  engine::Object* row = MakeUI("Stars");
+  engine::Object* row = widgets.MakeUI("Stars");
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->SetChildControlWidth(false);
   layout->SetChildControlHeight(false);
@@ -180,7 +183,7 @@ TEST_F(RoleWidgetsTest, StarRowDelayedShowsTheNewestStarTransparentWithTheLayout
   auto* stars = row->AddComponent<tv::UIRoleStar>();
   stars->panel = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(*row));
   for (int i = 0; i < 5; ++i) {
-    engine::Object* star = MakeUI("Star" + std::to_string(i), row);
+    engine::Object* star = widgets.MakeUI("Star" + std::to_string(i), row);
     engine::RectTransform::Of(*star)->SetSizeDelta({20, 20});
     stars->stars.emplace_back(star->AddComponent<engine::CanvasGroup>());
   }
@@ -209,13 +212,13 @@ TEST_F(RoleWidgetsTest, RoomTagLitOrDimmedTakesTheRowsIconBackgroundAndTint) {
   EXPECT_EQ(SpriteName(tag->imgBg.Get()), "universal_img_role_category_bottom01");
   EXPECT_EQ(tag->imgTag->GetColor(), tv::Util::HexToColor("ffffff"));
 
-  tag->RefreshShow(tables_.roleTagList.GetConfigRoleTag(3), false);
+  tag->RefreshShow(widgets.tables.roleTagList.GetConfigRoleTag(3), false);
   EXPECT_EQ(SpriteName(tag->imgTag.Get()), "universal_img_role_category03");
   EXPECT_EQ(SpriteName(tag->imgBg.Get()), "universal_img_role_category_bottom02");
   EXPECT_EQ(tag->imgTag->GetColor(), tv::Util::HexToColor("705353"));
 
   tag->RefreshShow(99, true);
-  EXPECT_TRUE(Logged(LogLevel::Error, "tag 99"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "tag 99"));
   EXPECT_EQ(SpriteName(tag->imgTag.Get()), "universal_img_role_category03")
       << "an unknown tag changes nothing";
   tag->RefreshShow(tv::UIRoomTag::TagRow{}, true);
@@ -223,11 +226,11 @@ TEST_F(RoleWidgetsTest, RoomTagLitOrDimmedTakesTheRowsIconBackgroundAndTint) {
 }
 
 TEST_F(RoleWidgetsTest, RoleTagShowsTheNameAndTheLitIcon) {
-  engine::Object* object = MakeUI("RoleTag");
+  engine::Object* object = widgets.MakeUI("RoleTag");
   auto* roleTag = object->AddComponent<tv::UIRoleTag>();
-  roleTag->txtName = engine::Ref<engine::Text>(MakeUI("Name", object)->AddComponent<engine::Text>());
+  roleTag->txtName = engine::Ref<engine::Text>(widgets.MakeUI("Name", object)->AddComponent<engine::Text>());
   roleTag->uiRoomTag = engine::Ref<tv::UIRoomTag>(MakeRoomTag("Icon", object));
-  roleTag->RefreshTag(tables_.roleTagList.GetConfigRoleTag(4));
+  roleTag->RefreshTag(widgets.tables.roleTagList.GetConfigRoleTag(4));
   EXPECT_EQ(roleTag->txtName->GetText(), "厨师");
   EXPECT_EQ(SpriteName(roleTag->uiRoomTag->imgTag.Get()), "universal_img_role_category04");
   EXPECT_EQ(SpriteName(roleTag->uiRoomTag->imgBg.Get()), tv::UIRoomTag::kActivateBg);
@@ -236,9 +239,9 @@ TEST_F(RoleWidgetsTest, RoleTagShowsTheNameAndTheLitIcon) {
 class RoleTagPanelTest : public RoleWidgetsTest {
  protected:
   RoleTagPanelTest() {
-    engine::Object* object = MakeUI("TagPanel");
+    engine::Object* object = widgets.MakeUI("TagPanel");
     panel_ = object->AddComponent<tv::UIRoleTagPanel>();
-    engine::Object* parent = MakeUI("Tags", object);
+    engine::Object* parent = widgets.MakeUI("Tags", object);
     panel_->tagsPanel = engine::Ref<engine::Transform>(&parent->GetTransform());
     tv::UIRoomTag* prototype = MakeRoomTag("TagTemplate", object);
     prototype->GetObject().SetActive(false);
@@ -268,9 +271,9 @@ TEST_F(RoleTagPanelTest, TheThreeFormsLightTheLabelsAsAsked) {
 }
 
 TEST_F(RoleTagPanelTest, ShowingTwoLabelsAfterFourKeepsFourPooledTwoHidden) {
-  Fill(tables_.roleList,
-       TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
-                  "10005\t大副猫\t1|2|3|4\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
+  world.Fill(widgets.tables.roleList,
+             TableText({"roleId\troleName\tlistLabel\tlistSkill\tquality\tmodelName",
+                        "10005\t大副猫\t1|2|3|4\t1001\t4\tcat05", "10001\t胡须猫\t1|2\t1001\t2\tcat01"}));
   panel_->RefreshTags(MakeRole(10005), true);
   ASSERT_EQ(panel_->roomTags.size(), 4u);
   const tv::UIRoomTag* first = panel_->roomTags[0].Get();
@@ -287,7 +290,7 @@ TEST_F(RoleTagPanelTest, AMemberWithoutACrewRowShowsNoTags) {
   panel_->RefreshTags(MakeRole(10001), true);
   panel_->RefreshTags(MakeRole(10999), true);
   EXPECT_EQ(PoolView(panel_->roomTags), (std::vector<std::string>{"-", "-"}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "10999"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "10999"));
 }
 
 // ---------------------------------------------------------------- UIRoomTagPanel
@@ -295,15 +298,15 @@ TEST_F(RoleTagPanelTest, AMemberWithoutACrewRowShowsNoTags) {
 class RoomTagPanelTest : public RoleWidgetsTest {
  protected:
   RoomTagPanelTest() {
-    engine::Object* object = MakeUI("RoomTags");
+    engine::Object* object = widgets.MakeUI("RoomTags");
     panel_ = object->AddComponent<tv::UIRoomTagPanel>();
-    panel_->tagPanel = engine::Ref<engine::Object>(MakeUI("TagPanel", object));
+    panel_->tagPanel = engine::Ref<engine::Object>(widgets.MakeUI("TagPanel", object));
     tv::UIRoomTag* prototype = MakeRoomTag("TagTemplate", object);
     prototype->GetObject().SetActive(false);
     panel_->uIRoomTag = engine::Ref<tv::UIRoomTag>(prototype);
     // One crew row per tag a room's crew may cover.
-    Fill(tables_.roleList,
-         TableText({"roleId\troleName\tlistLabel", "10003\t航海猫\t3", "10004\t厨师猫\t4"}));
+    world.Fill(widgets.tables.roleList,
+               TableText({"roleId\troleName\tlistLabel", "10003\t航海猫\t3", "10004\t厨师猫\t4"}));
   }
   // A room (the fixture's row is room 2's; without it room 6's, which has none) whose seated crew carry
   // the covered tags, one member per tag (10000 + tag).
@@ -356,11 +359,11 @@ TEST_F(RoomTagPanelTest, NoRoomSkillRowOrALevelBeyondItsTagsShowsNoTags) {
   panel_->InitPanel(Room(2, 2, {3, 4}, false));
   panel_->RefreshTags();
   EXPECT_EQ(PoolView(panel_->tags), (std::vector<std::string>{"-", "-"}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "no boat_room_skill row"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "no boat_room_skill row"));
 
   panel_->InitPanel(nullptr);
   panel_->RefreshTags();
-  EXPECT_TRUE(Logged(LogLevel::Error, "before InitPanel"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "before InitPanel"));
 }
 
 }  // namespace

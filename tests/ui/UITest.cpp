@@ -25,7 +25,7 @@ using Names = std::vector<std::string>;
 
 class UITest : public WindowTest {
  protected:
-  UITest() { Boot(); }
+  UITest() { windows.Boot(); }
 
   engine::Canvas* Canvas(EUIWindowLayer layer) { return ui().GetWindowLayer(layer); }
   UIWindow* Shown(const char* name) {
@@ -138,7 +138,7 @@ TEST_F(UITest, TheCreationHookFindsBackgroundSafeAreaAndAnimation) {
 
 TEST_F(WindowTest, ScreenSizeIsTheCacheCanvasRectangleInInterfaceUnits) {
   // Half the reference resolution: the canvas scales by 0.5, so the interface stays 1080 × 1920.
-  Boot({540, 960}, 960);
+  windows.Boot({540, 960}, 960);
   EXPECT_FLOAT_EQ(ui().screenWidth, 1080.0f);
   EXPECT_FLOAT_EQ(ui().screenHeight, 1920.0f);
   EXPECT_FLOAT_EQ(ui().widthRatio, 2.0f);
@@ -328,7 +328,7 @@ TEST_F(UITest, TheBackKeyClosesTheTopClosableWindowOnly) {
     SCOPED_TRACE(c.name);
     for (const char* name : c.shown) Shown(name);
     TakeEvents();
-    BackKey();
+    windows.BackKey();
     std::vector<std::string> events = TakeEvents();
     std::erase_if(events, [](const std::string& e) { return e.find("EffectObject") != std::string::npos; });
     EXPECT_EQ(events, c.events);
@@ -340,7 +340,7 @@ TEST_F(UITest, TheBackKeyClosesTheTopClosableWindowOnly) {
 
 TEST_F(WindowTest, TheBackKeyDoesNothingInTheLoginScene) {
   runtime().SwitchActiveScene("Login");
-  Boot();
+  windows.Boot();
   ui().ShowWindow("TestEscWindow");
   TakeEvents();
   log().Clear();
@@ -355,11 +355,11 @@ TEST_F(UITest, TheBackKeyWithNoQualifyingWindowLogsAnErrorAndNamesTheClassOtherw
   ui().GetWindow("TestNormalA")->Hide();  // loaded, so a list exists, and hidden
   ui().ShowWindow("TestCullingTop");
   log().Clear();
-  BackKey();
+  windows.BackKey();
   EXPECT_TRUE(log().Contains(LogLevel::Error, "未找到最上层的窗口"));
   Shown("TestEscWindow");
   log().Clear();
-  BackKey();
+  windows.BackKey();
   EXPECT_TRUE(log().Contains(LogLevel::Info, "TestEscWindow"));
   EXPECT_FALSE(ui().IsWindowVisible<TestEscWindow>());
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/MoveDirection.h"
+#include "support/TestWorld.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "ui/UITouch.h"
 
@@ -19,11 +20,12 @@ using engine::MoveDirection;
 using engine::Vector2;
 
 // A full-screen (1000 x 500) image carrying the relay, with every callback recording its name.
-class UITouchTest : public ui_tests::UiTest {
+class UITouchTest : public testing_support::WorldTest {
  protected:
   UITouchTest() {
-    engine::Canvas* canvas = MakeCanvas();
-    touch_ = MakeGraphic<engine::Image>(&canvas->GetObject(), "Touch", {1000, 500})
+    ui_tests::PrepareUi(runtime());
+    engine::Canvas* canvas = ui_tests::MakeCanvas(runtime());
+    touch_ = ui_tests::MakeGraphic<engine::Image>(runtime(), &canvas->GetObject(), "Touch", {1000, 500})
                  ->GetObject()
                  .AddComponent<tv::UITouch>();
     const auto note = [this](const char* name) {

@@ -32,9 +32,11 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
   EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
 }
 
-class WindowAnimationTest : public WindowTest {
+class WindowAnimationTest : public testing_support::WorldTest {
  protected:
-  WindowAnimationTest() { Boot(); }
+  Windows& windows = AddWindows(world);
+
+  WindowAnimationTest() { windows.Boot(); }
 
   template <class A>
   A* AnimationOf(UIWindow* window) {

@@ -36,6 +36,7 @@
 #include "net/LoginManager.h"
 #include "support/EngineFixture.h"
 #include "support/TapSupport.h"
+#include "support/TestWorld.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/LockWindow.h"
 #include "ui/RegisterTypes.h"
@@ -126,9 +127,17 @@ inline std::string TableText(std::initializer_list<const char*> lines) {
   return text;
 }
 
-class WindowTest : public testing_support::EngineTest {
- protected:
-  WindowTest() {
+using testing_support::TestWorld;
+
+tv::UI& ui();
+tv::LockWindow& lock();
+bool Locked();
+
+// The window tests' part of a world: the engine, framework and UI classes with the recording windows
+// registered, the event list cleared and the asset root at the fixture UI root's folder.
+class Windows {
+ public:
+  explicit Windows(TestWorld& world) : world_(world) {
     engine::RegisterEngineTypes();
     engine::RegisterUiTypes();
     engine::RegisterRenderTypes();
@@ -136,87 +145,91 @@ class WindowTest : public testing_support::EngineTest {
     tv::ui::RegisterTypes();
     RegisterTestWindows();
     Events().clear();
-    tv::LoginManager::isStartReload = false;
-    runtime().Service<engine::AssetStore>().SetRoot(FixtureRoot());
+    world.runtime().Service<engine::AssetStore>().SetRoot(FixtureRoot());
   }
-  ~WindowTest() override { tv::LoginManager::isStartReload = false; }
 
   // Sets the screen and builds the UI root from the template.
   void BuildRoot(const char* rootTemplate, engine::Vector2Int screen, float safeAreaTop) {
-    runtime().SetScreenSize(screen);
-    runtime().SetSafeArea({0.0f, 0.0f, static_cast<float>(screen.x), safeAreaTop});
-    auto root = runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>(rootTemplate).Result();
+    engine::Runtime& runtime = world_.runtime();
+    runtime.SetScreenSize(screen);
+    runtime.SetSafeArea({0.0f, 0.0f, static_cast<float>(screen.x), safeAreaTop});
+    auto root = runtime.Service<engine::AssetStore>().Load<engine::ObjectTemplate>(rootTemplate).Result();
     ASSERT_NE(root, nullptr);
     ASSERT_NE(engine::Instantiate(*root), nullptr);
     ASSERT_NE(tv::UI::instance, nullptr);
   }
-
   // Sets the screen, builds the fixture UI root and runs one frame (the manager's start).
   void Boot(engine::Vector2Int screen = {1080, 1920}, float safeAreaTop = 1840.0f) {
     ASSERT_NO_FATAL_FAILURE(BuildRoot("UIRoot.prefab", screen, safeAreaTop));
     ASSERT_NE(tv::LockWindow::instance, nullptr);
-    Frames(1);
+    world_.Frames(1);
   }
   // The same with the shipped UI root (interface camera, camera canvases); the asset root must be
   // assets/ already.
   void BootShippedRoot() {
     ASSERT_NO_FATAL_FAILURE(BuildRoot("UI/UIRoot.prefab", {1080, 1920}, 1920.0f));
-    Frames(1);
-  }
-
-  tv::UI& ui() { return *tv::UI::instance; }
-  // Loads the text into the table and links it.
-  template <class Container>
-  void Fill(Container& container, const std::string& text) {
-    container.LoadContent(text, runtime());
-    container.LinkInfo();
-  }
-  // A Common_Normal atlas of 16 × 16 sprites side by side, named in order.
-  static std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
-    return testing_support::MakeCommonAtlas(names);
+    world_.Frames(1);
   }
 
   // Taps the centre of the object's graphic (the press lands next frame, the release the one after).
   void TapOn(const engine::Object& object) {
-    ASSERT_TRUE(testing_support::TapCentre(runtime(), object));
-    Frames(2);
+    ASSERT_TRUE(testing_support::TapCentre(world_.runtime(), object));
+    world_.Frames(2);
   }
   void TapOn(const engine::Component& component) { TapOn(component.GetObject()); }
   void BackKey() {
-    engine::InputInjector(runtime()).BackKey();
-    Frames(1);
+    engine::InputInjector(world_.runtime()).BackKey();
+    world_.Frames(1);
   }
 
-  // Some line of that level contains the part.
-  bool Logged(engine::LogLevel level, std::string_view part) {
-    for (const engine::LogEntry& entry : log().Entries())
-      if (entry.level == level && entry.text.find(part) != std::string::npos) return true;
-    return false;
-  }
-  static std::string SpriteName(const engine::Image* image) {
-    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
-  }
-  static std::string SpriteName(const engine::Ref<engine::Image>& image) { return SpriteName(image.Get()); }
-
-  tv::LockWindow& lock() { return *tv::LockWindow::instance; }
-  bool Locked() { return lock().GetObject().IsActiveSelf(); }
-  std::vector<std::string> TakeEvents() {
-    std::vector<std::string> out = std::move(Events());
-    Events().clear();
-    return out;
-  }
-  // The names of a layer's windows in list order.
-  std::vector<std::string> ListNames(tv::EUIWindowLayer layer) {
-    std::vector<std::string> out;
-    for (const auto& entry : ui().GetWindowList(layer)) out.push_back(entry ? entry->windowName : "?");
-    return out;
-  }
-  // The names of a canvas's children in order.
-  static std::vector<std::string> ChildNames(const engine::Canvas* canvas) {
-    std::vector<std::string> out;
-    for (engine::Object* child : canvas->GetObject().Children()) out.push_back(child->Name());
-    return out;
-  }
+ private:
+  TestWorld& world_;
 };
+inline Windows& AddWindows(TestWorld& world) {
+  return world.Add<Windows>();
+}
+
+// The fixture of the window tests: the windows part.
+class WindowTest : public testing_support::WorldTest {
+ protected:
+  Windows& windows = AddWindows(world);
+};
+
+inline tv::UI& ui() {
+  return *tv::UI::instance;
+}
+// A Common_Normal atlas of 16 × 16 sprites side by side, named in order.
+inline std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::initializer_list<const char*> names) {
+  return testing_support::MakeCommonAtlas(names);
+}
+inline std::string SpriteName(const engine::Image* image) {
+  return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+}
+inline std::string SpriteName(const engine::Ref<engine::Image>& image) {
+  return SpriteName(image.Get());
+}
+inline tv::LockWindow& lock() {
+  return *tv::LockWindow::instance;
+}
+inline bool Locked() {
+  return lock().GetObject().IsActiveSelf();
+}
+inline std::vector<std::string> TakeEvents() {
+  std::vector<std::string> out = std::move(Events());
+  Events().clear();
+  return out;
+}
+// The names of a layer's windows in list order.
+inline std::vector<std::string> ListNames(tv::EUIWindowLayer layer) {
+  std::vector<std::string> out;
+  for (const auto& entry : ui().GetWindowList(layer)) out.push_back(entry ? entry->windowName : "?");
+  return out;
+}
+// The names of a canvas's children in order.
+inline std::vector<std::string> ChildNames(const engine::Canvas* canvas) {
+  std::vector<std::string> out;
+  for (engine::Object* child : canvas->GetObject().Children()) out.push_back(child->Name());
+  return out;
+}
 
 }  // namespace ui_window_tests

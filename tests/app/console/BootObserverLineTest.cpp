@@ -15,18 +15,19 @@
 
 namespace {
 
+using ui_window_tests::ui;
+
 class BootObserverLineTest : public ui_window_tests::WindowTest {
  protected:
   BootObserverLineTest() {
     tv::net::RegisterTypes();
     runtime().Service<engine::AssetStore>().SetRoot(ui_window_tests::SourceRoot() / "assets");
-    BootShippedRoot();
+    windows.BootShippedRoot();
     out_ = open_memstream(&buffer_, &size_);
   }
   ~BootObserverLineTest() override {
     std::fclose(out_);
     std::free(buffer_);
-    tv::FrameworkEntry::Shutdown();
   }
   std::string Written() {
     std::fflush(out_);

@@ -78,8 +78,8 @@ TEST_F(ConsoleTest, StatusReadsThePlayersRecords) {
   EXPECT_EQ(console.Execute("status").output, "no player data yet\nprocedure: none\n");
 
   tv::ConfigTables tables;
-  Fill(tables.propList, ui_window_tests::TableText(
-                            {"propId\tpropName\tinBag", "3\t面包\t0", "6001\t木宝箱\t1", "7\t罗盘\t1"}));
+  world.Fill(tables.propList, ui_window_tests::TableText({"propId\tpropName\tinBag", "3\t面包\t0",
+                                                          "6001\t木宝箱\t1", "7\t罗盘\t1"}));
   tv::crew::RegisterTypes();
   tv::ship::RegisterTypes();
   auto* data = runtime().CreateObject("DataCenter")->AddComponent<tv::DataCenter>();

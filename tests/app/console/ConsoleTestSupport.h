@@ -22,6 +22,16 @@
 
 namespace console_test {
 
+// The window tests' helpers that need no world.
+using ui_window_tests::ChildNames;
+using ui_window_tests::ListNames;
+using ui_window_tests::lock;
+using ui_window_tests::Locked;
+using ui_window_tests::MakeAtlas;
+using ui_window_tests::SpriteName;
+using ui_window_tests::TakeEvents;
+using ui_window_tests::ui;
+
 // At 60 frames a second; the test itself answers the server, so the frames never wait for it.
 inline tv::app::ConsoleOptions TestOptions() {
   tv::app::ConsoleOptions options;
@@ -33,8 +43,10 @@ class ConsoleMenuWindow : public tv::UIWindow {};
 class ConsolePopupWindow : public tv::UIWindow {};
 class ConsoleDeckWindow : public tv::UIWindow {};
 
-class ConsoleTest : public ui_window_tests::WindowTest {
+class ConsoleTest : public testing_support::WorldTest {
  protected:
+  ui_window_tests::Windows& windows = ui_window_tests::AddWindows(world);
+
   ConsoleTest() {
     auto& registry = engine::TypeRegistry::Global();
     registry.Register<ConsoleMenuWindow, tv::UIWindow, engine::Behaviour, engine::Component>(
@@ -45,9 +57,8 @@ class ConsoleTest : public ui_window_tests::WindowTest {
         "ConsoleDeckWindow");
     runtime().Service<engine::AssetStore>().SetRoot(ui_window_tests::SourceRoot() / "tests" / "app" /
                                                     "console" / "fixtures");
-    Boot();
+    windows.Boot();
   }
-  ~ConsoleTest() override { tv::FrameworkEntry::Shutdown(); }
 
   // Shows the window and lets it finish opening.
   tv::UIWindow* Open(const char* name) {

@@ -109,7 +109,8 @@ TEST_F(ConsoleTouchTest, ATapOnACoveredTargetNamesWhatWasHitInstead) {
                                 "lock, held by ConsolePopupWindow) "
                                 "instead ("))
       << result.output;
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "当前锁ConsolePopupWindow")) << "the tap reached the blocker";
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "当前锁ConsolePopupWindow"))
+      << "the tap reached the blocker";
 
   // Typing needs the field to be reachable; a covered one is left alone.
   lock().Clear();

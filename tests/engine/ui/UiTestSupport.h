@@ -47,29 +47,53 @@ class TestProjector : public engine::Behaviour, public engine::Projector {
   }
 };
 
+// The interface classes registered and a 1000 × 500 screen.
+inline void PrepareUi(engine::Runtime& runtime) {
+  engine::RegisterUiTypes();
+  runtime.SetScreenSize({1000, 500});
+}
+
+// A root overlay canvas filling the screen at scale 1.
+inline engine::Canvas* MakeCanvas(engine::Runtime& runtime, const std::string& name = "Canvas") {
+  engine::Object* object = engine::CreateUIObject(runtime, name);
+  return object->AddComponent<engine::Canvas>();
+}
+
+// A rectangle under the parent: anchored at the parent's centre unless stretched, with the given size (or
+// size delta when stretched) and anchored position.
+inline engine::RectTransform* MakeRect(engine::Runtime& runtime, engine::Object* parent,
+                                       const std::string& name, engine::Vector2 size,
+                                       engine::Vector2 position = {0, 0}) {
+  engine::Object* object = engine::CreateUIObject(runtime, name, parent);
+  engine::RectTransform* rect = engine::RectTransform::Of(*object);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+template <class G = engine::Graphic>
+G* MakeGraphic(engine::Runtime& runtime, engine::Object* parent, const std::string& name,
+               engine::Vector2 size, engine::Vector2 position = {0, 0}) {
+  return MakeRect(runtime, parent, name, size, position)->GetObject().AddComponent<G>();
+}
+
+inline engine::InputInjector& Inject(engine::Runtime& runtime) {
+  return runtime.Service<engine::InputInjector>();
+}
+
 class UiTest : public testing_support::EngineTest {
  protected:
   UiTest() {
-    engine::RegisterUiTypes();
-    runtime().SetScreenSize({1000, 500});
+    PrepareUi(runtime());
     font_ = std::make_shared<engine::Font>("TestFont");
   }
 
-  // A root overlay canvas filling the screen at scale 1.
   engine::Canvas* MakeCanvas(const std::string& name = "Canvas") {
-    engine::Object* object = engine::CreateUIObject(runtime(), name);
-    return object->AddComponent<engine::Canvas>();
+    return ui_tests::MakeCanvas(runtime(), name);
   }
-
-  // A rectangle under the parent: anchored at the parent's centre unless stretched, with the given
-  // size (or size delta when stretched) and anchored position.
   engine::RectTransform* MakeRect(engine::Object* parent, const std::string& name, engine::Vector2 size,
                                   engine::Vector2 position = {0, 0}) {
-    engine::Object* object = engine::CreateUIObject(runtime(), name, parent);
-    engine::RectTransform* rect = engine::RectTransform::Of(*object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+    return ui_tests::MakeRect(runtime(), parent, name, size, position);
   }
 
   engine::RectTransform* MakeStretched(engine::Object* parent, const std::string& name) {
@@ -82,10 +106,10 @@ class UiTest : public testing_support::EngineTest {
   template <class G = engine::Graphic>
   G* MakeGraphic(engine::Object* parent, const std::string& name, engine::Vector2 size,
                  engine::Vector2 position = {0, 0}) {
-    return MakeRect(parent, name, size, position)->GetObject().AddComponent<G>();
+    return ui_tests::MakeGraphic<G>(runtime(), parent, name, size, position);
   }
 
-  engine::InputInjector& Inject() { return runtime().Service<engine::InputInjector>(); }
+  engine::InputInjector& Inject() { return ui_tests::Inject(runtime()); }
 
   std::shared_ptr<engine::Font> font_;
 };
