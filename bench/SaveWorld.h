@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "ship/DataCenterBoat.h"
 
@@ -30,7 +31,7 @@ class SaveWorld {
  public:
   explicit SaveWorld(std::unique_ptr<engine::PreferenceStore> store) {
     tv::framework::RegisterTypes();
-    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
+    tv::Register<tv::GameSaveManager>();
     tv::FrameworkEntry::Shutdown();
     runtime_.SetService(std::shared_ptr<engine::PreferenceStore>(std::move(store)));
     auto settings = std::make_shared<tv::DeploymentSettings>();

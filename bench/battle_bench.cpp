@@ -16,6 +16,7 @@
 #include "data/RecordFields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "framework/Register.h"
 #include "port/PortManager.h"
 #include "ship/DataCenterBoat.h"
 
@@ -27,7 +28,7 @@ using bench_support::Rows;
 class World {
  public:
   World() : save_(engine::PreferenceStore::InMemory()) {
-    tv::RegisterClass<tv::PortManager, tv::FrameworkModule>();
+    tv::Register<tv::PortManager>();
     const char* header =
         "skillId\tskillName\tskillDesc\ticonName\tskillType\teffectId1\teff1Attr\teffectId2\teff2Attr\tuseRat"
         "e\t"

@@ -24,13 +24,26 @@ constexpr int kRows = 5000;
 class BenchRow : public tv::ConfigRowAuto<BenchRow> {
  public:
   static tv::ConfigFieldList<BenchRow> Fields() {
-    return {{"type", &BenchRow::type},       {"level", &BenchRow::level},     {"quality", &BenchRow::quality},
-            {"power", &BenchRow::power},     {"name", &BenchRow::name},       {"icon", &BenchRow::icon},
-            {"desc", &BenchRow::desc},       {"rate", &BenchRow::rate},       {"scale", &BenchRow::scale},
-            {"open", &BenchRow::open},       {"tags", &BenchRow::tags},       {"ids", &BenchRow::ids},
-            {"weights", &BenchRow::weights}, {"rewards", &BenchRow::rewards}, {"cost", &BenchRow::cost},
-            {"offsets", &BenchRow::offsets}, {"args", &BenchRow::args},       {"parts", &BenchRow::parts},
-            {"_note", &BenchRow::_note}};
+    return tv::ConfigFieldsOf<BenchRow>()
+        .Field("type", &BenchRow::type)
+        .Field("level", &BenchRow::level)
+        .Field("quality", &BenchRow::quality)
+        .Field("power", &BenchRow::power)
+        .Field("name", &BenchRow::name)
+        .Field("icon", &BenchRow::icon)
+        .Field("desc", &BenchRow::desc)
+        .Field("rate", &BenchRow::rate)
+        .Field("scale", &BenchRow::scale)
+        .Field("open", &BenchRow::open)
+        .Field("tags", &BenchRow::tags)
+        .Field("ids", &BenchRow::ids)
+        .Field("weights", &BenchRow::weights)
+        .Field("rewards", &BenchRow::rewards)
+        .Field("cost", &BenchRow::cost)
+        .Field("offsets", &BenchRow::offsets)
+        .Field("args", &BenchRow::args)
+        .Field("parts", &BenchRow::parts)
+        .Field("_note", &BenchRow::_note);
   }
   int32_t type = 0, level = 0, quality = 0, power = 0;
   std::string name, icon, desc;

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "engine/core/TypeRegistry.h"
-#include "framework/ClassName.h"
 #include "framework/DefaultTextHelper.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkMultiDictionary.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityText.h"
 
@@ -29,6 +29,7 @@ template <int N>
 class BenchManager : public tv::FrameworkModule {
  public:
   using ClassNameOwner = BenchManager;
+  using ClassBases = tv::BaseList<tv::FrameworkModule>;
   static constexpr tv::ClassName kClassName{kNames[N], false};
   int32_t Priority() const override { return N == 0 ? 7 : N == 1 ? 1 : N == 24 ? -2 : 0; }
   void Update(float elapse, float) override { total_ += elapse; }
@@ -40,7 +41,7 @@ class BenchManager : public tv::FrameworkModule {
 
 template <int... N>
 void CreateAll(std::integer_sequence<int, N...>) {
-  (tv::RegisterClass<BenchManager<N>, tv::FrameworkModule>(), ...);
+  (tv::Register<BenchManager<N>>(), ...);
   (tv::FrameworkEntry::GetModule<BenchManager<N>>(), ...);
 }
 

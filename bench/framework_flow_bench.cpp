@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
-#include "framework/ClassName.h"
 #include "framework/EventPool.h"
 #include "framework/FsmManager.h"
 #include "framework/FsmState.h"
 #include "framework/GameEventArgs.h"
 #include "framework/IEventManager.h"
+#include "framework/Register.h"
 #include "framework/Variables.h"
 
 namespace {
@@ -62,12 +62,12 @@ BENCHMARK(BM_SubscribeUnsubscribeChurnOf100Handlers);
 
 class BenchOwner {
  public:
-  TV_CLASS_NAME(BenchOwner);
+  TV_CLASS(BenchOwner);
 };
 
 class BenchState final : public tv::FsmState<BenchOwner> {
  public:
-  TV_CLASS_NAME(BenchState);
+  TV_CLASS(BenchState, tv::FsmState<BenchOwner>);
   float total = 0;
 
  protected:
@@ -77,7 +77,7 @@ class BenchState final : public tv::FsmState<BenchOwner> {
 };
 
 void BM_FsmManagerUpdateOver200Machines(benchmark::State& state) {
-  tv::RegisterClass<BenchOwner>();
+  tv::Register<BenchOwner>();
   tv::FsmManager manager;
   BenchOwner owner;
   for (int i = 0; i < 200; ++i) {
@@ -91,7 +91,7 @@ void BM_FsmManagerUpdateOver200Machines(benchmark::State& state) {
 BENCHMARK(BM_FsmManagerUpdateOver200Machines);
 
 void BM_SetDataGetData(benchmark::State& state) {
-  tv::RegisterClass<BenchOwner>();
+  tv::Register<BenchOwner>();
   BenchOwner owner;
   const std::vector<std::shared_ptr<tv::FsmState<BenchOwner>>> states{std::make_shared<BenchState>()};
   const auto fsm = tv::Fsm<BenchOwner>::Create("", &owner, states);

@@ -16,6 +16,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/Register.h"
 #include "framework/UtilTime.h"
 #include "progression/FunctionManager.h"
 #include "sailing/RegisterSailingTypes.h"
@@ -40,7 +41,7 @@ class World {
   explicit World(bool onFile = false) : save_(Store(onFile, folder_)) {
     engine::Runtime& runtime = save_.runtime();
     tv::sailing::RegisterSailingTypes();
-    tv::RegisterClass<tv::FunctionManager, tv::FrameworkModule>();
+    tv::Register<tv::FunctionManager>();
     tables_ = std::make_unique<tv::ConfigTables>();
     tables_->propList.LoadContent(
         "propId\tpropName\tquality\ttype\ticon\tuseReward\tattachReward\n"

@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "framework/FrameworkModule.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "fuzz/FuzzRuntime.h"
 #include "port/PortManager.h"
@@ -74,7 +75,7 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     tv::framework::RegisterTypes();
-    tv::RegisterClass<tv::PortManager, tv::FrameworkModule>();
+    tv::Register<tv::PortManager>();
     return true;
   }();
   (void)registered;

@@ -31,9 +31,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "framework/ClassName.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkModule.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "port/PortSave.h"
 #include "port/RegisterPortTypes.h"
@@ -73,7 +73,7 @@ constexpr std::string_view kPortRows =
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
     tv::framework::RegisterTypes();
-    tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
+    tv::Register<tv::GameSaveManager>();
     tv::crew::RegisterRoleCollectTypes();
     tv::sailing::RegisterSailingTypes();
     tv::adventure::RegisterAdventureTypes();

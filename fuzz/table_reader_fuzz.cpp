@@ -21,10 +21,21 @@ namespace {
 class FuzzRow : public tv::ConfigRowAuto<FuzzRow> {
  public:
   static tv::ConfigFieldList<FuzzRow> Fields() {
-    return {{"key", &FuzzRow::key}, {"i", &FuzzRow::i},    {"t", &FuzzRow::t},   {"f", &FuzzRow::f},
-            {"b", &FuzzRow::b},     {"sl", &FuzzRow::sl},  {"kv", &FuzzRow::kv}, {"il", &FuzzRow::il},
-            {"tl", &FuzzRow::tl},   {"fl", &FuzzRow::fl},  {"ir", &FuzzRow::ir}, {"ia", &FuzzRow::ia},
-            {"_fa", &FuzzRow::fa},  Field::Custom("other")};
+    return tv::ConfigFieldsOf<FuzzRow>()
+        .Field("key", &FuzzRow::key)
+        .Field("i", &FuzzRow::i)
+        .Field("t", &FuzzRow::t)
+        .Field("f", &FuzzRow::f)
+        .Field("b", &FuzzRow::b)
+        .Field("sl", &FuzzRow::sl)
+        .Field("kv", &FuzzRow::kv)
+        .Field("il", &FuzzRow::il)
+        .Field("tl", &FuzzRow::tl)
+        .Field("fl", &FuzzRow::fl)
+        .Field("ir", &FuzzRow::ir)
+        .Field("ia", &FuzzRow::ia)
+        .Field("_fa", &FuzzRow::fa)
+        .Custom("other");
   }
   std::string key;
   int32_t i = 0;

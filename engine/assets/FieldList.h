@@ -2,12 +2,14 @@
 // Template fields: one declaration per class (name, member or accessor pair, kind deduced from the C++
 // type) that both the template reader and the live-object copier use.
 //
-//   // in the folder's RegisterTypes, next to the class's TypeRegistry entry:
-//   engine::ComponentKinds::Global().DeclareFields<ShipView>(engine::FieldsOf<ShipView>()
-//       .Field("m_speed", &ShipView::m_speed)
-//       .Field("m_kind", &ShipView::m_kind, engine::EnumNames<Kind>({{"Big", Kind::Big}}))
-//       .Field("m_icon", &ShipView::m_icon)     // std::shared_ptr<Sprite>: an asset key
-//       .Field("m_mast", &ShipView::m_mast));   // Ref<Transform>: a path from the template root
+//   // the class's own static Fields(), handed to ComponentKinds::DeclareFields when it is registered:
+//   static engine::FieldList Fields() {
+//     return engine::FieldsOf<ShipView>()
+//         .Field("m_speed", &ShipView::m_speed)
+//         .Field("m_kind", &ShipView::m_kind, engine::EnumNames<Kind>({{"Big", Kind::Big}}))
+//         .Field("m_icon", &ShipView::m_icon)    // std::shared_ptr<Sprite>: an asset key
+//         .Field("m_mast", &ShipView::m_mast);   // Ref<Transform>: a path from the template root
+//   }
 //   // an engine component whose setter does more than store:
 //   .Accessor("color", &Image::GetColor, &Image::SetColor)
 //

@@ -16,7 +16,7 @@
 
 namespace tv {
 
-engine::FieldList AdventureBoat::TemplateFields() {
+engine::FieldList AdventureBoat::Fields() {
   using B = AdventureBoat;
   return engine::FieldsOf<B>()
       .Field("mSkeleton", &B::mSkeleton)

@@ -19,8 +19,8 @@ namespace tv {
 
 class AdventureBoat : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureBoat);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(AdventureBoat, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float kMoveSeconds = 1.2f;
   static constexpr float kFadeSeconds = 0.4f;

@@ -12,7 +12,7 @@
 
 namespace tv {
 
-engine::FieldList AdventureCameraControl::TemplateFields() {
+engine::FieldList AdventureCameraControl::Fields() {
   using C = AdventureCameraControl;
   return engine::FieldsOf<C>()
       .Field("mapCamera", &C::mapCamera)

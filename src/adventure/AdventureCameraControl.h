@@ -18,8 +18,8 @@ enum class FollowMode { Jump, Animated };
 
 class AdventureCameraControl : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureCameraControl);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(AdventureCameraControl, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float kPixelsPerUnit = 80.0f;
   static constexpr float kFollowSeconds = 1.0f;

@@ -12,8 +12,8 @@ namespace tv {
 
 class AdventureMainTips : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureMainTips);
-  static engine::FieldList TemplateFields() {
+  TV_CLASS(AdventureMainTips, engine::Behaviour);
+  static engine::FieldList Fields() {
     using T = AdventureMainTips;
     return engine::FieldsOf<T>().Field("mCaseId", &T::mCaseId).Field("mSprite", &T::mSprite);
   }

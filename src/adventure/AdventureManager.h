@@ -22,7 +22,7 @@ namespace tv {
 
 class AdventureManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(AdventureManager);
+  TV_CLASS(AdventureManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

@@ -93,7 +93,7 @@ UIRudderWindow* RudderWindow() {
 
 }  // namespace
 
-engine::FieldList AdventureMap::TemplateFields() {
+engine::FieldList AdventureMap::Fields() {
   using M = AdventureMap;
   return engine::FieldsOf<M>()
       .Field("tilemapFog", &M::tilemapFog)

@@ -52,8 +52,8 @@ class GameCase;
 
 class AdventureMap : public SingletonGameObject<AdventureMap> {
  public:
-  TV_CLASS_NAME(AdventureMap);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(AdventureMap, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kTemplatePath = "Adventure/AdventureMap.prefab";
   static constexpr std::string_view kMainTipsPath = "Adventure/Prefab/AdventureMainTips.prefab";
@@ -190,7 +190,7 @@ class AdventureMap : public SingletonGameObject<AdventureMap> {
 // Takes taps on the lost-battle marker for the map (templates cannot name click handlers).
 class AdventureFailBattleIcon : public engine::Behaviour, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(AdventureFailBattleIcon);
+  TV_CLASS(AdventureFailBattleIcon, engine::Behaviour);
   void OnPointerClick(engine::PointerEvent& event) override;
 };
 

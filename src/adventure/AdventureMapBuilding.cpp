@@ -5,7 +5,7 @@
 
 namespace tv {
 
-engine::FieldList AdventureMapBuilding::TemplateFields() {
+engine::FieldList AdventureMapBuilding::Fields() {
   using B = AdventureMapBuilding;
   return engine::FieldsOf<B>()
       .Field("spriteRenderer", &B::spriteRenderer)

@@ -12,8 +12,8 @@ namespace tv {
 
 class AdventureMapBuilding : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureMapBuilding);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(AdventureMapBuilding, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Keeps the colour and sets its alpha; nothing without a sprite renderer.
   void SetAlpha(float alpha);

@@ -16,7 +16,7 @@ std::shared_ptr<engine::Sprite> CommonSprite(const std::string& name) {
 
 }  // namespace
 
-engine::FieldList AdventureMapProp::TemplateFields() {
+engine::FieldList AdventureMapProp::Fields() {
   using P = AdventureMapProp;
   return engine::FieldsOf<P>().Field("mBg", &P::mBg).Field("mIcon", &P::mIcon);
 }

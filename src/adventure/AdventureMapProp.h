@@ -13,8 +13,8 @@ namespace tv {
 
 class AdventureMapProp : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureMapProp);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(AdventureMapProp, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kBackgroundPrefix = "universal_img_role_round";
   static constexpr float kFadeSeconds = 0.19f;

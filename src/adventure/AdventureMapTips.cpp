@@ -4,7 +4,7 @@
 
 namespace tv {
 
-engine::FieldList AdventureMapTips::TemplateFields() {
+engine::FieldList AdventureMapTips::Fields() {
   using T = AdventureMapTips;
   return engine::FieldsOf<T>()
       .Field("mCaseId", &T::mCaseId)

@@ -14,8 +14,8 @@ namespace tv {
 
 class AdventureMapTips : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(AdventureMapTips);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(AdventureMapTips, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float kMaxStartDelay = 1.5f;
 

@@ -122,10 +122,4 @@ bool DungeonConditionGroup::GetResult() const {
   return true;
 }
 
-void RegisterDungeonConditions(engine::TypeRegistry& registry) {
-  RegisterClass<DungeonConditionUnConditional, DungeonCondition>(registry);
-  RegisterClass<DungeonConditionUserLevel, DungeonCondition>(registry);
-  RegisterClass<DungeonConditionBuildingLevel, DungeonCondition>(registry);
-}
-
 }  // namespace tv

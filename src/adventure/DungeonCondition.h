@@ -21,7 +21,7 @@ enum class EDungeonConditionType : int32_t {
 
 class DungeonCondition : public engine::Reflected {
  public:
-  TV_CLASS_NAME(DungeonCondition);
+  TV_CLASS(DungeonCondition);
   virtual ~DungeonCondition() = default;
 
   // Stores the type number (data[0]) and the parameters; false when the entry does not fit the kind.
@@ -33,7 +33,7 @@ class DungeonCondition : public engine::Reflected {
 
 class DungeonConditionUnConditional final : public DungeonCondition {
  public:
-  TV_CLASS_NAME(DungeonConditionUnConditional);
+  TV_CLASS(DungeonConditionUnConditional, DungeonCondition);
   // Answers false: there is nothing to read (the group adds it all the same).
   bool Init(std::span<const int32_t> data, int32_t objId) override;
   bool GetResult() const override { return true; }
@@ -42,7 +42,7 @@ class DungeonConditionUnConditional final : public DungeonCondition {
 // Captain level at least mUserNeedLevel.
 class DungeonConditionUserLevel final : public DungeonCondition {
  public:
-  TV_CLASS_NAME(DungeonConditionUserLevel);
+  TV_CLASS(DungeonConditionUserLevel, DungeonCondition);
   bool Init(std::span<const int32_t> data, int32_t objId) override;
   bool GetResult() const override;
 
@@ -54,7 +54,7 @@ class DungeonConditionUserLevel final : public DungeonCondition {
 // does not have.
 class DungeonConditionBuildingLevel final : public DungeonCondition {
  public:
-  TV_CLASS_NAME(DungeonConditionBuildingLevel);
+  TV_CLASS(DungeonConditionBuildingLevel, DungeonCondition);
   bool Init(std::span<const int32_t> data, int32_t objId) override;
   bool GetResult() const override;
 
@@ -74,8 +74,5 @@ class DungeonConditionGroup {
   std::vector<std::shared_ptr<DungeonCondition>> mConditions;
   int32_t mDungeonId = 0;
 };
-
-// Registers the three kinds under their class names.
-void RegisterDungeonConditions(engine::TypeRegistry& registry);
 
 }  // namespace tv

@@ -22,7 +22,7 @@ class BattleResult;
 
 class DungeonManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(DungeonManager);
+  TV_CLASS(DungeonManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   // Drops the feature-unlock subscription while the event bus still exists.

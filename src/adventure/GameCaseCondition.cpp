@@ -145,15 +145,4 @@ bool GameCaseConditionGroup::GetResult() const {
   return true;
 }
 
-void RegisterGameCaseConditions(engine::TypeRegistry& registry) {
-  RegisterClass<GameCaseConditionUnConditional, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionCompleteCase, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionGainedCrew, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionBattleCrew, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionBattleCrewLabel, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionGainedProp, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionBattleResult, GameCaseCondition>(registry);
-  RegisterClass<GameCaseConditionTotalPower, GameCaseCondition>(registry);
-}
-
 }  // namespace tv

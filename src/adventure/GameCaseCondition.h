@@ -29,6 +29,7 @@ enum class EGameCaseConditionType : int32_t {
 // One condition row: the type code then its parameters; missing parameters read 0.
 class GameCaseCondition : public engine::Reflected {
  public:
+  TV_CLASS(GameCaseCondition);
   // Stores the case id and the type code, then the kind's parameters; the group does not use the answer.
   virtual bool Init(std::span<const int32_t> row, int32_t caseId, std::string_view functionName);
   virtual bool GetResult() const = 0;
@@ -43,13 +44,13 @@ class GameCaseCondition : public engine::Reflected {
 
 class GameCaseConditionUnConditional final : public GameCaseCondition {
  public:
-  TV_CLASS_NAME(GameCaseConditionUnConditional);
+  TV_CLASS(GameCaseConditionUnConditional, GameCaseCondition);
   bool GetResult() const override { return true; }
 };
 
 class GameCaseConditionCompleteCase final : public GameCaseCondition {
  public:
-  TV_CLASS_NAME(GameCaseConditionCompleteCase);
+  TV_CLASS(GameCaseConditionCompleteCase, GameCaseCondition);
   // Fewer than two numbers log the shortage; the target stays 0 and the condition never holds.
   bool Init(std::span<const int32_t> row, int32_t caseId, std::string_view functionName) override;
   bool GetResult() const override;
@@ -58,7 +59,7 @@ class GameCaseConditionCompleteCase final : public GameCaseCondition {
 
 class GameCaseConditionGainedCrew final : public GameCaseCondition {
  public:
-  TV_CLASS_NAME(GameCaseConditionGainedCrew);
+  TV_CLASS(GameCaseConditionGainedCrew, GameCaseCondition);
   bool GetResult() const override;
   int32_t mCrewId = 0;
 
@@ -68,7 +69,7 @@ class GameCaseConditionGainedCrew final : public GameCaseCondition {
 
 class GameCaseConditionBattleCrew final : public GameCaseCondition {
  public:
-  TV_CLASS_NAME(GameCaseConditionBattleCrew);
+  TV_CLASS(GameCaseConditionBattleCrew, GameCaseCondition);
   bool GetResult() const override;
   int32_t mCrewId = 0;
 
@@ -78,7 +79,7 @@ class GameCaseConditionBattleCrew final : public GameCaseCondition {
 
 class GameCaseConditionBattleCrewLabel final : public GameCaseCondition {
  public:
-  TV_CLASS_NAME(GameCaseConditionBattleCrewLabel);
+  TV_CLASS(GameCaseConditionBattleCrewLabel, GameCaseCondition);
   bool GetResult() const override;
   int32_t mLabel = 0;
 
@@ -88,7 +89,7 @@ class GameCaseConditionBattleCrewLabel final : public GameCaseCondition {
 
 class GameCaseConditionGainedProp final : public GameCaseCondition {
  public:
-  TV_CLASS_NAME(GameCaseConditionGainedProp);
+  TV_CLASS(GameCaseConditionGainedProp, GameCaseCondition);
   bool GetResult() const override;
   int32_t mPropId = 0;
   int32_t mPropAmount = 0;
@@ -99,7 +100,7 @@ class GameCaseConditionGainedProp final : public GameCaseCondition {
 
 class GameCaseConditionBattleResult final : public GameCaseCondition {
  public:
-  TV_CLASS_NAME(GameCaseConditionBattleResult);
+  TV_CLASS(GameCaseConditionBattleResult, GameCaseCondition);
   bool GetResult() const override;
   int32_t mResult = 0;
 
@@ -109,7 +110,7 @@ class GameCaseConditionBattleResult final : public GameCaseCondition {
 
 class GameCaseConditionTotalPower final : public GameCaseCondition {
  public:
-  TV_CLASS_NAME(GameCaseConditionTotalPower);
+  TV_CLASS(GameCaseConditionTotalPower, GameCaseCondition);
   bool GetResult() const override;
   int32_t mPower = 0;
 
@@ -135,8 +136,5 @@ class GameCaseConditionGroup {
 inline int32_t RowNumberAt(std::span<const int32_t> row, size_t index) {
   return index < row.size() ? row[index] : 0;
 }
-
-// Lists the condition classes with the registry.
-void RegisterGameCaseConditions(engine::TypeRegistry& registry);
 
 }  // namespace tv

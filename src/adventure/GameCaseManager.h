@@ -33,7 +33,7 @@ class FsmManager;
 
 class GameCaseManager : public SingletonGameObject<GameCaseManager> {
  public:
-  TV_CLASS_NAME(GameCaseManager);
+  TV_CLASS(GameCaseManager, engine::Behaviour);
 
   static constexpr std::string_view kCurrentCaseId = "CurrentCaseId";
   static constexpr std::string_view kReChallenge = "ReChallenge";

@@ -5,8 +5,8 @@
 #include "adventure/AdventureManager.h"
 #include "adventure/GameCase.h"
 #include "adventure/GameCaseManager.h"
-#include "adventure/UIExploreWindow.h"
 #include "adventure/StoryManager.h"
+#include "adventure/UIExploreWindow.h"
 #include "battle/DataBattleParam.h"
 #include "battle/UIBattleLoadWindow.h"
 #include "engine/core/Delegate.h"
@@ -190,12 +190,6 @@ bool GameCasePartGroup::IsHaveBattlePart() const {
   for (const auto& part : mCaseParts)
     if (part->mType == EGameCasePartType::GameCasePartBattle) return true;
   return false;
-}
-
-void RegisterGameCaseParts(engine::TypeRegistry& registry) {
-  RegisterClass<GameCasePartPlot, GameCasePart>(registry);
-  RegisterClass<GameCasePartBattle, GameCasePart>(registry);
-  RegisterClass<GameCasePartExplore, GameCasePart>(registry);
 }
 
 }  // namespace tv

@@ -29,6 +29,7 @@ enum class EGameCasePartType : int32_t {
 
 class GameCasePart : public engine::Reflected {
  public:
+  TV_CLASS(GameCasePart);
   virtual void Reset() { mState = EGameCasePartState::NotStarted; }
   // Stores the case id, the type code and the parameters (missing numbers read 0).
   virtual void Init(std::span<const int32_t> row, int32_t caseId);
@@ -43,7 +44,7 @@ class GameCasePart : public engine::Reflected {
 // Plays the story rows mStartId..mEndId; the story's end finishes the part.
 class GameCasePartPlot final : public GameCasePart {
  public:
-  TV_CLASS_NAME(GameCasePartPlot);
+  TV_CLASS(GameCasePartPlot, GameCasePart);
   void Init(std::span<const int32_t> row, int32_t caseId) override;
   void Run() override;
   int32_t mStartId = 0;
@@ -54,7 +55,7 @@ class GameCasePartPlot final : public GameCasePart {
 // battle animation. The battle's return finishes the part, won or lost.
 class GameCasePartBattle final : public GameCasePart {
  public:
-  TV_CLASS_NAME(GameCasePartBattle);
+  TV_CLASS(GameCasePartBattle, GameCasePart);
   ~GameCasePartBattle() override;
   void Init(std::span<const int32_t> row, int32_t caseId) override;
   void Run() override;
@@ -69,7 +70,7 @@ class GameCasePartBattle final : public GameCasePart {
 // Shows the explore text mExploreId; the window's end event for that id finishes the part.
 class GameCasePartExplore final : public GameCasePart {
  public:
-  TV_CLASS_NAME(GameCasePartExplore);
+  TV_CLASS(GameCasePartExplore, GameCasePart);
   ~GameCasePartExplore() override;
   void Init(std::span<const int32_t> row, int32_t caseId) override;
   void Run() override;
@@ -100,7 +101,5 @@ class GameCasePartGroup {
   std::vector<std::unique_ptr<GameCasePart>> mCaseParts;
   int32_t mCaseId = 0;
 };
-
-void RegisterGameCaseParts(engine::TypeRegistry& registry);
 
 }  // namespace tv

@@ -25,88 +25,71 @@
 #include "adventure/UITrialsStarReward.h"
 #include "adventure/UITrialsStarRewardPreviewWindow.h"
 #include "adventure/UITrialsWindow.h"
-#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
-#include "framework/FrameworkModule.h"
-#include "ui/UIWindow.h"
+#include "framework/Register.h"
 
 namespace tv::adventure {
 
 void RegisterAdventureTypes(engine::TypeRegistry& registry) {
-  using engine::Behaviour;
-  using engine::Component;
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-
   // Modules.
-  RegisterClass<AdventureManager, FrameworkModule>(registry);
-  RegisterClass<StoryManager, FrameworkModule>(registry);
-  RegisterClass<DungeonManager, FrameworkModule>(registry);
-  RegisterClass<TrialsManager, FrameworkModule>(registry);
+  Register<AdventureManager>(registry);
+  Register<StoryManager>(registry);
+  Register<DungeonManager>(registry);
+  Register<TrialsManager>(registry);
 
   // Game cases.
-  RegisterClass<GameCaseManager, Behaviour, Component>(registry);
-  RegisterGameCaseConditions(registry);
-  RegisterGameCaseParts(registry);
+  Register<GameCaseManager>(registry);
+  Register<GameCaseConditionUnConditional>(registry);
+  Register<GameCaseConditionCompleteCase>(registry);
+  Register<GameCaseConditionGainedCrew>(registry);
+  Register<GameCaseConditionBattleCrew>(registry);
+  Register<GameCaseConditionBattleCrewLabel>(registry);
+  Register<GameCaseConditionGainedProp>(registry);
+  Register<GameCaseConditionBattleResult>(registry);
+  Register<GameCaseConditionTotalPower>(registry);
+  Register<GameCasePartPlot>(registry);
+  Register<GameCasePartBattle>(registry);
+  Register<GameCasePartExplore>(registry);
 
   // The adventure map and its parts.
-  RegisterClass<AdventureMap, Behaviour, Component>(registry);
-  RegisterClass<AdventureBoat, Behaviour, Component>(registry);
-  RegisterClass<AdventureCameraControl, Behaviour, Component>(registry);
-  RegisterClass<AdventureMapBuilding, Behaviour, Component>(registry);
-  RegisterClass<AdventureMainTips, Behaviour, Component>(registry);
-  RegisterClass<AdventureMapTips, Behaviour, Component>(registry);
-  RegisterClass<AdventureMapProp, Behaviour, Component>(registry);
-  RegisterClass<AdventureFailBattleIcon, Behaviour, Component>(registry);
-  kinds.DeclareFields<AdventureMap>(AdventureMap::TemplateFields());
-  kinds.DeclareFields<AdventureBoat>(AdventureBoat::TemplateFields());
-  kinds.DeclareFields<AdventureCameraControl>(AdventureCameraControl::TemplateFields());
-  kinds.DeclareFields<AdventureMapBuilding>(AdventureMapBuilding::TemplateFields());
-  kinds.DeclareFields<AdventureMainTips>(AdventureMainTips::TemplateFields());
-  kinds.DeclareFields<AdventureMapTips>(AdventureMapTips::TemplateFields());
-  kinds.DeclareFields<AdventureMapProp>(AdventureMapProp::TemplateFields());
+  Register<AdventureMap>(registry);
+  Register<AdventureBoat>(registry);
+  Register<AdventureCameraControl>(registry);
+  Register<AdventureMapBuilding>(registry);
+  Register<AdventureMainTips>(registry);
+  Register<AdventureMapTips>(registry);
+  Register<AdventureMapProp>(registry);
+  Register<AdventureFailBattleIcon>(registry);
 
   // The story window.
-  RegisterClass<UIStoryWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIOptionBtnItem, Behaviour, Component>(registry);
-  RegisterClass<UIDialogueItem, Behaviour, Component>(registry);
-  RegisterClass<UIStoryEffectManager, Behaviour, Component>(registry);
-  RegisterClass<UIStoryRoleItem, Behaviour, Component>(registry);
-  RegisterClass<UIStoryRoleManager, Behaviour, Component>(registry);
-  kinds.DeclareFields<UIStoryWindow>(UIStoryWindow::TemplateFields());
-  kinds.DeclareFields<UIOptionBtnItem>(UIOptionBtnItem::TemplateFields());
-  kinds.DeclareFields<UIDialogueItem>(UIDialogueItem::TemplateFields());
-  kinds.DeclareFields<UIStoryEffectManager>(UIStoryEffectManager::TemplateFields());
-  kinds.DeclareFields<UIStoryRoleItem>(UIStoryRoleItem::TemplateFields());
-  kinds.DeclareFields<UIStoryRoleManager>(UIStoryRoleManager::TemplateFields());
+  Register<UIStoryWindow>(registry);
+  Register<UIOptionBtnItem>(registry);
+  Register<UIDialogueItem>(registry);
+  Register<UIStoryEffectManager>(registry);
+  Register<UIStoryRoleItem>(registry);
+  Register<UIStoryRoleManager>(registry);
 
   // Dungeons and their screen.
-  RegisterDungeonConditions(registry);
-  RegisterClass<UIDungeonChoiceWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIDungeonChoiceNameItem, Behaviour, Component>(registry);
-  RegisterClass<UIDungeonChoiceRewardItem, Behaviour, Component>(registry);
-  kinds.DeclareFields<UIDungeonChoiceWindow>(UIDungeonChoiceWindow::TemplateFields());
-  kinds.DeclareFields<UIDungeonChoiceNameItem>(UIDungeonChoiceNameItem::TemplateFields());
-  kinds.DeclareFields<UIDungeonChoiceRewardItem>(UIDungeonChoiceRewardItem::TemplateFields());
+  Register<DungeonConditionUnConditional>(registry);
+  Register<DungeonConditionUserLevel>(registry);
+  Register<DungeonConditionBuildingLevel>(registry);
+  Register<UIDungeonChoiceWindow>(registry);
+  Register<UIDungeonChoiceNameItem>(registry);
+  Register<UIDungeonChoiceRewardItem>(registry);
 
   // Trials and their screens.
-  RegisterTrialsStarConditions(registry);
-  RegisterClass<UITrialsWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UITrialsItem, engine::RecyclingCell, Behaviour, Component>(registry);
-  RegisterClass<UITrialsRewardItem, Behaviour, Component>(registry);
-  RegisterClass<UITrialsStarReward, Behaviour, Component>(registry);
-  RegisterClass<UITrialsStarPreviewWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UITrialsStarNoteItem, Behaviour, Component>(registry);
-  RegisterClass<UITrialsStarRewardPreviewWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UITrialsStarRewardItem, Behaviour, Component>(registry);
-  kinds.DeclareFields<UITrialsWindow>(UITrialsWindow::TemplateFields());
-  kinds.DeclareFields<UITrialsItem>(UITrialsItem::TemplateFields());
-  kinds.DeclareFields<UITrialsRewardItem>(UITrialsRewardItem::TemplateFields());
-  kinds.DeclareFields<UITrialsStarReward>(UITrialsStarReward::TemplateFields());
-  kinds.DeclareFields<UITrialsStarPreviewWindow>(UITrialsStarPreviewWindow::TemplateFields());
-  kinds.DeclareFields<UITrialsStarNoteItem>(UITrialsStarNoteItem::TemplateFields());
-  kinds.DeclareFields<UITrialsStarRewardPreviewWindow>(UITrialsStarRewardPreviewWindow::TemplateFields());
-  kinds.DeclareFields<UITrialsStarRewardItem>(UITrialsStarRewardItem::TemplateFields());
+  Register<TrialsStarConditionVictory>(registry);
+  Register<TrialsStarConditionRoundVictory>(registry);
+  Register<TrialsStarConditionBattleLabel>(registry);
+  Register<TrialsStarConditionRemainingHpRatio>(registry);
+  Register<UITrialsWindow>(registry);
+  Register<UITrialsItem>(registry);
+  Register<UITrialsRewardItem>(registry);
+  Register<UITrialsStarReward>(registry);
+  Register<UITrialsStarPreviewWindow>(registry);
+  Register<UITrialsStarNoteItem>(registry);
+  Register<UITrialsStarRewardPreviewWindow>(registry);
+  Register<UITrialsStarRewardItem>(registry);
 }
 
 }  // namespace tv::adventure

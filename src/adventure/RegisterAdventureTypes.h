@@ -1,7 +1,7 @@
 #pragma once
-// The adventure modules made by name (AdventureManager, TrialsManager, DungeonManager) and the game-case
-// manager. Call once at start-up; registering again is
-// harmless.
+// The adventure's play: its modules, the game cases with their conditions and parts, the map, the story
+// window, the dungeon and trials screens and their conditions (the sea windows, the chapter screens and
+// the rudder are tv::adventure::RegisterTypes' own). Call once at start-up; registering again is harmless.
 #include "engine/core/TypeRegistry.h"
 
 namespace tv::adventure {

@@ -35,7 +35,7 @@ void SetActive(const engine::Ref<C>& ref, bool active) {
 
 }  // namespace
 
-engine::FieldList RudderController::TemplateFields() {
+engine::FieldList RudderController::Fields() {
   using R = RudderController;
   return engine::FieldsOf<R>()
       .Field("checkSlide", &R::checkSlide)

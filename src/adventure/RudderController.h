@@ -35,8 +35,8 @@ class RudderController : public engine::Behaviour,
                          public engine::DragHandler,
                          public engine::EndDragHandler {
  public:
-  TV_CLASS_NAME(RudderController);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(RudderController, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr int32_t MAX_QUALITY_NUM = 5;
   static constexpr int32_t kSlotCount = 8;

@@ -41,7 +41,7 @@ float BoatHeading(SailDirection direction) {
 
 }  // namespace
 
-engine::FieldList SailMoveCommpnent::TemplateFields() {
+engine::FieldList SailMoveCommpnent::Fields() {
   using S = SailMoveCommpnent;
   return engine::FieldsOf<S>()
       .Field("boatTrans", &S::boatTrans)

@@ -29,8 +29,8 @@ enum class SailDirection : int32_t { Null = 0, Left = 1, Right = 2, Up = 3, Down
 
 class SailMoveCommpnent : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(SailMoveCommpnent);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(SailMoveCommpnent, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr int32_t oriSpeed = 10;
   // A tile within this distance (|x| + |y|) of the centre is set onto it after a wrap.

@@ -28,7 +28,7 @@ class UIStoryWindow;
 
 class StoryManager : public FrameworkModule {
  public:
-  TV_CLASS_NAME(StoryManager);
+  TV_CLASS(StoryManager, FrameworkModule);
 
   using CallBack = std::function<void()>;  // empty: none
 

@@ -14,7 +14,7 @@ namespace tv {
 
 class TrialsManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(TrialsManager);
+  TV_CLASS(TrialsManager, FrameworkModule);
 
   // Installs the trials record's forwarder to this module (ITrialsManager) on the current runtime.
   TrialsManager();

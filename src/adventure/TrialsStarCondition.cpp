@@ -123,11 +123,4 @@ std::vector<int32_t> TrialsStarConditionGroup::GetSatisfiedIds(const BattleResul
   return ids;
 }
 
-void RegisterTrialsStarConditions(engine::TypeRegistry& registry) {
-  RegisterClass<TrialsStarConditionVictory, TrialsStarCondition>(registry);
-  RegisterClass<TrialsStarConditionRoundVictory, TrialsStarCondition>(registry);
-  RegisterClass<TrialsStarConditionBattleLabel, TrialsStarCondition>(registry);
-  RegisterClass<TrialsStarConditionRemainingHpRatio, TrialsStarCondition>(registry);
-}
-
 }  // namespace tv

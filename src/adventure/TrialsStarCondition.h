@@ -26,6 +26,7 @@ enum class ETrialsStarConditionType : int32_t {
 
 class TrialsStarCondition : public engine::Reflected {
  public:
+  TV_CLASS(TrialsStarCondition);
   ~TrialsStarCondition() override = default;
 
   // Stores the type number (the entry's first number) and the kind's parameters in entry order; missing
@@ -49,14 +50,14 @@ class TrialsStarCondition : public engine::Reflected {
 
 class TrialsStarConditionVictory final : public TrialsStarCondition {
  public:
-  TV_CLASS_NAME(TrialsStarConditionVictory);
+  TV_CLASS(TrialsStarConditionVictory, TrialsStarCondition);
   bool IsSatisfied(const BattleResult& result) const override { return result.IsSuccess(); }
   std::string GetNote() const override { return Statement(); }
 };
 
 class TrialsStarConditionRoundVictory final : public TrialsStarCondition {
  public:
-  TV_CLASS_NAME(TrialsStarConditionRoundVictory);
+  TV_CLASS(TrialsStarConditionRoundVictory, TrialsStarCondition);
   bool IsSatisfied(const BattleResult& result) const override;
   std::string GetNote() const override;
   int32_t GetParamOne() const override { return mRound; }
@@ -69,7 +70,7 @@ class TrialsStarConditionRoundVictory final : public TrialsStarCondition {
 // Counts the crew of the battle (BattleResult::ShipCrewIds), whatever the outcome.
 class TrialsStarConditionBattleLabel final : public TrialsStarCondition {
  public:
-  TV_CLASS_NAME(TrialsStarConditionBattleLabel);
+  TV_CLASS(TrialsStarConditionBattleLabel, TrialsStarCondition);
   bool IsSatisfied(const BattleResult& result) const override;
   // {0} the count, {1} the tag's name + "[profession" + id + "]"; a tag without a row logs and gives "".
   std::string GetNote() const override;
@@ -84,7 +85,7 @@ class TrialsStarConditionBattleLabel final : public TrialsStarCondition {
 // RemainHp / TotalHp in single precision, times 100 in double, rounded halves away from zero.
 class TrialsStarConditionRemainingHpRatio final : public TrialsStarCondition {
  public:
-  TV_CLASS_NAME(TrialsStarConditionRemainingHpRatio);
+  TV_CLASS(TrialsStarConditionRemainingHpRatio, TrialsStarCondition);
   static int32_t RemainPercent(const BattleResult& result);
   bool IsSatisfied(const BattleResult& result) const override;
   std::string GetNote() const override;
@@ -106,8 +107,5 @@ class TrialsStarConditionGroup {
   std::vector<std::shared_ptr<TrialsStarCondition>> mStarConditions;
   int32_t mTrialsId = 0;
 };
-
-// Lets the type registry make the four kinds by name. Registering again is harmless.
-void RegisterTrialsStarConditions(engine::TypeRegistry& registry);
 
 }  // namespace tv

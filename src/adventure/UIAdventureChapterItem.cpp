@@ -15,7 +15,7 @@
 
 namespace tv {
 
-engine::FieldList UIAdventureChapterItem::TemplateFields() {
+engine::FieldList UIAdventureChapterItem::Fields() {
   using I = UIAdventureChapterItem;
   return engine::FieldsOf<I>()
       .Field("txtName", &I::txtName)

@@ -25,8 +25,8 @@ class UIAdventureChapterWindow;
 
 class UIAdventureChapterItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIAdventureChapterItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAdventureChapterItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Name, cover "Sailing/Texture/" + faceImg + ".jpg"; progress for Pass and Playing; the cleared stamp
   // for Pass once the history chapter reaches the chapter.

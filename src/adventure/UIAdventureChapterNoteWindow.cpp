@@ -10,10 +10,10 @@
 
 namespace tv {
 
-engine::FieldList UIAdventureChapterNoteWindow::TemplateFields() {
+engine::FieldList UIAdventureChapterNoteWindow::Fields() {
   using W = UIAdventureChapterNoteWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtName", &W::txtName)
       .Field("txtNote", &W::txtNote)
       .Field("imgFace", &W::imgFace)

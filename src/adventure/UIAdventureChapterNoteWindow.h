@@ -24,8 +24,8 @@ namespace tv {
 
 class UIAdventureChapterNoteWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAdventureChapterNoteWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAdventureChapterNoteWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using EnterCallback = std::function<void()>;  // empty: none
 

@@ -9,10 +9,10 @@
 
 namespace tv {
 
-engine::FieldList UIAdventureChapterWarningWindow::TemplateFields() {
+engine::FieldList UIAdventureChapterWarningWindow::Fields() {
   using W = UIAdventureChapterWarningWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtNote", &W::txtNote)
       .Field("btnEnter", &W::btnEnter)
       .Field("btnClose", &W::btnClose);

@@ -19,8 +19,8 @@ namespace tv {
 
 class UIAdventureChapterWarningWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAdventureChapterWarningWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAdventureChapterWarningWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using EnterCallback = std::function<void()>;  // empty: none
 

@@ -27,7 +27,7 @@ T* TakeLast(std::vector<engine::Ref<T>>& list, size_t taken, const engine::Ref<T
 
 // ---------------------------------------------------------------- UIAdventureChapterPoint
 
-engine::FieldList UIAdventureChapterPoint::TemplateFields() {
+engine::FieldList UIAdventureChapterPoint::Fields() {
   using P = UIAdventureChapterPoint;
   return engine::FieldsOf<P>().Field("objPass", &P::objPass).Field("objLock", &P::objLock);
 }
@@ -39,10 +39,10 @@ void UIAdventureChapterPoint::SetPassed(bool passed) {
 
 // ---------------------------------------------------------------- UIAdventureChapterWindow
 
-engine::FieldList UIAdventureChapterWindow::TemplateFields() {
+engine::FieldList UIAdventureChapterWindow::Fields() {
   using W = UIAdventureChapterWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("Content", &W::Content)
       .Field("prefAdventureChapterItemLock", &W::prefAdventureChapterItemLock)
       .Field("prefAdventureChapterItemPass", &W::prefAdventureChapterItemPass)

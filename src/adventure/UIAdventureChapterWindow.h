@@ -23,8 +23,8 @@ namespace tv {
 // The link between two chapter entries: passed once the history chapter reaches the first of them.
 class UIAdventureChapterPoint : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIAdventureChapterPoint);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAdventureChapterPoint, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void SetPassed(bool passed);
 
@@ -34,8 +34,8 @@ class UIAdventureChapterPoint : public engine::Behaviour {
 
 class UIAdventureChapterWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAdventureChapterWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAdventureChapterWindow, UIWindow);
+  static engine::FieldList Fields();
 
   void Show() override;
   // Hides the list and shows the adventure hall and the lobby with its bottom bar.

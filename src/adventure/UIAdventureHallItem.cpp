@@ -37,7 +37,7 @@ EFunction FunctionOf(int32_t typeId) {
 
 }  // namespace
 
-engine::FieldList UIAdventureHallItem::TemplateFields() {
+engine::FieldList UIAdventureHallItem::Fields() {
   using I = UIAdventureHallItem;
   return engine::FieldsOf<I>()
       .Field("preColors", &I::preColors)

@@ -33,8 +33,8 @@ class RedDotNode;
 
 class UIAdventureHallItem : public engine::Behaviour, public IAdventureHallItem {
  public:
-  TV_CLASS_NAME(UIAdventureHallItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAdventureHallItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kCountdownInvoke = "RefreshCountdown";
   static constexpr const char* kRedDotPathPrefix = "Adventure/AdventureHallItem_";

@@ -19,10 +19,10 @@
 
 namespace tv {
 
-engine::FieldList UIAdventureHallWindow::TemplateFields() {
+engine::FieldList UIAdventureHallWindow::Fields() {
   using W = UIAdventureHallWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("dungeonItemRoot", &W::dungeonItemRoot)
       .Field("mItemClone", &W::mItemClone)
       .Field("adventureGroup", &W::adventureGroup)

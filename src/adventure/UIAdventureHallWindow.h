@@ -31,8 +31,8 @@ class RedDotNode;
 
 class UIAdventureHallWindow : public UIWindow, public IAdventureHallWindow, public IAdventureHallItem {
  public:
-  TV_CLASS_NAME(UIAdventureHallWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAdventureHallWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr const char* kTrialsRedDotPath = "Adventure/AdventureTrials";
 

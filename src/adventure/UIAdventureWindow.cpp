@@ -55,10 +55,10 @@ void FireAwardComplete(int32_t caseId) {
 
 }  // namespace
 
-engine::FieldList UIAdventureWindow::TemplateFields() {
+engine::FieldList UIAdventureWindow::Fields() {
   using W = UIAdventureWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtChapterName", &W::txtChapterName)
       .Field("imgProgressComplete", &W::imgProgressComplete)
       .Field("imgProgressPerfect", &W::imgProgressPerfect)

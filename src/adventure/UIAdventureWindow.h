@@ -29,8 +29,8 @@ namespace tv {
 
 class UIAdventureWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAdventureWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAdventureWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr const char* kClearedSuffix = "（已通关）";
   static constexpr float kBarSeconds = 0.5f;

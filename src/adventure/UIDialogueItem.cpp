@@ -5,7 +5,7 @@
 
 namespace tv {
 
-engine::FieldList UIDialogueItem::TemplateFields() {
+engine::FieldList UIDialogueItem::Fields() {
   using I = UIDialogueItem;
   return engine::FieldsOf<I>().Field("speed", &I::speed).Field("msgAnim", &I::msgAnim);
 }

@@ -19,8 +19,8 @@ namespace tv {
 
 class UIDialogueItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIDialogueItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIDialogueItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Stops every running text animation, plays the show animation and listens for the ends.
   void PlayShowAnim();

@@ -29,7 +29,7 @@ void SetArrow(engine::Image* arrow, bool expanded) {
 
 }  // namespace
 
-engine::FieldList UIDungeonChoiceNameItem::TemplateFields() {
+engine::FieldList UIDungeonChoiceNameItem::Fields() {
   using T = UIDungeonChoiceNameItem;
   return engine::FieldsOf<T>()
       .Field("detailsRoot", &T::detailsRoot)

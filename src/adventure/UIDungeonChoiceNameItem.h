@@ -27,8 +27,8 @@ class UIDungeonChoiceRewardItem;
 
 class UIDungeonChoiceNameItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIDungeonChoiceNameItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIDungeonChoiceNameItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kUnlockedBg = "adventure_img_bottom01";
   static constexpr const char* kUnlockedDetailsBg = "adventure_img_bottom02";

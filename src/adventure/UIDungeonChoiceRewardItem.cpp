@@ -22,7 +22,7 @@ void ShowImage(engine::Image* image, bool shown, std::shared_ptr<engine::Sprite>
 
 }  // namespace
 
-engine::FieldList UIDungeonChoiceRewardItem::TemplateFields() {
+engine::FieldList UIDungeonChoiceRewardItem::Fields() {
   using T = UIDungeonChoiceRewardItem;
   return engine::FieldsOf<T>()
       .Field("imgFrame", &T::imgFrame)

@@ -19,8 +19,8 @@ namespace tv {
 
 class UIDungeonChoiceRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIDungeonChoiceRewardItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIDungeonChoiceRewardItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Shows the tile for the pair [flag, prop id]; the badge when `showFirstPass` and the flag is 1. An item
   // without a row shows neither icon nor frame.

@@ -29,10 +29,10 @@ void SetLocalY(engine::Transform& transform, float y) {
 
 }  // namespace
 
-engine::FieldList UIDungeonChoiceWindow::TemplateFields() {
+engine::FieldList UIDungeonChoiceWindow::Fields() {
   using W = UIDungeonChoiceWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtDungeonName", &W::txtDungeonName)
       .Field("scrollContent", &W::scrollContent)
       .Field("txtTimes", &W::txtTimes)

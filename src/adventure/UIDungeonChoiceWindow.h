@@ -30,8 +30,8 @@ class UIDungeonChoiceNameItem;
 
 class UIDungeonChoiceWindow : public UIWindow, public IDungeonNameItemFunc {
  public:
-  TV_CLASS_NAME(UIDungeonChoiceWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIDungeonChoiceWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr float kRowHeight = 130;
   static constexpr float kDetailsHeight = 286;

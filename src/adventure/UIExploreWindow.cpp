@@ -9,10 +9,10 @@
 
 namespace tv {
 
-engine::FieldList UIExploreWindow::TemplateFields() {
+engine::FieldList UIExploreWindow::Fields() {
   using W = UIExploreWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("mainDisplay", &W::mainDisplay)
       .Field("txtDescription", &W::txtDescription)
       .Field("imgIcon", &W::imgIcon)

@@ -22,8 +22,8 @@ namespace tv {
 
 class UIExploreWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIExploreWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIExploreWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // The set type is not used.
   void ShowWindow(int32_t caseId, EGameCaseSetType setType, int32_t exploreId);

@@ -22,10 +22,10 @@
 
 namespace tv {
 
-engine::FieldList UIRudderWindow::TemplateFields() {
+engine::FieldList UIRudderWindow::Fields() {
   using W = UIRudderWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("rudderController", &W::rudderController)
       .Field("content", &W::content)
       .Field("imgCost", &W::imgCost)

@@ -25,8 +25,8 @@ namespace tv {
 
 class UIRudderWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRudderWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRudderWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr const char* kCaptainEmptyTips = "船长为空，请编队";
   static constexpr const char* kCostIconPrefix = "icon";

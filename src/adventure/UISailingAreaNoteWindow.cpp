@@ -8,10 +8,10 @@
 
 namespace tv {
 
-engine::FieldList UISailingAreaNoteWindow::TemplateFields() {
+engine::FieldList UISailingAreaNoteWindow::Fields() {
   using W = UISailingAreaNoteWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("infoText", &W::infoText)
       .Field("areaIcon", &W::areaIcon)
       .Field("rewardfTrans", &W::rewardfTrans)

@@ -23,8 +23,8 @@ namespace tv {
 
 class UISailingAreaNoteWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingAreaNoteWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingAreaNoteWindow, UIWindow);
+  static engine::FieldList Fields();
 
   void ShowWindow(const ConfigRowPtr<ConfigSailingArea>& row, std::function<void()> enterCallback);
   void OnClickEnter();

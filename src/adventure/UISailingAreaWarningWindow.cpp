@@ -11,10 +11,10 @@
 
 namespace tv {
 
-engine::FieldList UISailingAreaWarningWindow::TemplateFields() {
+engine::FieldList UISailingAreaWarningWindow::Fields() {
   using W = UISailingAreaWarningWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtNote", &W::txtNote)
       .Field("btnEnter", &W::btnEnter)
       .Field("btnClose", &W::btnClose);

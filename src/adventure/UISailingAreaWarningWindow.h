@@ -20,8 +20,8 @@ namespace tv {
 
 class UISailingAreaWarningWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingAreaWarningWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingAreaWarningWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // "需要完成第{0}章节后解锁" with the missing chapter; "" when none is missing.
   static std::string NoteText(const ConfigSailingArea& row, int32_t historyChapter);

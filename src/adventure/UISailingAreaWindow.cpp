@@ -48,7 +48,7 @@ void SailingAreaUnlock::SetPicture(engine::RawImage* image, const ConfigSailingA
 
 // ---------------------------------------------------------------- UISailingAreaItem
 
-engine::FieldList UISailingAreaItem::TemplateFields() {
+engine::FieldList UISailingAreaItem::Fields() {
   using I = UISailingAreaItem;
   return engine::FieldsOf<I>()
       .Field("txtName", &I::txtName)
@@ -100,10 +100,10 @@ void UISailingAreaItem::OnClickEnter() {
 
 // ---------------------------------------------------------------- UISailingAreaWindow
 
-engine::FieldList UISailingAreaWindow::TemplateFields() {
+engine::FieldList UISailingAreaWindow::Fields() {
   using W = UISailingAreaWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("Content", &W::Content)
       .Field("prefUISailingAreaItem", &W::prefUISailingAreaItem)
       .Field("smallAreaItem", &W::smallAreaItem)

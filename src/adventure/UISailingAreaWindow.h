@@ -47,8 +47,8 @@ class SailingAreaUnlock {
 // One sea area of the list.
 class UISailingAreaItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISailingAreaItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingAreaItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void Refresh(const ConfigRowPtr<ConfigSailingArea>& row, AreaState areaState,
                std::function<void()> callBack);
@@ -78,8 +78,8 @@ class UISailingAreaItem : public engine::Behaviour {
 
 class UISailingAreaWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingAreaWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingAreaWindow, UIWindow);
+  static engine::FieldList Fields();
 
   void Show() override;
   void OnClickClose() { Hide(); }

@@ -10,7 +10,7 @@
 
 namespace tv {
 
-engine::FieldList SailInfoItem::TemplateFields() {
+engine::FieldList SailInfoItem::Fields() {
   using I = SailInfoItem;
   return engine::FieldsOf<I>().Field("eventText", &I::eventText).Field("icon", &I::icon);
 }
@@ -30,10 +30,10 @@ void SailInfoItem::Refresh(const ConfigRowPtr<ConfigSailEventInfo>& row) {
   if (engine::Image* image = icon.Get()) SetCommonSprite(*image, row->icon);
 }
 
-engine::FieldList UISailingEventInfoWindow::TemplateFields() {
+engine::FieldList UISailingEventInfoWindow::Fields() {
   using W = UISailingEventInfoWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("eventGridTrans", &W::eventGridTrans)
       .Field("infoItem", &W::infoItem)
       .Field("btnClose", &W::btnClose);

@@ -24,8 +24,8 @@ namespace tv {
 // One kind of sea event.
 class SailInfoItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(SailInfoItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(SailInfoItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // The entry's text: the kind's name and its chance in percent.
   static std::string EventText(const ConfigSailEventInfo& row);
@@ -39,8 +39,8 @@ class SailInfoItem : public engine::Behaviour {
 
 class UISailingEventInfoWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingEventInfoWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingEventInfoWindow, UIWindow);
+  static engine::FieldList Fields();
 
   void OnClickClose() { Hide(); }
 

@@ -19,7 +19,7 @@ void SetHeight(engine::Image* image, float height) {
 
 }  // namespace
 
-engine::FieldList UIStoryEffectManager::TemplateFields() {
+engine::FieldList UIStoryEffectManager::Fields() {
   using M = UIStoryEffectManager;
   return engine::FieldsOf<M>()
       .Field("imgEffMask", &M::imgEffMask)

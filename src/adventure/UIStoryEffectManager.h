@@ -18,8 +18,8 @@ namespace tv {
 
 class UIStoryEffectManager : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIStoryEffectManager);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIStoryEffectManager, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float kEyeClosedHeight = 1400.0f;
   static constexpr float kEyeOpenHeight = 200.0f;

@@ -23,7 +23,7 @@ std::string PicturePath(int32_t id) {
 
 }  // namespace
 
-engine::FieldList UIStoryRoleItem::TemplateFields() {
+engine::FieldList UIStoryRoleItem::Fields() {
   using I = UIStoryRoleItem;
   return engine::FieldsOf<I>().Field("imgRole", &I::imgRole);
 }

@@ -15,8 +15,8 @@ namespace tv {
 
 class UIStoryRoleItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIStoryRoleItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIStoryRoleItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Loads the picture of the figure (crew ids 10000-19999 from the crew row, others from the monster row),
   // takes its native size and starts fully transparent.

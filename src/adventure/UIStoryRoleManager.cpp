@@ -7,7 +7,7 @@
 
 namespace tv {
 
-engine::FieldList UIStoryRoleManager::TemplateFields() {
+engine::FieldList UIStoryRoleManager::Fields() {
   using M = UIStoryRoleManager;
   return engine::FieldsOf<M>()
       .Field("roleItemPrefab", &M::roleItemPrefab)

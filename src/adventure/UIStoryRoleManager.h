@@ -19,8 +19,8 @@ namespace tv {
 
 class UIStoryRoleManager : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIStoryRoleManager);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIStoryRoleManager, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr int32_t DESTROY_ROLE_NUM = 3;
 

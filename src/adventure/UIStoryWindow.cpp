@@ -37,7 +37,7 @@ std::string DialogAnimName(int32_t number) {
 
 // ---------------------------------------------------------------- UIOptionBtnItem
 
-engine::FieldList UIOptionBtnItem::TemplateFields() {
+engine::FieldList UIOptionBtnItem::Fields() {
   using I = UIOptionBtnItem;
   return engine::FieldsOf<I>().Field("txtOption", &I::txtOption);
 }
@@ -55,10 +55,10 @@ void UIOptionBtnItem::OnClickOption() {
 
 // ---------------------------------------------------------------- UIStoryWindow
 
-engine::FieldList UIStoryWindow::TemplateFields() {
+engine::FieldList UIStoryWindow::Fields() {
   using W = UIStoryWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("objBg", &W::objBg)
       .Field("imgBg", &W::imgBg)
       .Field("objLeftName", &W::objLeftName)

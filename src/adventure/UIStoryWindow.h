@@ -44,8 +44,8 @@ namespace tv {
 // One choice button: its text and the story id it jumps to.
 class UIOptionBtnItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIOptionBtnItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIOptionBtnItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Sets the running row's next story to jumpId, then lets the story go on.
   void OnClickOption();
@@ -59,8 +59,8 @@ class UIOptionBtnItem : public engine::Behaviour {
 
 class UIStoryWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIStoryWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIStoryWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr float CAMERA_SPEED = 540.0f;
   static constexpr float kScenePosOffset = 1080.0f;

@@ -62,7 +62,7 @@ void ShowTrialsReward(int32_t id, int32_t count, const UITrialsStarFunc* sprites
 
 // ---------------------------------------------------------------- UITrialsRewardItem
 
-engine::FieldList UITrialsRewardItem::TemplateFields() {
+engine::FieldList UITrialsRewardItem::Fields() {
   using I = UITrialsRewardItem;
   return engine::FieldsOf<I>()
       .Field("img_frame", &I::img_frame)
@@ -97,7 +97,7 @@ void UITrialsRewardItem::OnClickItem() {
 
 // ---------------------------------------------------------------- UITrialsItem
 
-engine::FieldList UITrialsItem::TemplateFields() {
+engine::FieldList UITrialsItem::Fields() {
   using I = UITrialsItem;
   return engine::FieldsOf<I>()
       .Field("trans_rewardContent", &I::trans_rewardContent)

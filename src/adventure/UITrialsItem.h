@@ -43,8 +43,8 @@ void ShowTrialsReward(int32_t id, int32_t count, const UITrialsStarFunc* sprites
 
 class UITrialsRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITrialsRewardItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITrialsRewardItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Shows the entry [id, count]; an entry shorter than two numbers shows nothing.
   void RefreshShow(const std::vector<int32_t>& propInfo, UITrialsFunc* owner);
@@ -63,8 +63,8 @@ class UITrialsRewardItem : public engine::Behaviour {
 
 class UITrialsItem : public engine::RecyclingCell {
  public:
-  TV_CLASS_NAME(UITrialsItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITrialsItem, engine::RecyclingCell);
+  static engine::FieldList Fields();
 
   static constexpr const char* kEffectOnColor = "#EDAF46";
   static constexpr const char* kEffectOffColor = "#A97440";

@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList UITrialsStarNoteItem::TemplateFields() {
+engine::FieldList UITrialsStarNoteItem::Fields() {
   using I = UITrialsStarNoteItem;
   return engine::FieldsOf<I>().Field("img_star", &I::img_star).Field("txt_note", &I::txt_note);
 }
@@ -23,10 +23,10 @@ void UITrialsStarNoteItem::RefreshShow(const TrialsStarCondition& condition, boo
   if (engine::Text* note = txt_note.Get()) note->SetText(condition.GetNote());
 }
 
-engine::FieldList UITrialsStarPreviewWindow::TemplateFields() {
+engine::FieldList UITrialsStarPreviewWindow::Fields() {
   using W = UITrialsStarPreviewWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("itemParent", &W::itemParent)
       .Field("cloneItem", &W::cloneItem)
       .Field("btn_close", &W::btn_close);

@@ -26,8 +26,8 @@ class TrialsStarCondition;
 
 class UITrialsStarNoteItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITrialsStarNoteItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITrialsStarNoteItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void RefreshShow(const TrialsStarCondition& condition, bool lit, const UITrialsStarFunc* owner);
 
@@ -38,8 +38,8 @@ class UITrialsStarNoteItem : public engine::Behaviour {
 
 class UITrialsStarPreviewWindow : public UIWindow, public UITrialsStarFunc {
  public:
-  TV_CLASS_NAME(UITrialsStarPreviewWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITrialsStarPreviewWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // Stores the stage, shows the window and lists its conditions (surplus notes hidden).
   void ShowWindow(std::shared_ptr<Trials> trials);

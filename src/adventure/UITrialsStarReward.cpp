@@ -12,7 +12,7 @@
 
 namespace tv {
 
-engine::FieldList UITrialsStarReward::TemplateFields() {
+engine::FieldList UITrialsStarReward::Fields() {
   using B = UITrialsStarReward;
   return engine::FieldsOf<B>()
       .Field("trans_root", &B::trans_root)

@@ -25,8 +25,8 @@ class UITrialsFunc;
 
 class UITrialsStarReward : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITrialsStarReward);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITrialsStarReward, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kBoxClosed = "adventure_img_box01";
   static constexpr const char* kBoxOpen = "adventure_img_box02";

@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList UITrialsStarRewardItem::TemplateFields() {
+engine::FieldList UITrialsStarRewardItem::Fields() {
   using I = UITrialsStarRewardItem;
   return engine::FieldsOf<I>()
       .Field("img_frame", &I::img_frame)
@@ -25,10 +25,10 @@ void UITrialsStarRewardItem::RefreshShow(const std::vector<int32_t>& propInfo,
                    txt_name.Get());
 }
 
-engine::FieldList UITrialsStarRewardPreviewWindow::TemplateFields() {
+engine::FieldList UITrialsStarRewardPreviewWindow::Fields() {
   using W = UITrialsStarRewardPreviewWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txt_title", &W::txt_title)
       .Field("itemParent", &W::itemParent)
       .Field("cloneRewardItem", &W::cloneRewardItem)

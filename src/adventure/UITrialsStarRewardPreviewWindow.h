@@ -26,8 +26,8 @@ class ConfigTrialsStarReward;
 
 class UITrialsStarRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITrialsStarRewardItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITrialsStarRewardItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // The entry [id, count]; shorter entries show nothing.
   void RefreshShow(const std::vector<int32_t>& propInfo, const UITrialsStarFunc* owner);
@@ -40,8 +40,8 @@ class UITrialsStarRewardItem : public engine::Behaviour {
 
 class UITrialsStarRewardPreviewWindow : public UIWindow, public UITrialsStarFunc {
  public:
-  TV_CLASS_NAME(UITrialsStarRewardPreviewWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITrialsStarRewardPreviewWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr float kItemScale = 0.9f;
 

@@ -55,10 +55,10 @@ bool HasEntry(const IntRows& rewards) {
 
 }  // namespace
 
-engine::FieldList UITrialsWindow::TemplateFields() {
+engine::FieldList UITrialsWindow::Fields() {
   using W = UITrialsWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txt_totalStar", &W::txt_totalStar)
       .Field("trans_starRewardParent", &W::trans_starRewardParent)
       .Field("img_barBg", &W::img_barBg)

@@ -36,8 +36,8 @@ class IAdventureHallItem;
 
 class UITrialsWindow : public UIWindow, public UITrialsFunc, public engine::RecyclingListSource {
  public:
-  TV_CLASS_NAME(UITrialsWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITrialsWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // Cells listed beyond the current progress index.
   static constexpr int32_t kCellsAhead = 11;

@@ -22,7 +22,7 @@ constexpr const char* kBattleMusic = "bgm_battle";
 constexpr double kAttackWait = 0.633;
 }  // namespace
 
-engine::FieldList BattleActManager::TemplateFields() {
+engine::FieldList BattleActManager::Fields() {
   using C = BattleActManager;
   return engine::FieldsOf<C>()
       .Field("leftController", &C::leftController)

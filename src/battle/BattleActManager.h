@@ -28,8 +28,8 @@ namespace tv {
 
 class BattleActManager : public SingletonGameObject<BattleActManager> {
  public:
-  TV_CLASS_NAME(BattleActManager);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BattleActManager, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kSceneFolder = "Battle/Scene/";
 

@@ -2,68 +2,68 @@
 
 namespace tv {
 
-const RecordFieldList<DataBuffTake>& DataBuffTake::Fields() {
-  static const RecordFieldList<DataBuffTake> fields{{"buffType", &DataBuffTake::buffType},
-                                                    {"isTake", &DataBuffTake::isTake},
-                                                    {"reason", &DataBuffTake::reason},
-                                                    {"addAttr", &DataBuffTake::addAttr},
-                                                    {"addValue", &DataBuffTake::addValue},
-                                                    {"isAddBuff", &DataBuffTake::isAddBuff},
-                                                    {"addBuff_duration", &DataBuffTake::addBuff_duration}};
-  return fields;
+RecordFieldList<DataBuffTake> DataBuffTake::Fields() {
+  return RecordFieldsOf<DataBuffTake>()
+      .Field("buffType", &DataBuffTake::buffType)
+      .Field("isTake", &DataBuffTake::isTake)
+      .Field("reason", &DataBuffTake::reason)
+      .Field("addAttr", &DataBuffTake::addAttr)
+      .Field("addValue", &DataBuffTake::addValue)
+      .Field("isAddBuff", &DataBuffTake::isAddBuff)
+      .Field("addBuff_duration", &DataBuffTake::addBuff_duration);
 }
 
-const RecordFieldList<DataAttack>& DataAttack::Fields() {
-  static const RecordFieldList<DataAttack> fields{{"damage", &DataAttack::damage},
-                                                  {"isCrit", &DataAttack::isCrit},
-                                                  {"crit_addAttack", &DataAttack::crit_addAttack},
-                                                  {"isSkill", &DataAttack::isSkill},
-                                                  {"skillRoleId", &DataAttack::skillRoleId},
-                                                  {"skill_addAttack", &DataAttack::skill_addAttack},
-                                                  {"listSkillEffectTake", &DataAttack::listSkillEffectTake}};
-  return fields;
+RecordFieldList<DataAttack> DataAttack::Fields() {
+  return RecordFieldsOf<DataAttack>()
+      .Field("damage", &DataAttack::damage)
+      .Field("isCrit", &DataAttack::isCrit)
+      .Field("crit_addAttack", &DataAttack::crit_addAttack)
+      .Field("isSkill", &DataAttack::isSkill)
+      .Field("skillRoleId", &DataAttack::skillRoleId)
+      .Field("skill_addAttack", &DataAttack::skill_addAttack)
+      .Field("listSkillEffectTake", &DataAttack::listSkillEffectTake);
 }
 
-const RecordFieldList<DataRound>& DataRound::Fields() {
-  static const RecordFieldList<DataRound> fields{{"roundNum", &DataRound::roundNum},
-                                                 {"isLeftRound", &DataRound::isLeftRound},
-                                                 {"listAttackBuff_before", &DataRound::listAttackBuff_before},
-                                                 {"isSkipRound", &DataRound::isSkipRound},
-                                                 {"attack_fire", &DataRound::attack_fire},
-                                                 {"isDodge", &DataRound::isDodge},
-                                                 {"listDefendBuff_add", &DataRound::listDefendBuff_add},
-                                                 {"listAttackBuff_end", &DataRound::listAttackBuff_end},
-                                                 {"isBack", &DataRound::isBack},
-                                                 {"defend_fire", &DataRound::defend_fire},
-                                                 {"isBackDodge", &DataRound::isBackDodge},
-                                                 {"listAttackBuff_add", &DataRound::listAttackBuff_add},
-                                                 {"listDefendBuff_end", &DataRound::listDefendBuff_end},
-                                                 {"leftFighter_HP", &DataRound::leftFighter_HP},
-                                                 {"left_buff", &DataRound::left_buff},
-                                                 {"rightFighter_HP", &DataRound::rightFighter_HP},
-                                                 {"right_buff", &DataRound::right_buff}};
-  return fields;
+RecordFieldList<DataRound> DataRound::Fields() {
+  return RecordFieldsOf<DataRound>()
+      .Field("roundNum", &DataRound::roundNum)
+      .Field("isLeftRound", &DataRound::isLeftRound)
+      .Field("listAttackBuff_before", &DataRound::listAttackBuff_before)
+      .Field("isSkipRound", &DataRound::isSkipRound)
+      .Field("attack_fire", &DataRound::attack_fire)
+      .Field("isDodge", &DataRound::isDodge)
+      .Field("listDefendBuff_add", &DataRound::listDefendBuff_add)
+      .Field("listAttackBuff_end", &DataRound::listAttackBuff_end)
+      .Field("isBack", &DataRound::isBack)
+      .Field("defend_fire", &DataRound::defend_fire)
+      .Field("isBackDodge", &DataRound::isBackDodge)
+      .Field("listAttackBuff_add", &DataRound::listAttackBuff_add)
+      .Field("listDefendBuff_end", &DataRound::listDefendBuff_end)
+      .Field("leftFighter_HP", &DataRound::leftFighter_HP)
+      .Field("left_buff", &DataRound::left_buff)
+      .Field("rightFighter_HP", &DataRound::rightFighter_HP)
+      .Field("right_buff", &DataRound::right_buff);
 }
 
-const RecordFieldList<DataBattle>& DataBattle::Fields() {
-  static const RecordFieldList<DataBattle> fields{{"enterType", &DataBattle::enterType},
-                                                  {"subType", &DataBattle::subType},
-                                                  {"reward", &DataBattle::reward},
-                                                  {"sceneName", &DataBattle::sceneName},
-                                                  {"leftName", &DataBattle::leftName},
-                                                  {"rightName", &DataBattle::rightName},
-                                                  {"leftHeadPath", &DataBattle::leftHeadPath},
-                                                  {"rightHeadPath", &DataBattle::rightHeadPath},
-                                                  {"leftType", &DataBattle::leftType},
-                                                  {"rightType", &DataBattle::rightType},
-                                                  {"leftId", &DataBattle::leftId},
-                                                  {"rightId", &DataBattle::rightId},
-                                                  {"leftFighter_HP", &DataBattle::leftFighter_HP},
-                                                  {"rightFighter_HP", &DataBattle::rightFighter_HP},
-                                                  {"listRound", &DataBattle::listRound},
-                                                  {"winner", &DataBattle::winner},
-                                                  {"effectNote", &DataBattle::effectNote}};
-  return fields;
+RecordFieldList<DataBattle> DataBattle::Fields() {
+  return RecordFieldsOf<DataBattle>()
+      .Field("enterType", &DataBattle::enterType)
+      .Field("subType", &DataBattle::subType)
+      .Field("reward", &DataBattle::reward)
+      .Field("sceneName", &DataBattle::sceneName)
+      .Field("leftName", &DataBattle::leftName)
+      .Field("rightName", &DataBattle::rightName)
+      .Field("leftHeadPath", &DataBattle::leftHeadPath)
+      .Field("rightHeadPath", &DataBattle::rightHeadPath)
+      .Field("leftType", &DataBattle::leftType)
+      .Field("rightType", &DataBattle::rightType)
+      .Field("leftId", &DataBattle::leftId)
+      .Field("rightId", &DataBattle::rightId)
+      .Field("leftFighter_HP", &DataBattle::leftFighter_HP)
+      .Field("rightFighter_HP", &DataBattle::rightFighter_HP)
+      .Field("listRound", &DataBattle::listRound)
+      .Field("winner", &DataBattle::winner)
+      .Field("effectNote", &DataBattle::effectNote);
 }
 
 }  // namespace tv

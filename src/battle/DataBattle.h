@@ -18,7 +18,7 @@ namespace tv {
 // One effect or buff that acted (or was blocked).
 class DataBuffTake {
  public:
-  static const RecordFieldList<DataBuffTake>& Fields();
+  static RecordFieldList<DataBuffTake> Fields();
 
   ESkillEffect buffType = ESkillEffect::None;
   int32_t isTake = 1;
@@ -34,7 +34,7 @@ class DataBuffTake {
 // An attack, counter-attack or rebound.
 class DataAttack {
  public:
-  static const RecordFieldList<DataAttack>& Fields();
+  static RecordFieldList<DataAttack> Fields();
 
   int32_t damage = 0;
   int32_t isCrit = 0;
@@ -48,7 +48,7 @@ class DataAttack {
 // One half-round; the attacker is the side acting in it.
 class DataRound {
  public:
-  static const RecordFieldList<DataRound>& Fields();
+  static RecordFieldList<DataRound> Fields();
 
   int32_t roundNum = 0;
   int32_t isLeftRound = 0;
@@ -72,7 +72,7 @@ class DataRound {
 // The whole battle.
 class DataBattle {
  public:
-  static const RecordFieldList<DataBattle>& Fields();
+  static RecordFieldList<DataBattle> Fields();
 
   EEnterBattleType enterType = EEnterBattleType::None;
   int32_t subType = 0;

@@ -35,7 +35,7 @@ void SetLocalZ(engine::Transform& transform, float z) {
 }
 }  // namespace
 
-engine::FieldList FighterController::TemplateFields() {
+engine::FieldList FighterController::Fields() {
   using C = FighterController;
   return engine::FieldsOf<C>()
       .Field("isLeft", &C::isLeft)

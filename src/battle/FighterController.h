@@ -27,8 +27,8 @@ namespace tv {
 
 class FighterController : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(FighterController);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(FighterController, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // The layer the figures are put on.
   static constexpr const char* kBattleLayer = "Battle";

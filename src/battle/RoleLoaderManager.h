@@ -20,7 +20,7 @@ class RoleModel;
 
 class RoleLoaderManager : public SingletonGameObject<RoleLoaderManager> {
  public:
-  TV_CLASS_NAME(RoleLoaderManager);
+  TV_CLASS(RoleLoaderManager, engine::Behaviour);
 
   // A new figure under the loader itself.
   RoleModel* LoadRoleModel(int32_t roleId);

@@ -25,7 +25,7 @@ namespace tv {
 
 class RoleModel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(RoleModel);
+  TV_CLASS(RoleModel, engine::Behaviour);
 
   static constexpr const char* kFillColor = "_FillColor";
   static constexpr const char* kFillPhase = "_FillPhase";

@@ -26,10 +26,10 @@ constexpr const char* kLobbyMusic = "bgm_navigation";
 constexpr const char* kBeginCue = "ui_battle_begin";
 }  // namespace
 
-engine::FieldList UIBattleLoadWindow::TemplateFields() {
+engine::FieldList UIBattleLoadWindow::Fields() {
   using W = UIBattleLoadWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtProgress", &W::txtProgress)
       .Field("imgHand", &W::imgHand);
 }

@@ -30,8 +30,8 @@ namespace tv {
 
 class UIBattleLoadWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBattleLoadWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBattleLoadWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using BattleCallBack = std::function<void(const BattleResult&)>;
   using JumpCallBack = std::function<void()>;

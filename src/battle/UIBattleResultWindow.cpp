@@ -66,10 +66,10 @@ bool HasReward(const DataBattle& record) {
 }
 }  // namespace
 
-engine::FieldList UIBattleResultWindow::TemplateFields() {
+engine::FieldList UIBattleResultWindow::Fields() {
   using W = UIBattleResultWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("winBg", &W::winBg)
       .Field("objWin", &W::objWin)
       .Field("objLose", &W::objLose)

@@ -37,8 +37,8 @@ namespace tv {
 
 class UIBattleResultWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBattleResultWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBattleResultWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using JumpAction = std::function<void()>;  // empty: none
 

@@ -26,10 +26,10 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 }
 }  // namespace
 
-engine::FieldList UIBattleWindow::TemplateFields() {
+engine::FieldList UIBattleWindow::Fields() {
   using W = UIBattleWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtLeftName", &W::txtLeftName)
       .Field("txtLeftHP", &W::txtLeftHP)
       .Field("imgLeftHP", &W::imgLeftHP)

@@ -47,8 +47,8 @@ class DataUIFighter {
 
 class UIBattleWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBattleWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBattleWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr int32_t MIN_TIMESCALE = 1;
   static constexpr int32_t MAX_TIMESCALE = 2;

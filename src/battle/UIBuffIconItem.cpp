@@ -8,7 +8,7 @@
 
 namespace tv {
 
-engine::FieldList UIBuffIconItem::TemplateFields() {
+engine::FieldList UIBuffIconItem::Fields() {
   using C = UIBuffIconItem;
   return engine::FieldsOf<C>().Field("imgBuff", &C::imgBuff).Field("txtDuration", &C::txtDuration);
 }

@@ -15,8 +15,8 @@ namespace tv {
 
 class UIBuffIconItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIBuffIconItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBuffIconItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // "skill05" for 5, "skill10" for 10.
   static std::string SpriteName(ESkillEffect effect);

@@ -13,7 +13,7 @@ void SetCommonSprite(const engine::Ref<engine::Image>& image, const std::string&
 }
 }  // namespace
 
-engine::FieldList UISkillInfoItem::TemplateFields() {
+engine::FieldList UISkillInfoItem::Fields() {
   using C = UISkillInfoItem;
   return engine::FieldsOf<C>()
       .Field("textInfoItem", &C::textInfoItem)

@@ -17,8 +17,8 @@ namespace tv {
 
 class UISkillInfoItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISkillInfoItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISkillInfoItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void Show(const std::string& skillName, int32_t roleId, const std::string& clipName);
 

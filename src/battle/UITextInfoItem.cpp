@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kHideInvoke = "HideContent";
 }
 
-engine::FieldList UITextInfoItem::TemplateFields() {
+engine::FieldList UITextInfoItem::Fields() {
   using C = UITextInfoItem;
   return engine::FieldsOf<C>()
       .Field("objContent", &C::objContent)

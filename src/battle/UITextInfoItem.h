@@ -19,8 +19,8 @@ namespace tv {
 
 class UITextInfoItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITextInfoItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITextInfoItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void Show(const std::string& text, const std::string& clipName, float seconds);
   void Show(const std::string& text, const std::shared_ptr<engine::Font>& font, const std::string& clipName,

@@ -52,9 +52,8 @@ std::shared_ptr<const ConfigRoleStar> StarRow(int32_t star) {
 }  // namespace
 
 // ---------------------------------------------------------------- RoleState
-const RecordFieldList<RoleState>& RoleState::Fields() {
-  static const RecordFieldList<RoleState> fields{{"roleState", &RoleState::roleState}};
-  return fields;
+RecordFieldList<RoleState> RoleState::Fields() {
+  return RecordFieldsOf<RoleState>().Field("roleState", &RoleState::roleState);
 }
 
 void RoleState::ChangeRoleState(ERoleState state) {
@@ -74,15 +73,15 @@ void RoleState::RemoveRoleState(ERoleState state) {
 }
 
 // ---------------------------------------------------------------- BaseRole: record and linking
-const RecordFieldList<BaseRole>& BaseRole::Fields() {
-  static const RecordFieldList<BaseRole> fields{{"Id", &BaseRole::Id},
-                                                {"roleLevel", &BaseRole::roleLevel},
-                                                {"roleStarLevel", &BaseRole::roleStarLevel},
-                                                {"roleSkillPoint", &BaseRole::roleSkillPoint},
-                                                {"dicSkillLevel", &BaseRole::dicSkillLevel},
-                                                {"roleState", &BaseRole::roleState},
-                                                {"isLeft", &BaseRole::isLeft}};
-  return fields;
+RecordFieldList<BaseRole> BaseRole::Fields() {
+  return RecordFieldsOf<BaseRole>()
+      .Field("Id", &BaseRole::Id)
+      .Field("roleLevel", &BaseRole::roleLevel)
+      .Field("roleStarLevel", &BaseRole::roleStarLevel)
+      .Field("roleSkillPoint", &BaseRole::roleSkillPoint)
+      .Field("dicSkillLevel", &BaseRole::dicSkillLevel)
+      .Field("roleState", &BaseRole::roleState)
+      .Field("isLeft", &BaseRole::isLeft);
 }
 
 bool BaseRole::Init(int32_t roleId) {

@@ -29,7 +29,7 @@ enum class ERoleState : int32_t { free = 1, formation = 2, port = 4, levy = 8, d
 // The state word, saved as {"roleState": n}. A fresh word holds 0; a new crew member is set free.
 class RoleState {
  public:
-  static const RecordFieldList<RoleState>& Fields();
+  static RecordFieldList<RoleState> Fields();
 
   // Nothing when any bit of the state is set already; dungeonFormation is added to the word; any other
   // state replaces the whole word (so free also drops dungeonFormation).
@@ -46,7 +46,7 @@ class BaseRole : public BaseFighter {
  public:
   // The saved form, in this order: Id, roleLevel, roleStarLevel, roleSkillPoint, dicSkillLevel,
   // roleState, isLeft.
-  static const RecordFieldList<BaseRole>& Fields();
+  static RecordFieldList<BaseRole> Fields();
 
   // A new crew member: level 1, star 1, the skill points of star row 1, no skill levels, state free;
   // then Init(). Always true.

@@ -49,14 +49,14 @@ void TriggerGift(int32_t roleId) {
 
 }  // namespace
 
-const RecordFieldList<DataCenterRole>& DataCenterRole::Fields() {
+RecordFieldList<DataCenterRole> DataCenterRole::Fields() {
   using R = DataCenterRole;
-  static const RecordFieldList<R> fields{{"dicRoles", &R::dicRoles},
-                                         {"dicRoleLabelCount", &R::dicRoleLabelCount},
-                                         {"roleRedotManager", &R::roleRedotManager},
-                                         {"m_levelUpCount", &R::m_levelUpCount},
-                                         {"m_starUpCount", &R::m_starUpCount}};
-  return fields;
+  return RecordFieldsOf<R>()
+      .Field("dicRoles", &R::dicRoles)
+      .Field("dicRoleLabelCount", &R::dicRoleLabelCount)
+      .Field("roleRedotManager", &R::roleRedotManager)
+      .Field("m_levelUpCount", &R::m_levelUpCount)
+      .Field("m_starUpCount", &R::m_starUpCount);
 }
 
 std::optional<std::string> DataCenterRole::ToJson(std::string* error) const {
@@ -67,7 +67,7 @@ std::optional<std::string> DataCenterRole::ToJson(std::string* error) const {
   out.StartArray();
   for (const auto& [roleId, role] : dicRoles) RecordCodec<BaseRole>::Write(role, out);
   out.EndArray();
-  for (const RecordField<DataCenterRole>& field : Fields()) {
+  for (const RecordField<DataCenterRole>& field : DeclaredFields<DataCenterRole>()) {
     out.Key(field.Name());
     field.Write(*this, out);
   }

@@ -43,7 +43,7 @@ class DataCenterRole final : public DataStructAuto<DataCenterRole>, public IRole
   using RoleRows = std::vector<std::shared_ptr<const ConfigRole>>;
 
   // dicRoles, dicRoleLabelCount, roleRedotManager ({}), m_levelUpCount, m_starUpCount.
-  static const RecordFieldList<DataCenterRole>& Fields();
+  static RecordFieldList<DataCenterRole> Fields();
 
   // The generic save with the read-only "listRoles" (the members again, as an array) first.
   void Save() override;

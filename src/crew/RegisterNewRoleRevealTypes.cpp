@@ -1,16 +1,14 @@
 #include "crew/RegisterNewRoleRevealTypes.h"
 
-#include "crew/CrewTypeRegistration.h"
 #include "crew/UINewRoleWindow.h"
 #include "crew/UIOldNewRoleWindow.h"
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 
 namespace tv::crew {
 
 void RegisterNewRoleRevealTypes(engine::TypeRegistry& registry) {
-  RegisterScreen<UIOldNewRoleWindow>(registry);
-  RegisterScreen<UINewRoleWindow>(registry);
+  Register<UIOldNewRoleWindow>(registry);
+  Register<UINewRoleWindow>(registry);
 }
 
 }  // namespace tv::crew

@@ -1,6 +1,5 @@
 #include "crew/RegisterRoleCollectTypes.h"
 
-#include "crew/CrewTypeRegistration.h"
 #include "crew/RoleCollectManager.h"
 #include "crew/UIFolderRoleItem.h"
 #include "crew/UIRoleCollecFoldPanel.h"
@@ -8,19 +7,18 @@
 #include "crew/UIRoleCollectReward.h"
 #include "crew/UIRoleCollectSubItem.h"
 #include "crew/UIRoleCollectWindow.h"
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
-#include "framework/FrameworkModule.h"
+#include "framework/Register.h"
 
 namespace tv::crew {
+
 void RegisterRoleCollectTypes(engine::TypeRegistry& registry) {
-  RegisterClass<RoleCollectManager, FrameworkModule>(registry);
-  RegisterScreen<UIRoleCollectWindow>(registry);
-  RegisterWidget<UIRoleCollecFoldPanel>(registry);
-  RegisterWidget<UIRoleCollectItem>(registry);
-  RegisterWidget<UIRoleCollectSubItem>(registry);
-  RegisterWidget<UIFolderRoleItem>(registry);
-  RegisterWidget<UIRoleCollectReward>(registry);
+  Register<RoleCollectManager>(registry);
+  Register<UIRoleCollectWindow>(registry);
+  Register<UIRoleCollecFoldPanel>(registry);
+  Register<UIRoleCollectItem>(registry);
+  Register<UIRoleCollectSubItem>(registry);
+  Register<UIFolderRoleItem>(registry);
+  Register<UIRoleCollectReward>(registry);
 }
 
 }  // namespace tv::crew

@@ -20,7 +20,7 @@ namespace tv {
 
 class RoleCollectManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(RoleCollectManager);
+  TV_CLASS(RoleCollectManager, FrameworkModule);
 
   void Update(float elapseSeconds, float realElapseSeconds) override;
   // Unsubscribes both events while the event bus still exists.

@@ -24,9 +24,8 @@ const T* Payload(const std::shared_ptr<GameEventArgs>& e) {
 
 }  // namespace
 
-const RecordFieldList<RoleRedDotManager>& RoleRedDotManager::Fields() {
-  static const RecordFieldList<RoleRedDotManager> fields;
-  return fields;
+RecordFieldList<RoleRedDotManager> RoleRedDotManager::Fields() {
+  return RecordFieldsOf<RoleRedDotManager>();
 }
 
 RoleRedDotManager::~RoleRedDotManager() {

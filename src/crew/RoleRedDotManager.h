@@ -21,7 +21,7 @@ namespace tv {
 class RoleRedDotManager {
  public:
   // Saved as an empty object.
-  static const RecordFieldList<RoleRedDotManager>& Fields();
+  static RecordFieldList<RoleRedDotManager> Fields();
 
   RoleRedDotManager() = default;
   RoleRedDotManager(const RoleRedDotManager&) {}

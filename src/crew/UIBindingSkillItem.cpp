@@ -27,7 +27,7 @@ const BaseRole* OwnedRole(int32_t roleId) {
 
 }  // namespace
 
-engine::FieldList UIBindingSkillItem::TemplateFields() {
+engine::FieldList UIBindingSkillItem::Fields() {
   using I = UIBindingSkillItem;
   return engine::FieldsOf<I>()
       .Field("imgHead", &I::imgHead)

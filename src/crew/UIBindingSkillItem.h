@@ -24,8 +24,8 @@ class UIBindingSkillWindow;
 
 class UIBindingSkillItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIBindingSkillItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBindingSkillItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kActivePicture = "crew_bondage_img_role";
   static constexpr const char* kInactivePicture = "crew_bondage_img_role02";

@@ -11,10 +11,10 @@
 
 namespace tv {
 
-engine::FieldList UIBindingSkillWindow::TemplateFields() {
+engine::FieldList UIBindingSkillWindow::Fields() {
   using W = UIBindingSkillWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("content", &W::content)
       .Field("itemPrefab", &W::itemPrefab)
       .Field("btnClose", &W::btnClose);

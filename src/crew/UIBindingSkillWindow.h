@@ -23,8 +23,8 @@ namespace tv {
 
 class UIBindingSkillWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBindingSkillWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBindingSkillWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
 

@@ -11,7 +11,7 @@
 
 namespace tv {
 
-engine::FieldList UIFolderRoleItem::TemplateFields() {
+engine::FieldList UIFolderRoleItem::Fields() {
   using F = UIFolderRoleItem;
   return engine::FieldsOf<F>()
       .Field("imgQualityBg", &F::imgQualityBg)

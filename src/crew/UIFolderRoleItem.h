@@ -23,8 +23,8 @@ namespace tv {
 
 class UIFolderRoleItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIFolderRoleItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIFolderRoleItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void Refresh(std::shared_ptr<const ConfigRole> role);
   void OnClickItem();

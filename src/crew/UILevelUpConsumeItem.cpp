@@ -15,7 +15,7 @@
 
 namespace tv {
 
-engine::FieldList UILevelUpConsumeItem::TemplateFields() {
+engine::FieldList UILevelUpConsumeItem::Fields() {
   using C = UILevelUpConsumeItem;
   return engine::FieldsOf<C>()
       .Field("objCard", &C::objCard)

@@ -23,8 +23,8 @@ namespace tv {
 
 class UILevelUpConsumeItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UILevelUpConsumeItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UILevelUpConsumeItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr int32_t kStarUpItem = 10;
   static constexpr const char* kShortColor = "FF0505";

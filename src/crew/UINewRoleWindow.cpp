@@ -12,10 +12,10 @@
 
 namespace tv {
 
-engine::FieldList UINewRoleWindow::TemplateFields() {
+engine::FieldList UINewRoleWindow::Fields() {
   using W = UINewRoleWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("uiRoleDetailItem", &W::uiRoleDetailItem)
       .Field("objNameBlock", &W::objNameBlock)
       .Field("cgName", &W::cgName)

@@ -31,8 +31,8 @@ namespace tv {
 
 class UINewRoleWindow : public NewRoleRevealWindow {
  public:
-  TV_CLASS_NAME(UINewRoleWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UINewRoleWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr float kInfoHiddenY = -1400;
   static constexpr float kInfoShownY = -5;

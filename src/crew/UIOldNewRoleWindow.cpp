@@ -38,10 +38,10 @@ void PlayFromStart(const engine::Ref<engine::ClipPlayer>& player) {
 
 }  // namespace
 
-engine::FieldList UIOldNewRoleWindow::TemplateFields() {
+engine::FieldList UIOldNewRoleWindow::Fields() {
   using W = UIOldNewRoleWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("uiRoleDetailItem", &W::uiRoleDetailItem)
       .Field("sgFigure", &W::sgFigure)
       .Field("uiRoleAnim", &W::uiRoleAnim)

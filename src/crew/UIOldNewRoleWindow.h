@@ -39,8 +39,8 @@ namespace tv {
 
 class UIOldNewRoleWindow : public NewRoleRevealWindow {
  public:
-  TV_CLASS_NAME(UIOldNewRoleWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIOldNewRoleWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // The window shows, the opening state begins and the first member is revealed.
   void Show() override;

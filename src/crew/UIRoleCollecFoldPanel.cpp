@@ -15,7 +15,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleCollecFoldPanel::TemplateFields() {
+engine::FieldList UIRoleCollecFoldPanel::Fields() {
   using P = UIRoleCollecFoldPanel;
   return engine::FieldsOf<P>()
       .Field("scrollRect", &P::scrollRect)

@@ -20,8 +20,8 @@ namespace tv {
 
 class UIRoleCollecFoldPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleCollecFoldPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleCollecFoldPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float kScrollTime = 0.4f;
 

@@ -13,7 +13,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleCollectItem::TemplateFields() {
+engine::FieldList UIRoleCollectItem::Fields() {
   using I = UIRoleCollectItem;
   return engine::FieldsOf<I>()
       .Field("txtTitle", &I::txtTitle)

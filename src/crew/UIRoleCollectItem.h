@@ -24,8 +24,8 @@ class UIRoleCollecFoldPanel;
 
 class UIRoleCollectItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleCollectItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleCollectItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float EleasticSpeed = 0.3f;
 

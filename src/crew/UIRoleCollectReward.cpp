@@ -7,7 +7,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleCollectReward::TemplateFields() {
+engine::FieldList UIRoleCollectReward::Fields() {
   using R = UIRoleCollectReward;
   return engine::FieldsOf<R>()
       .Field("imgBg", &R::imgBg)

@@ -20,8 +20,8 @@ namespace tv {
 
 class UIRoleCollectReward : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleCollectReward);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleCollectReward, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr std::array<const char*, 4> qualitySpName{"universal_img_role01", "universal_img_role02",
                                                             "universal_img_role03", "universal_img_role04"};

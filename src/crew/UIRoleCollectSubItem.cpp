@@ -15,7 +15,7 @@
 #include "ui/UILitAlertWindow.h"
 
 namespace tv {
-engine::FieldList UIRoleCollectSubItem::TemplateFields() {
+engine::FieldList UIRoleCollectSubItem::Fields() {
   using S = UIRoleCollectSubItem;
   return engine::FieldsOf<S>()
       .Field("roleParent", &S::roleParent)

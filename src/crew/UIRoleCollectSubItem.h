@@ -26,8 +26,8 @@ class DataRoleCollect;
 
 class UIRoleCollectSubItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleCollectSubItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleCollectSubItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float heightOff = 707;
   static constexpr const char* kIncompleteTip = "收集羁绊包含的所有船员，即可领取奖励";

@@ -8,9 +8,9 @@
 
 namespace tv {
 
-engine::FieldList UIRoleCollectWindow::TemplateFields() {
+engine::FieldList UIRoleCollectWindow::Fields() {
   return engine::FieldsOf<UIRoleCollectWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("uiRoleCollectFoldPanel", &UIRoleCollectWindow::uiRoleCollectFoldPanel)
       .Field("btnBack", &UIRoleCollectWindow::btnBack);
 }

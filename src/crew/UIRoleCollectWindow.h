@@ -21,8 +21,8 @@ namespace tv {
 
 class UIRoleCollectWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRoleCollectWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleCollectWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // Keeps the back action and shows.
   void ShowWindow(std::function<void()> backAction);

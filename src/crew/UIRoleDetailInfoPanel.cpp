@@ -9,10 +9,10 @@
 
 namespace tv {
 
-engine::FieldList UIRoleDetailInfoPanel::TemplateFields() {
+engine::FieldList UIRoleDetailInfoPanel::Fields() {
   using P = UIRoleDetailInfoPanel;
   return engine::FieldsOf<P>()
-      .Extend(UIRoleLevelUpPart::TemplateFields())
+      .Extend(UIRoleLevelUpPart::Fields())
       .Field("skillParent", &P::skillParent)
       .Field("skillPrefab", &P::skillPrefab)
       .Field("txtSkillPoint", &P::txtSkillPoint)

@@ -21,8 +21,8 @@ namespace tv {
 
 class UIRoleDetailInfoPanel : public UIRoleLevelUpPart {
  public:
-  TV_CLASS_NAME(UIRoleDetailInfoPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleDetailInfoPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void RefreshShow(const BaseRole& role, bool owned);
   // BaseRole::ReAssignSkillPoint of the owned member, without confirmation.

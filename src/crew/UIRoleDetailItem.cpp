@@ -11,7 +11,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleDetailItem::TemplateFields() {
+engine::FieldList UIRoleDetailItem::Fields() {
   using I = UIRoleDetailItem;
   return engine::FieldsOf<I>()
       .Field("txtName", &I::txtName)

@@ -27,8 +27,8 @@ class BaseRole;
 
 class UIRoleDetailItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleDetailItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleDetailItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Everything but the stars; a record without a crew row shows its level only (logged).
   void RefreshShow(const BaseRole& role);

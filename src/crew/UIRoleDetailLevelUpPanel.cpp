@@ -2,9 +2,9 @@
 
 namespace tv {
 
-engine::FieldList UIRoleDetailLevelUpPanel::TemplateFields() {
+engine::FieldList UIRoleDetailLevelUpPanel::Fields() {
   return engine::FieldsOf<UIRoleDetailLevelUpPanel>()
-      .Extend(UIRoleLevelUpPart::TemplateFields())
+      .Extend(UIRoleLevelUpPart::Fields())
       .Field("attrBlock", &UIRoleDetailLevelUpPanel::attrBlock);
 }
 

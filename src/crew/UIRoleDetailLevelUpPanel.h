@@ -13,8 +13,8 @@ namespace tv {
 
 class UIRoleDetailLevelUpPanel : public UIRoleLevelUpPart {
  public:
-  TV_CLASS_NAME(UIRoleDetailLevelUpPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleDetailLevelUpPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float normalOffsetY = 224.8f;
   static constexpr float maxOffsetY = 175;

@@ -15,7 +15,7 @@
 #include "ui/UIAlertWindow.h"
 
 namespace tv {
-engine::FieldList UIRoleDetailStarUpPanel::TemplateFields() {
+engine::FieldList UIRoleDetailStarUpPanel::Fields() {
   using P = UIRoleDetailStarUpPanel;
   return engine::FieldsOf<P>()
       .Field("attrBlock", &P::attrBlock)

@@ -29,8 +29,8 @@ class UIRoleDetailWindow;
 
 class UIRoleDetailStarUpPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleDetailStarUpPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleDetailStarUpPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float normalOffsetY = 372;
   static constexpr float maxOffsetY = 408;

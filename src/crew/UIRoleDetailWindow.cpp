@@ -28,10 +28,10 @@ constexpr const char* kHideTipsInvoke = "HideTips";
 
 }  // namespace
 
-engine::FieldList UIRoleDetailWindow::TemplateFields() {
+engine::FieldList UIRoleDetailWindow::Fields() {
   using W = UIRoleDetailWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("imgBg", &W::imgBg)
       .Field("uiRoleDetailItem", &W::uiRoleDetailItem)
       .Field("btnLeft", &W::btnLeft)

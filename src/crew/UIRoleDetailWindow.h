@@ -45,8 +45,8 @@ namespace tv {
 
 class UIRoleDetailWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRoleDetailWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleDetailWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
   using RoleRows = std::vector<std::shared_ptr<const ConfigRole>>;

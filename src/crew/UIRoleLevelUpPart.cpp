@@ -22,7 +22,7 @@ int32_t CaptainLevel() {
 
 }  // namespace
 
-engine::FieldList UIRoleLevelUpPart::TemplateFields() {
+engine::FieldList UIRoleLevelUpPart::Fields() {
   using P = UIRoleLevelUpPart;
   return engine::FieldsOf<P>()
       .Field("txtAttack", &P::txtAttack)

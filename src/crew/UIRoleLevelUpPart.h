@@ -31,7 +31,7 @@ class UIRoleDetailWindow;
 
 class UIRoleLevelUpPart : public engine::Behaviour {
  public:
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   static constexpr const char* kMaxOwned = "你已经达到满级！！";
   static constexpr const char* kMaxPreview = "当前展示属性为船员满级属性";

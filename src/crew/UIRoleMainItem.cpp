@@ -16,7 +16,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleMainItem::TemplateFields() {
+engine::FieldList UIRoleMainItem::Fields() {
   using I = UIRoleMainItem;
   return engine::FieldsOf<I>()
       .Field("content", &I::content)

@@ -33,8 +33,8 @@ class UIRoleMainWindow;
 
 class UIRoleMainItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleMainItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleMainItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kNamePrefix = "UIRoleMainItem";
   static constexpr float kEntranceOffset = 50;

@@ -4,7 +4,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleMainQualityBtn::TemplateFields() {
+engine::FieldList UIRoleMainQualityBtn::Fields() {
   using B = UIRoleMainQualityBtn;
   return engine::FieldsOf<B>()
       .Field("objSelect", &B::objSelect)

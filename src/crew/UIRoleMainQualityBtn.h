@@ -16,8 +16,8 @@ namespace tv {
 
 class UIRoleMainQualityBtn : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleMainQualityBtn);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleMainQualityBtn, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kSelectColor = "6D2D0D";
   static constexpr const char* kUnSelectColor = "3B1A0C";

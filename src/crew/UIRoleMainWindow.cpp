@@ -31,10 +31,10 @@ constexpr const char* kStopSoundInvoke = "StopListSound";
 
 }  // namespace
 
-engine::FieldList UIRoleMainWindow::TemplateFields() {
+engine::FieldList UIRoleMainWindow::Fields() {
   using W = UIRoleMainWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("dropdown", &W::dropdown)
       .Field("qualityBtns", &W::qualityBtns)
       .Field("scrollRect", &W::scrollRect)

@@ -36,8 +36,8 @@ namespace tv {
 
 class UIRoleMainWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRoleMainWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleMainWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using HideAction = std::function<void()>;  // empty: none
   using RoleRows = std::vector<std::shared_ptr<const ConfigRole>>;

@@ -5,7 +5,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleSelectButton::TemplateFields() {
+engine::FieldList UIRoleSelectButton::Fields() {
   using B = UIRoleSelectButton;
   return engine::FieldsOf<B>()
       .Field("objBg", &B::objBg)

@@ -20,8 +20,8 @@ class UIWindow;
 
 class UIRoleSelectButton : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleSelectButton);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleSelectButton, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kSelectColor = "DAA854";
   static constexpr const char* kUnSelectColor = "85624f";

@@ -8,7 +8,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleSkillIcon::TemplateFields() {
+engine::FieldList UIRoleSkillIcon::Fields() {
   return engine::FieldsOf<UIRoleSkillIcon>()
       .Field("txtLevel", &UIRoleSkillIcon::txtLevel)
       .Field("imgIcon", &UIRoleSkillIcon::imgIcon)

@@ -18,8 +18,8 @@ class ConfigSkill;
 
 class UIRoleSkillIcon : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleSkillIcon);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleSkillIcon, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Level text from BaseRole::GetSkillLevel, the icon named by the skill's iconName, the red dot shown
   // exactly when BaseRole::CanSkillUp for the skill. A missing part is skipped.

@@ -8,7 +8,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleTagPanel::TemplateFields() {
+engine::FieldList UIRoleTagPanel::Fields() {
   return engine::FieldsOf<UIRoleTagPanel>()
       .Field("uiRoomTag", &UIRoleTagPanel::uiRoomTag)
       .Field("tagsPanel", &UIRoleTagPanel::tagsPanel);

@@ -19,8 +19,8 @@ class BaseRole;
 
 class UIRoleTagPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleTagPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleTagPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Every label of the member, all lit or all dimmed. A member without a crew row shows none (logged).
   void RefreshTags(const BaseRole& role, bool activate);

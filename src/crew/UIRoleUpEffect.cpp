@@ -7,7 +7,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleUpEffect::TemplateFields() {
+engine::FieldList UIRoleUpEffect::Fields() {
   using E = UIRoleUpEffect;
   return engine::FieldsOf<E>()
       .Field("objLevelUp", &E::objLevelUp)

@@ -21,8 +21,8 @@ class UIRoleDetailWindow;
 
 class UIRoleUpEffect : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleUpEffect);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleUpEffect, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void SetWindow(UIRoleDetailWindow* owner) { window = engine::Ref<UIRoleDetailWindow>(owner); }
   void PlayLevelUp();

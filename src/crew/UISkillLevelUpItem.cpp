@@ -14,7 +14,7 @@
 
 namespace tv {
 
-engine::FieldList UISkillLevelUpItem::TemplateFields() {
+engine::FieldList UISkillLevelUpItem::Fields() {
   using S = UISkillLevelUpItem;
   return engine::FieldsOf<S>()
       .Field("imgIcon", &S::imgIcon)

@@ -26,8 +26,8 @@ class UIRoleDetailWindow;
 
 class UISkillLevelUpItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISkillLevelUpItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISkillLevelUpItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float kLineSpacing = 1.11f;
   static constexpr float kTallLineSpacing = 0.85f;

@@ -22,7 +22,7 @@ struct ConfigSlot {
 
 class Config : public SingletonGameObject<Config>, public ConfigTables {
  public:
-  TV_CLASS_NAME(Config);
+  TV_CLASS(Config, engine::Behaviour);
 
   Config();
   Config(const Config&) = delete;

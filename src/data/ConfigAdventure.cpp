@@ -7,24 +7,25 @@ namespace tv {
 // ---------------------------------------------------------------- adventure_chapter
 ConfigFieldList<ConfigAdventureChapter> ConfigAdventureChapter::Fields() {
   using C = ConfigAdventureChapter;
-  return {{"chapterId", &C::chapterId},
-          {"name", &C::name},
-          {"note", &C::note},
-          {"poolId", &C::poolId},
-          {"textureName", &C::textureName},
-          {"texturePos", &C::texturePos},
-          {"waterColorType", &C::waterColorType},
-          {"intoCondition", &C::intoCondition},
-          {"completeEvent", &C::completeEvent},
-          {"exploreEvents", &C::exploreEvents},
-          {"recruitEvents", &C::recruitEvents},
-          {"treasureEvents", &C::treasureEvents},
-          {"mapEvents", &C::mapEvents},
-          {"firstReward", &C::firstReward},
-          {"consumeItem", &C::consumeItem},
-          {"startPosition", &C::startPosition},
-          {"faceImg", &C::faceImg},
-          {"output", &C::output}};
+  return ConfigFieldsOf<C>()
+      .Field("chapterId", &C::chapterId)
+      .Field("name", &C::name)
+      .Field("note", &C::note)
+      .Field("poolId", &C::poolId)
+      .Field("textureName", &C::textureName)
+      .Field("texturePos", &C::texturePos)
+      .Field("waterColorType", &C::waterColorType)
+      .Field("intoCondition", &C::intoCondition)
+      .Field("completeEvent", &C::completeEvent)
+      .Field("exploreEvents", &C::exploreEvents)
+      .Field("recruitEvents", &C::recruitEvents)
+      .Field("treasureEvents", &C::treasureEvents)
+      .Field("mapEvents", &C::mapEvents)
+      .Field("firstReward", &C::firstReward)
+      .Field("consumeItem", &C::consumeItem)
+      .Field("startPosition", &C::startPosition)
+      .Field("faceImg", &C::faceImg)
+      .Field("output", &C::output);
 }
 
 ConfigAdventureChapterList::RowPtr ConfigAdventureChapterList::GetConfig(int32_t chapterId) const {
@@ -39,78 +40,88 @@ void ConfigAdventureChapterList::RebuildMaps() {
 // ---------------------------------------------------------------- game_case, game_case_set, explore
 ConfigFieldList<ConfigGameCase> ConfigGameCase::Fields() {
   using C = ConfigGameCase;
-  return {{"id", &C::id},
-          {"name", &C::name},
-          {"type", &C::type},
-          {"repeatable", &C::repeatable},
-          {"triggerCondition", &C::triggerCondition},
-          {"rudderIconType", &C::rudderIconType},
-          {"quality", &C::quality},
-          {"completeCondition", &C::completeCondition},
-          {"branchCaseId", &C::branchCaseId},
-          {"parts", &C::parts},
-          {"effects", &C::effects},
-          {"outputs", &C::outputs},
-          {"log", &C::log},
-          {"mapStyle", &C::mapStyle},
-          {"mapPosition", &C::mapPosition},
-          {"outputPosition", &C::outputPosition}};
+  return ConfigFieldsOf<C>()
+      .Field("id", &C::id)
+      .Field("name", &C::name)
+      .Field("type", &C::type)
+      .Field("repeatable", &C::repeatable)
+      .Field("triggerCondition", &C::triggerCondition)
+      .Field("rudderIconType", &C::rudderIconType)
+      .Field("quality", &C::quality)
+      .Field("completeCondition", &C::completeCondition)
+      .Field("branchCaseId", &C::branchCaseId)
+      .Field("parts", &C::parts)
+      .Field("effects", &C::effects)
+      .Field("outputs", &C::outputs)
+      .Field("log", &C::log)
+      .Field("mapStyle", &C::mapStyle)
+      .Field("mapPosition", &C::mapPosition)
+      .Field("outputPosition", &C::outputPosition);
 }
 
 ConfigFieldList<ConfigGameCaseSet> ConfigGameCaseSet::Fields() {
   using C = ConfigGameCaseSet;
-  return {{"id", &C::id},
-          {"name", &C::name},
-          {"type", &C::type},
-          {"chapterId", &C::chapterId},
-          {"mainLibrary", &C::mainLibrary},
-          {"branchAssureValue", &C::branchAssureValue},
-          {"branchLibrary", &C::branchLibrary},
-          {"branchAssureLibrary", &C::branchAssureLibrary},
-          {"branchProtectLibrary", &C::branchProtectLibrary},
-          {"graduateAssureValue", &C::graduateAssureValue},
-          {"graduateRandomLibrary", &C::graduateRandomLibrary},
-          {"graduateAssureLibrary", &C::graduateAssureLibrary}};
+  return ConfigFieldsOf<C>()
+      .Field("id", &C::id)
+      .Field("name", &C::name)
+      .Field("type", &C::type)
+      .Field("chapterId", &C::chapterId)
+      .Field("mainLibrary", &C::mainLibrary)
+      .Field("branchAssureValue", &C::branchAssureValue)
+      .Field("branchLibrary", &C::branchLibrary)
+      .Field("branchAssureLibrary", &C::branchAssureLibrary)
+      .Field("branchProtectLibrary", &C::branchProtectLibrary)
+      .Field("graduateAssureValue", &C::graduateAssureValue)
+      .Field("graduateRandomLibrary", &C::graduateRandomLibrary)
+      .Field("graduateAssureLibrary", &C::graduateAssureLibrary);
 }
 
 ConfigFieldList<ConfigExplore> ConfigExplore::Fields() {
   using C = ConfigExplore;
-  return {{"id", &C::id},
-          {"type", &C::type},
-          {"importantType", &C::importantType},
-          {"description", &C::description},
-          {"mainDisplay", &C::mainDisplay},
-          {"icon", &C::icon}};
+  return ConfigFieldsOf<C>()
+      .Field("id", &C::id)
+      .Field("type", &C::type)
+      .Field("importantType", &C::importantType)
+      .Field("description", &C::description)
+      .Field("mainDisplay", &C::mainDisplay)
+      .Field("icon", &C::icon);
 }
 
 ConfigFieldList<ConfigConditionStatement> ConfigConditionStatement::Fields() {
-  return {{"id", &ConfigConditionStatement::id}, {"statement", &ConfigConditionStatement::statement}};
+  return ConfigFieldsOf<ConfigConditionStatement>()
+      .Field("id", &ConfigConditionStatement::id)
+      .Field("statement", &ConfigConditionStatement::statement);
 }
 
 ConfigFieldList<ConfigTrialsEffectStatement> ConfigTrialsEffectStatement::Fields() {
-  return {{"id", &ConfigTrialsEffectStatement::id}, {"statement", &ConfigTrialsEffectStatement::statement}};
+  return ConfigFieldsOf<ConfigTrialsEffectStatement>()
+      .Field("id", &ConfigTrialsEffectStatement::id)
+      .Field("statement", &ConfigTrialsEffectStatement::statement);
 }
 
 ConfigFieldList<ConfigTrialsStarStatement> ConfigTrialsStarStatement::Fields() {
-  return {{"id", &ConfigTrialsStarStatement::id}, {"statement", &ConfigTrialsStarStatement::statement}};
+  return ConfigFieldsOf<ConfigTrialsStarStatement>()
+      .Field("id", &ConfigTrialsStarStatement::id)
+      .Field("statement", &ConfigTrialsStarStatement::statement);
 }
 
 // ---------------------------------------------------------------- dungeon
 ConfigFieldList<ConfigDungeon> ConfigDungeon::Fields() {
   using C = ConfigDungeon;
-  return {{"id", &C::id},
-          {"type", &C::type},
-          {"name", &C::name},
-          {"note", &C::note},
-          {"condition", &C::condition},
-          {"enemyGroupId", &C::enemyGroupId},
-          {"mapId", &C::mapId},
-          {"firstRewards", &C::firstRewards},
-          {"rewardsOne", &C::rewardsOne},
-          {"rewardsTwo", &C::rewardsTwo},
-          {"rewardsOneNums", &C::rewardsOneNums},
-          {"rewardsTwoNums", &C::rewardsTwoNums},
-          {"rewardIcons", &C::rewardIcons}};
+  return ConfigFieldsOf<C>()
+      .Field("id", &C::id)
+      .Field("type", &C::type)
+      .Field("name", &C::name)
+      .Field("note", &C::note)
+      .Field("condition", &C::condition)
+      .Field("enemyGroupId", &C::enemyGroupId)
+      .Field("mapId", &C::mapId)
+      .Field("firstRewards", &C::firstRewards)
+      .Field("rewardsOne", &C::rewardsOne)
+      .Field("rewardsTwo", &C::rewardsTwo)
+      .Field("rewardsOneNums", &C::rewardsOneNums)
+      .Field("rewardsTwoNums", &C::rewardsTwoNums)
+      .Field("rewardIcons", &C::rewardIcons);
 }
 
 ConfigDungeonList::RowPtr ConfigDungeonList::GetConfig(int32_t id) const {
@@ -129,25 +140,27 @@ void ConfigDungeonList::RebuildMaps() {
 
 ConfigFieldList<ConfigDungeonType> ConfigDungeonType::Fields() {
   using C = ConfigDungeonType;
-  return {{"id", &C::id},
-          {"name", &C::name},
-          {"times", &C::times},
-          {"openDays", &C::openDays},
-          {"lineups", &C::lineups}};
+  return ConfigFieldsOf<C>()
+      .Field("id", &C::id)
+      .Field("name", &C::name)
+      .Field("times", &C::times)
+      .Field("openDays", &C::openDays)
+      .Field("lineups", &C::lineups);
 }
 
 // ---------------------------------------------------------------- trials
 ConfigFieldList<ConfigTrials> ConfigTrials::Fields() {
   using C = ConfigTrials;
-  return {{"id", &C::id},
-          {"name", &C::name},
-          {"effect", &C::effect},
-          {"effectCondition", &C::effectCondition},
-          {"enemyId", &C::enemyId},
-          {"reward", &C::reward},
-          {"headId", &C::headId},
-          {"note", &C::note},
-          {"starCondition", &C::starCondition}};
+  return ConfigFieldsOf<C>()
+      .Field("id", &C::id)
+      .Field("name", &C::name)
+      .Field("effect", &C::effect)
+      .Field("effectCondition", &C::effectCondition)
+      .Field("enemyId", &C::enemyId)
+      .Field("reward", &C::reward)
+      .Field("headId", &C::headId)
+      .Field("note", &C::note)
+      .Field("starCondition", &C::starCondition);
 }
 
 ConfigTrialsList::RowPtr ConfigTrialsList::GetConfig(int32_t id) const {
@@ -160,31 +173,34 @@ void ConfigTrialsList::RebuildMaps() {
 }
 
 ConfigFieldList<ConfigTrialsStarReward> ConfigTrialsStarReward::Fields() {
-  return {{"starNum", &ConfigTrialsStarReward::starNum}, {"reward", &ConfigTrialsStarReward::reward}};
+  return ConfigFieldsOf<ConfigTrialsStarReward>()
+      .Field("starNum", &ConfigTrialsStarReward::starNum)
+      .Field("reward", &ConfigTrialsStarReward::reward);
 }
 
 // ---------------------------------------------------------------- story
 ConfigFieldList<ConfigStory> ConfigStory::Fields() {
   using C = ConfigStory;
-  return {{"storyId", &C::storyId},
-          {"video", &C::video},
-          {"bgm", &C::bgm},
-          {"scene", &C::scene},
-          {"cameraAnim", &C::cameraAnim},
-          {"effect", &C::effect},
-          {"sound", &C::sound},
-          {"item", &C::item},
-          {"txtAnim", &C::txtAnim},
-          {"leftRole", &C::leftRole},
-          {"rightRole", &C::rightRole},
-          {"dialogue", &C::dialogue},
-          {"optionA", &C::optionA},
-          {"optionB", &C::optionB},
-          {"optionC", &C::optionC},
-          {"optionAJump", &C::optionAJump},
-          {"optionBJump", &C::optionBJump},
-          {"optionCJump", &C::optionCJump},
-          {"nextJump", &C::nextJump}};
+  return ConfigFieldsOf<C>()
+      .Field("storyId", &C::storyId)
+      .Field("video", &C::video)
+      .Field("bgm", &C::bgm)
+      .Field("scene", &C::scene)
+      .Field("cameraAnim", &C::cameraAnim)
+      .Field("effect", &C::effect)
+      .Field("sound", &C::sound)
+      .Field("item", &C::item)
+      .Field("txtAnim", &C::txtAnim)
+      .Field("leftRole", &C::leftRole)
+      .Field("rightRole", &C::rightRole)
+      .Field("dialogue", &C::dialogue)
+      .Field("optionA", &C::optionA)
+      .Field("optionB", &C::optionB)
+      .Field("optionC", &C::optionC)
+      .Field("optionAJump", &C::optionAJump)
+      .Field("optionBJump", &C::optionBJump)
+      .Field("optionCJump", &C::optionCJump)
+      .Field("nextJump", &C::nextJump);
 }
 
 ConfigStoryList::RowPtr ConfigStoryList::GetStoryById(int32_t storyId) const {
@@ -200,21 +216,22 @@ void ConfigStoryList::RebuildMaps() {
 // ---------------------------------------------------------------- sail_event_info, sailing_area
 ConfigFieldList<ConfigSailEventInfo> ConfigSailEventInfo::Fields() {
   using C = ConfigSailEventInfo;
-  return {{"name", &C::name}, {"icon", &C::icon}, {"rate", &C::rate}};
+  return ConfigFieldsOf<C>().Field("name", &C::name).Field("icon", &C::icon).Field("rate", &C::rate);
 }
 
 ConfigFieldList<ConfigSailingArea> ConfigSailingArea::Fields() {
   using C = ConfigSailingArea;
-  return {{"areaId", &C::areaId},
-          {"name", &C::name},
-          {"note", &C::note},
-          {"unlockCondition", &C::unlockCondition},
-          {"poolId", &C::poolId},
-          {"mapRes", &C::mapRes},
-          {"consumeItem", &C::consumeItem},
-          {"weather", &C::weather},
-          {"icon", &C::icon},
-          {"rewards", &C::rewards}};
+  return ConfigFieldsOf<C>()
+      .Field("areaId", &C::areaId)
+      .Field("name", &C::name)
+      .Field("note", &C::note)
+      .Field("unlockCondition", &C::unlockCondition)
+      .Field("poolId", &C::poolId)
+      .Field("mapRes", &C::mapRes)
+      .Field("consumeItem", &C::consumeItem)
+      .Field("weather", &C::weather)
+      .Field("icon", &C::icon)
+      .Field("rewards", &C::rewards);
 }
 
 ConfigSailingAreaList::RowPtr ConfigSailingAreaList::GetConfig(int32_t areaId) const {
@@ -229,8 +246,11 @@ void ConfigSailingAreaList::RebuildMaps() {
 // ---------------------------------------------------------------- box_award_quality
 ConfigFieldList<ConfigBoxAwardQuality> ConfigBoxAwardQuality::Fields() {
   using C = ConfigBoxAwardQuality;
-  return {
-      {"propId", &C::propId}, {"useLevel", &C::useLevel}, {"propNum", &C::propNum}, {"quality", &C::quality}};
+  return ConfigFieldsOf<C>()
+      .Field("propId", &C::propId)
+      .Field("useLevel", &C::useLevel)
+      .Field("propNum", &C::propNum)
+      .Field("quality", &C::quality);
 }
 
 bool ConfigBoxAwardQualityList::IsHave(int32_t propId) const {
@@ -252,24 +272,25 @@ int32_t ConfigBoxAwardQualityList::GetAwardQuality(int32_t propId, int32_t count
 // ---------------------------------------------------------------- main_stage
 ConfigFieldList<ConfigMainStage> ConfigMainStage::Fields() {
   using C = ConfigMainStage;
-  return {{"id", &C::id},
-          {"name", &C::name},
-          {"condition", &C::condition},
-          {"isBoss", &C::isBoss},
-          {"enemyId", &C::enemyId},
-          {"battleMapId", &C::battleMapId},
-          {"stateItemReward", &C::stateItemReward},
-          {"stateReward", &C::stateReward},
-          {"unLockMapId", &C::unLockMapId},
-          {"boxProb", &C::boxProb},
-          {"boxNum_Once", &C::boxNum_Once},
-          {"autoCost_Once", &C::autoCost_Once},
-          {"autoTime_Once", &C::autoTime_Once},
-          {"betLimit", &C::betLimit},
-          {"wishBox", &C::wishBox},
-          {"rewardNote", &C::rewardNote},
-          {"beforePlot", &C::beforePlot},
-          {"afterPlot", &C::afterPlot}};
+  return ConfigFieldsOf<C>()
+      .Field("id", &C::id)
+      .Field("name", &C::name)
+      .Field("condition", &C::condition)
+      .Field("isBoss", &C::isBoss)
+      .Field("enemyId", &C::enemyId)
+      .Field("battleMapId", &C::battleMapId)
+      .Field("stateItemReward", &C::stateItemReward)
+      .Field("stateReward", &C::stateReward)
+      .Field("unLockMapId", &C::unLockMapId)
+      .Field("boxProb", &C::boxProb)
+      .Field("boxNum_Once", &C::boxNum_Once)
+      .Field("autoCost_Once", &C::autoCost_Once)
+      .Field("autoTime_Once", &C::autoTime_Once)
+      .Field("betLimit", &C::betLimit)
+      .Field("wishBox", &C::wishBox)
+      .Field("rewardNote", &C::rewardNote)
+      .Field("beforePlot", &C::beforePlot)
+      .Field("afterPlot", &C::afterPlot);
 }
 
 ConfigMainStageList::RowPtr ConfigMainStageList::GetConfig(int32_t id) const {
@@ -284,9 +305,10 @@ void ConfigMainStageList::RebuildMaps() {
 // ---------------------------------------------------------------- function
 ConfigFieldList<ConfigFunction> ConfigFunction::Fields() {
   using C = ConfigFunction;
-  return {{"function_id", &C::function_id},
-          {"unlock_condition", &C::unlock_condition},
-          {"locked_notice", &C::locked_notice}};
+  return ConfigFieldsOf<C>()
+      .Field("function_id", &C::function_id)
+      .Field("unlock_condition", &C::unlock_condition)
+      .Field("locked_notice", &C::locked_notice);
 }
 
 ConfigFunctionList::RowPtr ConfigFunctionList::GetConfig(int32_t functionId) const {
@@ -301,10 +323,11 @@ void ConfigFunctionList::RebuildMaps() {
 // ---------------------------------------------------------------- jump
 ConfigFieldList<ConfigJump> ConfigJump::Fields() {
   using C = ConfigJump;
-  return {{"jumpId", &C::jumpId},
-          {"jumpDes", &C::jumpDes},
-          {"jumpPath", &C::jumpPath},
-          {"parameters", &C::parameters}};
+  return ConfigFieldsOf<C>()
+      .Field("jumpId", &C::jumpId)
+      .Field("jumpDes", &C::jumpDes)
+      .Field("jumpPath", &C::jumpPath)
+      .Field("parameters", &C::parameters);
 }
 
 ConfigJumpList::RowPtr ConfigJumpList::GetJump(int32_t jumpId) const {

@@ -8,10 +8,11 @@ namespace tv {
 // ---------------------------------------------------------------- battle_position
 ConfigFieldList<ConfigBattlePosition> ConfigBattlePosition::Fields() {
   using C = ConfigBattlePosition;
-  return {{"roleNum", &C::roleNum},
-          {"listColumn", &C::listColumn},
-          {"useType", &C::useType},
-          {"modelScale", &C::modelScale}};
+  return ConfigFieldsOf<C>()
+      .Field("roleNum", &C::roleNum)
+      .Field("listColumn", &C::listColumn)
+      .Field("useType", &C::useType)
+      .Field("modelScale", &C::modelScale);
 }
 
 ConfigBattlePositionList::RowPtr ConfigBattlePositionList::GetBattlePosition(int32_t roleNum,
@@ -24,17 +25,18 @@ ConfigBattlePositionList::RowPtr ConfigBattlePositionList::GetBattlePosition(int
 // ---------------------------------------------------------------- monster
 ConfigFieldList<ConfigMonster> ConfigMonster::Fields() {
   using C = ConfigMonster;
-  return {{"monsterId", &C::monsterId},
-          {"roleName", &C::roleName},
-          {"introduction", &C::introduction},
-          {"listLabel", &C::listLabel},
-          {"basicAttackValue", &C::basicAttackValue},
-          {"basicHPValue", &C::basicHPValue},
-          {"listSkill", &C::listSkill},
-          {"quality", &C::quality},
-          {"modelName", &C::modelName},
-          {"monsterType", &C::monsterType},
-          {"prefabName", &C::prefabName}};
+  return ConfigFieldsOf<C>()
+      .Field("monsterId", &C::monsterId)
+      .Field("roleName", &C::roleName)
+      .Field("introduction", &C::introduction)
+      .Field("listLabel", &C::listLabel)
+      .Field("basicAttackValue", &C::basicAttackValue)
+      .Field("basicHPValue", &C::basicHPValue)
+      .Field("listSkill", &C::listSkill)
+      .Field("quality", &C::quality)
+      .Field("modelName", &C::modelName)
+      .Field("monsterType", &C::monsterType)
+      .Field("prefabName", &C::prefabName);
 }
 
 std::string ConfigMonster::GetModelPath() const {
@@ -72,11 +74,12 @@ void ConfigMonsterList::RebuildMaps() {
 // ---------------------------------------------------------------- enemy
 ConfigFieldList<ConfigEnemy> ConfigEnemy::Fields() {
   using C = ConfigEnemy;
-  return {{"armyId", &C::armyId},
-          {"armyName", &C::armyName},
-          {"armyType", &C::armyType},
-          {"listMonsterId", &C::listMonsterId},
-          {"battleScene", &C::battleScene}};
+  return ConfigFieldsOf<C>()
+      .Field("armyId", &C::armyId)
+      .Field("armyName", &C::armyName)
+      .Field("armyType", &C::armyType)
+      .Field("listMonsterId", &C::listMonsterId)
+      .Field("battleScene", &C::battleScene);
 }
 
 std::string ConfigEnemy::GetHeadIcon() const {

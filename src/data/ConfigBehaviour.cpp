@@ -19,22 +19,23 @@ int64_t Draw(engine::Runtime& runtime, int64_t total) {
 // ---------------------------------------------------------------- role_ai
 ConfigFieldList<ConfigRoleAI> ConfigRoleAI::Fields() {
   using C = ConfigRoleAI;
-  return {{"stateId", &C::stateId},
-          {"scene", &C::scene},
-          {"roomId", &C::roomId},
-          {"roleId", &C::roleId},
-          {"isStart", &C::isStart},
-          {"isRandom", &C::isRandom},
-          {"isLoop", &C::isLoop},
-          {"loopTime", &C::loopTime},
-          {"randomWeight", &C::randomWeight},
-          {"isSpecial", &C::isSpecial},
-          {"next", &C::next},
-          {"parma", &C::parma},
-          {"canBreak", &C::canBreak},
-          {"info", &C::info},
-          {"join", &C::join},
-          {"chat", &C::chat}};
+  return ConfigFieldsOf<C>()
+      .Field("stateId", &C::stateId)
+      .Field("scene", &C::scene)
+      .Field("roomId", &C::roomId)
+      .Field("roleId", &C::roleId)
+      .Field("isStart", &C::isStart)
+      .Field("isRandom", &C::isRandom)
+      .Field("isLoop", &C::isLoop)
+      .Field("loopTime", &C::loopTime)
+      .Field("randomWeight", &C::randomWeight)
+      .Field("isSpecial", &C::isSpecial)
+      .Field("next", &C::next)
+      .Field("parma", &C::parma)
+      .Field("canBreak", &C::canBreak)
+      .Field("info", &C::info)
+      .Field("join", &C::join)
+      .Field("chat", &C::chat);
 }
 
 std::optional<std::vector<ConfigRoleAIList::RowPtr>> ConfigRoleAIList::GetAIList(int32_t sceneId,
@@ -92,10 +93,17 @@ void ConfigRoleAIList::RebuildMaps() {
 // ---------------------------------------------------------------- role_ai_chat
 ConfigFieldList<ConfigRoleAIChat> ConfigRoleAIChat::Fields() {
   using C = ConfigRoleAIChat;
-  return {{"roleId", &C::roleId},     {"chatType", &C::chatType},     {"chatAIStateId", &C::chatAIStateId},
-          {"scene", &C::scene},       {"lvMin", &C::lvMin},           {"lvMax", &C::lvMax},
-          {"lockType", &C::lockType}, {"unLockType", &C::unLockType}, {"chat", &C::chat},
-          {"weight", &C::weight}};
+  return ConfigFieldsOf<C>()
+      .Field("roleId", &C::roleId)
+      .Field("chatType", &C::chatType)
+      .Field("chatAIStateId", &C::chatAIStateId)
+      .Field("scene", &C::scene)
+      .Field("lvMin", &C::lvMin)
+      .Field("lvMax", &C::lvMax)
+      .Field("lockType", &C::lockType)
+      .Field("unLockType", &C::unLockType)
+      .Field("chat", &C::chat)
+      .Field("weight", &C::weight);
 }
 
 ConfigRoleAIChatList::RowPtr ConfigRoleAIChatList::GetChat(int32_t id) const {
@@ -134,9 +142,16 @@ void ConfigRoleAIChatList::RebuildMaps() {
 // ---------------------------------------------------------------- role_npc
 ConfigFieldList<ConfigNpc> ConfigNpc::Fields() {
   using C = ConfigNpc;
-  return {{"modelName", &C::modelName}, {"roleId", &C::roleId},   {"scene", &C::scene},
-          {"stand", &C::stand},         {"ai", &C::ai},           {"unLockType", &C::unLockType},
-          {"unLockLv", &C::unLockLv},   {"npcType", &C::npcType}, {"action", &C::action}};
+  return ConfigFieldsOf<C>()
+      .Field("modelName", &C::modelName)
+      .Field("roleId", &C::roleId)
+      .Field("scene", &C::scene)
+      .Field("stand", &C::stand)
+      .Field("ai", &C::ai)
+      .Field("unLockType", &C::unLockType)
+      .Field("unLockLv", &C::unLockLv)
+      .Field("npcType", &C::npcType)
+      .Field("action", &C::action);
 }
 
 bool ConfigNpc::IsUnlock(engine::Runtime& runtime) const {

@@ -1,15 +1,17 @@
 #pragma once
 // The one field list of a configuration row class: each public field once, as (name, member), its kind
 // deduced from the member's type. The table reader fills rows through it and the JSON codec can walk
-// the same list; there is no second copy. A row class declares its own fields only, in declaration order:
+// the same list; there is no second copy. A row class declares its own fields only, in declaration order,
+// with the same chained builder as template fields (engine::FieldsOf) and save records (RecordFieldsOf):
 //
 //   class ConfigDungeon : public ConfigRowAuto<ConfigDungeon> {
 //    public:
 //     static ConfigFieldList<ConfigDungeon> Fields() {
-//       return {{"type", &ConfigDungeon::type},      // int32_t
-//               {"_note", &ConfigDungeon::_note},    // std::string, read from the column "note"
-//               {"rewards", &ConfigDungeon::rewards}, // IntRows
-//               Field::Custom("click")};              // taken over by CustomSetField
+//       return ConfigFieldsOf<ConfigDungeon>()
+//           .Field("type", &ConfigDungeon::type)        // int32_t
+//           .Field("_note", &ConfigDungeon::_note)      // std::string, read from the column "note"
+//           .Field("rewards", &ConfigDungeon::rewards)  // IntRows
+//           .Custom("click");                           // taken over by CustomSetField
 //     }
 //     int32_t type = 0;
 //     ...
@@ -27,6 +29,7 @@
 #include <variant>
 #include <vector>
 
+#include "data/DeclaredFields.h"
 #include "data/KeyValueList.h"
 #include "framework/IntArray.h"
 #include "framework/StringList.h"
@@ -71,9 +74,8 @@ class ConfigField {
   template <class M, class Owner>
   requires std::is_base_of_v<Owner, Row> ConfigField(std::string_view name, M Owner::*member)
       : name_(name), column_(ColumnOf(name)) {
-    static_assert(
-        detail::kIsConfigFieldType<M, Row>,
-        "not a table field kind: declare the field with Field::Custom and fill it in CustomSetField");
+    static_assert(detail::kIsConfigFieldType<M, Row>,
+                  "not a table field kind: declare the field with Custom and fill it in CustomSetField");
     member_.template emplace<M Row::*>(static_cast<M Row::*>(member));
   }
 
@@ -100,11 +102,21 @@ class ConfigField {
 template <class Row>
 using ConfigFieldList = std::vector<ConfigField<Row>>;
 
-// Row::Fields(), built once.
+// A row class's field list, one call per field in declaration order.
 template <class Row>
-const ConfigFieldList<Row>& DeclaredFields() {
-  static const ConfigFieldList<Row> fields = Row::Fields();
-  return fields;
+class ConfigFieldListBuilder final
+    : public FieldListBuilderOf<ConfigFieldListBuilder<Row>, Row, ConfigField<Row>> {
+ public:
+  // A field that only the row's CustomSetField fills.
+  ConfigFieldListBuilder& Custom(std::string_view name) {
+    this->fields_.push_back(ConfigField<Row>::Custom(name));
+    return *this;
+  }
+};
+
+template <class Row>
+ConfigFieldListBuilder<Row> ConfigFieldsOf() {
+  return {};
 }
 
 }  // namespace tv

@@ -12,32 +12,33 @@ namespace tv {
 // ---------------------------------------------------------------- port_building
 ConfigFieldList<ConfigPortBuilding> ConfigPortBuilding::Fields() {
   using C = ConfigPortBuilding;
-  return {{"buildingId", &C::buildingId},
-          {"type", &C::type},
-          {"phase", &C::phase},
-          {"level", &C::level},
-          {"name", &C::name},
-          {"upgradeId", &C::upgradeId},
-          {"needPlayerLevel", &C::needPlayerLevel},
-          {"needPreId", &C::needPreId},
-          {"needProgress", &C::needProgress},
-          {"needMainStage", &C::needMainStage},
-          {"needMoney", &C::needMoney},
-          {"needItem", &C::needItem},
-          {"needTime", &C::needTime},
-          {"outputType", &C::outputType},
-          {"outputCycle", &C::outputCycle},
-          {"outputCount", &C::outputCount},
-          {"outputMax", &C::outputMax},
-          {"roleMax", &C::roleMax},
-          {"roleOutputCount", &C::roleOutputCount},
-          {"roleOutputMax", &C::roleOutputMax},
-          {"battleAddition", &C::battleAddition},
-          {"roleType", &C::roleType},
-          {"activeRoleLevel", &C::activeRoleLevel},
-          {"activeEffect", &C::activeEffect},
-          {"bonus", &C::bonus},
-          {"prosperity", &C::prosperity}};
+  return ConfigFieldsOf<C>()
+      .Field("buildingId", &C::buildingId)
+      .Field("type", &C::type)
+      .Field("phase", &C::phase)
+      .Field("level", &C::level)
+      .Field("name", &C::name)
+      .Field("upgradeId", &C::upgradeId)
+      .Field("needPlayerLevel", &C::needPlayerLevel)
+      .Field("needPreId", &C::needPreId)
+      .Field("needProgress", &C::needProgress)
+      .Field("needMainStage", &C::needMainStage)
+      .Field("needMoney", &C::needMoney)
+      .Field("needItem", &C::needItem)
+      .Field("needTime", &C::needTime)
+      .Field("outputType", &C::outputType)
+      .Field("outputCycle", &C::outputCycle)
+      .Field("outputCount", &C::outputCount)
+      .Field("outputMax", &C::outputMax)
+      .Field("roleMax", &C::roleMax)
+      .Field("roleOutputCount", &C::roleOutputCount)
+      .Field("roleOutputMax", &C::roleOutputMax)
+      .Field("battleAddition", &C::battleAddition)
+      .Field("roleType", &C::roleType)
+      .Field("activeRoleLevel", &C::activeRoleLevel)
+      .Field("activeEffect", &C::activeEffect)
+      .Field("bonus", &C::bonus)
+      .Field("prosperity", &C::prosperity);
 }
 
 ConfigPortBuildingList::RowPtr ConfigPortBuildingList::GetConfig(int32_t buildingId) const {
@@ -63,7 +64,7 @@ void ConfigPortBuildingList::RebuildMaps() {
 
 ConfigFieldList<ConfigPortBuildingType> ConfigPortBuildingType::Fields() {
   using C = ConfigPortBuildingType;
-  return {{"type", &C::type}, {"name", &C::name}, {"note", &C::note}};
+  return ConfigFieldsOf<C>().Field("type", &C::type).Field("name", &C::name).Field("note", &C::note);
 }
 
 ConfigPortBuildingTypeList::RowPtr ConfigPortBuildingTypeList::GetConfig(int32_t type) const {
@@ -78,16 +79,17 @@ void ConfigPortBuildingTypeList::RebuildMaps() {
 // ---------------------------------------------------------------- trading
 ConfigFieldList<ConfigTrading> ConfigTrading::Fields() {
   using C = ConfigTrading;
-  return {{"level", &C::level},
-          {"posCount", &C::posCount},
-          {"discountCount", &C::discountCount},
-          {"discountCountRate", &C::discountCountRate},
-          {"discountPer", &C::discountPer},
-          {"discountPerRate", &C::discountPerRate},
-          {"goodsPool", &C::goodsPool},
-          {"goodsPoolRate_1", &C::goodsPoolRate_1},
-          {"goodsPoolRate_2", &C::goodsPoolRate_2},
-          {"vipRate", &C::vipRate}};
+  return ConfigFieldsOf<C>()
+      .Field("level", &C::level)
+      .Field("posCount", &C::posCount)
+      .Field("discountCount", &C::discountCount)
+      .Field("discountCountRate", &C::discountCountRate)
+      .Field("discountPer", &C::discountPer)
+      .Field("discountPerRate", &C::discountPerRate)
+      .Field("goodsPool", &C::goodsPool)
+      .Field("goodsPoolRate_1", &C::goodsPoolRate_1)
+      .Field("goodsPoolRate_2", &C::goodsPoolRate_2)
+      .Field("vipRate", &C::vipRate);
 }
 
 ConfigTradingList::RowPtr ConfigTradingList::GetConfig(int32_t level) const {
@@ -101,7 +103,10 @@ void ConfigTradingList::RebuildMaps() {
 
 ConfigFieldList<ConfigTradingGoodsPool> ConfigTradingGoodsPool::Fields() {
   using C = ConfigTradingGoodsPool;
-  return {{"poolId", &C::poolId}, {"goods", &C::goods}, {"goodsRate", &C::goodsRate}};
+  return ConfigFieldsOf<C>()
+      .Field("poolId", &C::poolId)
+      .Field("goods", &C::goods)
+      .Field("goodsRate", &C::goodsRate);
 }
 
 ConfigTradingGoodsPoolList::RowPtr ConfigTradingGoodsPoolList::GetConfig(int32_t poolId) const {
@@ -116,16 +121,17 @@ void ConfigTradingGoodsPoolList::RebuildMaps() {
 // ---------------------------------------------------------------- collection
 ConfigFieldList<ConfigCollection> ConfigCollection::Fields() {
   using C = ConfigCollection;
-  return {{"collectionId", &C::collectionId},
-          {"collectionName", &C::collectionName},
-          {"quality", &C::quality},
-          {"shopPrice", &C::shopPrice},
-          {"kind", &C::kind},
-          {"order", &C::order},
-          {"translateCount", &C::translateCount},
-          {"des", &C::des},
-          {"effect", &C::effect},
-          {"icon", &C::icon}};
+  return ConfigFieldsOf<C>()
+      .Field("collectionId", &C::collectionId)
+      .Field("collectionName", &C::collectionName)
+      .Field("quality", &C::quality)
+      .Field("shopPrice", &C::shopPrice)
+      .Field("kind", &C::kind)
+      .Field("order", &C::order)
+      .Field("translateCount", &C::translateCount)
+      .Field("des", &C::des)
+      .Field("effect", &C::effect)
+      .Field("icon", &C::icon);
 }
 
 void ConfigCollection::Parse(const CSV& csv, int32_t line) {
@@ -175,11 +181,12 @@ void ConfigCollectionList::RebuildMaps() {
 // ---------------------------------------------------------------- collection_star
 ConfigFieldList<ConfigCollectionQuality> ConfigCollectionQuality::Fields() {
   using C = ConfigCollectionQuality;
-  return {{"quality", &C::quality},
-          {"starMax", &C::starMax},
-          {"consumption", &C::consumption},
-          {"repeatCount", &C::repeatCount},
-          {"composeCount", &C::composeCount}};
+  return ConfigFieldsOf<C>()
+      .Field("quality", &C::quality)
+      .Field("starMax", &C::starMax)
+      .Field("consumption", &C::consumption)
+      .Field("repeatCount", &C::repeatCount)
+      .Field("composeCount", &C::composeCount);
 }
 
 void ConfigCollectionQuality::Parse(const CSV& csv, int32_t line) {
@@ -212,11 +219,12 @@ ConfigCollectionQualityList::RowPtr ConfigCollectionQualityList::GetCollectionQu
 // ---------------------------------------------------------------- collection_shop
 ConfigFieldList<ConfigCollectionGoods> ConfigCollectionGoods::Fields() {
   using C = ConfigCollectionGoods;
-  return {{"goodsId", &C::goodsId},
-          {"collectionId", &C::collectionId},
-          {"level", &C::level},
-          {"goodsType", &C::goodsType},
-          {"buyCount", &C::buyCount}};
+  return ConfigFieldsOf<C>()
+      .Field("goodsId", &C::goodsId)
+      .Field("collectionId", &C::collectionId)
+      .Field("level", &C::level)
+      .Field("goodsType", &C::goodsType)
+      .Field("buyCount", &C::buyCount);
 }
 
 ConfigCollectionGoodsList::RowPtr ConfigCollectionGoodsList::GetGoods(int32_t goodsId) const {

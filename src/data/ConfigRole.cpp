@@ -46,19 +46,20 @@ std::string QualityName(int32_t quality) {
 // ---------------------------------------------------------------- role
 ConfigFieldList<ConfigRole> ConfigRole::Fields() {
   using C = ConfigRole;
-  return {{"roleId", &C::roleId},
-          {"roleName", &C::roleName},
-          {"introduction", &C::introduction},
-          {"listLabel", &C::listLabel},
-          {"basicAttackValue", &C::basicAttackValue},
-          {"basicHPValue", &C::basicHPValue},
-          {"listSkill", &C::listSkill},
-          {"quality", &C::quality},
-          {"growAttack", &C::growAttack},
-          {"growHP", &C::growHP},
-          {"modelName", &C::modelName},
-          {"playerName", &C::playerName},
-          {"prefabName", &C::prefabName}};
+  return ConfigFieldsOf<C>()
+      .Field("roleId", &C::roleId)
+      .Field("roleName", &C::roleName)
+      .Field("introduction", &C::introduction)
+      .Field("listLabel", &C::listLabel)
+      .Field("basicAttackValue", &C::basicAttackValue)
+      .Field("basicHPValue", &C::basicHPValue)
+      .Field("listSkill", &C::listSkill)
+      .Field("quality", &C::quality)
+      .Field("growAttack", &C::growAttack)
+      .Field("growHP", &C::growHP)
+      .Field("modelName", &C::modelName)
+      .Field("playerName", &C::playerName)
+      .Field("prefabName", &C::prefabName);
 }
 
 std::string ConfigRole::GetModelPath() const {
@@ -158,7 +159,9 @@ void ConfigRoleList::RebuildMaps() {
 
 // ---------------------------------------------------------------- role_level
 ConfigFieldList<ConfigRoleLevel> ConfigRoleLevel::Fields() {
-  return {{"roleLevel", &ConfigRoleLevel::roleLevel}, {"needProp", &ConfigRoleLevel::needProp}};
+  return ConfigFieldsOf<ConfigRoleLevel>()
+      .Field("roleLevel", &ConfigRoleLevel::roleLevel)
+      .Field("needProp", &ConfigRoleLevel::needProp);
 }
 
 ConfigRoleLevelList::RowPtr ConfigRoleLevelList::GetConfigByLevel(int32_t level) const {
@@ -194,10 +197,11 @@ void ConfigRoleLevelList::RebuildMaps() {
 // ---------------------------------------------------------------- role_star
 ConfigFieldList<ConfigRoleStar> ConfigRoleStar::Fields() {
   using C = ConfigRoleStar;
-  return {{"starLevel", &C::starLevel},
-          {"needProp", &C::needProp},
-          {"growupAttribute", &C::growupAttribute},
-          {"skillPoint", &C::skillPoint}};
+  return ConfigFieldsOf<C>()
+      .Field("starLevel", &C::starLevel)
+      .Field("needProp", &C::needProp)
+      .Field("growupAttribute", &C::growupAttribute)
+      .Field("skillPoint", &C::skillPoint);
 }
 
 int32_t ConfigRoleStar::GetNeedRoleStarUpCount() const {
@@ -236,7 +240,11 @@ void ConfigRoleStarList::RebuildMaps() {
 // ---------------------------------------------------------------- role_tag
 ConfigFieldList<ConfigRoleTag> ConfigRoleTag::Fields() {
   using C = ConfigRoleTag;
-  return {{"tagId", &C::tagId}, {"tagName", &C::tagName}, {"showColor", &C::showColor}, {"icon", &C::icon}};
+  return ConfigFieldsOf<C>()
+      .Field("tagId", &C::tagId)
+      .Field("tagName", &C::tagName)
+      .Field("showColor", &C::showColor)
+      .Field("icon", &C::icon);
 }
 
 std::string ConfigRoleTag::GetTagIcon() const {
@@ -253,8 +261,13 @@ ConfigRoleTagList::RowPtr ConfigRoleTagList::GetConfigRoleTag(int32_t tagId) con
 // ---------------------------------------------------------------- role_collect
 ConfigFieldList<ConfigRoleCollect> ConfigRoleCollect::Fields() {
   using C = ConfigRoleCollect;
-  return {{"collectId", &C::collectId}, {"collectName", &C::collectName}, {"roles", &C::roles},
-          {"reward", &C::reward},       {"skillId", &C::skillId},         {"desc", &C::desc}};
+  return ConfigFieldsOf<C>()
+      .Field("collectId", &C::collectId)
+      .Field("collectName", &C::collectName)
+      .Field("roles", &C::roles)
+      .Field("reward", &C::reward)
+      .Field("skillId", &C::skillId)
+      .Field("desc", &C::desc);
 }
 
 ConfigRoleCollectList::RowPtr ConfigRoleCollectList::GetRoleCollect(int32_t collectId) const {
@@ -275,13 +288,21 @@ void ConfigRoleCollectList::RebuildMaps() {
 // ---------------------------------------------------------------- skill
 ConfigFieldList<ConfigSkill> ConfigSkill::Fields() {
   using C = ConfigSkill;
-  return {{"skillId", &C::skillId},     {"skillName", &C::skillName},
-          {"skillDesc", &C::skillDesc}, {"iconName", &C::iconName},
-          {"skillType", &C::skillType}, {"effectId1", &C::effectId1},
-          {"eff1Attr", &C::eff1Attr},   {"effectId2", &C::effectId2},
-          {"eff2Attr", &C::eff2Attr},   {"useRate", &C::useRate},
-          {"maxLevel", &C::maxLevel},   {"condition", &C::condition},
-          {"quality", &C::quality},     {"fightingCapacity", &C::fightingCapacity}};
+  return ConfigFieldsOf<C>()
+      .Field("skillId", &C::skillId)
+      .Field("skillName", &C::skillName)
+      .Field("skillDesc", &C::skillDesc)
+      .Field("iconName", &C::iconName)
+      .Field("skillType", &C::skillType)
+      .Field("effectId1", &C::effectId1)
+      .Field("eff1Attr", &C::eff1Attr)
+      .Field("effectId2", &C::effectId2)
+      .Field("eff2Attr", &C::eff2Attr)
+      .Field("useRate", &C::useRate)
+      .Field("maxLevel", &C::maxLevel)
+      .Field("condition", &C::condition)
+      .Field("quality", &C::quality)
+      .Field("fightingCapacity", &C::fightingCapacity);
 }
 
 void ConfigSkill::Parse(const CSV& csv, int32_t line) {
@@ -463,10 +484,11 @@ void ConfigSkillList::RebuildMaps() {
 // ---------------------------------------------------------------- user_level
 ConfigFieldList<ConfigUserLevel> ConfigUserLevel::Fields() {
   using C = ConfigUserLevel;
-  return {{"level", &C::level},
-          {"exp", &C::exp},
-          {"roleLevel", &C::roleLevel},
-          {"propNumLimit", &C::propNumLimit}};
+  return ConfigFieldsOf<C>()
+      .Field("level", &C::level)
+      .Field("exp", &C::exp)
+      .Field("roleLevel", &C::roleLevel)
+      .Field("propNumLimit", &C::propNumLimit);
 }
 
 ConfigUserLevelList::RowPtr ConfigUserLevelList::GetConfig(int32_t level) const {
@@ -521,7 +543,10 @@ void ConfigUserLevelList::RebuildMaps() {
 // ---------------------------------------------------------------- user_name
 ConfigFieldList<ConfigUserName> ConfigUserName::Fields() {
   using C = ConfigUserName;
-  return {{"nameId", &C::nameId}, {"nameType", &C::nameType}, {"nameSex", &C::nameSex}};
+  return ConfigFieldsOf<C>()
+      .Field("nameId", &C::nameId)
+      .Field("nameType", &C::nameType)
+      .Field("nameSex", &C::nameSex);
 }
 
 std::string ConfigUserNameList::GetRandomName(int32_t sexType, engine::Runtime& runtime) const {

@@ -58,20 +58,16 @@ class ConfigRowAutoParse : public ConfigRow {
 template <class Row>
 class ConfigRowAuto : public ConfigRowAutoParse {
  public:
-  using Field = ConfigField<Row>;
-
   void Parse(const CSV& csv, int32_t line) override {
     ParseFields(static_cast<Row&>(*this), AllFields(), csv, line);
   }
 
   // Row::Fields(), then index, then id; built once.
   static const ConfigFieldList<Row>& AllFields() {
-    static const ConfigFieldList<Row> fields = [] {
-      ConfigFieldList<Row> all = DeclaredFields<Row>();
-      all.emplace_back("index", &ConfigRowAutoParse::index);
-      all.emplace_back("id", &ConfigRow::id);
-      return all;
-    }();
+    static const ConfigFieldList<Row> fields = ConfigFieldsOf<Row>()
+                                                   .Extend(DeclaredFields<Row>())
+                                                   .Field("index", &ConfigRowAutoParse::index)
+                                                   .Field("id", &ConfigRow::id);
     return fields;
   }
 };

@@ -7,10 +7,15 @@ namespace tv {
 // ---------------------------------------------------------------- boat
 ConfigFieldList<ConfigBoat> ConfigBoat::Fields() {
   using C = ConfigBoat;
-  return {{"boatLevel", &C::boatLevel},     {"stage", &C::stage},
-          {"boxMax", &C::boxMax},           {"roomCount", &C::roomCount},
-          {"roomLevel", &C::roomLevel},     {"levelUpCondition", &C::levelUpCondition},
-          {"levelUpProp", &C::levelUpProp}, {"roomCongratulation", &C::roomCongratulation}};
+  return ConfigFieldsOf<C>()
+      .Field("boatLevel", &C::boatLevel)
+      .Field("stage", &C::stage)
+      .Field("boxMax", &C::boxMax)
+      .Field("roomCount", &C::roomCount)
+      .Field("roomLevel", &C::roomLevel)
+      .Field("levelUpCondition", &C::levelUpCondition)
+      .Field("levelUpProp", &C::levelUpProp)
+      .Field("roomCongratulation", &C::roomCongratulation);
 }
 
 ConfigBoatList::RowPtr ConfigBoatList::GetBoatConfig(int32_t level) const {
@@ -84,7 +89,10 @@ void ConfigBoatList::RebuildMaps() {
 // ---------------------------------------------------------------- boat_room_skill
 ConfigFieldList<ConfigBoatRoomSkill> ConfigBoatRoomSkill::Fields() {
   using C = ConfigBoatRoomSkill;
-  return {{"roomId", &C::roomId}, {"roleType", &C::roleType}, {"effect", &C::effect}};
+  return ConfigFieldsOf<C>()
+      .Field("roomId", &C::roomId)
+      .Field("roleType", &C::roleType)
+      .Field("effect", &C::effect);
 }
 
 std::optional<std::vector<int32_t>> ConfigBoatRoomSkill::GetRoleType(int32_t boatLevel) const {

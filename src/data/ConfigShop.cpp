@@ -10,21 +10,22 @@ namespace tv {
 // ---------------------------------------------------------------- prop
 ConfigFieldList<ConfigProp> ConfigProp::Fields() {
   using C = ConfigProp;
-  return {{"propId", &C::propId},
-          {"propName", &C::propName},
-          {"propDes", &C::propDes},
-          {"quality", &C::quality},
-          {"type", &C::type},
-          {"parameters", &C::parameters},
-          {"getJumpId", &C::getJumpId},
-          {"icon", &C::icon},
-          {"inBag", &C::inBag},
-          {"useReward", &C::useReward},
-          {"attachReward", &C::attachReward},
-          {"useState", &C::useState},
-          {"useJumpId", &C::useJumpId},
-          {"maxLimit", &C::maxLimit},
-          {"effectTime", &C::effectTime}};
+  return ConfigFieldsOf<C>()
+      .Field("propId", &C::propId)
+      .Field("propName", &C::propName)
+      .Field("propDes", &C::propDes)
+      .Field("quality", &C::quality)
+      .Field("type", &C::type)
+      .Field("parameters", &C::parameters)
+      .Field("getJumpId", &C::getJumpId)
+      .Field("icon", &C::icon)
+      .Field("inBag", &C::inBag)
+      .Field("useReward", &C::useReward)
+      .Field("attachReward", &C::attachReward)
+      .Field("useState", &C::useState)
+      .Field("useJumpId", &C::useJumpId)
+      .Field("maxLimit", &C::maxLimit)
+      .Field("effectTime", &C::effectTime);
 }
 
 std::string ConfigProp::GetQualityBottom() const {
@@ -51,15 +52,16 @@ void ConfigPropList::RebuildMaps() {
 // ---------------------------------------------------------------- infull
 ConfigFieldList<ConfigInfull> ConfigInfull::Fields() {
   using C = ConfigInfull;
-  return {{"payId", &C::payId},
-          {"desc", &C::desc},
-          {"awardType", &C::awardType},
-          {"awardContent", &C::awardContent},
-          {"iosItemId", &C::iosItemId},
-          {"googlePlayItemId", &C::googlePlayItemId},
-          {"USDPrice", &C::USDPrice},
-          {"localPrice", &C::localPrice},
-          {"localCurrency", &C::localCurrency}};
+  return ConfigFieldsOf<C>()
+      .Field("payId", &C::payId)
+      .Field("desc", &C::desc)
+      .Field("awardType", &C::awardType)
+      .Field("awardContent", &C::awardContent)
+      .Field("iosItemId", &C::iosItemId)
+      .Field("googlePlayItemId", &C::googlePlayItemId)
+      .Field("USDPrice", &C::USDPrice)
+      .Field("localPrice", &C::localPrice)
+      .Field("localCurrency", &C::localCurrency);
 }
 
 std::string ConfigInfull::GetShowPrice() const {
@@ -114,11 +116,12 @@ void ConfigInfullList::SetLocalPrice(std::string_view googlePlayItemId, std::str
 // ---------------------------------------------------------------- gift, shop_limit, shop_double, shop_crew
 ConfigFieldList<ConfigGift> ConfigGift::Fields() {
   using C = ConfigGift;
-  return {{"payId", &C::payId},
-          {"des", &C::des},
-          {"originPayId", &C::originPayId},
-          {"parameters", &C::parameters},
-          {"reward", &C::reward}};
+  return ConfigFieldsOf<C>()
+      .Field("payId", &C::payId)
+      .Field("des", &C::des)
+      .Field("originPayId", &C::originPayId)
+      .Field("parameters", &C::parameters)
+      .Field("reward", &C::reward);
 }
 
 ConfigGiftList::RowPtr ConfigGiftList::GetGift(int32_t payId) const {
@@ -133,9 +136,13 @@ void ConfigGiftList::RebuildMaps() {
 
 ConfigFieldList<ConfigShopLimit> ConfigShopLimit::Fields() {
   using C = ConfigShopLimit;
-  return {{"payId", &C::payId}, {"reward", &C::reward},
-          {"limit", &C::limit}, {"originPayId", &C::originPayId},
-          {"icon", &C::icon},   {"giftName", &C::giftName}};
+  return ConfigFieldsOf<C>()
+      .Field("payId", &C::payId)
+      .Field("reward", &C::reward)
+      .Field("limit", &C::limit)
+      .Field("originPayId", &C::originPayId)
+      .Field("icon", &C::icon)
+      .Field("giftName", &C::giftName);
 }
 
 ConfigShopLimitList::RowPtr ConfigShopLimitList::GetShopLimit(int32_t payId) const {
@@ -150,12 +157,13 @@ void ConfigShopLimitList::RebuildMaps() {
 
 ConfigFieldList<ConfigShopDouble> ConfigShopDouble::Fields() {
   using C = ConfigShopDouble;
-  return {{"payId", &C::payId},
-          {"goodsType", &C::goodsType},
-          {"reward", &C::reward},
-          {"firstExtraReward", &C::firstExtraReward},
-          {"normalExtranReward", &C::normalExtranReward},
-          {"icon", &C::icon}};
+  return ConfigFieldsOf<C>()
+      .Field("payId", &C::payId)
+      .Field("goodsType", &C::goodsType)
+      .Field("reward", &C::reward)
+      .Field("firstExtraReward", &C::firstExtraReward)
+      .Field("normalExtranReward", &C::normalExtranReward)
+      .Field("icon", &C::icon);
 }
 
 ConfigShopDoubleList::RowPtr ConfigShopDoubleList::GetConfig(int32_t payId) const {
@@ -170,11 +178,12 @@ void ConfigShopDoubleList::RebuildMaps() {
 
 ConfigFieldList<ConfigShopCrew> ConfigShopCrew::Fields() {
   using C = ConfigShopCrew;
-  return {{"goodsId", &C::goodsId},
-          {"goodsType", &C::goodsType},
-          {"boxId", &C::boxId},
-          {"diamond", &C::diamond},
-          {"interval", &C::interval}};
+  return ConfigFieldsOf<C>()
+      .Field("goodsId", &C::goodsId)
+      .Field("goodsType", &C::goodsType)
+      .Field("boxId", &C::boxId)
+      .Field("diamond", &C::diamond)
+      .Field("interval", &C::interval);
 }
 
 ConfigShopCrewList::RowPtr ConfigShopCrewList::GetShopCrew(int32_t goodsType) const {
@@ -186,7 +195,11 @@ ConfigShopCrewList::RowPtr ConfigShopCrewList::GetShopCrew(int32_t goodsType) co
 // ---------------------------------------------------------------- month_card_equity
 ConfigFieldList<ConfigMonthCardEquity> ConfigMonthCardEquity::Fields() {
   using C = ConfigMonthCardEquity;
-  return {{"id", &C::id}, {"content", &C::content}, {"keys", &C::keys}, {"iconPropId", &C::iconPropId}};
+  return ConfigFieldsOf<C>()
+      .Field("id", &C::id)
+      .Field("content", &C::content)
+      .Field("keys", &C::keys)
+      .Field("iconPropId", &C::iconPropId);
 }
 
 void ConfigMonthCardEquity::LinkInfo() {

@@ -25,11 +25,12 @@ auto InnerRows(const Outer& outer, int32_t key)
 // ---------------------------------------------------------------- battlepass_season
 ConfigFieldList<ConfigBattlePassSeason> ConfigBattlePassSeason::Fields() {
   using C = ConfigBattlePassSeason;
-  return {{"seasonId", &C::seasonId},
-          {"startTime", &C::startTime},
-          {"lastTime", &C::lastTime},
-          {"infullId", &C::infullId},
-          {"maxLevel", &C::maxLevel}};
+  return ConfigFieldsOf<C>()
+      .Field("seasonId", &C::seasonId)
+      .Field("startTime", &C::startTime)
+      .Field("lastTime", &C::lastTime)
+      .Field("infullId", &C::infullId)
+      .Field("maxLevel", &C::maxLevel);
 }
 
 ConfigBattlePassSeasonList::RowPtr ConfigBattlePassSeasonList::GetBattlePassSeason(int32_t seasonId) const {
@@ -45,8 +46,13 @@ void ConfigBattlePassSeasonList::RebuildMaps() {
 // ---------------------------------------------------------------- battlepass_reward
 ConfigFieldList<ConfigBattlePassReward> ConfigBattlePassReward::Fields() {
   using C = ConfigBattlePassReward;
-  return {{"seasonId", &C::seasonId}, {"level", &C::level},           {"exp", &C::exp},
-          {"diamond", &C::diamond},   {"freeReward", &C::freeReward}, {"payReward", &C::payReward}};
+  return ConfigFieldsOf<C>()
+      .Field("seasonId", &C::seasonId)
+      .Field("level", &C::level)
+      .Field("exp", &C::exp)
+      .Field("diamond", &C::diamond)
+      .Field("freeReward", &C::freeReward)
+      .Field("payReward", &C::payReward);
 }
 
 std::optional<std::vector<ConfigBattlePassRewardList::RowPtr>> ConfigBattlePassRewardList::GetSeasonReward(
@@ -79,21 +85,22 @@ void ConfigBattlePassRewardList::RebuildMaps() {
 // ---------------------------------------------------------------- beginner_guide
 ConfigFieldList<ConfigBeginnerGuide> ConfigBeginnerGuide::Fields() {
   using C = ConfigBeginnerGuide;
-  return {{"guideId", &C::guideId},
-          {"stepId", &C::stepId},
-          {"condition", &C::condition},
-          {"skip_condition", &C::skip_condition},
-          {"bindStepId", &C::bindStepId},
-          {"type", &C::type},
-          {"unlock_screen", &C::unlock_screen},
-          {"model_name", &C::model_name},
-          {"note", &C::note},
-          {"note_pos", &C::note_pos},
-          Field::Custom("click"),
-          {"force_click", &C::force_click},
-          {"ani", &C::ani},
-          {"window_depth", &C::window_depth},
-          {"unrecoverable", &C::unrecoverable}};
+  return ConfigFieldsOf<C>()
+      .Field("guideId", &C::guideId)
+      .Field("stepId", &C::stepId)
+      .Field("condition", &C::condition)
+      .Field("skip_condition", &C::skip_condition)
+      .Field("bindStepId", &C::bindStepId)
+      .Field("type", &C::type)
+      .Field("unlock_screen", &C::unlock_screen)
+      .Field("model_name", &C::model_name)
+      .Field("note", &C::note)
+      .Field("note_pos", &C::note_pos)
+      .Custom("click")
+      .Field("force_click", &C::force_click)
+      .Field("ani", &C::ani)
+      .Field("window_depth", &C::window_depth)
+      .Field("unrecoverable", &C::unrecoverable);
 }
 
 bool ConfigBeginnerGuide::CustomSetField(const CSV& csv, int32_t line, std::string_view column) {
@@ -117,13 +124,14 @@ void ConfigBeginnerGuideList::RebuildMaps() {
 // ---------------------------------------------------------------- main_task
 ConfigFieldList<ConfigMainTask> ConfigMainTask::Fields() {
   using C = ConfigMainTask;
-  return {{"taskId", &C::taskId},
-          {"name", &C::name},
-          {"note", &C::note},
-          {"condition", &C::condition},
-          {"reward", &C::reward},
-          {"eventId", &C::eventId},
-          {"finishEventId", &C::finishEventId}};
+  return ConfigFieldsOf<C>()
+      .Field("taskId", &C::taskId)
+      .Field("name", &C::name)
+      .Field("note", &C::note)
+      .Field("condition", &C::condition)
+      .Field("reward", &C::reward)
+      .Field("eventId", &C::eventId)
+      .Field("finishEventId", &C::finishEventId);
 }
 
 ConfigMainTaskList::RowPtr ConfigMainTaskList::GetConfig(int32_t taskId) const {
@@ -143,8 +151,14 @@ void ConfigMainTaskList::RebuildMaps() {
 // ---------------------------------------------------------------- regular_task
 ConfigFieldList<ConfigRegularTask> ConfigRegularTask::Fields() {
   using C = ConfigRegularTask;
-  return {{"taskId", &C::taskId},       {"taskType", &C::taskType}, {"name", &C::name}, {"note", &C::note},
-          {"condition", &C::condition}, {"reward", &C::reward},     {"jump", &C::jump}};
+  return ConfigFieldsOf<C>()
+      .Field("taskId", &C::taskId)
+      .Field("taskType", &C::taskType)
+      .Field("name", &C::name)
+      .Field("note", &C::note)
+      .Field("condition", &C::condition)
+      .Field("reward", &C::reward)
+      .Field("jump", &C::jump);
 }
 
 std::optional<std::vector<ConfigRegularTaskList::RowPtr>> ConfigRegularTaskList::GetTasksConfig(
@@ -169,7 +183,11 @@ void ConfigRegularTaskList::RebuildMaps() {
 // ---------------------------------------------------------------- regular_task_total
 ConfigFieldList<ConfigRegularTaskPoint> ConfigRegularTaskPoint::Fields() {
   using C = ConfigRegularTaskPoint;
-  return {{"taskId", &C::taskId}, {"taskType", &C::taskType}, {"point", &C::point}, {"reward", &C::reward}};
+  return ConfigFieldsOf<C>()
+      .Field("taskId", &C::taskId)
+      .Field("taskType", &C::taskType)
+      .Field("point", &C::point)
+      .Field("reward", &C::reward);
 }
 
 std::optional<std::vector<ConfigRegularTaskTotalList::RowPtr>> ConfigRegularTaskTotalList::GetTasksConfig(
@@ -186,13 +204,20 @@ void ConfigRegularTaskTotalList::RebuildMaps() {
 
 // ---------------------------------------------------------------- seven-day tables
 ConfigFieldList<ConfigSevenCheckin> ConfigSevenCheckin::Fields() {
-  return {{"day", &ConfigSevenCheckin::day}, {"reward", &ConfigSevenCheckin::reward}};
+  return ConfigFieldsOf<ConfigSevenCheckin>()
+      .Field("day", &ConfigSevenCheckin::day)
+      .Field("reward", &ConfigSevenCheckin::reward);
 }
 
 ConfigFieldList<ConfigSevenTask> ConfigSevenTask::Fields() {
   using C = ConfigSevenTask;
-  return {{"taskId", &C::taskId},       {"unlockDay", &C::unlockDay}, {"note", &C::note},
-          {"showOrder", &C::showOrder}, {"condition", &C::condition}, {"reward", &C::reward}};
+  return ConfigFieldsOf<C>()
+      .Field("taskId", &C::taskId)
+      .Field("unlockDay", &C::unlockDay)
+      .Field("note", &C::note)
+      .Field("showOrder", &C::showOrder)
+      .Field("condition", &C::condition)
+      .Field("reward", &C::reward);
 }
 
 ConfigSevenTaskList::RowPtr ConfigSevenTaskList::GetConfig(int32_t taskId) const {
@@ -206,7 +231,10 @@ void ConfigSevenTaskList::RebuildMaps() {
 
 ConfigFieldList<ConfigSevenTaskScore> ConfigSevenTaskScore::Fields() {
   using C = ConfigSevenTaskScore;
-  return {{"itemId", &C::itemId}, {"score", &C::score}, {"reward", &C::reward}};
+  return ConfigFieldsOf<C>()
+      .Field("itemId", &C::itemId)
+      .Field("score", &C::score)
+      .Field("reward", &C::reward);
 }
 
 ConfigSevenTaskScoreList::RowPtr ConfigSevenTaskScoreList::GetConfig(int32_t itemId) const {
@@ -219,7 +247,9 @@ void ConfigSevenTaskScoreList::RebuildMaps() {
 }
 
 ConfigFieldList<ConfigSevenTaskFinal> ConfigSevenTaskFinal::Fields() {
-  return {{"day", &ConfigSevenTaskFinal::day}, {"reward", &ConfigSevenTaskFinal::reward}};
+  return ConfigFieldsOf<ConfigSevenTaskFinal>()
+      .Field("day", &ConfigSevenTaskFinal::day)
+      .Field("reward", &ConfigSevenTaskFinal::reward);
 }
 
 ConfigSevenTaskFinalList::RowPtr ConfigSevenTaskFinalList::GetConfig(int32_t day) const {

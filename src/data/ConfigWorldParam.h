@@ -14,7 +14,7 @@ class ConfigWorldParam : public ConfigRow {
  public:
   // `name` first: it is the dictionary key.
   static ConfigFieldList<ConfigWorldParam> Fields() {
-    return {{"name", &ConfigWorldParam::name}, ConfigField<ConfigWorldParam>::Custom("value")};
+    return ConfigFieldsOf<ConfigWorldParam>().Field("name", &ConfigWorldParam::name).Custom("value");
   }
 
   void Parse(const CSV& csv, int32_t line) override;

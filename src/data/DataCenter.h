@@ -54,7 +54,7 @@ class UIWindow;
 
 class DataCenter : public SingletonGameObject<DataCenter> {
  public:
-  TV_CLASS_NAME(DataCenter);
+  TV_CLASS(DataCenter, engine::Behaviour);
 
   using RewardList = std::vector<RewardEntry>;
   // Runs once when the shown rewards are done with; empty: none.

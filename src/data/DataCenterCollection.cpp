@@ -48,10 +48,10 @@ int32_t FragmentIdOf(int32_t collectionId) {
 
 // ---------------------------------------------------------------- DataCollection
 
-const RecordFieldList<DataCollection>& DataCollection::Fields() {
-  static const RecordFieldList<DataCollection> fields{{"collectionId", &DataCollection::collectionId},
-                                                      {"collectionStar", &DataCollection::collectionStar}};
-  return fields;
+RecordFieldList<DataCollection> DataCollection::Fields() {
+  return RecordFieldsOf<DataCollection>()
+      .Field("collectionId", &DataCollection::collectionId)
+      .Field("collectionStar", &DataCollection::collectionStar);
 }
 
 void DataCollection::InitData(int32_t id) {
@@ -93,11 +93,9 @@ void DataCollection::StarUp() {
 
 // ---------------------------------------------------------------- DataCollectionFragment
 
-const RecordFieldList<DataCollectionFragment>& DataCollectionFragment::Fields() {
+RecordFieldList<DataCollectionFragment> DataCollectionFragment::Fields() {
   using F = DataCollectionFragment;
-  static const RecordFieldList<F> fields{{"fragmentId", &F::fragmentId},
-                                         {"fragmentCount", &F::fragmentCount}};
-  return fields;
+  return RecordFieldsOf<F>().Field("fragmentId", &F::fragmentId).Field("fragmentCount", &F::fragmentCount);
 }
 
 void DataCollectionFragment::Add(int32_t count) {
@@ -106,10 +104,9 @@ void DataCollectionFragment::Add(int32_t count) {
 
 // ---------------------------------------------------------------- DataCollectionGoods
 
-const RecordFieldList<DataCollectionGoods>& DataCollectionGoods::Fields() {
+RecordFieldList<DataCollectionGoods> DataCollectionGoods::Fields() {
   using G = DataCollectionGoods;
-  static const RecordFieldList<G> fields{{"goodsId", &G::goodsId}, {"buyCount", &G::buyCount}};
-  return fields;
+  return RecordFieldsOf<G>().Field("goodsId", &G::goodsId).Field("buyCount", &G::buyCount);
 }
 
 std::shared_ptr<const ConfigCollectionGoods> DataCollectionGoods::GetConfig() const {
@@ -134,11 +131,11 @@ int32_t DataCollectionGoods::GetCollectionId() const {
 
 // ---------------------------------------------------------------- DataCollectionShop
 
-const RecordFieldList<DataCollectionShop>& DataCollectionShop::Fields() {
+RecordFieldList<DataCollectionShop> DataCollectionShop::Fields() {
   using S = DataCollectionShop;
-  static const RecordFieldList<S> fields{{"listGoods", &S::listGoods},
-                                         {"m_iLastRefreshTime", &S::m_iLastRefreshTime}};
-  return fields;
+  return RecordFieldsOf<S>()
+      .Field("listGoods", &S::listGoods)
+      .Field("m_iLastRefreshTime", &S::m_iLastRefreshTime);
 }
 
 int32_t DataCollectionShop::refreshCost() const {
@@ -218,13 +215,13 @@ std::optional<DataCenterCollection::AntiqueRows> DataCenterCollection::FindAntiq
   return AntiqueRows{std::move(row), std::move(quality)};
 }
 
-const RecordFieldList<DataCenterCollection>& DataCenterCollection::Fields() {
+RecordFieldList<DataCenterCollection> DataCenterCollection::Fields() {
   using C = DataCenterCollection;
-  static const RecordFieldList<C> fields{{"dicCollections", &C::dicCollections},
-                                         {"dicFragments", &C::dicFragments},
-                                         {"collectionShop", &C::collectionShop},
-                                         {"antiqueCurrency", &C::antiqueCurrency}};
-  return fields;
+  return RecordFieldsOf<C>()
+      .Field("dicCollections", &C::dicCollections)
+      .Field("dicFragments", &C::dicFragments)
+      .Field("collectionShop", &C::collectionShop)
+      .Field("antiqueCurrency", &C::antiqueCurrency);
 }
 
 bool DataCenterCollection::HaveCollection(int32_t collectionId) const {

@@ -35,7 +35,7 @@ struct DataCollectEffect {
 // One owned antique.
 class DataCollection {
  public:
-  static const RecordFieldList<DataCollection>& Fields();
+  static RecordFieldList<DataCollection> Fields();
 
   // The antique at star 1, and its per-user "new" flag ("CollectionRedPoint" + id) set.
   void InitData(int32_t id);
@@ -58,7 +58,7 @@ class DataCollection {
 
 class DataCollectionFragment {
  public:
-  static const RecordFieldList<DataCollectionFragment>& Fields();
+  static RecordFieldList<DataCollectionFragment> Fields();
 
   // The count moves by `count`, held at 0 and above.
   void Add(int32_t count);
@@ -70,7 +70,7 @@ class DataCollectionFragment {
 // One offer of the collection shop.
 class DataCollectionGoods {
  public:
-  static const RecordFieldList<DataCollectionGoods>& Fields();
+  static RecordFieldList<DataCollectionGoods> Fields();
 
   // The goods row's buyCount minus the purchases made; 0 without the row.
   int32_t GetLeftBuyCount() const;
@@ -89,7 +89,7 @@ class DataCollectionGoods {
 // and saves each change.
 class DataCollectionShop {
  public:
-  static const RecordFieldList<DataCollectionShop>& Fields();
+  static RecordFieldList<DataCollectionShop> Fields();
 
   // Last refresh + "collection_shop_interval" minutes.
   int32_t GetFreeTime() const;
@@ -125,7 +125,7 @@ class DataCenterCollection final : public DataStructAuto<DataCenterCollection> {
  public:
   using Entry = std::span<const int32_t>;
 
-  static const RecordFieldList<DataCenterCollection>& Fields();
+  static RecordFieldList<DataCenterCollection> Fields();
 
   // Both rows of an antique, or none with the bad-data line naming the missing row logged.
   struct AntiqueRows {

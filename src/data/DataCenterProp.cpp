@@ -64,10 +64,11 @@ IntRows ParseEntries(std::string_view text) {
 
 // ---------------------------------------------------------------- DataProp
 
-const RecordFieldList<DataProp>& DataProp::Fields() {
-  static const RecordFieldList<DataProp> fields{
-      {"propId", &DataProp::propId}, {"mNumDic", &DataProp::mNumDic}, {"mNumGetDic", &DataProp::mNumGetDic}};
-  return fields;
+RecordFieldList<DataProp> DataProp::Fields() {
+  return RecordFieldsOf<DataProp>()
+      .Field("propId", &DataProp::propId)
+      .Field("mNumDic", &DataProp::mNumDic)
+      .Field("mNumGetDic", &DataProp::mNumGetDic);
 }
 
 void DataProp::InitData(int32_t id, int32_t propNum, int32_t expireTime) {
@@ -122,14 +123,14 @@ bool DataProp::isLimit() const {
 
 // ---------------------------------------------------------------- DataCenterProp
 
-const RecordFieldList<DataCenterProp>& DataCenterProp::Fields() {
+RecordFieldList<DataCenterProp> DataCenterProp::Fields() {
   using P = DataCenterProp;
-  static const RecordFieldList<P> fields{{"m_dicProps", &P::m_dicProps},
-                                         {"m_dicObtain", &P::m_dicObtain},
-                                         {"m_dicConsume", &P::m_dicConsume},
-                                         {"m_dicTypeObtain", &P::m_dicTypeObtain},
-                                         {"m_dicTypeConsume", &P::m_dicTypeConsume}};
-  return fields;
+  return RecordFieldsOf<P>()
+      .Field("m_dicProps", &P::m_dicProps)
+      .Field("m_dicObtain", &P::m_dicObtain)
+      .Field("m_dicConsume", &P::m_dicConsume)
+      .Field("m_dicTypeObtain", &P::m_dicTypeObtain)
+      .Field("m_dicTypeConsume", &P::m_dicTypeConsume);
 }
 
 template <class Each>

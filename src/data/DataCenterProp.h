@@ -30,7 +30,7 @@ class DataCenterUser;
 // that stack expires), in the order the stacks were created.
 class DataProp {
  public:
-  static const RecordFieldList<DataProp>& Fields();
+  static RecordFieldList<DataProp> Fields();
 
   // Sets the id, adds to the stack (creating it) and records the current server time as obtained.
   void InitData(int32_t propId, int32_t propNum, int32_t expireTime);
@@ -63,7 +63,7 @@ class DataCenterProp final : public DataStructAuto<DataCenterProp> {
   using Entry = std::span<const int32_t>;
   using Entries = std::vector<RewardEntry>;
 
-  static const RecordFieldList<DataCenterProp>& Fields();
+  static RecordFieldList<DataCenterProp> Fields();
 
   void Load() override { LoadFields(); }
   EGameSaveType GetDataKey() const override { return EGameSaveType::DataCenter_Prop; }

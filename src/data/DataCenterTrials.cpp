@@ -12,15 +12,15 @@
 
 namespace tv {
 
-const RecordFieldList<DataCenterTrials>& DataCenterTrials::Fields() {
+RecordFieldList<DataCenterTrials> DataCenterTrials::Fields() {
   using T = DataCenterTrials;
-  static const RecordFieldList<T> fields{{"TotalStar", &T::mTotalStar},
-                                         {"mCompleteIndex", &T::mCompleteIndex},
-                                         {"mStarList", &T::mStarList},
-                                         {"mStarRewardReceivedIndex", &T::mStarRewardReceivedIndex},
-                                         {"mChallengeTimes", &T::mChallengeTimes},
-                                         {"mLastUpdateNumTime", &T::mLastUpdateNumTime}};
-  return fields;
+  return RecordFieldsOf<T>()
+      .Field("TotalStar", &T::mTotalStar)
+      .Field("mCompleteIndex", &T::mCompleteIndex)
+      .Field("mStarList", &T::mStarList)
+      .Field("mStarRewardReceivedIndex", &T::mStarRewardReceivedIndex)
+      .Field("mChallengeTimes", &T::mChallengeTimes)
+      .Field("mLastUpdateNumTime", &T::mLastUpdateNumTime);
 }
 
 void DataCenterTrials::AddStar(int32_t star) {

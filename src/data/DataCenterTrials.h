@@ -15,7 +15,7 @@ namespace tv {
 
 class DataCenterTrials final : public DataStructAuto<DataCenterTrials> {
  public:
-  static const RecordFieldList<DataCenterTrials>& Fields();
+  static RecordFieldList<DataCenterTrials> Fields();
 
   // The generic load: a readable text replaces the six saved fields (absent members take a new
   // record's values); nothing stored or an unreadable text changes nothing.

@@ -24,32 +24,32 @@ const ConfigUserLevelList* UserLevels() {
 
 }  // namespace
 
-const RecordFieldList<DataCenterUser>& DataCenterUser::Fields() {
+RecordFieldList<DataCenterUser> DataCenterUser::Fields() {
   using U = DataCenterUser;
-  static const RecordFieldList<U> fields{{"language", &U::language},
-                                         {"languageCode", &U::languageCode},
-                                         {"m_iLevel", &U::m_iLevel},
-                                         {"m_iExp", &U::m_iExp},
-                                         {"m_iSex", &U::m_iSex},
-                                         {"m_sName", &U::m_sName},
-                                         {"m_sSignature", &U::m_sSignature},
-                                         {"m_iHeadFrame", &U::m_iHeadFrame},
-                                         {"m_iHead", &U::m_iHead},
-                                         {"m_iGold", &U::m_iGold},
-                                         {"m_iDiamond", &U::m_iDiamond},
-                                         {"m_loginDays", &U::m_loginDays},
-                                         {"m_lastLoginTime", &U::m_lastLoginTime},
-                                         {"m_dayFirstLogin", &U::m_dayFirstLogin},
-                                         {"m_checkinDays", &U::m_checkinDays},
-                                         {"m_lastCheckinTime", &U::m_lastCheckinTime},
-                                         {"m_monthCardExpireTime", &U::m_monthCardExpireTime},
-                                         {"m_monthCardRewardGetTime", &U::m_monthCardRewardGetTime},
-                                         {"m_dicBattleCountV2", &U::m_dicBattleCountV2},
-                                         {"m_dicBattleWinCountV2", &U::m_dicBattleWinCountV2},
-                                         {"m_dicObtain", &U::m_dicObtain},
-                                         {"m_dicConsume", &U::m_dicConsume},
-                                         {"enableAndroidLocalPush", &U::enableAndroidLocalPush}};
-  return fields;
+  return RecordFieldsOf<U>()
+      .Field("language", &U::language)
+      .Field("languageCode", &U::languageCode)
+      .Field("m_iLevel", &U::m_iLevel)
+      .Field("m_iExp", &U::m_iExp)
+      .Field("m_iSex", &U::m_iSex)
+      .Field("m_sName", &U::m_sName)
+      .Field("m_sSignature", &U::m_sSignature)
+      .Field("m_iHeadFrame", &U::m_iHeadFrame)
+      .Field("m_iHead", &U::m_iHead)
+      .Field("m_iGold", &U::m_iGold)
+      .Field("m_iDiamond", &U::m_iDiamond)
+      .Field("m_loginDays", &U::m_loginDays)
+      .Field("m_lastLoginTime", &U::m_lastLoginTime)
+      .Field("m_dayFirstLogin", &U::m_dayFirstLogin)
+      .Field("m_checkinDays", &U::m_checkinDays)
+      .Field("m_lastCheckinTime", &U::m_lastCheckinTime)
+      .Field("m_monthCardExpireTime", &U::m_monthCardExpireTime)
+      .Field("m_monthCardRewardGetTime", &U::m_monthCardRewardGetTime)
+      .Field("m_dicBattleCountV2", &U::m_dicBattleCountV2)
+      .Field("m_dicBattleWinCountV2", &U::m_dicBattleWinCountV2)
+      .Field("m_dicObtain", &U::m_dicObtain)
+      .Field("m_dicConsume", &U::m_dicConsume)
+      .Field("enableAndroidLocalPush", &U::enableAndroidLocalPush);
 }
 
 void DataCenterUser::Load() {

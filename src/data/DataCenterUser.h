@@ -26,12 +26,12 @@ namespace tv {
 
 // The purchase record of one pay id (also an entry of the user-information answer's "infull").
 struct DataInfullDetail {
-  static const RecordFieldList<DataInfullDetail>& Fields() {
-    static const RecordFieldList<DataInfullDetail> fields{{"itemId", &DataInfullDetail::itemId},
-                                                          {"buyCount", &DataInfullDetail::buyCount},
-                                                          {"buyDate", &DataInfullDetail::buyDate},
-                                                          {"hasDouble", &DataInfullDetail::hasDouble}};
-    return fields;
+  static RecordFieldList<DataInfullDetail> Fields() {
+    return RecordFieldsOf<DataInfullDetail>()
+        .Field("itemId", &DataInfullDetail::itemId)
+        .Field("buyCount", &DataInfullDetail::buyCount)
+        .Field("buyDate", &DataInfullDetail::buyDate)
+        .Field("hasDouble", &DataInfullDetail::hasDouble);
   }
 
   int32_t itemId = 0;
@@ -44,7 +44,7 @@ struct DataInfullDetail {
 
 class DataCenterUser final : public DataStructAuto<DataCenterUser> {
  public:
-  static const RecordFieldList<DataCenterUser>& Fields();
+  static RecordFieldList<DataCenterUser> Fields();
 
   // The generic load (account fields untouched, enableAndroidLocalPush replaced), then level 0 becomes 1.
   void Load() override;

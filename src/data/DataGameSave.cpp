@@ -2,10 +2,10 @@
 
 namespace tv {
 
-const RecordFieldList<DataGameSave>& DataGameSave::Fields() {
-  static const RecordFieldList<DataGameSave> fields{{"dataVersion", &DataGameSave::dataVersion},
-                                                    {"dataValue", &DataGameSave::dataValue}};
-  return fields;
+RecordFieldList<DataGameSave> DataGameSave::Fields() {
+  return RecordFieldsOf<DataGameSave>()
+      .Field("dataVersion", &DataGameSave::dataVersion)
+      .Field("dataValue", &DataGameSave::dataValue);
 }
 
 std::optional<std::string> DataGameSave::ToJson(std::string* error) const {
@@ -23,7 +23,7 @@ std::optional<DataGameSave> DataGameSave::FromJson(std::string_view text, std::s
   const JsonValue root = document->Root();
   if (!root.IsObject()) return fail("the envelope is no JSON object");
   // A version of 0 would let any copy win, so an envelope without one is unreadable, not version 0.
-  for (const RecordField<DataGameSave>& field : Fields())
+  for (const RecordField<DataGameSave>& field : DeclaredFields<DataGameSave>())
     if (!root.Find(field.Name())) return fail("the envelope lacks " + field.Name());
   DataGameSave save;
   try {

@@ -11,7 +11,7 @@ namespace tv {
 
 class DataGameSave {
  public:
-  static const RecordFieldList<DataGameSave>& Fields();
+  static RecordFieldList<DataGameSave> Fields();
 
   // A record text that is not UTF-8 goes out with U+FFFD and one warning (JsonWriter); none only on a
   // writer error, described in *error when given.

@@ -34,7 +34,7 @@ namespace tv {
 
 class GameSaveManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(GameSaveManager);
+  TV_CLASS(GameSaveManager, FrameworkModule);
 
   static constexpr float kAnswerTimeoutSeconds = 60;
   static constexpr float kFirstRetrySeconds = 5;

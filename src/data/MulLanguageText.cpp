@@ -6,7 +6,7 @@
 
 namespace tv {
 
-engine::FieldList MulLanguageText::TemplateFields() {
+engine::FieldList MulLanguageText::Fields() {
   return engine::FieldsOf<MulLanguageText>()
       .Field("m_slanguageKey", &MulLanguageText::m_slanguageKey)
       .Field("textType", &MulLanguageText::textType,

@@ -19,8 +19,8 @@ namespace tv {
 
 class MulLanguageText : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(MulLanguageText);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(MulLanguageText, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Stores the key and the parameters and sets the label's text to MulLoader's GetTextValue. Without a
   // label or a MulLoader a warning is logged and no text is set.

@@ -17,7 +17,7 @@ namespace tv {
 
 class MulLoader : public SingletonGameObject<MulLoader> {
  public:
-  TV_CLASS_NAME(MulLoader);
+  TV_CLASS(MulLoader, engine::Behaviour);
 
   static constexpr std::string_view kPathFormat = "MulLanguage/{0}/mul_{1}.txt";
 

@@ -2,13 +2,16 @@
 // The one field list of a save record class (and of the plain classes saved inside one): each saved
 // public field once, as (name, member), its kind deduced from the member's type. The generic save writes
 // the list in order as one JSON object, the generic load reads it back, and the same list copies a read
-// record onto a live one; there is no second copy. A record class declares:
+// record onto a live one; there is no second copy. A record class declares its list with the same
+// chained builder as template fields (engine::FieldsOf) and table rows (ConfigFieldsOf):
 //
-//   static const RecordFieldList<DataProp>& Fields() {
-//     static const RecordFieldList<DataProp> fields{{"propId", &DataProp::propId},
-//                                                   {"mNumDic", &DataProp::mNumDic}};
-//     return fields;
+//   static RecordFieldList<DataProp> Fields() {
+//     return RecordFieldsOf<DataProp>()
+//         .Field("propId", &DataProp::propId)
+//         .Field("mNumDic", &DataProp::mNumDic);
 //   }
+//
+// The codec builds the list once (DeclaredFields) and walks it for every record read or written.
 //
 // Kinds by C++ type, as JSON: bool (true/false); uint8_t, int32_t and int64_t (integers; anything else, a
 // fraction or a number beyond the type is a wrong type); float (the shortest text that reads back the same);
@@ -22,6 +25,7 @@
 // naming where it is. ReadEachField is the forgiving form for outside input that must not be refused
 // whole: a field whose value does not fit (null included) is set back to its default and reported.
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -32,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/DeclaredFields.h"
 #include "data/JsonReader.h"
 #include "data/JsonWriter.h"
 #include "framework/LenientNumber.h"
@@ -44,9 +49,13 @@ struct RecordCodec {
   static_assert(sizeof(V) == 0, "no save field kind for this type");
 };
 
+template <class R>
+class RecordField;
+
+// A class saved as an object: its Fields() is a save field list (a template field list is not).
 template <class V>
 concept HasRecordFields = requires {
-  V::Fields();
+  { V::Fields() } -> std::convertible_to<const std::vector<RecordField<V>>&>;
 };
 
 template <class R>
@@ -90,6 +99,16 @@ class RecordField {
 template <class R>
 using RecordFieldList = std::vector<RecordField<R>>;
 
+// A record class's field list, one call per saved field in order.
+template <class R>
+class RecordFieldListBuilder final : public FieldListBuilderOf<RecordFieldListBuilder<R>, R, RecordField<R>> {
+};
+
+template <class R>
+RecordFieldListBuilder<R> RecordFieldsOf() {
+  return {};
+}
+
 class RecordJson {
  public:
   RecordJson() = delete;
@@ -98,7 +117,7 @@ class RecordJson {
   template <class R>
   static void Write(const R& record, JsonWriter& out) {
     out.StartObject();
-    for (const RecordField<R>& field : R::Fields()) {
+    for (const RecordField<R>& field : DeclaredFields<R>()) {
       out.Key(field.Name());
       field.Write(record, out);
     }
@@ -117,7 +136,7 @@ class RecordJson {
   template <class R>
   static void Read(const JsonValue& object, R& record) {
     if (!object.IsObject()) throw JsonReadError("expected an object");
-    for (const RecordField<R>& field : R::Fields()) {
+    for (const RecordField<R>& field : DeclaredFields<R>()) {
       const std::optional<JsonValue> value = object.Find(field.Name());
       if (!value) continue;
       try {
@@ -137,7 +156,7 @@ class RecordJson {
       refused.emplace_back();
       return refused;
     }
-    for (const RecordField<R>& field : R::Fields()) {
+    for (const RecordField<R>& field : DeclaredFields<R>()) {
       const std::optional<JsonValue> value = object.Find(field.Name());
       if (!value) continue;
       try {
@@ -173,7 +192,7 @@ class RecordJson {
   // Every listed field of `to` takes its value from `from`.
   template <class R>
   static void MoveFields(R& from, R& to) {
-    for (const RecordField<R>& field : R::Fields()) field.Move(from, to);
+    for (const RecordField<R>& field : DeclaredFields<R>()) field.Move(from, to);
   }
 };
 

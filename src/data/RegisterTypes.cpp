@@ -6,21 +6,17 @@
 #include "data/GameSaveManager.h"
 #include "data/MulLanguageText.h"
 #include "data/MulLoader.h"
-#include "engine/assets/ComponentKinds.h"
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 #include "framework/Util.h"
 
 namespace tv::data {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
-  RegisterClass<Config, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<DataCenter, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<MulLoader, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<MulLanguageText, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<GameSaveManager, FrameworkModule>(registry);
-
-  engine::ComponentKinds::Global().DeclareFields<MulLanguageText>(MulLanguageText::TemplateFields());
+  Register<Config>(registry);
+  Register<DataCenter>(registry);
+  Register<MulLoader>(registry);
+  Register<MulLanguageText>(registry);
+  Register<GameSaveManager>(registry);
 
   Util::rewardWordOf = [](int32_t id) -> std::optional<Util::RewardWord> {
     const ConfigTables* tables = ConfigTables::Current();

@@ -2,10 +2,11 @@
 
 namespace tv {
 
-const RecordFieldList<UserData>& UserData::Fields() {
-  static const RecordFieldList<UserData> fields{
-      {"id", &UserData::id}, {"heroList", &UserData::heroList}, {"resumeTime", &UserData::resumeTime}};
-  return fields;
+RecordFieldList<UserData> UserData::Fields() {
+  return RecordFieldsOf<UserData>()
+      .Field("id", &UserData::id)
+      .Field("heroList", &UserData::heroList)
+      .Field("resumeTime", &UserData::resumeTime);
 }
 
 }  // namespace tv

@@ -10,7 +10,7 @@ namespace tv {
 
 class UserData final : public DataStructAuto<UserData> {
  public:
-  static const RecordFieldList<UserData>& Fields();
+  static RecordFieldList<UserData> Fields();
 
   void Load() override { LoadFields(); }
   EGameSaveType GetDataKey() const override { return EGameSaveType::UserData; }

@@ -8,7 +8,7 @@ namespace tv {
 
 class DefaultLogHelper : public FrameworkLog::ILogHelper {
  public:
-  TV_CLASS_NAME(DefaultLogHelper);
+  TV_CLASS(DefaultLogHelper, FrameworkLog::ILogHelper);
   void Log(FrameworkLogLevel level, std::string_view message, int32_t reportLevel) override;
 };
 

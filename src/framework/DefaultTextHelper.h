@@ -8,7 +8,7 @@ namespace tv {
 
 class DefaultTextHelper : public Utility::Text::ITextHelper {
  public:
-  TV_CLASS_NAME(DefaultTextHelper);
+  TV_CLASS(DefaultTextHelper, Utility::Text::ITextHelper);
   static constexpr size_t StringBuilderCapacity = 1024;
 
   std::string Format(std::string_view format, std::span<const FormatArg> args) override;

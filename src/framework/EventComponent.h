@@ -17,7 +17,7 @@ namespace tv {
 
 class EventComponent : public SingletonGameObject<EventComponent> {
  public:
-  TV_CLASS_NAME(EventComponent);
+  TV_CLASS(EventComponent, engine::Behaviour);
 
   void Subscribe(int32_t id, GameEventHandler handler, bool checkRepeat);
   void Unsubscribe(int32_t id, const GameEventHandler& handler);

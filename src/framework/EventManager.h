@@ -12,7 +12,7 @@ namespace tv {
 
 class EventManager final : public FrameworkModule, public IEventManager {
  public:
-  TV_CLASS_NAME(EventManager);
+  TV_CLASS(EventManager, FrameworkModule, IEventManager);
 
   EventManager();
 

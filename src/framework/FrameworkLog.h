@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/ClassName.h"
 #include "framework/FormatArg.h"
 #include "framework/UtilityText.h"
 
@@ -28,6 +29,7 @@ struct ReportLevel {
 };
 
 namespace detail {
+
 template <class... Args>
 inline constexpr size_t kReportLevelCount = (size_t{0} + ... + (std::is_same_v<Args, ReportLevel> ? 1 : 0));
 
@@ -57,6 +59,7 @@ class FrameworkLog {
  public:
   class ILogHelper : public engine::Reflected {
    public:
+    TV_INTERFACE(ILogHelper);
     virtual void Log(FrameworkLogLevel level, std::string_view message, int32_t reportLevel) = 0;
   };
 

@@ -1,12 +1,14 @@
 #pragma once
 // Base of every long-lived framework module: at most one per class, created on first request through
 // FrameworkEntry, updated once per frame in descending Priority, shut down in reverse order.
-// Each module class declares its name with TV_CLASS_NAME and is registered with FrameworkModule (and
-// its interface, if any) among its bases. Keep one only through a ModuleRef (framework/ModuleRef.h).
+// Each module class states its name and FrameworkModule (and its interface, if any) as its bases with
+// TV_CLASS, and is registered with Register<T>. Keep one only through a ModuleRef
+// (framework/ModuleRef.h).
 #include <cstdint>
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/Register.h"
 
 namespace tv {
 
@@ -15,6 +17,7 @@ class ModuleRef;
 
 class FrameworkModule : public engine::Reflected {
  public:
+  TV_CLASS(FrameworkModule);
   // Higher runs earlier; equal priorities keep creation order.
   virtual int32_t Priority() const { return 0; }
   // elapseSeconds is scaled by the game's time scale; realElapseSeconds is not.

@@ -14,7 +14,7 @@ namespace tv {
 
 class FsmComponent : public SingletonGameObject<FsmComponent>, public IFsmManager {
  public:
-  TV_CLASS_NAME(FsmComponent);
+  TV_CLASS(FsmComponent, engine::Behaviour);
 
   int32_t Count() const override;
 

@@ -18,7 +18,7 @@ namespace tv {
 
 class FsmManager final : public FrameworkModule, public IFsmManager {
  public:
-  TV_CLASS_NAME(FsmManager);
+  TV_CLASS(FsmManager, FrameworkModule, IFsmManager);
 
   int32_t Priority() const override { return 1; }
   void Update(float elapseSeconds, float realElapseSeconds) override;

@@ -4,11 +4,12 @@
 // effect at once: the current state's OnLeave, the time set to 0 and the new state's OnEnter all run
 // before ChangeState returns (changing to the current class leaves and re-enters it).
 //
-// States are registered with FsmState<T> among their bases when they are to be named by descriptor.
+// A state that is to be named by descriptor states FsmState<T> among its bases (TV_CLASS).
 #include <memory>
 #include <type_traits>
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/ClassName.h"
 #include "framework/FrameworkException.h"
 #include "framework/IFsm.h"
 
@@ -52,6 +53,12 @@ class FsmState : public engine::Reflected {
 
  private:
   friend class Fsm<T>;
+};
+
+// The registry knows a state class by itself alone: it has no registered bases.
+template <class T>
+struct RegisteredBases<FsmState<T>> {
+  using type = BaseList<>;
 };
 
 template <class T>

@@ -45,7 +45,7 @@ bool HasLoggedInUser() {
 
 }  // namespace
 
-engine::FieldList GlobalObject::TemplateFields() {
+engine::FieldList GlobalObject::Fields() {
   return engine::FieldsOf<GlobalObject>()
       .Field("m_EditorResourceMode", &GlobalObject::m_EditorResourceMode)
       .Field("m_TextHelperTypeName", &GlobalObject::m_TextHelperTypeName)

@@ -33,9 +33,9 @@ namespace tv {
 
 class GlobalObject : public SingletonGameObject<GlobalObject> {
  public:
-  TV_CLASS_NAME(GlobalObject);
+  TV_CLASS(GlobalObject, engine::Behaviour);
   // The fields a scene may set, by their names in scene data.
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   int32_t FrameRate() const { return m_FrameRate; }
   void SetFrameRate(int32_t frameRate);

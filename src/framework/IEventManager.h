@@ -15,7 +15,7 @@ using GameEventHandler = EventHandler<GameEventArgs>;
 
 class IEventManager {
  public:
-  TV_INTERFACE_NAME(IEventManager);
+  TV_INTERFACE(IEventManager);
   virtual ~IEventManager() = default;
 
   // Number of ids that have handlers.

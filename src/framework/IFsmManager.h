@@ -25,7 +25,7 @@ class FsmComponent;
 
 class IFsmManager {
  public:
-  TV_INTERFACE_NAME(IFsmManager);
+  TV_INTERFACE(IFsmManager);
   virtual ~IFsmManager() = default;
 
   // Number of registered machines.

@@ -15,7 +15,7 @@ namespace tv {
 
 class IProcedureManager {
  public:
-  TV_INTERFACE_NAME(IProcedureManager);
+  TV_INTERFACE(IProcedureManager);
   virtual ~IProcedureManager() = default;
 
   // Empty before the entrance procedure has started.

@@ -15,7 +15,7 @@ using DelegateDestroyed = std::function<void(MonoTracker&)>;
 
 class MonoTracker : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(MonoTracker);
+  TV_CLASS(MonoTracker, engine::Behaviour);
   engine::Signal<MonoTracker&> OnDestroyed;
 
   const std::string& assetKey() const { return assetKey_; }

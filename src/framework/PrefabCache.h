@@ -36,7 +36,7 @@ class ObjectCacheInfo {
 
 class PrefabCache : public SingletonGameObject<PrefabCache> {
  public:
-  TV_CLASS_NAME(PrefabCache);
+  TV_CLASS(PrefabCache, engine::Behaviour);
   // Null without a template.
   engine::Object* Instantiate(const std::shared_ptr<const engine::ObjectTemplate>& objectTemplate,
                               engine::Transform* parent);

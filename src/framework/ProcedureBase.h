@@ -2,8 +2,9 @@
 // The base of every procedure: one state of the procedure machine owned by the procedure module. Its
 // hooks only call FsmState's (which do nothing); a procedure calls the base hook first in each hook it
 // overrides and moves the chain on with ChangeState, usually from OnUpdate. Procedures have a
-// parameterless constructor and are registered by name with ProcedureBase and
-// FsmState<IProcedureManager> among their bases, so scene data can list them.
+// parameterless constructor and state ProcedureBase as their base (TV_CLASS), so they are registered
+// by name with ProcedureBase and FsmState<IProcedureManager> among their bases and scene data can list
+// them.
 #include "framework/ClassName.h"
 #include "framework/FsmState.h"
 #include "framework/IFsm.h"
@@ -14,7 +15,7 @@ class IProcedureManager;
 
 class ProcedureBase : public FsmState<IProcedureManager> {
  public:
-  TV_CLASS_NAME(ProcedureBase);
+  TV_CLASS(ProcedureBase, FsmState<IProcedureManager>);
   ~ProcedureBase() override = 0;
 
  protected:

@@ -12,7 +12,7 @@
 
 namespace tv {
 
-engine::FieldList ProcedureComponent::TemplateFields() {
+engine::FieldList ProcedureComponent::Fields() {
   return engine::FieldsOf<ProcedureComponent>()
       .Field("m_AvailableProcedureTypeNames", &ProcedureComponent::m_AvailableProcedureTypeNames)
       .Field("m_EntranceProcedureTypeName", &ProcedureComponent::m_EntranceProcedureTypeName);

@@ -25,9 +25,9 @@ namespace tv {
 
 class ProcedureComponent : public SingletonGameObject<ProcedureComponent> {
  public:
-  TV_CLASS_NAME(ProcedureComponent);
+  TV_CLASS(ProcedureComponent, engine::Behaviour);
   // The fields a scene may set, by their names in scene data.
-  static engine::FieldList TemplateFields();
+  static engine::FieldList Fields();
 
   std::shared_ptr<ProcedureBase> CurrentProcedure() const;
   float CurrentProcedureTime() const;

@@ -17,7 +17,7 @@ namespace tv {
 
 class ProcedureManager final : public FrameworkModule, public IProcedureManager {
  public:
-  TV_CLASS_NAME(ProcedureManager);
+  TV_CLASS(ProcedureManager, FrameworkModule, IProcedureManager);
 
   int32_t Priority() const override { return -2; }
   void Update(float elapseSeconds, float realElapseSeconds) override;

@@ -2,7 +2,7 @@
 
 namespace tv {
 
-engine::FieldList SceneStarter::TemplateFields() {
+engine::FieldList SceneStarter::Fields() {
   return engine::FieldsOf<SceneStarter>().Field("domain", &SceneStarter::domain,
                                                 engine::EnumNames<EDomain>({{"Null", EDomain::Null},
                                                                             {"Login", EDomain::Login},

@@ -13,8 +13,8 @@ enum class EDomain : int32_t { Null = -1, Login = 1, Lobby = 2, Game = 3, Battle
 
 class SceneStarter : public SingletonGameObject<SceneStarter> {
  public:
-  TV_CLASS_NAME(SceneStarter);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(SceneStarter, engine::Behaviour);
+  static engine::FieldList Fields();
 
   EDomain domain = EDomain::Login;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/ClassName.h"
 #include "framework/FormatArg.h"
 
 namespace tv::Utility {
@@ -17,6 +18,7 @@ class Text {
  public:
   class ITextHelper : public engine::Reflected {
    public:
+    TV_INTERFACE(ITextHelper);
     // format is present (never a null text); args holds 1 to 16 values.
     virtual std::string Format(std::string_view format, std::span<const FormatArg> args) = 0;
   };

@@ -1,28 +1,20 @@
 #include "lobby/RegisterTypes.h"
 
-#include "engine/assets/ComponentKinds.h"
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 #include "lobby/JumpManager.h"
 #include "lobby/UIJumpGuideWindow.h"
 #include "lobby/UILobbyWindow.h"
 #include "lobby/UITopBanner.h"
 #include "lobby/UITopCurrency.h"
 #include "ui/UIItemDetailsAccessItem.h"
-#include "ui/UIWindow.h"
 
 namespace tv::lobby {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
-  RegisterClass<UILobbyWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIJumpGuideWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITopBanner, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UITopCurrency, engine::Behaviour, engine::Component>(registry);
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UILobbyWindow>(UILobbyWindow::TemplateFields());
-  kinds.DeclareFields<UIJumpGuideWindow>(UIJumpGuideWindow::TemplateFields());
-  kinds.DeclareFields<UITopBanner>(UITopBanner::TemplateFields());
+  Register<UILobbyWindow>(registry);
+  Register<UIJumpGuideWindow>(registry);
+  Register<UITopBanner>(registry);
+  Register<UITopCurrency>(registry);
 
   UIItemDetailsAccessItem::jumpTo = &JumpManager::JumpByAccess;
 }

@@ -16,9 +16,9 @@
 
 namespace tv {
 
-engine::FieldList UIJumpGuideWindow::TemplateFields() {
+engine::FieldList UIJumpGuideWindow::Fields() {
   return engine::FieldsOf<UIJumpGuideWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("transImgBg", &UIJumpGuideWindow::transImgBg)
       .Field("transHandAni", &UIJumpGuideWindow::transHandAni);
 }

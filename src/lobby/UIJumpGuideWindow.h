@@ -26,8 +26,8 @@ namespace tv {
 
 class UIJumpGuideWindow : public UIWindow, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(UIJumpGuideWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIJumpGuideWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using ClickPath = std::vector<std::string>;
 

@@ -12,9 +12,9 @@
 
 namespace tv {
 
-engine::FieldList UILobbyWindow::TemplateFields() {
+engine::FieldList UILobbyWindow::Fields() {
   return engine::FieldsOf<UILobbyWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("objBottomBtns", &UILobbyWindow::objBottomBtns)
       .Field("btnAdventure", &UILobbyWindow::btnAdventure)
       .Field("btnCrew", &UILobbyWindow::btnCrew)

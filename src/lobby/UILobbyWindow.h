@@ -22,8 +22,8 @@ namespace tv {
 
 class UILobbyWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UILobbyWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UILobbyWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // The show animation shared by the lobby's panels.
   static constexpr float SHOWANIM_TIME = 0.2f;

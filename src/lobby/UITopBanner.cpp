@@ -18,7 +18,7 @@
 #include "ui/UI.h"
 
 namespace tv {
-engine::FieldList UITopBanner::TemplateFields() {
+engine::FieldList UITopBanner::Fields() {
   return engine::FieldsOf<UITopBanner>()
       .Field("panelUserInfo", &UITopBanner::panelUserInfo)
       .Field("UITopcurrency", &UITopBanner::UITopcurrency)

@@ -27,8 +27,8 @@ namespace tv {
 
 class UITopBanner : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITopBanner);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITopBanner, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // ELoginType Guest.
   static constexpr int32_t kGuestLogin = 5;

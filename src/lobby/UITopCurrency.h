@@ -8,7 +8,7 @@ namespace tv {
 
 class UITopCurrency : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UITopCurrency);
+  TV_CLASS(UITopCurrency, engine::Behaviour);
 
   // JumpManager::Jump_Shop(crewBox) without a guide action.
   void OnClickItem();

@@ -35,7 +35,7 @@ namespace tv {
 
 class HttpClientDispatcher : public engine::Behaviour, public IDispatcher, public IHttpClientDelegate {
  public:
-  TV_CLASS_NAME(HttpClientDispatcher);
+  TV_CLASS(HttpClientDispatcher, engine::Behaviour);
 
   // Attempts of one round before a transport error is treated as a time-out.
   static constexpr int32_t kMaxSendTimes = 3;

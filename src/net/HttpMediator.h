@@ -26,7 +26,7 @@ namespace tv {
 
 class HttpMediator : public SingletonGameObject<HttpMediator>, public IGameLogicCommand {
  public:
-  TV_CLASS_NAME(HttpMediator);
+  TV_CLASS(HttpMediator, engine::Behaviour);
 
   static constexpr std::string_view kNetErrorText = "网络连接失败，请稍后再试";
   static constexpr std::string_view kNetTimeOutText = "网络连接超时，请稍后再试";

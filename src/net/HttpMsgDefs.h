@@ -78,7 +78,7 @@ struct ReqHeadDef {
   OptText uuid2;
 };
 
-// The base of the request records: D lists the head's fields first through ReqFields.
+// The base of the request records: D lists the head's fields first through ReqFieldsOf.
 template <class D>
 struct ReqDef : ReqHeadDef {
   std::string_view RecordName() const override { return D::kRecordName; }
@@ -87,20 +87,22 @@ struct ReqDef : ReqHeadDef {
   }
 };
 
-// The head's fields followed by the body's.
+// A request's field list: the head's fields, then the body's added with Field.
 template <class D>
-RecordFieldList<D> ReqFields(std::initializer_list<RecordField<D>> body = {}) {
-  RecordFieldList<D> fields{{"userId", &ReqHeadDef::userId},     {"token", &ReqHeadDef::token},
-                            {"msgType", &ReqHeadDef::msgType},   {"timestamp", &ReqHeadDef::timestamp},
-                            {"language", &ReqHeadDef::language}, {"uuid2", &ReqHeadDef::uuid2}};
-  fields.insert(fields.end(), body.begin(), body.end());
-  return fields;
+RecordFieldListBuilder<D> ReqFieldsOf() {
+  return RecordFieldsOf<D>()
+      .Field("userId", &ReqHeadDef::userId)
+      .Field("token", &ReqHeadDef::token)
+      .Field("msgType", &ReqHeadDef::msgType)
+      .Field("timestamp", &ReqHeadDef::timestamp)
+      .Field("language", &ReqHeadDef::language)
+      .Field("uuid2", &ReqHeadDef::uuid2);
 }
 
 // The head of every answer; read alone by the router before the handler reads the whole answer.
 struct ResHeadDef {
   static constexpr std::string_view kRecordName = "ResHeadDef";
-  static const RecordFieldList<ResHeadDef>& Fields();
+  static RecordFieldList<ResHeadDef> Fields();
 
   int32_t code = 0;
   int32_t _pt = 0;
@@ -108,38 +110,37 @@ struct ResHeadDef {
   OptText errorMsg;
 };
 
+// An answer's field list: the head's fields, then the body's added with Field.
 template <class D>
-RecordFieldList<D> ResFields(std::initializer_list<RecordField<D>> body = {}) {
-  RecordFieldList<D> fields{{"code", &ResHeadDef::code},
-                            {"_pt", &ResHeadDef::_pt},
-                            {"_unlockfuns", &ResHeadDef::_unlockfuns},
-                            {"errorMsg", &ResHeadDef::errorMsg}};
-  fields.insert(fields.end(), body.begin(), body.end());
-  return fields;
+RecordFieldListBuilder<D> ResFieldsOf() {
+  return RecordFieldsOf<D>()
+      .Field("code", &ResHeadDef::code)
+      .Field("_pt", &ResHeadDef::_pt)
+      .Field("_unlockfuns", &ResHeadDef::_unlockfuns)
+      .Field("errorMsg", &ResHeadDef::errorMsg);
 }
 
-inline const RecordFieldList<ResHeadDef>& ResHeadDef::Fields() {
-  static const RecordFieldList<ResHeadDef> fields = ResFields<ResHeadDef>();
-  return fields;
+inline RecordFieldList<ResHeadDef> ResHeadDef::Fields() {
+  return ResFieldsOf<ResHeadDef>();
 }
 
 // Declares the record name and the field list of a record class.
-#define TV_MSG_RECORD(Name, ...)                             \
-  static constexpr std::string_view kRecordName = #Name;     \
-  static const RecordFieldList<Name>& Fields() {             \
-    static const RecordFieldList<Name> fields = __VA_ARGS__; \
-    return fields;                                           \
+#define TV_MSG_RECORD(Name, ...)                         \
+  static constexpr std::string_view kRecordName = #Name; \
+  static RecordFieldList<Name> Fields() {                \
+    return __VA_ARGS__;                                  \
   }
 
 // ---------------------------------------------------------------- 1 init
 
 struct GetInitReqDef final : ReqDef<GetInitReqDef> {
-  TV_MSG_RECORD(GetInitReqDef, ReqFields<GetInitReqDef>({{"agentId", &GetInitReqDef::agentId},
-                                                         {"countryCode", &GetInitReqDef::countryCode},
-                                                         {"platform", &GetInitReqDef::platform},
-                                                         {"versionNum", &GetInitReqDef::versionNum},
-                                                         {"languageCode", &GetInitReqDef::languageCode},
-                                                         {"noticeKey", &GetInitReqDef::noticeKey}}))
+  TV_MSG_RECORD(GetInitReqDef, ReqFieldsOf<GetInitReqDef>()
+                                   .Field("agentId", &GetInitReqDef::agentId)
+                                   .Field("countryCode", &GetInitReqDef::countryCode)
+                                   .Field("platform", &GetInitReqDef::platform)
+                                   .Field("versionNum", &GetInitReqDef::versionNum)
+                                   .Field("languageCode", &GetInitReqDef::languageCode)
+                                   .Field("noticeKey", &GetInitReqDef::noticeKey))
   int32_t agentId = 0;
   OptText countryCode;
   int32_t platform = 0;
@@ -150,15 +151,16 @@ struct GetInitReqDef final : ReqDef<GetInitReqDef> {
 
 // A server notice (the client shows none).
 struct Notice {
-  TV_MSG_RECORD(Notice, {{"id", &Notice::id},
-                         {"priority", &Notice::priority},
-                         {"layout", &Notice::layout},
-                         {"title", &Notice::title},
-                         {"content", &Notice::content},
-                         {"link", &Notice::link},
-                         {"buttonStr", &Notice::buttonStr},
-                         {"frequency", &Notice::frequency},
-                         {"contentDate", &Notice::contentDate}})
+  TV_MSG_RECORD(Notice, RecordFieldsOf<Notice>()
+                            .Field("id", &Notice::id)
+                            .Field("priority", &Notice::priority)
+                            .Field("layout", &Notice::layout)
+                            .Field("title", &Notice::title)
+                            .Field("content", &Notice::content)
+                            .Field("link", &Notice::link)
+                            .Field("buttonStr", &Notice::buttonStr)
+                            .Field("frequency", &Notice::frequency)
+                            .Field("contentDate", &Notice::contentDate))
   OptText id;
   OptText priority;
   OptText layout;
@@ -171,17 +173,18 @@ struct Notice {
 };
 
 struct GetInitResDef final : ResHeadDef {
-  TV_MSG_RECORD(GetInitResDef, ResFields<GetInitResDef>({{"serverTime", &GetInitResDef::serverTime},
-                                                         {"resVer", &GetInitResDef::resVer},
-                                                         {"needStep", &GetInitResDef::needStep},
-                                                         {"updateUrl", &GetInitResDef::updateUrl},
-                                                         {"updateLevel", &GetInitResDef::updateLevel},
-                                                         {"language", &GetInitResDef::language},
-                                                         {"same", &GetInitResDef::same},
-                                                         {"noticeKey", &GetInitResDef::noticeKey},
-                                                         {"maintain", &GetInitResDef::maintain},
-                                                         {"gameList", &GetInitResDef::gameList},
-                                                         {"popupList", &GetInitResDef::popupList}}))
+  TV_MSG_RECORD(GetInitResDef, ResFieldsOf<GetInitResDef>()
+                                   .Field("serverTime", &GetInitResDef::serverTime)
+                                   .Field("resVer", &GetInitResDef::resVer)
+                                   .Field("needStep", &GetInitResDef::needStep)
+                                   .Field("updateUrl", &GetInitResDef::updateUrl)
+                                   .Field("updateLevel", &GetInitResDef::updateLevel)
+                                   .Field("language", &GetInitResDef::language)
+                                   .Field("same", &GetInitResDef::same)
+                                   .Field("noticeKey", &GetInitResDef::noticeKey)
+                                   .Field("maintain", &GetInitResDef::maintain)
+                                   .Field("gameList", &GetInitResDef::gameList)
+                                   .Field("popupList", &GetInitResDef::popupList))
   int64_t serverTime = 0;
   OptText resVer;
   int32_t needStep = 0;
@@ -199,35 +202,35 @@ struct GetInitResDef final : ResHeadDef {
 // ---------------------------------------------------------------- 4 login
 
 struct LoginReqDef final : ReqDef<LoginReqDef> {
-  TV_MSG_RECORD(LoginReqDef,
-                ReqFields<LoginReqDef>({{"agentId", &LoginReqDef::agentId},
-                                        {"openId", &LoginReqDef::openId},
-                                        {"openKey", &LoginReqDef::openKey},
-                                        {"loginChannel", &LoginReqDef::loginChannel},
-                                        {"countryCode", &LoginReqDef::countryCode},
-                                        {"clientVersion", &LoginReqDef::clientVersion},
-                                        {"androidCodeVersion", &LoginReqDef::androidCodeVersion},
-                                        {"googleUserID", &LoginReqDef::googleUserID},
-                                        {"googleIdToken", &LoginReqDef::googleIdToken},
-                                        {"googleClientId", &LoginReqDef::googleClientId},
-                                        {"isp", &LoginReqDef::isp},
-                                        {"netType", &LoginReqDef::netType},
-                                        {"languageCode", &LoginReqDef::languageCode},
-                                        {"afStatus", &LoginReqDef::afStatus},
-                                        {"afMediaSource", &LoginReqDef::afMediaSource},
-                                        {"afAdName", &LoginReqDef::afAdName},
-                                        {"afId", &LoginReqDef::afId},
-                                        {"deepLinkType", &LoginReqDef::deepLinkType},
-                                        {"gaid", &LoginReqDef::gaid},
-                                        {"screenScale", &LoginReqDef::screenScale},
-                                        {"brand", &LoginReqDef::brand},
-                                        {"model", &LoginReqDef::model},
-                                        {"screenWidth", &LoginReqDef::screenWidth},
-                                        {"screenHeight", &LoginReqDef::screenHeight},
-                                        {"systemVersion", &LoginReqDef::systemVersion},
-                                        {"cdnIP", &LoginReqDef::cdnIP},
-                                        {"appleUserID", &LoginReqDef::appleUserID},
-                                        {"appleIdentityToken", &LoginReqDef::appleIdentityToken}}))
+  TV_MSG_RECORD(LoginReqDef, ReqFieldsOf<LoginReqDef>()
+                                 .Field("agentId", &LoginReqDef::agentId)
+                                 .Field("openId", &LoginReqDef::openId)
+                                 .Field("openKey", &LoginReqDef::openKey)
+                                 .Field("loginChannel", &LoginReqDef::loginChannel)
+                                 .Field("countryCode", &LoginReqDef::countryCode)
+                                 .Field("clientVersion", &LoginReqDef::clientVersion)
+                                 .Field("androidCodeVersion", &LoginReqDef::androidCodeVersion)
+                                 .Field("googleUserID", &LoginReqDef::googleUserID)
+                                 .Field("googleIdToken", &LoginReqDef::googleIdToken)
+                                 .Field("googleClientId", &LoginReqDef::googleClientId)
+                                 .Field("isp", &LoginReqDef::isp)
+                                 .Field("netType", &LoginReqDef::netType)
+                                 .Field("languageCode", &LoginReqDef::languageCode)
+                                 .Field("afStatus", &LoginReqDef::afStatus)
+                                 .Field("afMediaSource", &LoginReqDef::afMediaSource)
+                                 .Field("afAdName", &LoginReqDef::afAdName)
+                                 .Field("afId", &LoginReqDef::afId)
+                                 .Field("deepLinkType", &LoginReqDef::deepLinkType)
+                                 .Field("gaid", &LoginReqDef::gaid)
+                                 .Field("screenScale", &LoginReqDef::screenScale)
+                                 .Field("brand", &LoginReqDef::brand)
+                                 .Field("model", &LoginReqDef::model)
+                                 .Field("screenWidth", &LoginReqDef::screenWidth)
+                                 .Field("screenHeight", &LoginReqDef::screenHeight)
+                                 .Field("systemVersion", &LoginReqDef::systemVersion)
+                                 .Field("cdnIP", &LoginReqDef::cdnIP)
+                                 .Field("appleUserID", &LoginReqDef::appleUserID)
+                                 .Field("appleIdentityToken", &LoginReqDef::appleIdentityToken))
   int32_t agentId = 0;
   OptText openId;
   OptText openKey;
@@ -259,10 +262,11 @@ struct LoginReqDef final : ReqDef<LoginReqDef> {
 };
 
 struct LoginResDef final : ResHeadDef {
-  TV_MSG_RECORD(LoginResDef, ResFields<LoginResDef>({{"userId", &LoginResDef::userId},
-                                                     {"userToken", &LoginResDef::userToken},
-                                                     {"openId", &LoginResDef::openId},
-                                                     {"openKey", &LoginResDef::openKey}}))
+  TV_MSG_RECORD(LoginResDef, ResFieldsOf<LoginResDef>()
+                                 .Field("userId", &LoginResDef::userId)
+                                 .Field("userToken", &LoginResDef::userToken)
+                                 .Field("openId", &LoginResDef::openId)
+                                 .Field("openKey", &LoginResDef::openKey))
   int32_t userId = 0;
   OptText userToken;
   OptText openId;
@@ -272,19 +276,18 @@ struct LoginResDef final : ResHeadDef {
 // ---------------------------------------------------------------- 5 user information
 
 struct UserInfoReqDef final : ReqDef<UserInfoReqDef> {
-  TV_MSG_RECORD(UserInfoReqDef, ReqFields<UserInfoReqDef>())
+  TV_MSG_RECORD(UserInfoReqDef, ReqFieldsOf<UserInfoReqDef>())
 };
 
 struct UserInfoResDef final : ResHeadDef {
-  TV_MSG_RECORD(UserInfoResDef,
-                ResFields<UserInfoResDef>({{"userId", &UserInfoResDef::userId},
-                                           {"regDate", &UserInfoResDef::regDate},
-                                           {"totalInfullNum", &UserInfoResDef::totalInfullNum},
-                                           {"keyTester", &UserInfoResDef::keyTester},
-                                           {"infull", &UserInfoResDef::infull},
-                                           {"gameSave", &UserInfoResDef::gameSave},
-                                           {"enableAndroidLocalPush",
-                                            &UserInfoResDef::enableAndroidLocalPush}}))
+  TV_MSG_RECORD(UserInfoResDef, ResFieldsOf<UserInfoResDef>()
+                                    .Field("userId", &UserInfoResDef::userId)
+                                    .Field("regDate", &UserInfoResDef::regDate)
+                                    .Field("totalInfullNum", &UserInfoResDef::totalInfullNum)
+                                    .Field("keyTester", &UserInfoResDef::keyTester)
+                                    .Field("infull", &UserInfoResDef::infull)
+                                    .Field("gameSave", &UserInfoResDef::gameSave)
+                                    .Field("enableAndroidLocalPush", &UserInfoResDef::enableAndroidLocalPush))
   int32_t userId = 0;
   // Server seconds.
   int32_t regDate = 0;
@@ -299,68 +302,71 @@ struct UserInfoResDef final : ResHeadDef {
 // ---------------------------------------------------------------- 7 delete user, 16 heartbeat
 
 struct DeleteUserReq final : ReqDef<DeleteUserReq> {
-  TV_MSG_RECORD(DeleteUserReq, ReqFields<DeleteUserReq>())
+  TV_MSG_RECORD(DeleteUserReq, ReqFieldsOf<DeleteUserReq>())
 };
 struct DeleteUserRes final : ResHeadDef {
-  TV_MSG_RECORD(DeleteUserRes, ResFields<DeleteUserRes>())
+  TV_MSG_RECORD(DeleteUserRes, ResFieldsOf<DeleteUserRes>())
 };
 struct HeartBeatReqDef final : ReqDef<HeartBeatReqDef> {
-  TV_MSG_RECORD(HeartBeatReqDef, ReqFields<HeartBeatReqDef>())
+  TV_MSG_RECORD(HeartBeatReqDef, ReqFieldsOf<HeartBeatReqDef>())
 };
 struct HeartBeatResDef final : ResHeadDef {
-  TV_MSG_RECORD(HeartBeatResDef, ResFields<HeartBeatResDef>())
+  TV_MSG_RECORD(HeartBeatResDef, ResFieldsOf<HeartBeatResDef>())
 };
 
 // ---------------------------------------------------------------- 32, 35 binding
 
 struct BindFBReqDef final : ReqDef<BindFBReqDef> {
-  TV_MSG_RECORD(BindFBReqDef, ReqFields<BindFBReqDef>({{"openId", &BindFBReqDef::openId},
-                                                       {"openKey", &BindFBReqDef::openKey}}))
+  TV_MSG_RECORD(BindFBReqDef, ReqFieldsOf<BindFBReqDef>()
+                                  .Field("openId", &BindFBReqDef::openId)
+                                  .Field("openKey", &BindFBReqDef::openKey))
   OptText openId;
   OptText openKey;
 };
 struct BindFBResDef final : ResHeadDef {
-  TV_MSG_RECORD(BindFBResDef, ResFields<BindFBResDef>({{"awardStr", &BindFBResDef::awardStr}}))
+  TV_MSG_RECORD(BindFBResDef, ResFieldsOf<BindFBResDef>().Field("awardStr", &BindFBResDef::awardStr))
   OptText awardStr;
 };
 struct BindGoogleReqDef final : ReqDef<BindGoogleReqDef> {
-  TV_MSG_RECORD(BindGoogleReqDef,
-                ReqFields<BindGoogleReqDef>({{"googleUserID", &BindGoogleReqDef::googleUserID},
-                                             {"googleIdToken", &BindGoogleReqDef::googleIdToken},
-                                             {"googleClientId", &BindGoogleReqDef::googleClientId}}))
+  TV_MSG_RECORD(BindGoogleReqDef, ReqFieldsOf<BindGoogleReqDef>()
+                                      .Field("googleUserID", &BindGoogleReqDef::googleUserID)
+                                      .Field("googleIdToken", &BindGoogleReqDef::googleIdToken)
+                                      .Field("googleClientId", &BindGoogleReqDef::googleClientId))
   OptText googleUserID;
   OptText googleIdToken;
   OptText googleClientId;
 };
 struct BindGoogleResDef final : ResHeadDef {
-  TV_MSG_RECORD(BindGoogleResDef, ResFields<BindGoogleResDef>({{"awardStr", &BindGoogleResDef::awardStr}}))
+  TV_MSG_RECORD(BindGoogleResDef,
+                ResFieldsOf<BindGoogleResDef>().Field("awardStr", &BindGoogleResDef::awardStr))
   OptText awardStr;
 };
 
 // ---------------------------------------------------------------- 69 game save
 
 struct GameSaveReqDef final : ReqDef<GameSaveReqDef> {
-  TV_MSG_RECORD(GameSaveReqDef, ReqFields<GameSaveReqDef>({{"updateSave", &GameSaveReqDef::updateSave}}))
+  TV_MSG_RECORD(GameSaveReqDef,
+                ReqFieldsOf<GameSaveReqDef>().Field("updateSave", &GameSaveReqDef::updateSave))
   // Record name -> gzip + Base64 envelope.
   TextMap updateSave;
 };
 struct GameSaveResDef final : ResHeadDef {
-  TV_MSG_RECORD(GameSaveResDef, ResFields<GameSaveResDef>())
+  TV_MSG_RECORD(GameSaveResDef, ResFieldsOf<GameSaveResDef>())
 };
 
 // ---------------------------------------------------------------- 40971-40973 purchases
 
 struct CheckInfullReqDef final : ReqDef<CheckInfullReqDef> {
   TV_MSG_RECORD(CheckInfullReqDef,
-                ReqFields<CheckInfullReqDef>({{"centerOrderNo", &CheckInfullReqDef::centerOrderNo}}))
+                ReqFieldsOf<CheckInfullReqDef>().Field("centerOrderNo", &CheckInfullReqDef::centerOrderNo))
   OptText centerOrderNo;
 };
 struct CheckInfullResDef final : ResHeadDef {
-  TV_MSG_RECORD(CheckInfullResDef,
-                ResFields<CheckInfullResDef>({{"iInfullState", &CheckInfullResDef::iInfullState},
-                                              {"iTotalInfullNum", &CheckInfullResDef::iTotalInfullNum},
-                                              {"itemId", &CheckInfullResDef::itemId},
-                                              {"itemExtend", &CheckInfullResDef::itemExtend}}))
+  TV_MSG_RECORD(CheckInfullResDef, ResFieldsOf<CheckInfullResDef>()
+                                       .Field("iInfullState", &CheckInfullResDef::iInfullState)
+                                       .Field("iTotalInfullNum", &CheckInfullResDef::iTotalInfullNum)
+                                       .Field("itemId", &CheckInfullResDef::itemId)
+                                       .Field("itemExtend", &CheckInfullResDef::itemExtend))
   // 0 not paid yet, 1 paid, any other failed.
   int32_t iInfullState = 0;
   int32_t iTotalInfullNum = 0;
@@ -370,12 +376,12 @@ struct CheckInfullResDef final : ResHeadDef {
 };
 
 struct CreateTridOrderReqDef final : ReqDef<CreateTridOrderReqDef> {
-  TV_MSG_RECORD(CreateTridOrderReqDef,
-                ReqFields<CreateTridOrderReqDef>({{"IAPID", &CreateTridOrderReqDef::IAPID},
-                                                  {"InfullType", &CreateTridOrderReqDef::InfullType},
-                                                  {"infullScene", &CreateTridOrderReqDef::infullScene},
-                                                  {"extendParame", &CreateTridOrderReqDef::extendParame},
-                                                  {"idfv", &CreateTridOrderReqDef::idfv}}))
+  TV_MSG_RECORD(CreateTridOrderReqDef, ReqFieldsOf<CreateTridOrderReqDef>()
+                                           .Field("IAPID", &CreateTridOrderReqDef::IAPID)
+                                           .Field("InfullType", &CreateTridOrderReqDef::InfullType)
+                                           .Field("infullScene", &CreateTridOrderReqDef::infullScene)
+                                           .Field("extendParame", &CreateTridOrderReqDef::extendParame)
+                                           .Field("idfv", &CreateTridOrderReqDef::idfv))
   int32_t IAPID = 0;
   int32_t InfullType = 0;
   OptText infullScene;
@@ -384,19 +390,20 @@ struct CreateTridOrderReqDef final : ReqDef<CreateTridOrderReqDef> {
 };
 struct CreateTridOrderResDef final : ResHeadDef {
   TV_MSG_RECORD(CreateTridOrderResDef,
-                ResFields<CreateTridOrderResDef>({{"centerOrderNo", &CreateTridOrderResDef::centerOrderNo}}))
+                ResFieldsOf<CreateTridOrderResDef>().Field("centerOrderNo",
+                                                           &CreateTridOrderResDef::centerOrderNo))
   OptText centerOrderNo;
 };
 
 struct SubmitGPReceiptReqDef final : ReqDef<SubmitGPReceiptReqDef> {
   TV_MSG_RECORD(SubmitGPReceiptReqDef,
-                ReqFields<SubmitGPReceiptReqDef>(
-                    {{"CenterOrderNo", &SubmitGPReceiptReqDef::CenterOrderNo},
-                     {"ReceiptData", &SubmitGPReceiptReqDef::ReceiptData},
-                     {"SignatureData", &SubmitGPReceiptReqDef::SignatureData},
-                     {"isSubscription", &SubmitGPReceiptReqDef::isSubscription},
-                     {"continueSubscription", &SubmitGPReceiptReqDef::continueSubscription},
-                     {"subscriptionIapid", &SubmitGPReceiptReqDef::subscriptionIapid}}))
+                ReqFieldsOf<SubmitGPReceiptReqDef>()
+                    .Field("CenterOrderNo", &SubmitGPReceiptReqDef::CenterOrderNo)
+                    .Field("ReceiptData", &SubmitGPReceiptReqDef::ReceiptData)
+                    .Field("SignatureData", &SubmitGPReceiptReqDef::SignatureData)
+                    .Field("isSubscription", &SubmitGPReceiptReqDef::isSubscription)
+                    .Field("continueSubscription", &SubmitGPReceiptReqDef::continueSubscription)
+                    .Field("subscriptionIapid", &SubmitGPReceiptReqDef::subscriptionIapid))
   OptText CenterOrderNo;
   OptText ReceiptData;
   OptText SignatureData;
@@ -406,7 +413,8 @@ struct SubmitGPReceiptReqDef final : ReqDef<SubmitGPReceiptReqDef> {
 };
 struct SubmitGPReceiptResDef final : ResHeadDef {
   TV_MSG_RECORD(SubmitGPReceiptResDef,
-                ResFields<SubmitGPReceiptResDef>({{"centerOrderNo", &SubmitGPReceiptResDef::centerOrderNo}}))
+                ResFieldsOf<SubmitGPReceiptResDef>().Field("centerOrderNo",
+                                                           &SubmitGPReceiptResDef::centerOrderNo))
   OptText centerOrderNo;
 };
 

@@ -25,7 +25,7 @@ enum class ELoginType : int32_t { Facebook = 3, Wxmini = 4, Guest = 5, Google = 
 
 class LoginManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(LoginManager);
+  TV_CLASS(LoginManager, FrameworkModule);
 
   // The guest identity's random parts are drawn from [kGuestRandomMin, kGuestRandomMaxExclusive).
   static constexpr int32_t kGuestRandomMin = 10000000;

@@ -10,7 +10,7 @@ namespace tv {
 
 class ProcedureChangeScene : public ProcedureBase {
  public:
-  TV_CLASS_NAME(ProcedureChangeScene);
+  TV_CLASS(ProcedureChangeScene, ProcedureBase);
 
  protected:
   void OnInit(IFsm<IProcedureManager>* procedureOwner) override;

@@ -14,7 +14,7 @@ class LoginManager;
 
 class ProcedureInitResources : public ProcedureBase {
  public:
-  TV_CLASS_NAME(ProcedureInitResources);
+  TV_CLASS(ProcedureInitResources, ProcedureBase);
 
   ModuleRef<LoginManager> loginMgr;
   // Set once the configuration tables have loaded; never cleared, so an account change keeps them.

@@ -13,7 +13,7 @@ namespace tv {
 
 class ProcedureLaunch : public ProcedureBase {
  public:
-  TV_CLASS_NAME(ProcedureLaunch);
+  TV_CLASS(ProcedureLaunch, ProcedureBase);
 
   // How the stored sound settings ("VolumeOpen", "VolumeValue", per user) are applied: the global volume
   // always; audio disabled when off, and with EnableWhenOn also enabled when on.

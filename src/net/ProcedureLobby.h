@@ -17,7 +17,7 @@ class LoginManager;
 
 class ProcedureLobby : public ProcedureBase {
  public:
-  TV_CLASS_NAME(ProcedureLobby);
+  TV_CLASS(ProcedureLobby, ProcedureBase);
 
   static constexpr const char* kLobbyMusic = "bgm_navigation";
 

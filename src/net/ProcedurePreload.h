@@ -16,7 +16,7 @@ class LoginManager;
 
 class ProcedurePreload : public ProcedureBase {
  public:
-  TV_CLASS_NAME(ProcedurePreload);
+  TV_CLASS(ProcedurePreload, ProcedureBase);
 
   static constexpr const char* kLobbyScene = "Lobby";
 

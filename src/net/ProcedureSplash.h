@@ -13,7 +13,7 @@ class LoginManager;
 
 class ProcedureSplash : public ProcedureBase {
  public:
-  TV_CLASS_NAME(ProcedureSplash);
+  TV_CLASS(ProcedureSplash, ProcedureBase);
 
   ModuleRef<LoginManager> loginMgr;
 

@@ -1,12 +1,6 @@
 #include "net/RegisterTypes.h"
 
-#include "engine/assets/ComponentKinds.h"
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
-#include "framework/FrameworkModule.h"
-#include "framework/FsmState.h"
-#include "framework/IProcedureManager.h"
-#include "framework/ProcedureBase.h"
+#include "framework/Register.h"
 #include "net/HttpClientDispatcher.h"
 #include "net/HttpMediator.h"
 #include "net/LoginManager.h"
@@ -24,24 +18,19 @@
 namespace tv::net {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
-  using ProcedureState = FsmState<IProcedureManager>;
-  RegisterClass<ProcedureLaunch, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedureSplash, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedureInitResources, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedurePreload, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedureLobby, ProcedureBase, ProcedureState>(registry);
-  RegisterClass<ProcedureChangeScene, ProcedureBase, ProcedureState>(registry);
+  Register<ProcedureLaunch>(registry);
+  Register<ProcedureSplash>(registry);
+  Register<ProcedureInitResources>(registry);
+  Register<ProcedurePreload>(registry);
+  Register<ProcedureLobby>(registry);
+  Register<ProcedureChangeScene>(registry);
 
-  RegisterClass<LoginManager, FrameworkModule>(registry);
-  RegisterClass<HttpMediator, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<SimpleMsgDispatchCenter, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<HttpClientDispatcher, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIWaittingWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIStartWindow, UIWindow, engine::Behaviour, engine::Component>(registry);
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIWaittingWindow>(UIWaittingWindow::TemplateFields());
-  kinds.DeclareFields<UIStartWindow>(UIStartWindow::TemplateFields());
+  Register<LoginManager>(registry);
+  Register<HttpMediator>(registry);
+  Register<SimpleMsgDispatchCenter>(registry);
+  Register<HttpClientDispatcher>(registry);
+  Register<UIWaittingWindow>(registry);
+  Register<UIStartWindow>(registry);
 
   UIWindow::isAccountReloading = [] { return LoginManager::isStartReload; };
 }

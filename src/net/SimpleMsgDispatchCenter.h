@@ -24,7 +24,7 @@ namespace tv {
 
 class SimpleMsgDispatchCenter : public SingletonGameObject<SimpleMsgDispatchCenter> {
  public:
-  TV_CLASS_NAME(SimpleMsgDispatchCenter);
+  TV_CLASS(SimpleMsgDispatchCenter, engine::Behaviour);
 
   static constexpr double kPumpSeconds = 0.05;
 

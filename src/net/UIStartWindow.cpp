@@ -13,9 +13,9 @@ constexpr int32_t kFastStep = 5;
 
 }  // namespace
 
-engine::FieldList UIStartWindow::TemplateFields() {
+engine::FieldList UIStartWindow::Fields() {
   return engine::FieldsOf<UIStartWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("progressFill", &UIStartWindow::progressFill)
       .Field("txtProgress", &UIStartWindow::txtProgress)
       .Field("imgBird", &UIStartWindow::imgBird)

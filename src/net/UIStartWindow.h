@@ -22,8 +22,8 @@ namespace tv {
 
 class UIStartWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIStartWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIStartWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // The window base's show, then the client version text.
   void Show() override;

@@ -5,9 +5,9 @@
 
 namespace tv {
 
-engine::FieldList UIWaittingWindow::TemplateFields() {
+engine::FieldList UIWaittingWindow::Fields() {
   return engine::FieldsOf<UIWaittingWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("content", &UIWaittingWindow::content)
       .Field("imgLoading", &UIWaittingWindow::imgLoading);
 }

@@ -16,8 +16,8 @@ namespace tv {
 
 class UIWaittingWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIWaittingWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIWaittingWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // The delay before the spinner shows, in scaled seconds.
   static constexpr float kShowDelaySeconds = 1.0f;

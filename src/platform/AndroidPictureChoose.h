@@ -13,7 +13,7 @@ namespace tv {
 
 class AndroidPictureChoose : public SingletonGameObject<AndroidPictureChoose> {
  public:
-  TV_CLASS_NAME(AndroidPictureChoose);
+  TV_CLASS(AndroidPictureChoose, engine::Behaviour);
 
   static constexpr const char* kReceiverName = "AndroidPictureChoose";
 

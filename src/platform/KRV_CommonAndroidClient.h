@@ -9,7 +9,7 @@ namespace tv {
 
 class KRV_CommonAndroidClient : public engine::Behaviour, public KRV_CommonClient {
  public:
-  TV_CLASS_NAME(KRV_CommonAndroidClient);
+  TV_CLASS(KRV_CommonAndroidClient, engine::Behaviour);
 
   KRV_CommonAndroidClient();
 

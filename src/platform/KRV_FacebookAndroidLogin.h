@@ -11,7 +11,7 @@ namespace tv {
 
 class KRV_FacebookAndroidLogin : public engine::Behaviour, public KRV_FacebookLogin {
  public:
-  TV_CLASS_NAME(KRV_FacebookAndroidLogin);
+  TV_CLASS(KRV_FacebookAndroidLogin, engine::Behaviour);
 
   KRV_FacebookAndroidLogin();
 

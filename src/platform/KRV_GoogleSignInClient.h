@@ -11,7 +11,7 @@ namespace tv {
 
 class KRV_GoogleSignInClient : public engine::Behaviour, public KRV_SignInClient {
  public:
-  TV_CLASS_NAME(KRV_GoogleSignInClient);
+  TV_CLASS(KRV_GoogleSignInClient, engine::Behaviour);
 
   KRV_GoogleSignInClient();
 

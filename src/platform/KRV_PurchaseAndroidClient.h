@@ -15,7 +15,7 @@ namespace tv {
 
 class KRV_PurchaseAndroidClient : public engine::Behaviour, public KRV_PurchaseClient {
  public:
-  TV_CLASS_NAME(KRV_PurchaseAndroidClient);
+  TV_CLASS(KRV_PurchaseAndroidClient, engine::Behaviour);
 
   KRV_PurchaseAndroidClient();
 

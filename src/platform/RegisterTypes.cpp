@@ -1,9 +1,8 @@
 #include "platform/RegisterTypes.h"
 
 #include "data/DataCenter.h"
-#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 #include "platform/AndroidPictureChoose.h"
 #include "platform/KRV_CommonAndroidClient.h"
 #include "platform/KRV_FacebookAndroidLogin.h"
@@ -20,46 +19,31 @@
 #include "platform/UIRenameWindow.h"
 #include "platform/UIUserDetailWindow.h"
 #include "platform/UIUserLevelUpWindow.h"
-#include "ui/UIWindow.h"
 
 namespace tv::platform {
-namespace {
-
-template <class T, class... Bases>
-void RegisterWithFields(engine::TypeRegistry& registry) {
-  RegisterClass<T, Bases...>(registry);
-  engine::ComponentKinds::Global().DeclareFields<T>(T::TemplateFields());
-}
-
-}  // namespace
 
 void RegisterTypes(engine::TypeRegistry& registry) {
-  using engine::Behaviour;
-  using engine::Component;
-  RegisterClass<KRV_CommonAndroidClient, Behaviour, Component>(registry);
-  RegisterClass<KRV_FacebookAndroidLogin, Behaviour, Component>(registry);
-  RegisterClass<KRV_GoogleSignInClient, Behaviour, Component>(registry);
-  RegisterClass<KRV_PurchaseAndroidClient, Behaviour, Component>(registry);
-  RegisterClass<AndroidPictureChoose, Behaviour, Component>(registry);
-  RegisterClass<UICreateRoleWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIUserLevelUpWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<ThirdSDK, Behaviour, Component>(registry);
+  Register<KRV_CommonAndroidClient>(registry);
+  Register<KRV_FacebookAndroidLogin>(registry);
+  Register<KRV_GoogleSignInClient>(registry);
+  Register<KRV_PurchaseAndroidClient>(registry);
+  Register<AndroidPictureChoose>(registry);
+  Register<UICreateRoleWindow>(registry);
+  Register<UIUserLevelUpWindow>(registry);
+  Register<ThirdSDK>(registry);
 
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UICreateRoleWindow>(UICreateRoleWindow::TemplateFields());
-  kinds.DeclareFields<UIUserLevelUpWindow>(UIUserLevelUpWindow::TemplateFields());
-  RegisterWithFields<UICheckInfullWaitWindow, UIWindow, Behaviour, Component>(registry);
+  Register<UICheckInfullWaitWindow>(registry);
   // The account and profile screens.
-  RegisterWithFields<UILoginPanel, Behaviour, Component>(registry);
-  RegisterWithFields<UIBindAccountTipWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterWithFields<UIRenameWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterWithFields<UIChangeSexWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterWithFields<UIHeadFrameWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterWithFields<UIHeadFrameListPanel, Behaviour, Component>(registry);
-  RegisterWithFields<UIHeadFrameItem, Behaviour, Component>(registry);
-  RegisterWithFields<UIHeadListPanel, Behaviour, Component>(registry);
-  RegisterWithFields<UIHeadItem, Behaviour, Component>(registry);
-  RegisterWithFields<UIUserDetailWindow, UIWindow, Behaviour, Component>(registry);
+  Register<UILoginPanel>(registry);
+  Register<UIBindAccountTipWindow>(registry);
+  Register<UIRenameWindow>(registry);
+  Register<UIChangeSexWindow>(registry);
+  Register<UIHeadFrameWindow>(registry);
+  Register<UIHeadFrameListPanel>(registry);
+  Register<UIHeadFrameItem>(registry);
+  Register<UIHeadListPanel>(registry);
+  Register<UIHeadItem>(registry);
+  Register<UIUserDetailWindow>(registry);
 
   DataCenter::onReturnWithUser = [](engine::Runtime& runtime) {
     NotificationManager::Instance(runtime).UpdateWhenReturnGame();

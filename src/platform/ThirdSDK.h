@@ -29,7 +29,7 @@ struct PlatformAPI {
 
 class ThirdSDK : public SingletonGameObject<ThirdSDK> {
  public:
-  TV_CLASS_NAME(ThirdSDK);
+  TV_CLASS(ThirdSDK, engine::Behaviour);
 
   using FBLoginCallback = std::function<void(const FacebookLoginResult&)>;
   using GoogleLoginCallback = std::function<void(const GoogleSignResult&)>;

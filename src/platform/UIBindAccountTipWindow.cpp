@@ -6,9 +6,9 @@
 
 namespace tv {
 
-engine::FieldList UIBindAccountTipWindow::TemplateFields() {
+engine::FieldList UIBindAccountTipWindow::Fields() {
   return engine::FieldsOf<UIBindAccountTipWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("btnConfirm", &UIBindAccountTipWindow::btnConfirm)
       .Field("btnCancel", &UIBindAccountTipWindow::btnCancel);
 }

@@ -13,8 +13,8 @@ namespace tv {
 
 class UIBindAccountTipWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBindAccountTipWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBindAccountTipWindow, UIWindow);
+  static engine::FieldList Fields();
 
   void OnClickConfirm();
   void OnClickCancel() { Hide(); }

@@ -10,9 +10,9 @@
 
 namespace tv {
 
-engine::FieldList UIChangeSexWindow::TemplateFields() {
+engine::FieldList UIChangeSexWindow::Fields() {
   return engine::FieldsOf<UIChangeSexWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("imgMaleSelect", &UIChangeSexWindow::imgMaleSelect)
       .Field("imgFemaleSelect", &UIChangeSexWindow::imgFemaleSelect)
       .Field("imgPropIcon", &UIChangeSexWindow::imgPropIcon)

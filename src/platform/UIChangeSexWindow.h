@@ -27,8 +27,8 @@ namespace tv {
 
 class UIChangeSexWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIChangeSexWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIChangeSexWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
 

@@ -5,9 +5,9 @@
 
 namespace tv {
 
-engine::FieldList UICheckInfullWaitWindow::TemplateFields() {
+engine::FieldList UICheckInfullWaitWindow::Fields() {
   return engine::FieldsOf<UICheckInfullWaitWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("imgLoading", &UICheckInfullWaitWindow::imgLoading);
 }
 

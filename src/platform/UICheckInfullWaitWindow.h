@@ -15,8 +15,8 @@ namespace tv {
 
 class UICheckInfullWaitWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UICheckInfullWaitWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UICheckInfullWaitWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr float SPEED = 10.0f;
   // The name the purchase flow invokes SendCheckInfullReq under.

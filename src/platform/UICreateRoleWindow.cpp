@@ -31,9 +31,9 @@ constexpr std::string_view kHideRepeatTips = "HideRepeatTips";
 
 }  // namespace
 
-engine::FieldList UICreateRoleWindow::TemplateFields() {
+engine::FieldList UICreateRoleWindow::Fields() {
   return engine::FieldsOf<UICreateRoleWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("imgMaleTick", &UICreateRoleWindow::imgMaleTick)
       .Field("imgFemaleTick", &UICreateRoleWindow::imgFemaleTick)
       .Field("inputField", &UICreateRoleWindow::inputField)

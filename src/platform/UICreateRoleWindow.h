@@ -26,8 +26,8 @@ namespace tv {
 
 class UICreateRoleWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UICreateRoleWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UICreateRoleWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // The fade of the second tip, each way; it hides again this long after its last show.
   static constexpr float kRepeatTipsFadeSeconds = 0.3f;

@@ -30,7 +30,7 @@ Item* CellAt(std::vector<engine::Ref<Item>>& cells, size_t index, Item* prototyp
 
 // ---------------------------------------------------------------- frames
 
-engine::FieldList UIHeadFrameItem::TemplateFields() {
+engine::FieldList UIHeadFrameItem::Fields() {
   return engine::FieldsOf<UIHeadFrameItem>()
       .Field("uiPropIcon", &UIHeadFrameItem::uiPropIcon)
       .Field("panelSelect", &UIHeadFrameItem::panelSelect)
@@ -55,7 +55,7 @@ void UIHeadFrameItem::OnClick() {
   if (UIHeadFrameListPanel* panel = uIHeadFrameListPanel.Get()) panel->Select(m_iPropId);
 }
 
-engine::FieldList UIHeadFrameListPanel::TemplateFields() {
+engine::FieldList UIHeadFrameListPanel::Fields() {
   return engine::FieldsOf<UIHeadFrameListPanel>()
       .Field("headFrameContent", &UIHeadFrameListPanel::headFrameContent)
       .Field("uiHeadFrameItem", &UIHeadFrameListPanel::uiHeadFrameItem);
@@ -89,7 +89,7 @@ void UIHeadFrameListPanel::Select(int32_t headFrameId) {
 
 // ---------------------------------------------------------------- heads
 
-engine::FieldList UIHeadItem::TemplateFields() {
+engine::FieldList UIHeadItem::Fields() {
   return engine::FieldsOf<UIHeadItem>()
       .Field("imgHead", &UIHeadItem::imgHead)
       .Field("panelSelect", &UIHeadItem::panelSelect)
@@ -114,7 +114,7 @@ void UIHeadItem::OnClick() {
   if (UIHeadListPanel* panel = m_headListPanel.Get()) panel->Select(m_iHeadId);
 }
 
-engine::FieldList UIHeadListPanel::TemplateFields() {
+engine::FieldList UIHeadListPanel::Fields() {
   return engine::FieldsOf<UIHeadListPanel>()
       .Field("uiHeadItem", &UIHeadListPanel::uiHeadItem)
       .Field("headContent", &UIHeadListPanel::headContent);
@@ -147,9 +147,9 @@ void UIHeadListPanel::Select(int32_t headId) {
 
 // ---------------------------------------------------------------- window
 
-engine::FieldList UIHeadFrameWindow::TemplateFields() {
+engine::FieldList UIHeadFrameWindow::Fields() {
   return engine::FieldsOf<UIHeadFrameWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("uIHeadFrameListPanel", &UIHeadFrameWindow::uIHeadFrameListPanel)
       .Field("uIHeadListPanel", &UIHeadFrameWindow::uIHeadListPanel)
       .Field("uiHeadPanel", &UIHeadFrameWindow::uiHeadPanel)

@@ -39,8 +39,8 @@ class UIHeadListPanel;
 // One owned head frame.
 class UIHeadFrameItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadFrameItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIHeadFrameItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void RefreshShow(const DataProp& data, UIHeadFrameListPanel& panel);
   void SetSelected(bool selected);
@@ -60,8 +60,8 @@ class UIHeadFrameItem : public engine::Behaviour {
 
 class UIHeadFrameListPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadFrameListPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIHeadFrameListPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Takes the chosen frame and shows one cell per owned head frame.
   void RefreshShow(int32_t headFrameId);
@@ -77,8 +77,8 @@ class UIHeadFrameListPanel : public engine::Behaviour {
 // One selectable head.
 class UIHeadItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIHeadItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   void RefreshShow(int32_t headId, UIHeadListPanel& panel);
   void SetSelected(bool selected);
@@ -96,8 +96,8 @@ class UIHeadItem : public engine::Behaviour {
 
 class UIHeadListPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadListPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIHeadListPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // One cell per head of the list, once.
   void Init(UIHeadFrameWindow& window);
@@ -114,8 +114,8 @@ class UIHeadListPanel : public engine::Behaviour {
 
 class UIHeadFrameWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIHeadFrameWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIHeadFrameWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr const char* SELECTCOLOR = "6D2D0D";
   static constexpr const char* UNSELECTCOLOR = "3B1A0C";

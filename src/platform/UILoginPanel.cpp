@@ -25,7 +25,7 @@ void SetRow(engine::Image* background, engine::Text* label, const std::string& s
 
 }  // namespace
 
-engine::FieldList UILoginPanel::TemplateFields() {
+engine::FieldList UILoginPanel::Fields() {
   return engine::FieldsOf<UILoginPanel>()
       .Field("imgFBBg", &UILoginPanel::imgFBBg)
       .Field("imgGoogleBg", &UILoginPanel::imgGoogleBg)

@@ -26,8 +26,8 @@ class UIUserDetailWindow;
 
 class UILoginPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UILoginPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UILoginPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kUseFacebook = "使用Facebook登录";
   static constexpr const char* kUseGoogle = "使用Google登录";

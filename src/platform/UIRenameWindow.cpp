@@ -9,9 +9,9 @@
 
 namespace tv {
 
-engine::FieldList UIRenameWindow::TemplateFields() {
+engine::FieldList UIRenameWindow::Fields() {
   return engine::FieldsOf<UIRenameWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("inputField", &UIRenameWindow::inputField)
       .Field("imgIcon", &UIRenameWindow::imgIcon)
       .Field("txtCount", &UIRenameWindow::txtCount)

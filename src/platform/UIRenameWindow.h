@@ -26,8 +26,8 @@ namespace tv {
 
 class UIRenameWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIRenameWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRenameWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
 

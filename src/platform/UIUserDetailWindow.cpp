@@ -59,9 +59,9 @@ std::string BindRewardCount() {
 
 }  // namespace
 
-engine::FieldList UIUserDetailWindow::TemplateFields() {
+engine::FieldList UIUserDetailWindow::Fields() {
   return engine::FieldsOf<UIUserDetailWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("uiHeadPanel", &UIUserDetailWindow::uiHeadPanel)
       .Field("inputSignature", &UIUserDetailWindow::inputSignature)
       .Field("imgBottom", &UIUserDetailWindow::imgBottom)

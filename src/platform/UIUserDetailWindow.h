@@ -37,8 +37,8 @@ class UILoginPanel;
 
 class UIUserDetailWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIUserDetailWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIUserDetailWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr const char* kComingSoon = "敬请期待";
   static constexpr const char* kTickAgreement = "请阅读并勾选同意《用户许可协议》和《隐私政策》";

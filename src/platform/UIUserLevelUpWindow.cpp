@@ -22,9 +22,9 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 
 }  // namespace
 
-engine::FieldList UIUserLevelUpWindow::TemplateFields() {
+engine::FieldList UIUserLevelUpWindow::Fields() {
   return engine::FieldsOf<UIUserLevelUpWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtOrigin", &UIUserLevelUpWindow::txtOrigin)
       .Field("txtCurrent", &UIUserLevelUpWindow::txtCurrent)
       .Field("imgRole", &UIUserLevelUpWindow::imgRole)

@@ -26,8 +26,8 @@ namespace tv {
 
 class UIUserLevelUpWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIUserLevelUpWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIUserLevelUpWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kMusicCategory = "music";
   static constexpr float kMusicVolumeWhileShown = 0.7f;

@@ -27,7 +27,7 @@ class RoleModel;
 
 class AIManager : public engine::Component {
  public:
-  TV_CLASS_NAME(AIManager);
+  TV_CLASS(AIManager, engine::Component);
 
   AIManager();
 

@@ -25,7 +25,7 @@ int32_t Length(const PathNode& a, const PathNode& b) {
 
 }  // namespace
 
-engine::FieldList ChartPath_Dijkstra::TemplateFields() {
+engine::FieldList ChartPath_Dijkstra::Fields() {
   return engine::FieldsOf<ChartPath_Dijkstra>().Field("nodes", &ChartPath_Dijkstra::nodes);
 }
 

@@ -22,8 +22,8 @@ namespace tv {
 
 class ChartPath_Dijkstra : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(ChartPath_Dijkstra);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(ChartPath_Dijkstra, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr int32_t MaxSize = 10000;
   static constexpr int32_t kNoEdge = 20000;

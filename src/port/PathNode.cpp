@@ -2,7 +2,7 @@
 
 namespace tv {
 
-engine::FieldList PathNode::TemplateFields() {
+engine::FieldList PathNode::Fields() {
   return engine::FieldsOf<PathNode>()
       .Field("neighborNodes", &PathNode::neighborNodes)
       .Field("id", &PathNode::id)

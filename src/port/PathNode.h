@@ -17,8 +17,8 @@ enum class PathNodeType : int32_t { START = 0, BUILDING = 1, NORMAL = 2, JOIN = 
 
 class PathNode : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(PathNode);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(PathNode, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Rebuilds `neighbor` from neighborNodes in order (a reference that reads empty is left out) and frees
   // the point for meetings.

@@ -27,7 +27,7 @@ class BaseRole;
 
 class PortManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(PortManager);
+  TV_CLASS(PortManager, FrameworkModule);
 
   static constexpr int32_t kHistoryCap = 2'000'000'000;
   static constexpr std::string_view kBuildingAtlas = "Port/Building.spriteatlas";

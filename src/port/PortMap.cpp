@@ -5,7 +5,7 @@
 
 namespace tv {
 
-engine::FieldList PortMap::TemplateFields() {
+engine::FieldList PortMap::Fields() {
   return engine::FieldsOf<PortMap>().Field("chartPath", &PortMap::chartPath);
 }
 

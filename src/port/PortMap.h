@@ -15,8 +15,8 @@ namespace tv {
 
 class PortMap : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(PortMap);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(PortMap, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kTemplatePath = "Port/PortMap.prefab";
 

@@ -18,7 +18,7 @@ namespace tv {
 
 class PortRole : public Role, public IPortMapSprite {
  public:
-  TV_CLASS_NAME(PortRole);
+  TV_CLASS(PortRole, Role);
 
   static constexpr engine::Vector3 left{1, 1, 1};
   static constexpr engine::Vector3 right{-1, 1, 1};

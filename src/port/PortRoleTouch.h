@@ -9,7 +9,7 @@ namespace tv {
 
 class PortRoleTouch : public engine::Behaviour, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(PortRoleTouch);
+  TV_CLASS(PortRoleTouch, engine::Behaviour);
 
   void OnPointerClick(engine::PointerEvent& /*event*/) override {}
 

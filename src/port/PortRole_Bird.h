@@ -7,7 +7,7 @@ namespace tv {
 
 class PortRole_Bird : public PortRole_Npc {
  public:
-  TV_CLASS_NAME(PortRole_Bird);
+  TV_CLASS(PortRole_Bird, PortRole_Npc);
   using PortRole_Npc::Init;
 
   // PortRole_Npc::Init, then the figure at scale (0.7, 0.7, 1), free, chatOffset 1.5 and the bird's tap

@@ -8,7 +8,7 @@ namespace tv {
 
 class PortRole_Cat : public PortRole_Npc {
  public:
-  TV_CLASS_NAME(PortRole_Cat);
+  TV_CLASS(PortRole_Cat, PortRole_Npc);
   using PortRole_Npc::Init;
 
   // PortRole_Npc::Init, then the figure at scale (0.7, 0.7, 1), free, chatOffset 1.5 and the cat's tap

@@ -19,7 +19,7 @@ namespace tv {
 
 class PortRole_Npc : public PortRole {
  public:
-  TV_CLASS_NAME(PortRole_Npc);
+  TV_CLASS(PortRole_Npc, PortRole);
   using PortRole::Init;
 
   // Adds to `parent` a PortRole_Cat for npcType 100, a PortRole_Bird for 101, else a PortRole_Npc, and

@@ -1,10 +1,6 @@
 #include "port/RegisterPortTypes.h"
 
-#include "engine/assets/ComponentKinds.h"
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
-#include "framework/FrameworkModule.h"
-#include "framework/FsmState.h"
+#include "framework/Register.h"
 #include "port/ChartPath_Dijkstra.h"
 #include "port/PathNode.h"
 #include "port/PortManager.h"
@@ -29,37 +25,29 @@ namespace {
 
 template <class... States>
 void RegisterStates(engine::TypeRegistry& registry, RoleStateList<States...>) {
-  (RegisterClass<States, RoleAIState, FsmState<RoleAI>, engine::Reflected>(registry), ...);
+  (Register<States>(registry), ...);
 }
 
 }  // namespace
 
 void RegisterPortTypes(engine::TypeRegistry& registry) {
-  RegisterClass<PortManager, FrameworkModule>(registry);
-  RegisterClass<TradingManager, FrameworkModule>(registry);
-
-  RegisterClass<PortMap, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<PathNode, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<ChartPath_Dijkstra, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIPortRoleChat, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<PortRoleTouch, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<TestAIManager, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<Role, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIPortBuildingDispathRole, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<PortRole, Role, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<PortRole_Npc, PortRole, Role, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<PortRole_Cat, PortRole_Npc, PortRole, Role, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<PortRole_Bird, PortRole_Npc, PortRole, Role, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<RoleAI>(registry);
-  RegisterClass<RoleAIState, FsmState<RoleAI>, engine::Reflected>(registry);
+  Register<PortManager>(registry);
+  Register<TradingManager>(registry);
+  Register<PortMap>(registry);
+  Register<PathNode>(registry);
+  Register<ChartPath_Dijkstra>(registry);
+  Register<UIPortRoleChat>(registry);
+  Register<PortRoleTouch>(registry);
+  Register<TestAIManager>(registry);
+  Register<Role>(registry);
+  Register<UIPortBuildingDispathRole>(registry);
+  Register<PortRole>(registry);
+  Register<PortRole_Npc>(registry);
+  Register<PortRole_Cat>(registry);
+  Register<PortRole_Bird>(registry);
+  Register<RoleAI>(registry);
+  Register<RoleAIState>(registry);
   RegisterStates(registry, AllRoleStates{});
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<PortMap>(PortMap::TemplateFields());
-  kinds.DeclareFields<PathNode>(PathNode::TemplateFields());
-  kinds.DeclareFields<ChartPath_Dijkstra>(ChartPath_Dijkstra::TemplateFields());
-  kinds.DeclareFields<UIPortRoleChat>(UIPortRoleChat::TemplateFields());
-  kinds.DeclareFields<TestAIManager>(TestAIManager::TemplateFields());
 }
 
 }  // namespace tv::port

@@ -30,7 +30,7 @@ class UIBoatChatWindow;
 
 class Role : public engine::Behaviour, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(Role);
+  TV_CLASS(Role, engine::Behaviour);
 
   Role();
   ~Role() override;

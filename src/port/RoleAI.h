@@ -28,7 +28,7 @@ class Role;
 
 class RoleAI {
  public:
-  TV_CLASS_NAME(RoleAI);
+  TV_CLASS(RoleAI);
 
   RoleAI(Role& role, int32_t sceneId);
   virtual ~RoleAI();

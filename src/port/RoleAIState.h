@@ -46,9 +46,15 @@ using AIRow = std::shared_ptr<const ConfigRoleAI>;
 // it is not registered.
 const engine::TypeInfo* RegisteredStateType(std::type_index type);
 
+// The registry knows the characters' states with the reflected base their machine makes them as.
+template <>
+struct RegisteredBases<FsmState<RoleAI>> {
+  using type = BaseList<engine::Reflected>;
+};
+
 class RoleAIState : public FsmState<RoleAI> {
  public:
-  TV_CLASS_NAME(RoleAIState);
+  TV_CLASS(RoleAIState, FsmState<RoleAI>);
 
   // Takes the row `configId` of the whole behaviour table and the actor's figure.
   RoleAIState(Role& role, int32_t configId, int32_t stateId);

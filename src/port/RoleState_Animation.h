@@ -13,7 +13,7 @@ namespace tv {
 
 class RoleState_Animation : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_Animation);
+  TV_CLASS(RoleState_Animation, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::ANIMATION;
 
   RoleState_Animation(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -11,7 +11,7 @@ namespace tv {
 
 class RoleState_BirdBornInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_BirdBornInPort);
+  TV_CLASS(RoleState_BirdBornInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::BIRD_BORN_IN_PORT;
 
   RoleState_BirdBornInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -10,7 +10,7 @@ namespace tv {
 
 class RoleState_BirdIdleInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_BirdIdleInPort);
+  TV_CLASS(RoleState_BirdIdleInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::BIRD_IDLE_IN_PORT;
 
   RoleState_BirdIdleInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -11,7 +11,7 @@ namespace tv {
 
 class RoleState_BornInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_BornInPort);
+  TV_CLASS(RoleState_BornInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::BORN_IN_PORT;
 
   RoleState_BornInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -10,7 +10,7 @@ namespace tv {
 
 class RoleState_Busy : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_Busy);
+  TV_CLASS(RoleState_Busy, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::BUSY;
 
   RoleState_Busy(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

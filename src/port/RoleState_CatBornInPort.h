@@ -13,7 +13,7 @@ namespace tv {
 
 class RoleState_CatBornInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_CatBornInPort);
+  TV_CLASS(RoleState_CatBornInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::CAT_BORN_IN_PORT;
 
   RoleState_CatBornInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -10,7 +10,7 @@ namespace tv {
 
 class RoleState_CatIdleInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_CatIdleInPort);
+  TV_CLASS(RoleState_CatIdleInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::CAT_IDLE_IN_PORT;
 
   RoleState_CatIdleInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

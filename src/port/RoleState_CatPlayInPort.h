@@ -16,7 +16,7 @@ namespace tv {
 
 class RoleState_CatPlayInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_CatPlayInPort);
+  TV_CLASS(RoleState_CatPlayInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::CAT_PLAY_IN_PORT;
 
   RoleState_CatPlayInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -12,7 +12,7 @@ namespace tv {
 
 class RoleState_ChainAIInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_ChainAIInPort);
+  TV_CLASS(RoleState_ChainAIInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::CHAIN_AI_IN_PORT;
 
   RoleState_ChainAIInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

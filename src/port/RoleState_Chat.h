@@ -11,7 +11,7 @@ namespace tv {
 
 class RoleState_Chat : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_Chat);
+  TV_CLASS(RoleState_Chat, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::CHAT;
 
   RoleState_Chat(Role& role, int32_t configId, int32_t roleConfigId)

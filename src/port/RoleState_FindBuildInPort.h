@@ -12,7 +12,7 @@ namespace tv {
 
 class RoleState_FindBuildInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_FindBuildInPort);
+  TV_CLASS(RoleState_FindBuildInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::FIND_BUILD_IN_PORT;
 
   RoleState_FindBuildInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

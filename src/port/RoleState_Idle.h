@@ -11,7 +11,7 @@ namespace tv {
 
 class RoleState_Idle : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_Idle);
+  TV_CLASS(RoleState_Idle, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::IDEL;
 
   RoleState_Idle(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -10,7 +10,7 @@ namespace tv {
 
 class RoleState_IdleInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_IdleInPort);
+  TV_CLASS(RoleState_IdleInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::IDLE_IN_PORT;
 
   RoleState_IdleInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

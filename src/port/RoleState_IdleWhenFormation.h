@@ -11,7 +11,7 @@ namespace tv {
 
 class RoleState_IdleWhenFormation : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_IdleWhenFormation);
+  TV_CLASS(RoleState_IdleWhenFormation, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::IDLE_WHEN_FORMATION;
 
   RoleState_IdleWhenFormation(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -11,7 +11,7 @@ namespace tv {
 
 class RoleState_ImproveBuildingInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_ImproveBuildingInPort);
+  TV_CLASS(RoleState_ImproveBuildingInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::IMPROVE_BUILDING_IN_PORT;
 
   RoleState_ImproveBuildingInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -13,7 +13,7 @@ namespace tv {
 
 class RoleState_IntoBuildInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_IntoBuildInPort);
+  TV_CLASS(RoleState_IntoBuildInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::INTO_BUILD_IN_PORT;
 
   RoleState_IntoBuildInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

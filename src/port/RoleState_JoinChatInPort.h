@@ -17,7 +17,7 @@ namespace tv {
 
 class RoleState_JoinChatInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_JoinChatInPort);
+  TV_CLASS(RoleState_JoinChatInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::JOIN_CHAT_IN_PORT;
 
   RoleState_JoinChatInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -11,7 +11,7 @@ namespace tv {
 
 class RoleState_LeaveBuildInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_LeaveBuildInPort);
+  TV_CLASS(RoleState_LeaveBuildInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::LEAVE_BUILD_IN_PORT;
 
   RoleState_LeaveBuildInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

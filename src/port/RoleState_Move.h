@@ -13,7 +13,7 @@ namespace tv {
 
 class RoleState_Move : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_Move);
+  TV_CLASS(RoleState_Move, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::MOVE;
 
   RoleState_Move(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

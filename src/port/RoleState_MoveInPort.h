@@ -13,7 +13,7 @@ namespace tv {
 
 class RoleState_MoveInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_MoveInPort);
+  TV_CLASS(RoleState_MoveInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::MOVE_IN_PORT;
 
   RoleState_MoveInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -18,7 +18,7 @@ class PortRole_Npc;
 
 class RoleState_NpcBeTouchInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_NpcBeTouchInPort);
+  TV_CLASS(RoleState_NpcBeTouchInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::NPC_BE_TOUCH_IN_PORT;
 
   RoleState_NpcBeTouchInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

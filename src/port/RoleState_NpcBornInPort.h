@@ -10,7 +10,7 @@ namespace tv {
 
 class RoleState_NpcBornInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_NpcBornInPort);
+  TV_CLASS(RoleState_NpcBornInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::NPC_BORN_IN_PORT;
 
   RoleState_NpcBornInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -11,7 +11,7 @@ namespace tv {
 
 class RoleState_NpcIdleInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_NpcIdleInPort);
+  TV_CLASS(RoleState_NpcIdleInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::NPC_IDLE_IN_PORT;
 
   RoleState_NpcIdleInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -10,7 +10,7 @@ namespace tv {
 
 class RoleState_NullState : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_NullState);
+  TV_CLASS(RoleState_NullState, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::NULL_STATE;
 
   RoleState_NullState(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -12,7 +12,7 @@ namespace tv {
 
 class RoleState_Perform : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_Perform);
+  TV_CLASS(RoleState_Perform, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::PERFORM;
 
   RoleState_Perform(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -12,7 +12,7 @@ namespace tv {
 
 class RoleState_PerformInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_PerformInPort);
+  TV_CLASS(RoleState_PerformInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::PERFORM_IN_PORT;
 
   RoleState_PerformInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

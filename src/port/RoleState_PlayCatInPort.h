@@ -17,7 +17,7 @@ class PortRole_Cat;
 
 class RoleState_PlayCatInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_PlayCatInPort);
+  TV_CLASS(RoleState_PlayCatInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::PLAY_CAT_IN_PORT;
 
   RoleState_PlayCatInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

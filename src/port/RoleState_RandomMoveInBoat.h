@@ -13,7 +13,7 @@ namespace tv {
 
 class RoleState_RandomMoveInBoat : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_RandomMoveInBoat);
+  TV_CLASS(RoleState_RandomMoveInBoat, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::RANDOM_MOVE_IN_BOAT;
 
   RoleState_RandomMoveInBoat(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

@@ -10,7 +10,7 @@ namespace tv {
 
 class RoleState_Struggle : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_Struggle);
+  TV_CLASS(RoleState_Struggle, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::STRUGGLE;
 
   RoleState_Struggle(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

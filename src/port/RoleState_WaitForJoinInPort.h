@@ -17,7 +17,7 @@ namespace tv {
 
 class RoleState_WaitForJoinInPort : public RoleAIState {
  public:
-  TV_CLASS_NAME(RoleState_WaitForJoinInPort);
+  TV_CLASS(RoleState_WaitForJoinInPort, RoleAIState);
   static constexpr int32_t kStateId = RoleBehaviourConstant::WAIT_FOR_JOIN_IN_PORT;
 
   RoleState_WaitForJoinInPort(Role& role, int32_t configId) : RoleAIState(role, configId, kStateId) {}

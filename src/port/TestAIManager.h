@@ -12,8 +12,8 @@ namespace tv {
 
 class TestAIManager : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(TestAIManager);
-  static engine::FieldList TemplateFields() {
+  TV_CLASS(TestAIManager, engine::Behaviour);
+  static engine::FieldList Fields() {
     return engine::FieldsOf<TestAIManager>().Field("curRole", &TestAIManager::curRole);
   }
 

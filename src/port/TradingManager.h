@@ -8,7 +8,7 @@ namespace tv {
 
 class TradingManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(TradingManager);
+  TV_CLASS(TradingManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

@@ -10,7 +10,7 @@ namespace tv {
 
 class UIPortBuildingDispathRole : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIPortBuildingDispathRole);
+  TV_CLASS(UIPortBuildingDispathRole, engine::Behaviour);
 
   // The crew member chosen for this slot (a tap, or a drop of the dragged image).
   virtual void OnClickItem(int32_t /*roleId*/) {}

@@ -11,8 +11,8 @@ namespace tv {
 
 class UIPortRoleChat : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIPortRoleChat);
-  static engine::FieldList TemplateFields() {
+  TV_CLASS(UIPortRoleChat, engine::Behaviour);
+  static engine::FieldList Fields() {
     return engine::FieldsOf<UIPortRoleChat>().Field("txtChat", &UIPortRoleChat::txtChat);
   }
 

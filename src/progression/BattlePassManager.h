@@ -10,7 +10,7 @@ namespace tv {
 
 class BattlePassManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(BattlePassManager);
+  TV_CLASS(BattlePassManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

@@ -15,7 +15,7 @@ namespace tv {
 
 class FunctionManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(FunctionManager);
+  TV_CLASS(FunctionManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

@@ -11,7 +11,7 @@ namespace tv {
 
 class GiftManager : public FrameworkModule {
  public:
-  TV_CLASS_NAME(GiftManager);
+  TV_CLASS(GiftManager, FrameworkModule);
 
   // Asks for the triggered gift offer of the crew member (0: after a lost battle). Forwarded to
   // s_triggerGiftHook.

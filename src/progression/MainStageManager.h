@@ -17,7 +17,7 @@ class MainStage;
 
 class MainStageManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(MainStageManager);
+  TV_CLASS(MainStageManager, FrameworkModule);
 
   // Installs the main-stage record's forwarder to this module (IMainStageManager) on the current runtime.
   MainStageManager();

@@ -1,13 +1,12 @@
 #include "progression/RegisterGiftTypes.h"
 
-#include "framework/ClassName.h"
-#include "framework/FrameworkModule.h"
+#include "framework/Register.h"
 #include "progression/GiftManager.h"
 
 namespace tv::progression {
 
 void RegisterGiftTypes(engine::TypeRegistry& registry) {
-  RegisterClass<GiftManager, FrameworkModule>(registry);
+  Register<GiftManager>(registry);
 }
 
 }  // namespace tv::progression

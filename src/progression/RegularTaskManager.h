@@ -10,7 +10,7 @@ namespace tv {
 
 class RegularTaskManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(RegularTaskManager);
+  TV_CLASS(RegularTaskManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

@@ -8,7 +8,7 @@ namespace tv {
 
 class SevenTaskManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(SevenTaskManager);
+  TV_CLASS(SevenTaskManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

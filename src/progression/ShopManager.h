@@ -10,7 +10,7 @@ namespace tv {
 
 class ShopManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(ShopManager);
+  TV_CLASS(ShopManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

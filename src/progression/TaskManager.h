@@ -8,7 +8,7 @@ namespace tv {
 
 class TaskManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(TaskManager);
+  TV_CLASS(TaskManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}

@@ -8,7 +8,7 @@ namespace tv {
 
 class UIBeginnerGuideWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBeginnerGuideWindow);
+  TV_CLASS(UIBeginnerGuideWindow, UIWindow);
 };
 
 }  // namespace tv

@@ -11,7 +11,7 @@
 
 namespace tv {
 
-engine::FieldList UIFunction::TemplateFields() {
+engine::FieldList UIFunction::Fields() {
   return engine::FieldsOf<UIFunction>()
       .Field("eFunction", &UIFunction::eFunction)
       .Field("objLock", &UIFunction::objLock)

@@ -26,8 +26,8 @@ namespace tv {
 
 class UIFunction : public engine::Behaviour, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(UIFunction);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIFunction, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Stores the feature and runs Init.
   void SetFunction(EFunction function);

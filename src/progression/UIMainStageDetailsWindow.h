@@ -10,7 +10,7 @@ namespace tv {
 
 class UIMainStageDetailsWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIMainStageDetailsWindow);
+  TV_CLASS(UIMainStageDetailsWindow, UIWindow);
 
   // Prepares the window and leaves it loaded but hidden (its object inactive); the lobby login loads it
   // and calls this once.

@@ -11,7 +11,7 @@ namespace tv {
 
 class UIMonthCardWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIMonthCardWindow);
+  TV_CLASS(UIMonthCardWindow, UIWindow);
 
   void ShowWindow() {
     if (showWindowHook) showWindowHook(*this);

@@ -1,9 +1,7 @@
 #include "sailing/RegisterSailingTypes.h"
 
-#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
-#include "framework/FrameworkModule.h"
+#include "framework/Register.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UIOfflineRewardWindow.h"
 #include "sailing/UIQuickTreasureHuntWindow.h"
@@ -11,36 +9,21 @@
 #include "sailing/UISailingRewardWindow.h"
 #include "sailing/UISailingSetWindow.h"
 #include "sailing/UISailingWindow.h"
-#include "ui/UIWindow.h"
 
 namespace tv::sailing {
 
 void RegisterSailingTypes(engine::TypeRegistry& registry) {
-  using engine::Behaviour;
-  using engine::Component;
-  RegisterClass<SailingManager, FrameworkModule>(registry);
-  RegisterClass<UISailingWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIBoxFlyRewardItem, Behaviour, Component>(registry);
-  RegisterClass<UISailingSetWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UISailingSetBoxItem, Behaviour, Component>(registry);
-  RegisterClass<UISailingLogWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UISailingDateItem, engine::RecyclingCell, Behaviour, Component>(registry);
-  RegisterClass<UISailingLogItem, Behaviour, Component>(registry);
-  RegisterClass<UIOfflineRewardWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIQuickTreasureHuntWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UISailingRewardWindow, UIWindow, Behaviour, Component>(registry);
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UISailingWindow>(UISailingWindow::TemplateFields());
-  kinds.DeclareFields<UIBoxFlyRewardItem>(UIBoxFlyRewardItem::TemplateFields());
-  kinds.DeclareFields<UISailingSetWindow>(UISailingSetWindow::TemplateFields());
-  kinds.DeclareFields<UISailingSetBoxItem>(UISailingSetBoxItem::TemplateFields());
-  kinds.DeclareFields<UISailingLogWindow>(UISailingLogWindow::TemplateFields());
-  kinds.DeclareFields<UISailingDateItem>(UISailingDateItem::TemplateFields());
-  kinds.DeclareFields<UISailingLogItem>(UISailingLogItem::TemplateFields());
-  kinds.DeclareFields<UIOfflineRewardWindow>(UIOfflineRewardWindow::TemplateFields());
-  kinds.DeclareFields<UIQuickTreasureHuntWindow>(UIQuickTreasureHuntWindow::TemplateFields());
-  kinds.DeclareFields<UISailingRewardWindow>(UISailingRewardWindow::TemplateFields());
+  Register<SailingManager>(registry);
+  Register<UISailingWindow>(registry);
+  Register<UIBoxFlyRewardItem>(registry);
+  Register<UISailingSetWindow>(registry);
+  Register<UISailingSetBoxItem>(registry);
+  Register<UISailingLogWindow>(registry);
+  Register<UISailingDateItem>(registry);
+  Register<UISailingLogItem>(registry);
+  Register<UIOfflineRewardWindow>(registry);
+  Register<UIQuickTreasureHuntWindow>(registry);
+  Register<UISailingRewardWindow>(registry);
 }
 
 }  // namespace tv::sailing

@@ -66,7 +66,7 @@ struct SailingLog {
 
 class SailingManager : public FrameworkModule, public ISailingManager {
  public:
-  TV_CLASS_NAME(SailingManager);
+  TV_CLASS(SailingManager, FrameworkModule);
 
   using RewardList = std::vector<RewardEntry>;
   using BoxCounts = OrderedMap<int32_t, int32_t>;

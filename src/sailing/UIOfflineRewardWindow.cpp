@@ -30,10 +30,10 @@ void SetHeight(engine::RectTransform* rect, float height) {
 
 }  // namespace
 
-engine::FieldList UIOfflineRewardWindow::TemplateFields() {
+engine::FieldList UIOfflineRewardWindow::Fields() {
   using W = UIOfflineRewardWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtTitle", &W::txtTitle)
       .Field("txtTip", &W::txtTip)
       .Field("rewardItem", &W::rewardItem)

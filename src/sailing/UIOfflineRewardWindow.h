@@ -30,8 +30,8 @@ namespace tv {
 
 class UIOfflineRewardWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIOfflineRewardWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIOfflineRewardWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using HideCallback = std::function<void()>;  // empty: none
 

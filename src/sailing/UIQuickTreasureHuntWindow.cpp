@@ -43,10 +43,10 @@ void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
 
 }  // namespace
 
-engine::FieldList UIQuickTreasureHuntWindow::TemplateFields() {
+engine::FieldList UIQuickTreasureHuntWindow::Fields() {
   using W = UIQuickTreasureHuntWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txt_tips", &W::txt_tips)
       .Field("txt_breadAmount", &W::txt_breadAmount)
       .Field("txt_boxAmount", &W::txt_boxAmount)

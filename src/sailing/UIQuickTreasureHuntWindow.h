@@ -22,8 +22,8 @@ namespace tv {
 
 class UIQuickTreasureHuntWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIQuickTreasureHuntWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIQuickTreasureHuntWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // The button's state, in the order the rules are tried.
   enum class EButtonState { Free, GetBread, UsedUp, Diamond };

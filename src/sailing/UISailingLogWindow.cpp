@@ -11,7 +11,7 @@ namespace tv {
 
 // ---------------------------------------------------------------- UISailingLogItem
 
-engine::FieldList UISailingLogItem::TemplateFields() {
+engine::FieldList UISailingLogItem::Fields() {
   using I = UISailingLogItem;
   return engine::FieldsOf<I>().Field("txtLog", &I::txtLog).Field("txtNew", &I::txtNew);
 }
@@ -38,7 +38,7 @@ float UISailingLogItem::Init(const SailingLog& log) {
 
 // ---------------------------------------------------------------- UISailingDateItem
 
-engine::FieldList UISailingDateItem::TemplateFields() {
+engine::FieldList UISailingDateItem::Fields() {
   using I = UISailingDateItem;
   return engine::FieldsOf<I>()
       .Field("txtDate", &I::txtDate)
@@ -71,10 +71,10 @@ void UISailingDateItem::Init(const std::string& date, const std::vector<SailingL
 
 // ---------------------------------------------------------------- UISailingLogWindow
 
-engine::FieldList UISailingLogWindow::TemplateFields() {
+engine::FieldList UISailingLogWindow::Fields() {
   using W = UISailingLogWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("logItem", &W::logItem)
       .Field("scrollview", &W::scrollview)
       .Field("scrollbar", &W::scrollbar)

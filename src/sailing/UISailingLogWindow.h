@@ -30,8 +30,8 @@ namespace tv {
 // One line of a day cell.
 class UISailingLogItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISailingLogItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingLogItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // "获得: " + the rewards as reward tips joined by ";", the mark when new; the text's preferred height.
   float Init(const SailingLog& log);
@@ -44,8 +44,8 @@ class UISailingLogItem : public engine::Behaviour {
 // One day of the log.
 class UISailingDateItem : public engine::RecyclingCell {
  public:
-  TV_CLASS_NAME(UISailingDateItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingDateItem, engine::RecyclingCell);
+  static engine::FieldList Fields();
 
   static constexpr float kLineGap = 33;
   static constexpr float kContentPadding = 27;
@@ -67,8 +67,8 @@ class UISailingDateItem : public engine::RecyclingCell {
 
 class UISailingLogWindow : public UIWindow, public engine::RecyclingListSource {
  public:
-  TV_CLASS_NAME(UISailingLogWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingLogWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr float kMeasureHeight = 20000;
   static constexpr float kUnmeasuredHeight = 100;

@@ -10,10 +10,10 @@
 
 namespace tv {
 
-engine::FieldList UISailingRewardWindow::TemplateFields() {
+engine::FieldList UISailingRewardWindow::Fields() {
   using W = UISailingRewardWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("rewardItem", &W::rewardItem)
       .Field("transItemFather", &W::transItemFather)
       .Field("scrollbar", &W::scrollbar)

@@ -21,8 +21,8 @@ namespace tv {
 
 class UISailingRewardWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingRewardWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingRewardWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr size_t kScreenCount = 20;
 

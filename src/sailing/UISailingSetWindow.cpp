@@ -29,7 +29,7 @@ void Toast(const std::string& text) {
 
 // ---------------------------------------------------------------- UISailingSetBoxItem
 
-engine::FieldList UISailingSetBoxItem::TemplateFields() {
+engine::FieldList UISailingSetBoxItem::Fields() {
   using I = UISailingSetBoxItem;
   return engine::FieldsOf<I>()
       .Field("txtBoxType", &I::txtBoxType)
@@ -60,10 +60,10 @@ void UISailingSetBoxItem::OnClickItem() {
 
 // ---------------------------------------------------------------- UISailingSetWindow
 
-engine::FieldList UISailingSetWindow::TemplateFields() {
+engine::FieldList UISailingSetWindow::Fields() {
   using W = UISailingSetWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("imgCost", &W::imgCost)
       .Field("txtCostNum", &W::txtCostNum)
       .Field("txtCreateBox", &W::txtCreateBox)

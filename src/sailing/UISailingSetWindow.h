@@ -31,8 +31,8 @@ namespace tv {
 // One wish choice of the settings window.
 class UISailingSetBoxItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UISailingSetBoxItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingSetBoxItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kChosenColor = "#FFFFFF";
   static constexpr const char* kNotChosenColor = "#7A77B1";
@@ -56,8 +56,8 @@ class UISailingSetBoxItem : public engine::Behaviour {
 
 class UISailingSetWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingSetWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingSetWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using CloseCallback = std::function<void()>;  // empty: none
 

@@ -87,7 +87,7 @@ W* Window() {
 
 // ---------------------------------------------------------------- UIBoxFlyRewardItem
 
-engine::FieldList UIBoxFlyRewardItem::TemplateFields() {
+engine::FieldList UIBoxFlyRewardItem::Fields() {
   using I = UIBoxFlyRewardItem;
   return engine::FieldsOf<I>()
       .Field("imgProp", &I::imgProp)
@@ -145,10 +145,10 @@ size_t UISailingWindow::AnimIndex(int32_t quality) {
   return static_cast<size_t>(std::clamp(quality - 1, 0, 3));
 }
 
-engine::FieldList UISailingWindow::TemplateFields() {
+engine::FieldList UISailingWindow::Fields() {
   using W = UISailingWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("autoSailImg1", &W::autoSailImg1)
       .Field("autoSailImg2", &W::autoSailImg2)
       .Field("content", &W::content)

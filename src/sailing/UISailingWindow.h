@@ -52,8 +52,8 @@ class RedDotNode;
 // One flying reward icon of the open sequence.
 class UIBoxFlyRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIBoxFlyRewardItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBoxFlyRewardItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Icon and "+" + num, transparent and active; after indexDelay × index s the cue of gold (1) or
   // experience (1003), the animation "box_reward_fly", and inactive 0.5 s later.
@@ -70,8 +70,8 @@ class UIBoxFlyRewardItem : public engine::Behaviour {
 
 class UISailingWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UISailingWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UISailingWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // The tip state the module asks for: 0 none, 1 cost short, 2 producing, 3 boxes added, 4 full. Written
   // by the module whether or not a window exists.

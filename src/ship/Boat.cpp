@@ -26,7 +26,7 @@
 
 namespace tv {
 
-engine::FieldList Boat::TemplateFields() {
+engine::FieldList Boat::Fields() {
   return engine::FieldsOf<Boat>()
       .Field("Stage", &Boat::Stage)
       .Field("boatRoomManager", &Boat::boatRoomManager)

@@ -26,8 +26,8 @@ namespace tv {
 
 class Boat : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(Boat);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(Boat, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr int32_t BOTTOM_SPRITE_COUNT = 5;
 

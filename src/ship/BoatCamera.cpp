@@ -19,7 +19,7 @@ constexpr float kPresetSize = 30;
 
 }  // namespace
 
-engine::FieldList BoatCamera::TemplateFields() {
+engine::FieldList BoatCamera::Fields() {
   return engine::FieldsOf<BoatCamera>()
       .Field("cameraBoat", &BoatCamera::cameraBoat)
       .Field("cameraScene", &BoatCamera::cameraScene)

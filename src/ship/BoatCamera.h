@@ -21,8 +21,8 @@ namespace tv {
 
 class BoatCamera : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatCamera);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatCamera, engine::Behaviour);
+  static engine::FieldList Fields();
 
   struct CameraInfo {
     engine::Ref<engine::Camera> camera;

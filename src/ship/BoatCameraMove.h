@@ -24,7 +24,7 @@ class BoatCameraMove : public engine::Behaviour,
                        public engine::DragHandler,
                        public engine::EndDragHandler {
  public:
-  TV_CLASS_NAME(BoatCameraMove);
+  TV_CLASS(BoatCameraMove, engine::Behaviour);
 
   static constexpr float kMinMoveDamp = 1;
   static constexpr float kMaxMoveDamp = 8;

@@ -19,7 +19,7 @@
 
 namespace tv {
 
-engine::FieldList BoatManager::TemplateFields() {
+engine::FieldList BoatManager::Fields() {
   return engine::FieldsOf<BoatManager>()
       .Field("boatCamera", &BoatManager::boatCamera)
       .Field("roleManager", &BoatManager::roleManager)

@@ -44,8 +44,8 @@ class AIManager;
 
 class BoatManager : public SingletonGameObject<BoatManager> {
  public:
-  TV_CLASS_NAME(BoatManager);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatManager, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kTemplatePath = "Boat/BoatManager.prefab";
   static constexpr std::string_view kTemplateExtension = ".prefab";

@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList BoatRole::TemplateFields() {
+engine::FieldList BoatRole::Fields() {
   return engine::FieldsOf<BoatRole>().Field("roleContent", &BoatRole::roleContent).Field("sa", &BoatRole::sa);
 }
 

@@ -18,8 +18,8 @@ class RoleModel;
 
 class BoatRole : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatRole);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatRole, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kTemplatePath = "Boat/BoatRole.prefab";
   static constexpr std::string_view kSortingLayer = "Top";

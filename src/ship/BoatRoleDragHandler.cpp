@@ -33,7 +33,7 @@ Item* FirstHit(const std::vector<engine::Ref<Item>>& items, const std::vector<en
 
 }  // namespace
 
-engine::FieldList BoatRoleDragHandler::TemplateFields() {
+engine::FieldList BoatRoleDragHandler::Fields() {
   return engine::FieldsOf<BoatRoleDragHandler>()
       .Field("sg", &BoatRoleDragHandler::sg)
       .Field("parent", &BoatRoleDragHandler::parent)

@@ -18,8 +18,8 @@ namespace tv {
 
 class BoatRoleDragHandler : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatRoleDragHandler);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatRoleDragHandler, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Keeps window and crew id, shows the crew model struggling on sg, and places the image.
   void Init(int32_t roleId, UIFormationRoomWindow& roomWin);

@@ -11,7 +11,7 @@
 
 namespace tv {
 
-engine::FieldList BoatRoleManager::TemplateFields() {
+engine::FieldList BoatRoleManager::Fields() {
   return engine::FieldsOf<BoatRoleManager>().Field("hideRoles", &BoatRoleManager::hideRoles);
 }
 

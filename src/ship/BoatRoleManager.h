@@ -16,8 +16,8 @@ namespace tv {
 
 class BoatRoleManager : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatRoleManager);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatRoleManager, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kLayer = "Boat";
 

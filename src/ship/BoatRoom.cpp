@@ -14,7 +14,7 @@
 
 namespace tv {
 
-engine::FieldList BoatRoom::TemplateFields() {
+engine::FieldList BoatRoom::Fields() {
   return engine::FieldsOf<BoatRoom>()
       .Field("spriteRender", &BoatRoom::spriteRender)
       .Field("roomThing", &BoatRoom::roomThing)

@@ -23,8 +23,8 @@ class DataBoatRoom;
 
 class BoatRoom : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatRoom);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatRoom, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Keeps both, then RefreshRoomRoles.
   void Init(std::shared_ptr<DataBoatRoom> room, BoatRoomManager& roomManager);

@@ -15,7 +15,7 @@
 
 namespace tv {
 
-engine::FieldList BoatRoomManager::TemplateFields() {
+engine::FieldList BoatRoomManager::Fields() {
   return engine::FieldsOf<BoatRoomManager>().Field("rooms", &BoatRoomManager::rooms);
 }
 

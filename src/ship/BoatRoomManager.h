@@ -24,8 +24,8 @@ class Role;
 
 class BoatRoomManager : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatRoomManager);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatRoomManager, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Pairs every model room with its data room, then shows the ship's speech bubble window.
   void InitManager();

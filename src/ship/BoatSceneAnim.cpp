@@ -4,7 +4,7 @@
 
 namespace tv {
 
-engine::FieldList BoatSceneAnim::TemplateFields() {
+engine::FieldList BoatSceneAnim::Fields() {
   return engine::FieldsOf<BoatSceneAnim>()
       .Field("cloudsIdleSpeed", &BoatSceneAnim::cloudsIdleSpeed)
       .Field("cloudsSailSpeed", &BoatSceneAnim::cloudsSailSpeed)

@@ -13,8 +13,8 @@ namespace tv {
 
 class BoatSceneAnim : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatSceneAnim);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatSceneAnim, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // The layers' scrolls for the state; Formation leaves running scrolls as they are.
   void PlayAnimation(EBoatState state);

@@ -17,7 +17,7 @@ std::shared_ptr<engine::Material> CopyOnto(const std::shared_ptr<engine::Materia
 
 }  // namespace
 
-engine::FieldList BoatSceneManager::TemplateFields() {
+engine::FieldList BoatSceneManager::Fields() {
   return engine::FieldsOf<BoatSceneManager>()
       .Field("backgrounds", &BoatSceneManager::backgrounds)
       .Field("sea", &BoatSceneManager::sea)

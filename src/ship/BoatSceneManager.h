@@ -20,8 +20,8 @@ namespace tv {
 
 class BoatSceneManager : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatSceneManager);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatSceneManager, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Copies the three materials, gives the copies to their renderers, then FixScale.
   void InitSceneManager();

@@ -27,7 +27,7 @@ void Paint(const std::shared_ptr<engine::Material>& material, engine::Color colo
 
 }  // namespace
 
-engine::FieldList BoatTimePeriodManager::TemplateFields() {
+engine::FieldList BoatTimePeriodManager::Fields() {
   return engine::FieldsOf<BoatTimePeriodManager>()
       .Field("dayObejects", &BoatTimePeriodManager::dayObejects)
       .Field("sunsetObjects", &BoatTimePeriodManager::sunsetObjects)

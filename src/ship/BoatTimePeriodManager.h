@@ -21,8 +21,8 @@ namespace tv {
 
 class BoatTimePeriodManager : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BoatTimePeriodManager);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BoatTimePeriodManager, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view SEA_COLOR1 = "0995C0";
   static constexpr std::string_view SEA_COLOR2 = "1b9c9f";

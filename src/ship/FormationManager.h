@@ -17,7 +17,7 @@ class RoleBindingSkill;
 
 class FormationManager final : public FrameworkModule {
  public:
-  TV_CLASS_NAME(FormationManager);
+  TV_CLASS(FormationManager, FrameworkModule);
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   // Stops listening to seat changes.

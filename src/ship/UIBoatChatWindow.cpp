@@ -10,9 +10,9 @@
 
 namespace tv {
 
-engine::FieldList UIBoatChatWindow::TemplateFields() {
+engine::FieldList UIBoatChatWindow::Fields() {
   return engine::FieldsOf<UIBoatChatWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("chatContent", &UIBoatChatWindow::chatContent)
       .Field("chatText", &UIBoatChatWindow::chatText);
 }

@@ -22,8 +22,8 @@ class Role;
 
 class UIBoatChatWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIBoatChatWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIBoatChatWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // Shows `content` in the bubble over `go` for `owner`; ignored while any owner holds the bubble.
   void SetContent(engine::Object* go, Role* owner, const std::string& content);

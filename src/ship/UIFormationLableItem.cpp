@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList UIFormationLableItem::TemplateFields() {
+engine::FieldList UIFormationLableItem::Fields() {
   return engine::FieldsOf<UIFormationLableItem>()
       .Field("uiRoomTag", &UIFormationLableItem::uiRoomTag)
       .Field("txtCount", &UIFormationLableItem::txtCount);

@@ -16,8 +16,8 @@ namespace tv {
 
 class UIFormationLableItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIFormationLableItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIFormationLableItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kCountColor = "ffffff";
   static constexpr const char* kNoneColor = "8B7164";

@@ -10,7 +10,7 @@ namespace tv {
 
 class UIFormationRoomRoleItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIFormationRoomRoleItem);
+  TV_CLASS(UIFormationRoomRoleItem, engine::Behaviour);
 
   // The crew member chosen for this seat (a tap, or a drop of the dragged image).
   virtual void OnClickItem(int32_t /*roleId*/) {}

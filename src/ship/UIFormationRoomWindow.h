@@ -17,7 +17,7 @@ enum class ERoleDispatchType : int32_t { Formation = 0, PortBuilding = 1 };
 
 class UIFormationRoomWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIFormationRoomWindow);
+  TV_CLASS(UIFormationRoomWindow, UIWindow);
 
   // Takes the dragged crew image away (it is released).
   virtual void RemoveDragRole() {}

@@ -14,7 +14,7 @@ namespace tv {
 
 class UIFormationWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIFormationWindow);
+  TV_CLASS(UIFormationWindow, UIWindow);
 
   using CloseAction = std::function<void()>;  // empty: none
   using Parameters = std::vector<std::any>;

@@ -23,9 +23,9 @@ void SetAlpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
 
 }  // namespace
 
-engine::FieldList UIPowerChangeWindow::TemplateFields() {
+engine::FieldList UIPowerChangeWindow::Fields() {
   return engine::FieldsOf<UIPowerChangeWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtPower", &UIPowerChangeWindow::txtPower)
       .Field("txtAddPower", &UIPowerChangeWindow::txtAddPower)
       .Field("skeletonPower", &UIPowerChangeWindow::skeletonPower)

@@ -19,8 +19,8 @@ namespace tv {
 
 class UIPowerChangeWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIPowerChangeWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIPowerChangeWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view kCountCue = "ui_common_number";
 

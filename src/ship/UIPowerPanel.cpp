@@ -14,7 +14,7 @@
 
 namespace tv {
 
-engine::FieldList UIPowerPanel::TemplateFields() {
+engine::FieldList UIPowerPanel::Fields() {
   return engine::FieldsOf<UIPowerPanel>()
       .Field("imgBottom", &UIPowerPanel::imgBottom)
       .Field("txtPower", &UIPowerPanel::txtPower);

@@ -15,8 +15,8 @@ namespace tv {
 
 class UIPowerPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIPowerPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIPowerPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float SHORTLENGTH = 335.0f;
   static constexpr float LONGLENGTH = 425.0f;

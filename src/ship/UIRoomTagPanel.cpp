@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoomTagPanel::TemplateFields() {
+engine::FieldList UIRoomTagPanel::Fields() {
   return engine::FieldsOf<UIRoomTagPanel>()
       .Field("uIRoomTag", &UIRoomTagPanel::uIRoomTag)
       .Field("tagPanel", &UIRoomTagPanel::tagPanel);

@@ -19,8 +19,8 @@ namespace tv {
 
 class UIRoomTagPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoomTagPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoomTagPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Keeps the room and its room-skill row (DataBoatRoom::GetBoatRoomSkillConfig).
   void InitPanel(std::shared_ptr<const DataBoatRoom> room);

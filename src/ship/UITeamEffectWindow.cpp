@@ -22,10 +22,10 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 }  // namespace
 
-engine::FieldList UITeamEffectWindow::TemplateFields() {
+engine::FieldList UITeamEffectWindow::Fields() {
   using W = UITeamEffectWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtBoatLevel", &W::txtBoatLevel)
       .Field("txtRoleCount", &W::txtRoleCount)
       .Field("txtHp", &W::txtHp)

@@ -27,8 +27,8 @@ namespace tv {
 
 class UITeamEffectWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UITeamEffectWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITeamEffectWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using BackAction = std::function<void()>;  // empty: none
 

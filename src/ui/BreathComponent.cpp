@@ -6,7 +6,7 @@
 
 namespace tv {
 
-engine::FieldList BreathComponent::TemplateFields() {
+engine::FieldList BreathComponent::Fields() {
   return engine::FieldsOf<BreathComponent>()
       .Field("breathType", &BreathComponent::breathType,
              engine::EnumNames<BreathType>({{"Scale", BreathType::Scale}}))

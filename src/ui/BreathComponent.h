@@ -15,8 +15,8 @@ enum class BreathType : int32_t { Scale = 0 };
 
 class BreathComponent : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(BreathComponent);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(BreathComponent, engine::Behaviour);
+  static engine::FieldList Fields();
 
   BreathType breathType = BreathType::Scale;
   float scale_multiple = 1.2f;

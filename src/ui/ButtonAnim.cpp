@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList ButtonAnim::TemplateFields() {
+engine::FieldList ButtonAnim::Fields() {
   return engine::FieldsOf<ButtonAnim>().Field("btnAnimType", &ButtonAnim::btnAnimType,
                                               engine::EnumNames<ButtonAnimType>({
                                                   {"Banner", ButtonAnimType::Banner},

@@ -17,8 +17,8 @@ class ButtonAnim : public engine::Behaviour,
                    public engine::PointerDownHandler,
                    public engine::PointerUpHandler {
  public:
-  TV_CLASS_NAME(ButtonAnim);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(ButtonAnim, engine::Behaviour);
+  static engine::FieldList Fields();
 
   enum class ButtonAnimType : int32_t { Banner = 0, Normal_Button = 1, Small = 2 };
 

@@ -7,7 +7,7 @@
 
 namespace tv {
 
-engine::FieldList ButtonSound::TemplateFields() {
+engine::FieldList ButtonSound::Fields() {
   return engine::FieldsOf<ButtonSound>().Field("btnSoundType", &ButtonSound::btnSoundType,
                                                engine::EnumNames<BtnSoundType>({
                                                    {"Normal", BtnSoundType::Normal},

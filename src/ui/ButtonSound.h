@@ -11,8 +11,8 @@ namespace tv {
 
 class ButtonSound : public engine::Behaviour, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(ButtonSound);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(ButtonSound, engine::Behaviour);
+  static engine::FieldList Fields();
 
   enum class BtnSoundType : int32_t { Normal = 0, Quit = 1, Tab = 2, Select = 3 };
 

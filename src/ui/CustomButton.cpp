@@ -4,7 +4,7 @@
 
 namespace tv {
 
-engine::FieldList CustomButton::TemplateFields() {
+engine::FieldList CustomButton::Fields() {
   return engine::FieldsOf<CustomButton>()
       .Accessor("interactable", &engine::Control::Interactable, &engine::Control::SetInteractable)
       .Field("m_longPressTime", &CustomButton::m_longPressTime);

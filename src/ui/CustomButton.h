@@ -14,8 +14,8 @@ namespace tv {
 
 class CustomButton : public engine::Button {
  public:
-  TV_CLASS_NAME(CustomButton);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(CustomButton, engine::Button);
+  static engine::FieldList Fields();
 
   using ButtonEvent = engine::Signal<>;
 

@@ -14,7 +14,7 @@ namespace tv {
 
 class IRedDotManager {
  public:
-  TV_INTERFACE_NAME(IRedDotManager);
+  TV_INTERFACE(IRedDotManager);
   virtual ~IRedDotManager() = default;
 
   // Registers the path (as AddListen without a callback), then the provider unless the path has one:

@@ -15,7 +15,7 @@ namespace tv {
 
 class LockWindow : public SingletonGameObject<LockWindow>, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(LockWindow);
+  TV_CLASS(LockWindow, engine::Behaviour);
 
   // Holds the name (again) and raises the blocker.
   void Lock(std::string_view name);

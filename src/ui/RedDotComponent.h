@@ -17,7 +17,7 @@ namespace tv {
 
 class RedDotComponent : public SingletonGameObject<RedDotComponent> {
  public:
-  TV_CLASS_NAME(RedDotComponent);
+  TV_CLASS(RedDotComponent, engine::Behaviour);
 
   void AddCheck(const std::string& path, std::shared_ptr<RedDotCheckBase> check);
   std::shared_ptr<RedDotNode> AddListen(const std::string& path, const RedDotCallback& callback = {});

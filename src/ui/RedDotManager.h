@@ -16,7 +16,7 @@ namespace tv {
 
 class RedDotManager final : public FrameworkModule, public IRedDotManager {
  public:
-  TV_CLASS_NAME(RedDotManager);
+  TV_CLASS(RedDotManager, FrameworkModule, IRedDotManager);
 
   RedDotManager();
 

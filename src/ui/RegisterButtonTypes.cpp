@@ -1,10 +1,8 @@
 #include "ui/RegisterButtonTypes.h"
 
-#include "engine/assets/ComponentKinds.h"
-#include "engine/core/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 #include "ui/ButtonAnim.h"
 #include "ui/ButtonSound.h"
 #include "ui/CustomButton.h"
@@ -13,17 +11,10 @@
 namespace tv::ui {
 
 void RegisterButtonTypes(engine::TypeRegistry& registry) {
-  RegisterClass<ButtonAnim, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<ButtonSound, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<CustomButton, engine::Button, engine::Control, engine::Behaviour, engine::Component>(
-      registry);
-  RegisterClass<RepeatButton, engine::Behaviour, engine::Component>(registry);
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<ButtonAnim>(ButtonAnim::TemplateFields());
-  kinds.DeclareFields<ButtonSound>(ButtonSound::TemplateFields());
-  kinds.DeclareFields<CustomButton>(CustomButton::TemplateFields());
-  kinds.DeclareFields<RepeatButton>(RepeatButton::TemplateFields());
+  Register<ButtonAnim>(registry);
+  Register<ButtonSound>(registry);
+  Register<CustomButton>(registry);
+  Register<RepeatButton>(registry);
 }
 
 }  // namespace tv::ui

@@ -1,8 +1,6 @@
 #include "ui/RegisterRedDotTypes.h"
 
-#include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
-#include "framework/FrameworkModule.h"
+#include "framework/Register.h"
 #include "ui/IRedDotManager.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RedDotManager.h"
@@ -10,8 +8,8 @@
 namespace tv::ui {
 
 void RegisterRedDotTypes(engine::TypeRegistry& registry) {
-  RegisterClass<RedDotManager, FrameworkModule, IRedDotManager>(registry);
-  RegisterClass<RedDotComponent, engine::Behaviour, engine::Component>(registry);
+  Register<RedDotManager>(registry);
+  Register<RedDotComponent>(registry);
 }
 
 }  // namespace tv::ui

@@ -1,8 +1,7 @@
 #include "ui/RegisterRewardWidgetTypes.h"
 
-#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 #include "ui/UICurrencyLabel.h"
 #include "ui/UIEarnRewardsItem.h"
 #include "ui/UIEarnRewardsWindow.h"
@@ -13,35 +12,20 @@
 #include "ui/UIRewardItem.h"
 #include "ui/UIRewardItem_Detail.h"
 #include "ui/UIRewardItem_Simple.h"
-#include "ui/UIWindow.h"
 
 namespace tv::ui {
 
 void RegisterRewardWidgetTypes(engine::TypeRegistry& registry) {
-  using engine::Behaviour;
-  using engine::Component;
-  RegisterClass<UIPropIcon, Behaviour, Component>(registry);
-  RegisterClass<UIRewardIcon, Behaviour, Component>(registry);
-  RegisterClass<UIRewardItem, Behaviour, Component>(registry);
-  RegisterClass<UIRewardItem_Detail, Behaviour, Component>(registry);
-  RegisterClass<UIRewardItem_Simple, Behaviour, Component>(registry);
-  RegisterClass<UICurrencyLabel, Behaviour, Component>(registry);
-  RegisterClass<UIEarnRewardsItem, Behaviour, Component>(registry);
-  RegisterClass<UIFlyRewardsItem, Behaviour, Component>(registry);
-  RegisterClass<UIEarnRewardsWindow, UIWindow, Behaviour, Component>(registry);
-  RegisterClass<UIFlyRewardsWindow, UIWindow, Behaviour, Component>(registry);
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UIPropIcon>(UIPropIcon::TemplateFields());
-  kinds.DeclareFields<UIRewardIcon>(UIRewardIcon::TemplateFields());
-  kinds.DeclareFields<UIRewardItem>(UIRewardItem::TemplateFields());
-  kinds.DeclareFields<UIRewardItem_Detail>(UIRewardItem_Detail::TemplateFields());
-  kinds.DeclareFields<UIRewardItem_Simple>(UIRewardItem_Simple::TemplateFields());
-  kinds.DeclareFields<UICurrencyLabel>(UICurrencyLabel::TemplateFields());
-  kinds.DeclareFields<UIEarnRewardsItem>(UIEarnRewardsItem::TemplateFields());
-  kinds.DeclareFields<UIFlyRewardsItem>(UIFlyRewardsItem::TemplateFields());
-  kinds.DeclareFields<UIEarnRewardsWindow>(UIEarnRewardsWindow::TemplateFields());
-  kinds.DeclareFields<UIFlyRewardsWindow>(UIFlyRewardsWindow::TemplateFields());
+  Register<UIPropIcon>(registry);
+  Register<UIRewardIcon>(registry);
+  Register<UIRewardItem>(registry);
+  Register<UIRewardItem_Detail>(registry);
+  Register<UIRewardItem_Simple>(registry);
+  Register<UICurrencyLabel>(registry);
+  Register<UIEarnRewardsItem>(registry);
+  Register<UIFlyRewardsItem>(registry);
+  Register<UIEarnRewardsWindow>(registry);
+  Register<UIFlyRewardsWindow>(registry);
 }
 
 }  // namespace tv::ui

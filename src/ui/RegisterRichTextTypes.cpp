@@ -1,11 +1,9 @@
 #include "ui/RegisterRichTextTypes.h"
 
-#include "engine/assets/ComponentKinds.h"
-#include "engine/core/Behaviour.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/Text.h"
-#include "framework/ClassName.h"
+#include "framework/Register.h"
 #include "ui/BreathComponent.h"
 #include "ui/TextJump.h"
 #include "ui/TextOutline.h"
@@ -16,19 +14,12 @@
 namespace tv::ui {
 
 void RegisterRichTextTypes(engine::TypeRegistry& registry) {
-  RegisterClass<XT::XText, engine::Text, engine::Graphic, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<TextJump, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<TextOutline, engine::MeshEffect, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<TextSpacing, engine::MeshEffect, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<BreathComponent, engine::Behaviour, engine::Component>(registry);
-  RegisterClass<UIEffect_OnceScale, engine::Behaviour, engine::Component>(registry);
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<XT::XText>(XT::XText::TemplateFields());
-  kinds.DeclareFields<TextJump>(TextJump::TemplateFields());
-  kinds.DeclareFields<TextOutline>(TextOutline::TemplateFields());
-  kinds.DeclareFields<TextSpacing>(TextSpacing::TemplateFields());
-  kinds.DeclareFields<BreathComponent>(BreathComponent::TemplateFields());
+  Register<XT::XText>(registry);
+  Register<TextJump>(registry);
+  Register<TextOutline>(registry);
+  Register<TextSpacing>(registry);
+  Register<BreathComponent>(registry);
+  Register<UIEffect_OnceScale>(registry);
 }
 
 }  // namespace tv::ui

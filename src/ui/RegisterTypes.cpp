@@ -1,7 +1,7 @@
 #include "ui/RegisterTypes.h"
 
-#include "engine/assets/ComponentKinds.h"
 #include "engine/core/Behaviour.h"
+#include "framework/Register.h"
 #include "ui/DataCenterWindowHooks.h"
 #include "ui/LockWindow.h"
 #include "ui/RegisterButtonTypes.h"
@@ -23,27 +23,17 @@
 namespace tv::ui {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
-  using engine::Behaviour;
-  using engine::Component;
   // Window manager, window base and input lock.
-  RegisterClass<UI, Behaviour, Component>(registry);
-  RegisterClass<UIWindow, Behaviour, Component>(registry);
-  RegisterClass<LockWindow, Behaviour, Component>(registry);
+  Register<UI>(registry);
+  Register<UIWindow>(registry);
+  Register<LockWindow>(registry);
   // Window animations.
-  RegisterClass<WindowAnimation, Behaviour, Component>(registry);
-  RegisterClass<WindowAnimationMove, WindowAnimation, Behaviour, Component>(registry);
-  RegisterClass<WindowAnimationPopupBelow, WindowAnimation, Behaviour, Component>(registry);
-  RegisterClass<WindowAnimationScale, WindowAnimation, Behaviour, Component>(registry);
-  RegisterClass<WindowAnimationTime, WindowAnimation, Behaviour, Component>(registry);
-  RegisterClass<WindowAnimationFade, WindowAnimationTime, WindowAnimation, Behaviour, Component>(registry);
-
-  engine::ComponentKinds& kinds = engine::ComponentKinds::Global();
-  kinds.DeclareFields<UI>(UI::TemplateFields());
-  kinds.DeclareFields<UIWindow>(UIWindow::TemplateFields());
-  kinds.DeclareFields<WindowAnimationMove>(WindowAnimationMove::TemplateFields());
-  kinds.DeclareFields<WindowAnimationPopupBelow>(WindowAnimationPopupBelow::TemplateFields());
-  kinds.DeclareFields<WindowAnimationScale>(WindowAnimationScale::TemplateFields());
-  kinds.DeclareFields<WindowAnimationTime>(WindowAnimationTime::TemplateFields());
+  Register<WindowAnimation>(registry);
+  Register<WindowAnimationMove>(registry);
+  Register<WindowAnimationPopupBelow>(registry);
+  Register<WindowAnimationScale>(registry);
+  Register<WindowAnimationTime>(registry);
+  Register<WindowAnimationFade>(registry);
 
   RegisterRichTextTypes(registry);
   RegisterButtonTypes(registry);

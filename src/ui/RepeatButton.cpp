@@ -5,7 +5,7 @@
 
 namespace tv {
 
-engine::FieldList RepeatButton::TemplateFields() {
+engine::FieldList RepeatButton::Fields() {
   return engine::FieldsOf<RepeatButton>()
       .Field("invokeOnce", &RepeatButton::invokeOnce)
       .Field("interval", &RepeatButton::interval);

@@ -16,8 +16,8 @@ class RepeatButton : public engine::Behaviour,
                      public engine::PointerUpHandler,
                      public engine::PointerExitHandler {
  public:
-  TV_CLASS_NAME(RepeatButton);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(RepeatButton, engine::Behaviour);
+  static engine::FieldList Fields();
 
   bool invokeOnce = false;
   bool hadInvoke = false;

@@ -8,7 +8,7 @@
 
 namespace tv {
 
-engine::FieldList TextJump::TemplateFields() {
+engine::FieldList TextJump::Fields() {
   return engine::FieldsOf<TextJump>().Field("jumpTime", &TextJump::jumpTime);
 }
 

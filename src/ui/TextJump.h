@@ -13,8 +13,8 @@ namespace tv {
 
 class TextJump : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(TextJump);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(TextJump, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Frames a count takes; 0 or below shows the end value at once.
   int32_t jumpTime = 10;

@@ -61,7 +61,7 @@ void SetNewPosAndUV(engine::UIVertex& vertex, float width, const TriangleFrame& 
 
 }  // namespace
 
-engine::FieldList TextOutline::TemplateFields() {
+engine::FieldList TextOutline::Fields() {
   return engine::FieldsOf<TextOutline>()
       .Accessor("OutlineColor", &TextOutline::OutlineColor, &TextOutline::SetOutlineColor)
       .Accessor("OutlineWidth", &TextOutline::OutlineWidth, &TextOutline::SetOutlineWidth);

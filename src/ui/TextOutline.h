@@ -27,8 +27,8 @@ namespace tv {
 
 class TextOutline : public engine::MeshEffect {
  public:
-  TV_CLASS_NAME(TextOutline);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(TextOutline, engine::MeshEffect);
+  static engine::FieldList Fields();
 
   static constexpr std::string_view sOutlineShader = "Nalt/UI/TextOutline";
 

@@ -43,7 +43,7 @@ int32_t QuadVertexOf(int32_t streamIndex) {
 
 }  // namespace
 
-engine::FieldList TextSpacing::TemplateFields() {
+engine::FieldList TextSpacing::Fields() {
   return engine::FieldsOf<TextSpacing>().Field("_textSpacing", &TextSpacing::_textSpacing);
 }
 

@@ -17,8 +17,8 @@ namespace tv {
 
 class TextSpacing : public engine::MeshEffect {
  public:
-  TV_CLASS_NAME(TextSpacing);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(TextSpacing, engine::MeshEffect);
+  static engine::FieldList Fields();
 
   // The span of one text line in the triangle stream: six stream vertices per character.
   class Line {

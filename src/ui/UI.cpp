@@ -45,7 +45,7 @@ int ChildPosition(const UIWindow& window) {
 
 }  // namespace
 
-engine::FieldList UI::TemplateFields() {
+engine::FieldList UI::Fields() {
   return engine::FieldsOf<UI>()
       .Field("cacheCanvas", &UI::cacheCanvas)
       .Field("layerList", &UI::layerList)

@@ -50,8 +50,8 @@ namespace tv {
 
 class UI : public SingletonGameObject<UI> {
  public:
-  TV_CLASS_NAME(UI);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UI, engine::Behaviour);
+  static engine::FieldList Fields();
 
   using WindowList = std::vector<engine::Ref<UIWindow>>;
 

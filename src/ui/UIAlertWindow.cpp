@@ -9,9 +9,9 @@
 
 namespace tv {
 
-engine::FieldList UIAlertWindow::TemplateFields() {
+engine::FieldList UIAlertWindow::Fields() {
   return engine::FieldsOf<UIAlertWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("txtTips", &UIAlertWindow::txtTips)
       .Field("txtMsg", &UIAlertWindow::txtMsg)
       .Field("btnConfirm", &UIAlertWindow::btnConfirm)

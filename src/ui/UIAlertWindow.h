@@ -21,8 +21,8 @@ namespace tv {
 
 class UIAlertWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIAlertWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIAlertWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using Action = std::function<void()>;  // empty: none
 

@@ -10,7 +10,7 @@
 
 namespace tv {
 
-engine::FieldList UICurrencyLabel::TemplateFields() {
+engine::FieldList UICurrencyLabel::Fields() {
   return engine::FieldsOf<UICurrencyLabel>()
       .Field("txtCount", &UICurrencyLabel::txtCount)
       .Field("propId", &UICurrencyLabel::propId, TemplateEnumNames<EPropId>())

@@ -20,8 +20,8 @@ namespace tv {
 
 class UICurrencyLabel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UICurrencyLabel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UICurrencyLabel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // The count text = DataCenterProp::GetPropCount(propId) as decimal; nothing without a data centre.
   void RefreshShow();

@@ -14,7 +14,7 @@
 
 namespace tv {
 
-engine::FieldList UIEarnRewardsItem::TemplateFields() {
+engine::FieldList UIEarnRewardsItem::Fields() {
   using T = UIEarnRewardsItem;
   return engine::FieldsOf<T>()
       .Field("content", &T::content)

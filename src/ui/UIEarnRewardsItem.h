@@ -20,8 +20,8 @@ namespace tv {
 
 class UIEarnRewardsItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIEarnRewardsItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIEarnRewardsItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // The item row of the id; missing: the error "从道具配置读取不到该id =" + id and the tile stays as it
   // was. Otherwise quality frame, icon, amount, and the content hidden (alpha 0, scale 0).

@@ -52,10 +52,10 @@ std::vector<RewardEntry> Merged(const std::vector<RewardEntry>& rewards) {
 
 }  // namespace
 
-engine::FieldList UIEarnRewardsWindow::TemplateFields() {
+engine::FieldList UIEarnRewardsWindow::Fields() {
   using W = UIEarnRewardsWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("bgGlow", &W::bgGlow)
       .Field("winBg", &W::winBg)
       .Field("objTitleSkeleton", &W::objTitleSkeleton)

@@ -35,8 +35,8 @@ namespace tv {
 
 class UIEarnRewardsWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIEarnRewardsWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIEarnRewardsWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using CloseAction = std::function<void()>;  // empty: none
 

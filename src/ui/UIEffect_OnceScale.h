@@ -9,7 +9,7 @@ namespace tv {
 
 class UIEffect_OnceScale : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIEffect_OnceScale);
+  TV_CLASS(UIEffect_OnceScale, engine::Behaviour);
 
   void Play();
 };

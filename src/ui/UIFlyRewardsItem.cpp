@@ -41,7 +41,7 @@ void AppendFade(engine::Sequence& sequence, engine::Graphic* first, engine::Grap
 
 }  // namespace
 
-engine::FieldList UIFlyRewardsItem::TemplateFields() {
+engine::FieldList UIFlyRewardsItem::Fields() {
   return engine::FieldsOf<UIFlyRewardsItem>()
       .Field("imgProp", &UIFlyRewardsItem::imgProp)
       .Field("txtPropNum", &UIFlyRewardsItem::txtPropNum);

@@ -20,8 +20,8 @@ namespace tv {
 
 class UIFlyRewardsItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIFlyRewardsItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIFlyRewardsItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float kStagger = 0.25f;
   static constexpr float kFadeInSeconds = 0.2f;

@@ -12,10 +12,10 @@
 
 namespace tv {
 
-engine::FieldList UIFlyRewardsWindow::TemplateFields() {
+engine::FieldList UIFlyRewardsWindow::Fields() {
   using W = UIFlyRewardsWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("transPropFather", &W::transPropFather)
       .Field("prefFlyRewardsItem", &W::prefFlyRewardsItem);
 }

@@ -22,8 +22,8 @@ namespace tv {
 
 class UIFlyRewardsWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UIFlyRewardsWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIFlyRewardsWindow, UIWindow);
+  static engine::FieldList Fields();
 
   // Shows the window and, for each reward k that is not crew, a label (the last hidden pooled one, else
   // a new copy of the template) playing from the screen point converted into the window's parent

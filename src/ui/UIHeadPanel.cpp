@@ -10,7 +10,7 @@
 
 namespace tv {
 
-engine::FieldList UIHeadPanel::TemplateFields() {
+engine::FieldList UIHeadPanel::Fields() {
   return engine::FieldsOf<UIHeadPanel>()
       .Field("imgHeadFrame", &UIHeadPanel::imgHeadFrame)
       .Field("imgHead", &UIHeadPanel::imgHead);

@@ -17,8 +17,8 @@ namespace tv {
 
 class UIHeadPanel : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIHeadPanel);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIHeadPanel, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // 0 → the player's own (DataCenterUser m_iHeadFrame, m_iHead), kept in m_iHeadFrameId and m_iHeadId.
   // A frame id other than 0 is an item whose icon the frame shows, else GetDefaultFrame; a head id

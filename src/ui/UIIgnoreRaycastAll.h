@@ -8,7 +8,7 @@ namespace tv {
 
 class UIIgnoreRaycastAll : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIIgnoreRaycastAll);
+  TV_CLASS(UIIgnoreRaycastAll, engine::Behaviour);
 };
 
 }  // namespace tv

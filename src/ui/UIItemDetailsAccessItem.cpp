@@ -10,7 +10,7 @@
 
 namespace tv {
 
-engine::FieldList UIItemDetailsAccessItem::TemplateFields() {
+engine::FieldList UIItemDetailsAccessItem::Fields() {
   return engine::FieldsOf<UIItemDetailsAccessItem>().Field("txtName", &UIItemDetailsAccessItem::txtName);
 }
 

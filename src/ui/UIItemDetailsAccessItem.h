@@ -30,8 +30,8 @@ class IItemDetailsFunc {
 
 class UIItemDetailsAccessItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIItemDetailsAccessItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIItemDetailsAccessItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Binds the row to the jump row of jumpId and to the popup (a component is held by safe handle; any
   // other popup must outlive the row). Without a jump row the label is emptied and the error names the id.

@@ -39,10 +39,10 @@ int32_t ReadAmount(std::string_view text) {
 
 }  // namespace
 
-engine::FieldList UIItemDetailsWindow::TemplateFields() {
+engine::FieldList UIItemDetailsWindow::Fields() {
   using W = UIItemDetailsWindow;
   return engine::FieldsOf<W>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("imgPropFrame", &W::imgPropFrame)
       .Field("imgPropIcon", &W::imgPropIcon)
       .Field("txtPropAmount", &W::txtPropAmount)

@@ -36,8 +36,8 @@ namespace tv {
 
 class UIItemDetailsWindow : public UIWindow, public IItemDetailsFunc {
  public:
-  TV_CLASS_NAME(UIItemDetailsWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIItemDetailsWindow, UIWindow);
+  static engine::FieldList Fields();
 
   using GotoCallback = std::function<void()>;  // empty: none
 

@@ -10,7 +10,7 @@
 
 namespace tv {
 
-engine::FieldList UILitAlertItem::TemplateFields() {
+engine::FieldList UILitAlertItem::Fields() {
   return engine::FieldsOf<UILitAlertItem>()
       .Field("canvasGroup", &UILitAlertItem::canvasGroup)
       .Field("txtTip", &UILitAlertItem::txtTip)

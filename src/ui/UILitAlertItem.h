@@ -24,8 +24,8 @@ namespace tv {
 
 class UILitAlertItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UILitAlertItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UILitAlertItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Fills the labels, marks the item busy, puts it at startPos with alpha 0, activates it, draws it
   // above the other toasts and plays the sequence.

@@ -12,9 +12,9 @@ namespace tv {
 
 int32_t UILitAlertWindow::CUR_SHOW_NUM = 0;
 
-engine::FieldList UILitAlertWindow::TemplateFields() {
+engine::FieldList UILitAlertWindow::Fields() {
   return engine::FieldsOf<UILitAlertWindow>()
-      .Extend(UIWindow::TemplateFields())
+      .Extend(UIWindow::Fields())
       .Field("transItemContent", &UILitAlertWindow::transItemContent)
       .Field("tipItem", &UILitAlertWindow::tipItem);
 }

@@ -24,8 +24,8 @@ namespace tv {
 
 class UILitAlertWindow : public UIWindow {
  public:
-  TV_CLASS_NAME(UILitAlertWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UILitAlertWindow, UIWindow);
+  static engine::FieldList Fields();
 
   static constexpr int32_t MAX_SHOW_NUM = 5;
   static int32_t CUR_SHOW_NUM;

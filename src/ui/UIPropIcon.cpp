@@ -10,7 +10,7 @@
 
 namespace tv {
 
-engine::FieldList UIPropIcon::TemplateFields() {
+engine::FieldList UIPropIcon::Fields() {
   return engine::FieldsOf<UIPropIcon>()
       .Field("image", &UIPropIcon::image)
       .Field("isNativeSize", &UIPropIcon::isNativeSize);

@@ -16,8 +16,8 @@ namespace tv {
 
 class UIPropIcon : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIPropIcon);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIPropIcon, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // The item's icon (UtilSpritePath::GetPropIconPath) from Common_Normal. No image: the error
   // "UIPropIcon.image is null". No sprite: the error "对应道具icon不存在，propId={0}，path={1}" and the old

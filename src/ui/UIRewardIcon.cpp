@@ -44,7 +44,7 @@ void RewardLook::FillIcon(int32_t id, engine::Image* normalIcon, engine::Image* 
   SetSprite(roleFrame, role->GetFragmentFramePath());
 }
 
-engine::FieldList UIRewardIcon::TemplateFields() {
+engine::FieldList UIRewardIcon::Fields() {
   return engine::FieldsOf<UIRewardIcon>()
       .Field("imgNormalIcon", &UIRewardIcon::imgNormalIcon)
       .Field("objRoleFragment", &UIRewardIcon::objRoleFragment)

@@ -50,8 +50,8 @@ struct RewardLook {
 
 class UIRewardIcon : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRewardIcon);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRewardIcon, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Shows the id's look and hides the other one (no count, no quality).
   void RefreshShow(int32_t id);

@@ -15,7 +15,7 @@ constexpr float kShowAfterAppear = 0.25f;
 
 }  // namespace
 
-engine::FieldList UIRewardItem::TemplateFields() {
+engine::FieldList UIRewardItem::Fields() {
   using T = UIRewardItem;
   return engine::FieldsOf<T>()
       .Field("imgNormalIcon", &T::imgNormalIcon)

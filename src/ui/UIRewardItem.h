@@ -30,8 +30,8 @@ namespace tv {
 
 class UIRewardItem : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRewardItem);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRewardItem, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float REWARD_ITEM_DELAY = 0.075f;
   static constexpr int32_t kDefaultLineNum = 5;

@@ -12,7 +12,7 @@
 
 namespace tv {
 
-engine::FieldList UIRewardItem_Detail::TemplateFields() {
+engine::FieldList UIRewardItem_Detail::Fields() {
   return engine::FieldsOf<UIRewardItem_Detail>()
       .Field("uiRewardItem", &UIRewardItem_Detail::uiRewardItem)
       .Field("buttonAnim", &UIRewardItem_Detail::buttonAnim);

@@ -18,8 +18,8 @@ namespace tv {
 
 class UIRewardItem_Detail : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRewardItem_Detail);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRewardItem_Detail, engine::Behaviour);
+  static engine::FieldList Fields();
 
   using GotoCallback = std::function<void()>;  // empty: none
 

@@ -10,7 +10,7 @@
 
 namespace tv {
 
-engine::FieldList UIRewardItem_Simple::TemplateFields() {
+engine::FieldList UIRewardItem_Simple::Fields() {
   using T = UIRewardItem_Simple;
   return engine::FieldsOf<T>()
       .Field("imgQuality", &T::imgQuality)

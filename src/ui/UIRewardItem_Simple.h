@@ -26,8 +26,8 @@ namespace tv {
 
 class UIRewardItem_Simple : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRewardItem_Simple);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRewardItem_Simple, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr float REWARD_ITEM_DELAY = 0.075f;
   static constexpr int32_t SCROLL_LINE_COUNT = 4;

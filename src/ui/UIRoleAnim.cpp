@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleAnim::TemplateFields() {
+engine::FieldList UIRoleAnim::Fields() {
   return engine::FieldsOf<UIRoleAnim>()
       .Field("isNext", &UIRoleAnim::isNext)
       .Field("idleRate", &UIRoleAnim::idleRate);

@@ -20,8 +20,8 @@ namespace tv {
 
 class UIRoleAnim : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleAnim);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleAnim, engine::Behaviour);
+  static engine::FieldList Fields();
 
   static constexpr const char* kIdleAnimation = "idle4";
 

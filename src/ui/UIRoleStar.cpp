@@ -5,7 +5,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleStar::TemplateFields() {
+engine::FieldList UIRoleStar::Fields() {
   return engine::FieldsOf<UIRoleStar>().Field("stars", &UIRoleStar::stars).Field("panel", &UIRoleStar::panel);
 }
 

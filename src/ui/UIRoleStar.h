@@ -16,8 +16,8 @@ namespace tv {
 
 class UIRoleStar : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleStar);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleStar, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Stars with an index below starCount shown at alpha 1, the others hidden.
   void RefreshShow(int32_t starCount);

@@ -4,7 +4,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoleTag::TemplateFields() {
+engine::FieldList UIRoleTag::Fields() {
   return engine::FieldsOf<UIRoleTag>()
       .Field("txtName", &UIRoleTag::txtName)
       .Field("uiRoomTag", &UIRoleTag::uiRoomTag);

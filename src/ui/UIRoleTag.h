@@ -15,8 +15,8 @@ namespace tv {
 
 class UIRoleTag : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoleTag);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoleTag, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // Name text = the tag's tagName; the icon shows the tag lit. No tag: nothing.
   void RefreshTag(const UIRoomTag::TagRow& tag);

@@ -10,7 +10,7 @@
 
 namespace tv {
 
-engine::FieldList UIRoomTag::TemplateFields() {
+engine::FieldList UIRoomTag::Fields() {
   return engine::FieldsOf<UIRoomTag>()
       .Field("imgBg", &UIRoomTag::imgBg)
       .Field("imgTag", &UIRoomTag::imgTag)

@@ -23,8 +23,8 @@ class ConfigRoleTag;
 
 class UIRoomTag : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIRoomTag);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIRoomTag, engine::Behaviour);
+  static engine::FieldList Fields();
 
   using TagRow = std::shared_ptr<const ConfigRoleTag>;
   using Pool = std::vector<engine::Ref<UIRoomTag>>;

@@ -2,7 +2,7 @@
 
 namespace tv {
 
-engine::FieldList UITouch::TemplateFields() {
+engine::FieldList UITouch::Fields() {
   return engine::FieldsOf<UITouch>()
       .Field("m_fDragLimitX", &UITouch::m_fDragLimitX)
       .Field("m_fDragLimitY", &UITouch::m_fDragLimitY);

@@ -23,8 +23,8 @@ class UITouch : public engine::Behaviour,
                 public engine::DragHandler,
                 public engine::EndDragHandler {
  public:
-  TV_CLASS_NAME(UITouch);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UITouch, engine::Behaviour);
+  static engine::FieldList Fields();
 
   using PointerCallback = std::function<void(engine::PointerEvent&)>;
 

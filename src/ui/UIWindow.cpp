@@ -14,7 +14,7 @@
 
 namespace tv {
 
-engine::FieldList UIWindow::TemplateFields() {
+engine::FieldList UIWindow::Fields() {
   return engine::FieldsOf<UIWindow>()
       .Field("windowLayer", &UIWindow::windowLayer, TemplateEnumNames<EUIWindowLayer>())
       .Field("showBG", &UIWindow::showBG)

@@ -5,7 +5,7 @@
 // is deactivated, never destroyed. Screens derive from it, add their own ShowWindow(...) that stores
 // their data and calls Show, and call the base first in every hook they override.
 //
-// Template fields (UIWindow::TemplateFields; a derived class with its own fields Extends them):
+// Template fields (UIWindow::Fields; a derived class with its own fields Extends them):
 // windowLayer, showBG, IsEscClose, IsCulling, isSprite, windowAnimation (a path to the object holding
 // it) and SafeArea (a path). The rest is run-time state.
 //
@@ -30,8 +30,8 @@ namespace tv {
 
 class UIWindow : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(UIWindow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(UIWindow, engine::Behaviour);
+  static engine::FieldList Fields();
 
   // The shared background added as first child when showBG is set (a built-in template).
   static constexpr std::string_view kBackgroundPath = "UIPrefab/UIWindowBG/UIWindowBG";

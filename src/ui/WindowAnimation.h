@@ -21,7 +21,7 @@ namespace tv {
 
 class WindowAnimation : public engine::Behaviour {
  public:
-  TV_CLASS_NAME(WindowAnimation);
+  TV_CLASS(WindowAnimation, engine::Behaviour);
   using Completion = std::function<void()>;
 
   virtual bool IsHaveAnimation() const { return false; }

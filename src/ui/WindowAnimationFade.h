@@ -7,7 +7,7 @@ namespace tv {
 
 class WindowAnimationFade : public WindowAnimationTime {
  public:
-  TV_CLASS_NAME(WindowAnimationFade);
+  TV_CLASS(WindowAnimationFade, WindowAnimationTime);
 };
 
 }  // namespace tv

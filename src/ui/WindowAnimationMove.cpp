@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList WindowAnimationMove::TemplateFields() {
+engine::FieldList WindowAnimationMove::Fields() {
   return engine::FieldsOf<WindowAnimationMove>()
       .Field("mRoot", &WindowAnimationMove::mRoot)
       .Field("moveTime", &WindowAnimationMove::moveTime)

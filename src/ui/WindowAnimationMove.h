@@ -19,8 +19,8 @@ namespace tv {
 
 class WindowAnimationMove : public WindowAnimation {
  public:
-  TV_CLASS_NAME(WindowAnimationMove);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(WindowAnimationMove, WindowAnimation);
+  static engine::FieldList Fields();
 
   bool IsHaveAnimation() const override { return mRoot.Get() != nullptr; }
   void PlayShowAnimation(Completion completion) override;

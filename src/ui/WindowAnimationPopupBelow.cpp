@@ -7,7 +7,7 @@
 
 namespace tv {
 
-engine::FieldList WindowAnimationPopupBelow::TemplateFields() {
+engine::FieldList WindowAnimationPopupBelow::Fields() {
   return engine::FieldsOf<WindowAnimationPopupBelow>().Field("mRoot", &WindowAnimationPopupBelow::mRoot);
 }
 

@@ -12,8 +12,8 @@ namespace tv {
 
 class WindowAnimationPopupBelow : public WindowAnimation {
  public:
-  TV_CLASS_NAME(WindowAnimationPopupBelow);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(WindowAnimationPopupBelow, WindowAnimation);
+  static engine::FieldList Fields();
 
   bool IsHaveAnimation() const override { return mRoot.Get() != nullptr; }
   bool IsHaveHideAnimation() const override { return false; }

@@ -9,7 +9,7 @@
 
 namespace tv {
 
-engine::FieldList WindowAnimationScale::TemplateFields() {
+engine::FieldList WindowAnimationScale::Fields() {
   return engine::FieldsOf<WindowAnimationScale>().Field("mRoot", &WindowAnimationScale::mRoot);
 }
 

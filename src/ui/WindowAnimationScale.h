@@ -20,8 +20,8 @@ namespace tv {
 
 class WindowAnimationScale : public WindowAnimation {
  public:
-  TV_CLASS_NAME(WindowAnimationScale);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(WindowAnimationScale, WindowAnimation);
+  static engine::FieldList Fields();
 
   static constexpr const char* kPopupSound = "ui_common_popup";
 

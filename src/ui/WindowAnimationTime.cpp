@@ -7,7 +7,7 @@
 
 namespace tv {
 
-engine::FieldList WindowAnimationTime::TemplateFields() {
+engine::FieldList WindowAnimationTime::Fields() {
   return engine::FieldsOf<WindowAnimationTime>().Field("duration", &WindowAnimationTime::duration);
 }
 

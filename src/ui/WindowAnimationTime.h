@@ -13,8 +13,8 @@ namespace tv {
 
 class WindowAnimationTime : public WindowAnimation {
  public:
-  TV_CLASS_NAME(WindowAnimationTime);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(WindowAnimationTime, WindowAnimation);
+  static engine::FieldList Fields();
 
   // Records the time only.
   void PlayShowAnimation(Completion completion) override;

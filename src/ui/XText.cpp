@@ -45,7 +45,7 @@ std::optional<LineType> LineTypeByName(std::string_view name) {
 
 }  // namespace
 
-engine::FieldList XText::TemplateFields() {
+engine::FieldList XText::Fields() {
   // The table comes before the Text fields, so a copied label parses its text with it.
   auto fields = engine::FieldsOf<XText>()
                     .Field("IsRefreshData", &XText::IsRefreshData)

@@ -31,8 +31,8 @@ namespace tv::XT {
 
 class XText : public engine::Text, public engine::PointerClickHandler {
  public:
-  TV_CLASS_NAME(XText);
-  static engine::FieldList TemplateFields();
+  TV_CLASS(XText, engine::Text);
+  static engine::FieldList Fields();
 
   // Read the emoji table again at every text change and mesh build, not only until one has been read.
   bool IsRefreshData = false;

@@ -189,7 +189,7 @@ inline tv::DataBattle OneOnOne() {
 // ---
 
 inline Battle::Battle(TestWorld& world) : crew(crew_test::AddCrew(world)), world_(world) {
-  tv::RegisterClass<tv::PortManager, tv::FrameworkModule>();
+  tv::Register<tv::PortManager>();
   std::vector<Row<tv::ConfigSkill>> skills;
   const auto skill = [&](int32_t id, int32_t type, int32_t e1, const std::string& a1, int32_t e2,
                          const std::string& a2, int32_t rate) {

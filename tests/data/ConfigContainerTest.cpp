@@ -22,7 +22,7 @@ std::vector<std::string>* linked = nullptr;
 class ListRow : public tv::ConfigRowAuto<ListRow> {
  public:
   static tv::ConfigFieldList<ListRow> Fields() {
-    return {{"name", &ListRow::name}, {"fail", &ListRow::fail}};
+    return tv::ConfigFieldsOf<ListRow>().Field("name", &ListRow::name).Field("fail", &ListRow::fail);
   }
   void Parse(const tv::CSV& csv, int32_t line) override {
     ConfigRowAuto::Parse(csv, line);
@@ -38,7 +38,7 @@ class ListRow : public tv::ConfigRowAuto<ListRow> {
 class KeyedRow : public tv::ConfigRowAuto<KeyedRow> {
  public:
   static tv::ConfigFieldList<KeyedRow> Fields() {
-    return {{"key", &KeyedRow::key}, {"name", &KeyedRow::name}};
+    return tv::ConfigFieldsOf<KeyedRow>().Field("key", &KeyedRow::key).Field("name", &KeyedRow::name);
   }
   void LinkInfo() override {
     if (linked) linked->push_back(name);
@@ -49,7 +49,9 @@ class KeyedRow : public tv::ConfigRowAuto<KeyedRow> {
 
 class ListKeyedRow : public tv::ConfigRowAuto<ListKeyedRow> {
  public:
-  static tv::ConfigFieldList<ListKeyedRow> Fields() { return {{"keys", &ListKeyedRow::keys}}; }
+  static tv::ConfigFieldList<ListKeyedRow> Fields() {
+    return tv::ConfigFieldsOf<ListKeyedRow>().Field("keys", &ListKeyedRow::keys);
+  }
   std::vector<int32_t> keys;
 };
 

@@ -21,11 +21,22 @@ using ::testing::IsEmpty;
 class TestRow : public tv::ConfigRowAuto<TestRow> {
  public:
   static tv::ConfigFieldList<TestRow> Fields() {
-    return {{"count", &TestRow::count},     {"title", &TestRow::title}, {"rate", &TestRow::rate},
-            {"on", &TestRow::on},           {"parts", &TestRow::parts}, {"pairs", &TestRow::pairs},
-            {"ids", &TestRow::ids},         {"names", &TestRow::names}, {"weights", &TestRow::weights},
-            {"rewards", &TestRow::rewards}, {"cells", &TestRow::cells}, {"scales", &TestRow::scales},
-            {"_note", &TestRow::_note},     Field::Custom("click"),     Field::Custom("shape")};
+    return tv::ConfigFieldsOf<TestRow>()
+        .Field("count", &TestRow::count)
+        .Field("title", &TestRow::title)
+        .Field("rate", &TestRow::rate)
+        .Field("on", &TestRow::on)
+        .Field("parts", &TestRow::parts)
+        .Field("pairs", &TestRow::pairs)
+        .Field("ids", &TestRow::ids)
+        .Field("names", &TestRow::names)
+        .Field("weights", &TestRow::weights)
+        .Field("rewards", &TestRow::rewards)
+        .Field("cells", &TestRow::cells)
+        .Field("scales", &TestRow::scales)
+        .Field("_note", &TestRow::_note)
+        .Custom("click")
+        .Custom("shape");
   }
 
   bool CustomSetField(const tv::CSV& csv, int32_t line, std::string_view column) override {

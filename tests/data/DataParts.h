@@ -284,7 +284,7 @@ inline Saves::Saves(TestWorld& world) : world_(world) {
   settings->PRIVATE_KEY = kTestKey;
   settings->IV = kTestIv;
   world.runtime().SetService(settings);
-  tv::RegisterClass<tv::GameSaveManager, tv::FrameworkModule>();
+  tv::Register<tv::GameSaveManager>();
 }
 
 inline tv::DataCenter& Saves::MakeDataCenter(int32_t userId) {

@@ -13,12 +13,12 @@ namespace {
 
 using tv::EGameSaveType;
 using tv::RecordFieldList;
+using tv::RecordFieldsOf;
 
 // Every field kind of the generic save, nested record and text-keyed map included.
 struct Stack {
-  static const RecordFieldList<Stack>& Fields() {
-    static const RecordFieldList<Stack> fields{{"count", &Stack::count}, {"note", &Stack::note}};
-    return fields;
+  static RecordFieldList<Stack> Fields() {
+    return RecordFieldsOf<Stack>().Field("count", &Stack::count).Field("note", &Stack::note);
   }
   int32_t count = 0;
   std::optional<std::string> note;
@@ -28,13 +28,19 @@ enum class Colour : int32_t { Red = 1, Blue = 2 };
 
 class KitchenSink final : public tv::DataStructAuto<KitchenSink> {
  public:
-  static const RecordFieldList<KitchenSink>& Fields() {
-    static const RecordFieldList<KitchenSink> fields{
-        {"flag", &KitchenSink::flag},     {"small", &KitchenSink::small},  {"big", &KitchenSink::big},
-        {"ratio", &KitchenSink::ratio},   {"name", &KitchenSink::name},    {"title", &KitchenSink::title},
-        {"colour", &KitchenSink::colour}, {"ids", &KitchenSink::ids},      {"byId", &KitchenSink::byId},
-        {"byName", &KitchenSink::byName}, {"stacks", &KitchenSink::stacks}};
-    return fields;
+  static RecordFieldList<KitchenSink> Fields() {
+    return RecordFieldsOf<KitchenSink>()
+        .Field("flag", &KitchenSink::flag)
+        .Field("small", &KitchenSink::small)
+        .Field("big", &KitchenSink::big)
+        .Field("ratio", &KitchenSink::ratio)
+        .Field("name", &KitchenSink::name)
+        .Field("title", &KitchenSink::title)
+        .Field("colour", &KitchenSink::colour)
+        .Field("ids", &KitchenSink::ids)
+        .Field("byId", &KitchenSink::byId)
+        .Field("byName", &KitchenSink::byName)
+        .Field("stacks", &KitchenSink::stacks);
   }
   void Load() override { LoadFields(); }
   EGameSaveType GetDataKey() const override { return EGameSaveType::Shop; }

@@ -127,9 +127,8 @@ TEST_F(PlayerPrefsUtilTest, CredentialsNeverReachTheLog) {
 
 // An object whose JSON cannot be written.
 struct Ratio {
-  static const tv::RecordFieldList<Ratio>& Fields() {
-    static const tv::RecordFieldList<Ratio> fields{{"ratio", &Ratio::ratio}};
-    return fields;
+  static tv::RecordFieldList<Ratio> Fields() {
+    return tv::RecordFieldsOf<Ratio>().Field("ratio", &Ratio::ratio);
   }
   std::optional<std::string> ToJson(std::string* error) const { return tv::RecordJson::ToJson(*this, error); }
   float ratio = std::numeric_limits<float>::infinity();

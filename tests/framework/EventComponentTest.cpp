@@ -14,6 +14,7 @@
 #include "framework/FrameworkException.h"
 #include "framework/FrameworkLog.h"
 #include "framework/GameEventArgs.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
 #include "support/TestWorld.h"
@@ -21,10 +22,11 @@
 namespace fake {
 // Answers to the event module's name without being one.
 struct EventManager : tv::FrameworkModule {
-  TV_CLASS_NAME(EventManager);
+  TV_CLASS(EventManager, tv::FrameworkModule);
   void Update(float, float) override {}
   void Shutdown() override {}
 };
+
 }  // namespace fake
 
 namespace {
@@ -102,7 +104,7 @@ TEST_F(EventComponentTest, RepeatedAndMissingSubscriptionsAreSilent) {
 
 TEST_F(EventComponentTest, WithoutAnEventModuleCreationIsFatalAndEveryUseRaises) {
   engine::TypeRegistry registry;
-  tv::RegisterClass<tv::DefaultLogHelper, tv::FrameworkLog::ILogHelper>(registry);
+  tv::Register<tv::DefaultLogHelper>(registry);
   registry.Register<fake::EventManager, tv::FrameworkModule>("EventManager");
   tv::Utility::Assembly::UseRegistry(&registry);
   tv::FrameworkLog::SetLogHelper(nullptr);

@@ -7,13 +7,13 @@
 
 #include "engine/core/EngineError.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/ClassName.h"
 #include "framework/DefaultLogHelper.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkException.h"
 #include "framework/FrameworkTestFixture.h"
 #include "framework/Log.h"
 #include "framework/ModuleRef.h"
+#include "framework/Register.h"
 
 namespace {
 
@@ -43,40 +43,40 @@ class RecordingModule : public FrameworkModule {
 };
 
 // clang-format off
-struct ZeroA : RecordingModule<ZeroA, 0> { TV_CLASS_NAME(ZeroA); };
-struct ZeroB : RecordingModule<ZeroB, 0> { TV_CLASS_NAME(ZeroB); };
-struct Seven : RecordingModule<Seven, 7> { TV_CLASS_NAME(Seven); };
-struct MinusTwo : RecordingModule<MinusTwo, -2> { TV_CLASS_NAME(MinusTwo); };
-struct One : RecordingModule<One, 1> { TV_CLASS_NAME(One); };
-struct Nine : RecordingModule<Nine, 9> { TV_CLASS_NAME(Nine); };
-struct Three : RecordingModule<Three, 3> { TV_CLASS_NAME(Three); };
+struct ZeroA : RecordingModule<ZeroA, 0> { TV_CLASS(ZeroA, FrameworkModule); };
+struct ZeroB : RecordingModule<ZeroB, 0> { TV_CLASS(ZeroB, FrameworkModule); };
+struct Seven : RecordingModule<Seven, 7> { TV_CLASS(Seven, FrameworkModule); };
+struct MinusTwo : RecordingModule<MinusTwo, -2> { TV_CLASS(MinusTwo, FrameworkModule); };
+struct One : RecordingModule<One, 1> { TV_CLASS(One, FrameworkModule); };
+struct Nine : RecordingModule<Nine, 9> { TV_CLASS(Nine, FrameworkModule); };
+struct Three : RecordingModule<Three, 3> { TV_CLASS(Three, FrameworkModule); };
 // clang-format on
 
 class IFooManager {
  public:
-  TV_INTERFACE_NAME(IFooManager);
+  TV_INTERFACE(IFooManager);
   virtual ~IFooManager() = default;
   virtual int Answer() const = 0;
 };
 class FooManager : public RecordingModule<FooManager, 0>, public IFooManager {
  public:
-  TV_CLASS_NAME(FooManager);
+  TV_CLASS(FooManager, IFooManager, FrameworkModule);
   int Answer() const override { return 42; }
 };
 class DerivedFoo : public FooManager {
  public:
-  TV_CLASS_NAME(DerivedFoo);
+  TV_CLASS(DerivedFoo, FooManager);
 };
 
 struct NoSuchManager : FrameworkModule {
-  TV_CLASS_NAME(NoSuchManager);
+  TV_CLASS(NoSuchManager, FrameworkModule);
 };
 struct NoInstanceManager : FrameworkModule {
-  TV_CLASS_NAME(NoInstanceManager);
+  TV_CLASS(NoInstanceManager, FrameworkModule);
   virtual void CannotBeMade() = 0;
 };
 struct NotAManager : engine::Reflected {
-  TV_CLASS_NAME(NotAManager);
+  TV_CLASS(NotAManager);
 };
 
 const engine::TypeInfo* TypeOf(std::string_view name) {
@@ -88,17 +88,17 @@ class FrameworkEntryTest : public testing_support::WorldTest {
   framework_test::FrameworkClasses& classes = framework_test::AddFrameworkClasses(world);
 
   void SetUp() override {
-    tv::RegisterClass<ZeroA, FrameworkModule>();
-    tv::RegisterClass<ZeroB, FrameworkModule>();
-    tv::RegisterClass<Seven, FrameworkModule>();
-    tv::RegisterClass<MinusTwo, FrameworkModule>();
-    tv::RegisterClass<One, FrameworkModule>();
-    tv::RegisterClass<Nine, FrameworkModule>();
-    tv::RegisterClass<Three, FrameworkModule>();
-    tv::RegisterClass<FooManager, IFooManager, FrameworkModule>();
-    tv::RegisterClass<DerivedFoo, FooManager, IFooManager, FrameworkModule>();
-    tv::RegisterClass<NoInstanceManager, FrameworkModule>();
-    tv::RegisterClass<NotAManager>();
+    tv::Register<ZeroA>();
+    tv::Register<ZeroB>();
+    tv::Register<Seven>();
+    tv::Register<MinusTwo>();
+    tv::Register<One>();
+    tv::Register<Nine>();
+    tv::Register<Three>();
+    tv::Register<FooManager>();
+    tv::Register<DerivedFoo>();
+    tv::Register<NoInstanceManager>();
+    tv::Register<NotAManager>();
     calls.clear();
     constructions = 0;
     onUpdate = nullptr;

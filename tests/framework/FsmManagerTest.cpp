@@ -13,6 +13,7 @@
 #include "framework/FsmComponent.h"
 #include "framework/FsmManager.h"
 #include "framework/FsmTestFixture.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
 #include "framework/Variables.h"
@@ -21,10 +22,11 @@
 namespace fake {
 // Answers to the state-machine module's name without being one.
 struct FsmManager : tv::FrameworkModule {
-  TV_CLASS_NAME(FsmManager);
+  TV_CLASS(FsmManager, tv::FrameworkModule);
   void Update(float, float) override {}
   void Shutdown() override {}
 };
+
 }  // namespace fake
 
 namespace {
@@ -204,7 +206,7 @@ TEST_F(FsmManagerTest, TheComponentOffersTheModule) {
 
 TEST_F(FsmManagerTest, WithoutAStateMachineModuleTheComponentIsFatal) {
   engine::TypeRegistry registry;
-  tv::RegisterClass<tv::DefaultLogHelper, tv::FrameworkLog::ILogHelper>(registry);
+  tv::Register<tv::DefaultLogHelper>(registry);
   registry.Register<fake::FsmManager, tv::FrameworkModule>("FsmManager");
   tv::Utility::Assembly::UseRegistry(&registry);
   tv::FrameworkLog::SetLogHelper(nullptr);

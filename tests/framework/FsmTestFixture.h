@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
-#include "framework/ClassName.h"
 #include "framework/FsmState.h"
 #include "framework/IFsm.h"
+#include "framework/Register.h"
 #include "framework/UtilityText.h"
 
 namespace fsm_test {
 
 class FsmOwner {
  public:
-  TV_CLASS_NAME(FsmOwner);
+  TV_CLASS(FsmOwner);
 };
 
 using Fsm = tv::IFsm<FsmOwner>;
@@ -65,25 +65,25 @@ class RecordingState : public tv::FsmState<FsmOwner> {
 };
 
 // clang-format off
-class StateA final : public RecordingState<StateA> { public: TV_CLASS_NAME(StateA); };
-class StateB final : public RecordingState<StateB> { public: TV_CLASS_NAME(StateB); };
-class StateC final : public RecordingState<StateC> { public: TV_CLASS_NAME(StateC); };
+class StateA final : public RecordingState<StateA> { public: TV_CLASS(StateA, tv::FsmState<FsmOwner>); };
+class StateB final : public RecordingState<StateB> { public: TV_CLASS(StateB, tv::FsmState<FsmOwner>); };
+class StateC final : public RecordingState<StateC> { public: TV_CLASS(StateC, tv::FsmState<FsmOwner>); };
 // clang-format on
 
 // Registered without FsmState<FsmOwner> among its bases.
 class NotAState : public engine::Reflected {
  public:
-  TV_CLASS_NAME(NotAState);
+  TV_CLASS(NotAState);
 };
 
 using States = std::vector<std::shared_ptr<tv::FsmState<FsmOwner>>>;
 
 inline void RegisterFsmTestTypes() {
-  tv::RegisterClass<FsmOwner>();
-  tv::RegisterClass<StateA, tv::FsmState<FsmOwner>>();
-  tv::RegisterClass<StateB, tv::FsmState<FsmOwner>>();
-  tv::RegisterClass<StateC, tv::FsmState<FsmOwner>>();
-  tv::RegisterClass<NotAState>();
+  tv::Register<FsmOwner>();
+  tv::Register<StateA>();
+  tv::Register<StateB>();
+  tv::Register<StateC>();
+  tv::Register<NotAState>();
 }
 
 inline const engine::TypeInfo* TypeOf(std::string_view name) {

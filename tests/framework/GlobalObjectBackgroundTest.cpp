@@ -17,6 +17,7 @@
 #include "framework/FsmManager.h"
 #include "framework/GlobalObject.h"
 #include "framework/ProcedureManager.h"
+#include "framework/Register.h"
 #include "lobby/LobbyPopupLogic.h"
 #include "platform/RegisterTypes.h"
 #include "sailing/RegisterSailingTypes.h"
@@ -54,8 +55,8 @@ class ReloadModule : public tv::FrameworkModule {
   static std::string Ship() { return tv::BoatManager::instance ? " ship" : ""; }
 };
 // clang-format off
-struct ReloadSailingModule : ReloadModule<ReloadSailingModule> { TV_CLASS_NAME(ReloadSailingModule); };
-struct ReloadLoginModule : ReloadModule<ReloadLoginModule> { TV_CLASS_NAME(ReloadLoginModule); };
+struct ReloadSailingModule : ReloadModule<ReloadSailingModule> { TV_CLASS(ReloadSailingModule, tv::FrameworkModule); };
+struct ReloadLoginModule : ReloadModule<ReloadLoginModule> { TV_CLASS(ReloadLoginModule, tv::FrameworkModule); };
 // clang-format on
 
 class GlobalObjectBackgroundTest : public testing_support::WorldTest {
@@ -70,8 +71,8 @@ class GlobalObjectBackgroundTest : public testing_support::WorldTest {
     tv::sailing::RegisterSailingTypes();
     // The data centre's return reschedules the reminders through the platform folder.
     tv::platform::RegisterTypes();
-    tv::RegisterClass<ReloadSailingModule, tv::FrameworkModule>();
-    tv::RegisterClass<ReloadLoginModule, tv::FrameworkModule>();
+    tv::Register<ReloadSailingModule>();
+    tv::Register<ReloadLoginModule>();
     fsm_test::RegisterFsmTestTypes();
     calls.clear();
 

@@ -14,11 +14,11 @@
 #include "engine/core/Object.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
-#include "framework/ClassName.h"
 #include "framework/DefaultLogHelper.h"
 #include "framework/DefaultTextHelper.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/GlobalObject.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "framework/SceneStarter.h"
 #include "net/HttpMediator.h"
@@ -46,16 +46,16 @@ class BootModule : public tv::FrameworkModule {
   void Shutdown() override { moduleCalls.push_back(std::string(Self::kClassName.name) + ".Shutdown"); }
 };
 // clang-format off
-struct BootSlowModule : BootModule<BootSlowModule, 0> { TV_CLASS_NAME(BootSlowModule); };
-struct BootFastModule : BootModule<BootFastModule, 1> { TV_CLASS_NAME(BootFastModule); };
+struct BootSlowModule : BootModule<BootSlowModule, 0> { TV_CLASS(BootSlowModule, tv::FrameworkModule); };
+struct BootFastModule : BootModule<BootFastModule, 1> { TV_CLASS(BootFastModule, tv::FrameworkModule); };
 // clang-format on
 
 struct UnmadeTextHelper : tv::Utility::Text::ITextHelper {
-  TV_CLASS_NAME(UnmadeTextHelper);
+  TV_CLASS(UnmadeTextHelper, tv::Utility::Text::ITextHelper);
   virtual void CannotBeMade() = 0;
 };
 struct UnmadeLogHelper : tv::FrameworkLog::ILogHelper {
-  TV_CLASS_NAME(UnmadeLogHelper);
+  TV_CLASS(UnmadeLogHelper, tv::FrameworkLog::ILogHelper);
   virtual void CannotBeMade() = 0;
 };
 
@@ -78,10 +78,10 @@ class GlobalObjectTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
     tv::framework::RegisterTypes();
-    tv::RegisterClass<BootSlowModule, tv::FrameworkModule>();
-    tv::RegisterClass<BootFastModule, tv::FrameworkModule>();
-    tv::RegisterClass<UnmadeTextHelper, tv::Utility::Text::ITextHelper>();
-    tv::RegisterClass<UnmadeLogHelper, tv::FrameworkLog::ILogHelper>();
+    tv::Register<BootSlowModule>();
+    tv::Register<BootFastModule>();
+    tv::Register<UnmadeTextHelper>();
+    tv::Register<UnmadeLogHelper>();
     moduleCalls.clear();
     raiseInUpdate = false;
     // The services' ids as a deployment gives them; the analytics id stays empty.

@@ -160,7 +160,7 @@ TEST_F(LogTest, FirstCallInstallsTheDefaultHelperByName) {
 
 // A world whose "DefaultLogHelper" is missing, cannot be made, or is no log helper.
 struct HelperWithoutInstance : tv::FrameworkLog::ILogHelper {
-  TV_CLASS_NAME(HelperWithoutInstance);
+  TV_CLASS(HelperWithoutInstance, tv::FrameworkLog::ILogHelper);
   virtual void CannotBeMade() = 0;
 };
 struct NotAHelper : engine::Reflected {};

@@ -15,6 +15,7 @@
 #include "framework/ProcedureComponent.h"
 #include "framework/ProcedureManager.h"
 #include "framework/ProcedureTestFixture.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
 #include "net/RegisterTypes.h"
@@ -24,10 +25,11 @@
 namespace fake {
 // Answers to the procedure module's name without being one.
 struct ProcedureManager : tv::FrameworkModule {
-  TV_CLASS_NAME(ProcedureManager);
+  TV_CLASS(ProcedureManager, tv::FrameworkModule);
   void Update(float, float) override {}
   void Shutdown() override {}
 };
+
 }  // namespace fake
 
 namespace {
@@ -154,7 +156,7 @@ TEST_F(ProcedureComponentTest, AClassThatIsNoProcedureRaisesOutOfTheRoutine) {
 
 TEST_F(ProcedureComponentTest, WithoutAProcedureModuleCreationIsFatal) {
   engine::TypeRegistry registry;
-  tv::RegisterClass<tv::DefaultLogHelper, tv::FrameworkLog::ILogHelper>(registry);
+  tv::Register<tv::DefaultLogHelper>(registry);
   registry.Register<fake::ProcedureManager, tv::FrameworkModule>("ProcedureManager");
   tv::Utility::Assembly::UseRegistry(&registry);
   tv::FrameworkLog::SetLogHelper(nullptr);

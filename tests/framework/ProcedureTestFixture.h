@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/ClassName.h"
 #include "framework/IProcedureManager.h"
 #include "framework/ProcedureBase.h"
+#include "framework/Register.h"
 
 namespace procedure_test {
 
@@ -44,12 +44,12 @@ class RecordingProcedure : public tv::ProcedureBase {
 
 class TestNext final : public RecordingProcedure<TestNext> {
  public:
-  TV_CLASS_NAME(TestNext);
+  TV_CLASS(TestNext, tv::ProcedureBase);
 };
 
 class TestLaunch final : public RecordingProcedure<TestLaunch> {
  public:
-  TV_CLASS_NAME(TestLaunch);
+  TV_CLASS(TestLaunch, tv::ProcedureBase);
 
  protected:
   void OnUpdate(Owner* procedureOwner, float elapseSeconds, float realElapseSeconds) override {
@@ -61,22 +61,21 @@ class TestLaunch final : public RecordingProcedure<TestLaunch> {
 // Registered as a procedure class but abstract: no instance can be made.
 class TestUnmade : public tv::ProcedureBase {
  public:
-  TV_CLASS_NAME(TestUnmade);
+  TV_CLASS(TestUnmade, tv::ProcedureBase);
   virtual void CannotBeMade() = 0;
 };
 
 // A registered class that is no procedure.
 class TestNotAProcedure : public engine::Reflected {
  public:
-  TV_CLASS_NAME(TestNotAProcedure);
+  TV_CLASS(TestNotAProcedure);
 };
 
 inline void RegisterProcedureTestTypes() {
-  using State = tv::FsmState<tv::IProcedureManager>;
-  tv::RegisterClass<TestLaunch, tv::ProcedureBase, State>();
-  tv::RegisterClass<TestNext, tv::ProcedureBase, State>();
-  tv::RegisterClass<TestUnmade, tv::ProcedureBase, State>();
-  tv::RegisterClass<TestNotAProcedure>();
+  tv::Register<TestLaunch>();
+  tv::Register<TestNext>();
+  tv::Register<TestUnmade>();
+  tv::Register<TestNotAProcedure>();
 }
 
 }  // namespace procedure_test

@@ -11,6 +11,7 @@
 #include "data/PlayerPrefsUtil.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/media/AudioManager.h"
+#include "framework/Register.h"
 #include "framework/UtilityAssembly.h"
 #include "progression/FunctionManager.h"
 #include "ship/DataCenterBoat.h"
@@ -91,7 +92,7 @@ TEST_F(PortManagerTest, TheRedDotAsksTheBuildingsThenTheShipAndLogsWhyWhileDebug
   Building(EPortBuilding::Bakery).SetLevel(data.tables->portBuildingList.GetConfig(402));
   Building(EPortBuilding::Museum).SetLevel(data.tables->portBuildingList.GetConfig(602));
   EXPECT_FALSE(port().HaveRedDot());
-  tv::RegisterClass<tv::FunctionManager, tv::FrameworkModule>();
+  tv::Register<tv::FunctionManager>();
   world.Fill(data.tables->boatList, "boatLevel\troomLevel\tlevelUpCondition\n1\t1\t0\n2\t2\t0\n");
   data.boat().Load();
   EXPECT_TRUE(port().HaveRedDot()) << "the ship can level up";

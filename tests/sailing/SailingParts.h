@@ -153,7 +153,7 @@ inline Sailing::Sailing(TestWorld& world)
       progress(data_test::AddProgressRecords(world)),
       world_(world) {
   tv::sailing::RegisterSailingTypes();
-  tv::RegisterClass<tv::FunctionManager, tv::FrameworkModule>();
+  tv::Register<tv::FunctionManager>();
   tv::Config& config = *progress.config;
   // clang-format off
   world.Fill(config.propList, {

@@ -10,6 +10,7 @@
 #include "ShipFixture.h"
 #include "data/ConfigNeighbours.h"
 #include "data/PlayerPrefsUtil.h"
+#include "framework/Register.h"
 #include "progression/FunctionManager.h"
 
 namespace ship_test {
@@ -117,7 +118,7 @@ TEST_F(DataCenterBoatLevelUpTest, AtTheTopLevelALevelUpSpendsAndChangesNothing) 
 }
 
 TEST_F(DataCenterBoatLevelUpTest, TheRedDotAsksTheShipyardFeatureToo) {
-  tv::RegisterClass<tv::FunctionManager, tv::FrameworkModule>();
+  tv::Register<tv::FunctionManager>();
   world.Fill(data.tables->functionList, "function_id\tunlock_condition\tlocked_notice\n12\t24,3\t船坞\n");
   crew.Give(10, 5);
   ASSERT_TRUE(data.boat().CanBoatLevelUp());

@@ -41,7 +41,7 @@ inline std::vector<std::string> UnboundReferences(engine::Component& component) 
   const auto kind = engine::ComponentKinds::Global().Find(std::type_index(typeid(component)));
   if (!kind) return {"<no declared fields>"};
   std::set<std::string> windowFields;
-  const engine::FieldList windowList = tv::UIWindow::TemplateFields();
+  const engine::FieldList windowList = tv::UIWindow::Fields();
   for (const engine::FieldInfo& field : windowList.Fields()) windowFields.insert(field.name);
   std::vector<std::string> unbound;
   for (const engine::FieldInfo& field : kind->fields.Fields()) {

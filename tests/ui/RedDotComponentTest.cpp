@@ -11,6 +11,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkException.h"
 #include "framework/FrameworkLog.h"
+#include "framework/Register.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilityAssembly.h"
 #include "support/EngineFixture.h"
@@ -23,10 +24,11 @@
 namespace fake {
 // Answers to the red-dot module's name without being one.
 struct RedDotManager : tv::FrameworkModule {
-  TV_CLASS_NAME(RedDotManager);
+  TV_CLASS(RedDotManager, tv::FrameworkModule);
   void Update(float, float) override {}
   void Shutdown() override {}
 };
+
 }  // namespace fake
 
 namespace {
@@ -123,7 +125,7 @@ TEST_F(RedDotComponentTest, AnAccountChangeStartsTheCountsAgainWhetherOrNotTheMo
 
 TEST_F(RedDotComponentTest, WithoutARedDotModuleCreationIsFatalAndEveryUseRaises) {
   engine::TypeRegistry registry;
-  tv::RegisterClass<tv::DefaultLogHelper, tv::FrameworkLog::ILogHelper>(registry);
+  tv::Register<tv::DefaultLogHelper>(registry);
   registry.Register<fake::RedDotManager, tv::FrameworkModule>("RedDotManager");
   tv::Utility::Assembly::UseRegistry(&registry);
   tv::FrameworkLog::SetLogHelper(nullptr);
