@@ -80,10 +80,10 @@ void Boat::InitBoat() {
   if (BoatRoomManager* rooms = boatRoomManager.Get()) rooms->InitManager();
   RefreshBottom();
   engine::WorldSkeleton* sail = sailSkeleton.Get();
-  DynamicEffectManager::RegisterEvent(sail, "jiasu", [] {
+  DynamicEffectManager::RegisterRequiredEvent(sail, "jiasu", [] {
     if (BoatSceneManager* scenery = BoatManager::Scenery()) scenery->ChangeSeaSkeleton(1);
   });
-  DynamicEffectManager::RegisterEvent(sail, "jiansu", [] {
+  DynamicEffectManager::RegisterRequiredEvent(sail, "jiansu", [] {
     if (BoatSceneManager* scenery = BoatManager::Scenery()) scenery->ChangeSeaSkeleton(2);
   });
 }

@@ -38,7 +38,7 @@ void UIPowerChangeWindow::Start() {
   UIWindow::Start();
   engine::UiSkeleton* effect = skeletonPower.Get();
   for (const char* name : {"appear_tb20000", "appear_300", "disappear_text"})
-    DynamicEffectManager::RegisterEvent(effect, name, [this, name] { SKGHandleEvent(name); });
+    DynamicEffectManager::RegisterRequiredEvent(effect, name, [this, name] { SKGHandleEvent(name); });
 }
 
 void UIPowerChangeWindow::ShowWindow(int32_t originPower, int32_t nextPower) {

@@ -134,6 +134,18 @@ void AddEventHandler(S* skeleton, std::string eventName, Callback callback) {
   });
 }
 
+template <class S>
+void AddRequiredEventHandler(S* skeleton, std::string eventName, Callback callback) {
+  const engine::SkeletonData* data = skeleton ? skeleton->Data().get() : nullptr;
+  if (data) {
+    bool raised = false;
+    for (const engine::SkeletonAnimation& animation : data->Animations())
+      for (const engine::SkeletonEvent& event : animation.events) raised = raised || event.name == eventName;
+    if (!raised) Log::Warning("event未找到:" + eventName + " (" + data->Name() + ")");
+  }
+  AddEventHandler(skeleton, std::move(eventName), std::move(callback));
+}
+
 const engine::SkeletonSlot* FindSlotOrReport(engine::WorldSkeleton* skeleton, std::string_view slot) {
   const engine::SkeletonSlot* found = skeleton->Pose() ? skeleton->Pose()->FindSlot(slot) : nullptr;
   if (!found) Log::Error("slot未找到:" + std::string(slot));
@@ -215,6 +227,16 @@ void DynamicEffectManager::RegisterEvent(engine::UiSkeleton* skeleton, std::stri
 void DynamicEffectManager::RegisterEvent(engine::WorldSkeleton* skeleton, std::string eventName,
                                          Callback callback) {
   AddEventHandler(skeleton, std::move(eventName), std::move(callback));
+}
+
+void DynamicEffectManager::RegisterRequiredEvent(engine::UiSkeleton* skeleton, std::string eventName,
+                                                 Callback callback) {
+  AddRequiredEventHandler(skeleton, std::move(eventName), std::move(callback));
+}
+
+void DynamicEffectManager::RegisterRequiredEvent(engine::WorldSkeleton* skeleton, std::string eventName,
+                                                 Callback callback) {
+  AddRequiredEventHandler(skeleton, std::move(eventName), std::move(callback));
 }
 
 void DynamicEffectManager::SetParticalEffectAlpha(engine::Object* object, float alpha, float time) {

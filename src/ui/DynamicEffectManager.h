@@ -81,6 +81,11 @@ class DynamicEffectManager {
   // name. Never removed here; it goes with the state (a re-initialisation drops it).
   static void RegisterEvent(engine::UiSkeleton* skeleton, std::string eventName, Callback callback);
   static void RegisterEvent(engine::WorldSkeleton* skeleton, std::string eventName, Callback callback);
+  // The same for content that must carry the event: when no animation of the skeleton's data raises it,
+  // one warning names it, so art that lost an event is noticed (the handler is added all the same).
+  static void RegisterRequiredEvent(engine::UiSkeleton* skeleton, std::string eventName, Callback callback);
+  static void RegisterRequiredEvent(engine::WorldSkeleton* skeleton, std::string eventName,
+                                    Callback callback);
 
   // Tweens the material alpha of every renderer on the object and its active descendants over `time`.
   // No object: engine error "GameObject is Null!".

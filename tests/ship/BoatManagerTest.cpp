@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/anim/WorldSkeleton.h"
 #include "engine/core/Runtime.h"
@@ -213,6 +214,39 @@ TEST_F(BoatManagerTest, TheSailsSpeedEventsSpeedTheSeaAndTheModelForwardsCrewReq
   tv::EventComponent::instance->FireNow(nullptr, tv::BoatStopCurrentAIEventArgs::Create(false));
   EXPECT_EQ(dynamic_cast<tv::RoleState_IdleWhenFormation*>(actor.GetRoleAI()->GetCurAIState()), nullptr)
       << "stopped";
+}
+
+TEST_F(BoatManagerTest, ASailWithoutASpeedEventOrAWaveWithoutThePeriodsSkinGivesOneWarningEach) {
+  OwnAndLoad({});
+  tv::BoatManager& view = scene.SetUpView();
+  const auto warned = [this](const std::string& name) {
+    for (const engine::LogEntry& entry : log().Entries())
+      if (entry.level == engine::LogLevel::Warning && entry.text.find(name) != std::string::npos) return true;
+    return false;
+  };
+  engine::WorldSkeleton& sail = *view.boat->sailSkeleton;
+  sail.SetData(engine::SkeletonData::Parse(
+      R"({"kind": "skeleton", "skins": ["default"], "animations": [{"name": "idle", "duration": 8,
+          "events": [{"name": "jiansu", "time": 6}, {"name": "other", "time": 7}]}]})",
+      "sail without jiasu"));
+  sail.Rebuild();
+  log().Clear();
+  view.boat->InitBoat();
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning) + log().Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(warned("jiasu"));
+  Frames(81);  // a whole pass of the sail
+  EXPECT_FLOAT_EQ(view.boatSceneManager->seaUp->TimeScale(), 1);
+
+  view.boat->upWaveSkeleton->SetData(engine::SkeletonData::Parse(
+      R"({"kind": "skeleton", "skins": ["default"], "animations": [{"name": "idle", "duration": 1}]})",
+      "wave without skins"));
+  log().Clear();
+  view.timePeriodManager->ForceChangePeriod(2);
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning) + log().Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(warned("yewan"));
+  EXPECT_EQ(view.boat->downWaveSkeleton->Pose()->Skin(), "yewan");
+  ASSERT_TRUE(sail.State()->Current(0));
+  EXPECT_EQ(sail.State()->Current(0)->Name(), "idle") << "the sail plays on";
 }
 
 TEST_F(BoatManagerTest, CameraZoomStepsStopAtTheViewLimitsAndTheSceneCameraFollowsByAThird) {

@@ -2,6 +2,7 @@
 // when asked, and what each period paints; and the backgrounds' fit to the screen.
 #include <gtest/gtest.h>
 
+#include "data/Config.h"
 #include "framework/Util.h"
 #include "tests/ship/ShipSceneSupport.h"
 
@@ -47,6 +48,35 @@ TEST_F(BoatTimePeriodManagerTest,
   view.ChangePeriod();
   EXPECT_EQ(periods.GetCurrentPeriod(), 0);
   EXPECT_EQ(periods.m_iLastUpDateTime, start + 12 * 60);
+}
+
+TEST_F(BoatTimePeriodManagerTest, APeriodLengthOfZeroKeepsTheStartPeriodAndAMissingOneCountsThreeMinutes) {
+  OwnAndLoad({});
+  // The game's Config carries the world parameters.
+  tv::Config& config = *world.Make<tv::Config>("Config");
+  struct Case {
+    const char* params;  // the world parameter rows
+    int32_t minutes;     // elapsed before the update
+    int32_t period;
+    int32_t clockStart;  // minutes after the set-up
+  };
+  for (const Case c : {Case{"time_period_change\t0", 7, 1, 0}, Case{"time_period_change\t0", 600, 1, 0},
+                       Case{"other_param\t1", 7, 0, 6}}) {
+    world.Fill(config.wordParamDic, data_test::Table({"Key\tValue", c.params}));
+    saves.SetServerTime(kStart);
+    runtime().GetRandom().Force({1});
+    tv::BoatManager& view = scene.SetUpView();
+    tv::BoatTimePeriodManager& periods = Periods(view);
+    ASSERT_EQ(periods.GetCurrentPeriod(), 1) << "the drawn start";
+    saves.SetServerTime(kStart + c.minutes * 60);
+    view.ChangePeriod();
+    EXPECT_EQ(periods.GetCurrentPeriod(), c.period) << c.params << " after " << c.minutes;
+    EXPECT_EQ(periods.m_iLastUpDateTime, kStart + c.clockStart * 60) << c.params << " after " << c.minutes;
+    EXPECT_EQ(Sea(view), tv::Util::HexToColor(c.period == 1 ? tv::BoatTimePeriodManager::SEA_COLOR2
+                                                            : tv::BoatTimePeriodManager::SEA_COLOR1));
+    runtime().Destroy(&view.GetObject());
+    Frames(1);
+  }
 }
 
 TEST_F(BoatTimePeriodManagerTest, EachPeriodShowsItsObjectsAndWaveSkinAndAForcedCountPaintsNothing) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/UiSkeleton.h"
+#include "engine/media/AudioManager.h"
 #include "ship/RegisterTypes.h"
 #include "ship/UIPowerChangeWindow.h"
 #include "tests/ui/WindowTestSupport.h"
@@ -39,6 +42,17 @@ class UIPowerChangeWindowTest : public ui_window_tests::WindowTest {
     std::vector<std::string> values;
     for (int32_t k = 0; k < count; ++k) values.push_back(std::to_string(start + step * k));
     return values;
+  }
+
+  // The count cue's plays and stops since the last look.
+  std::vector<std::string> Cue() {
+    engine::AudioManager& audio = runtime().Service<engine::AudioManager>();
+    std::vector<std::string> calls;
+    for (const engine::AudioRecord& record : audio.Records())
+      if (record.cue == "ui_common_number")
+        calls.push_back(record.call == engine::AudioCall::PlaySound ? "play" : "stop");
+    audio.ClearRecords();
+    return calls;
   }
 
   tv::UIPowerChangeWindow* toast_ = nullptr;
@@ -107,6 +121,46 @@ TEST_F(UIPowerChangeWindowTest, ANewToastOrAChangeThatIsNoRiseCutsTheRunningCoun
   EXPECT_EQ(Count(12), Values(std::stoi(Number()), 0, 12)) << "no rise: the count stops too";
   EXPECT_FALSE(toast_->skeletonPower->GetObject().IsActiveSelf());
   EXPECT_TRUE(toast_->IsVisible());
+}
+
+TEST_F(UIPowerChangeWindowTest, TheCountCueSoundsFromTheAppearToTheCountsLastNumber) {
+  ASSERT_NE(toast_, nullptr);
+  Cue();
+  Show(1000, 1105);
+  EXPECT_EQ(Cue(), std::vector<std::string>{"play"});
+  toast_->SKGHandleEvent("appear_tb20000");
+  Count(10);
+  EXPECT_EQ(Cue(), std::vector<std::string>{}) << "sounding while the number counts";
+  Count(1);
+  EXPECT_EQ(Number(), "1105");
+  EXPECT_EQ(Cue(), std::vector<std::string>{"stop"});
+  Show(1105, 1105);
+  EXPECT_EQ(Cue(), std::vector<std::string>{}) << "no rise, no cue";
+}
+
+TEST_F(UIPowerChangeWindowTest, AnEffectWithoutOneOfItsEventsGivesOneWarningAndTheOthersStillRun) {
+  ASSERT_NE(toast_, nullptr);
+  // The toast's effect takes its events when the window starts, on the first frame.
+  engine::UiSkeleton* effect = toast_->skeletonPower.Get();
+  effect->SetData(engine::SkeletonData::Parse(
+      R"({"kind": "skeleton", "animations": [
+          {"name": "appear", "duration": 0.5, "events": [{"name": "appear_tb20000", "time": 0.1}]},
+          {"name": "disappear", "duration": 0.3, "events": [{"name": "disappear_text", "time": 0.1}]}]})",
+      "toast without appear_300"));
+  effect->Rebuild();
+  log().Clear();
+  Frames(1, 0.02);
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning) + log().Count(engine::LogLevel::Error), 1u);
+  ASSERT_EQ(log().Entries().size(), 1u);
+  EXPECT_NE(log().Entries()[0].text.find("appear_300"), std::string::npos);
+
+  toast_->ShowWindow(1000, 1105);
+  Frames(30, 0.02);
+  EXPECT_EQ(Number(), "1105") << "counted from the effect's own event";
+  EXPECT_FLOAT_EQ(toast_->canvasPower->Alpha(), 1);
+  EXPECT_FLOAT_EQ(toast_->canvasAddPower->Alpha(), 0) << "its gain never shows";
+  Frames(75, 0.02);
+  EXPECT_FLOAT_EQ(toast_->canvasPower->Alpha(), 0);
 }
 
 }  // namespace
