@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/ConfigTables.h"
+#include "ui/UI.h"
+#include "ui/UILitAlertWindow.h"
 
 namespace tv {
 namespace {
@@ -25,6 +27,14 @@ bool FunctionManager::IsUnlock(EFunction function) const {
   if (!row || !HasCondition(*row)) return true;
   return std::find(m_unlockFunctions.begin(), m_unlockFunctions.end(), static_cast<int32_t>(function)) !=
          m_unlockFunctions.end();
+}
+
+bool FunctionManager::IsUnlockAlert(EFunction function) const {
+  if (IsUnlock(function)) return true;
+  if (UI::instance)
+    if (UILitAlertWindow* toast = UI::instance->GetWindow<UILitAlertWindow>())
+      toast->ShowWindow(GetUnlockNote(function), "提示");
+  return false;
 }
 
 std::string FunctionManager::GetUnlockNote(EFunction function) const {

@@ -23,6 +23,8 @@ class FunctionManager final : public FrameworkModule {
   // True when the feature has no row in the function table or its row has no unlock condition (an
   // empty cell or "0"); otherwise whether its id is in m_unlockFunctions.
   bool IsUnlock(EFunction function) const;
+  // IsUnlock; a locked feature also toasts its notice, so callers only have to stop.
+  bool IsUnlockAlert(EFunction function) const;
   // The row's locked_notice; "" for a feature without a row.
   std::string GetUnlockNote(EFunction function) const;
 

@@ -2,6 +2,7 @@
 
 #include "framework/Register.h"
 #include "progression/BattlePassManager.h"
+#include "progression/BeginnerManager.h"
 #include "progression/FunctionManager.h"
 #include "progression/MainStageManager.h"
 #include "progression/RegularTaskManager.h"
@@ -24,6 +25,7 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UIMainStageDetailsWindow>(registry);
   Register<UIMonthCardWindow>(registry);
   Register<FunctionManager>(registry);
+  Register<BeginnerManager>(registry);
   Register<UIFunction>(registry);
 }
 

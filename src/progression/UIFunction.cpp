@@ -6,8 +6,6 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/LobbyEventArgs.h"
 #include "progression/FunctionManager.h"
-#include "ui/UI.h"
-#include "ui/UILitAlertWindow.h"
 
 namespace tv {
 
@@ -63,13 +61,7 @@ void UIFunction::FunctionUnlockCallback(const std::any&, const std::shared_ptr<G
 
 void UIFunction::OnPointerClick(engine::PointerEvent&) {
   if (onClick.Empty()) return;
-  if (IsUnlocked()) {
-    onClick.Invoke();
-    return;
-  }
-  if (!UI::instance) return;
-  if (UILitAlertWindow* toast = UI::instance->GetWindow<UILitAlertWindow>())
-    toast->ShowWindow(FrameworkEntry::GetModule<FunctionManager>()->GetUnlockNote(eFunction), "提示");
+  if (FrameworkEntry::GetModule<FunctionManager>()->IsUnlockAlert(eFunction)) onClick.Invoke();
 }
 
 void UIFunction::OnDestroy() {

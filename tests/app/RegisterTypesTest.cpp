@@ -73,7 +73,8 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                        "UISkillInfoItem",
                                        "UIBuffIconItem",
                                        "StoryManager",
-                                       "UIStoryWindow"};
+                                       "UIStoryWindow",
+                                       "BeginnerManager"};
   for (const std::string& name : named) EXPECT_EQ(names.count(name), 1u) << name;
 }
 

@@ -163,6 +163,18 @@ TEST_F(FunctionGateTest, FeatureTableDecidesWhatIsUnlocked) {
   EXPECT_TRUE(manager->IsUnlock(tv::EFunction::Shop));
 }
 
+TEST_F(FunctionGateTest, TheAlertingQueryToastsTheNoticeOnlyWhileTheFeatureIsLocked) {
+  widgets.UseShippedAssets();
+  const auto manager = tv::FrameworkEntry::GetModule<tv::FunctionManager>();
+  EXPECT_TRUE(manager->IsUnlockAlert(tv::EFunction::Port)) << "no row";
+  EXPECT_TRUE(Toasts().empty());
+  EXPECT_FALSE(manager->IsUnlockAlert(tv::EFunction::Shop));
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"提示:船长等级达到3级后解锁"}));
+  manager->m_unlockFunctions.push_back(16);
+  EXPECT_TRUE(manager->IsUnlockAlert(tv::EFunction::Shop));
+  EXPECT_EQ(Toasts().size(), 1u);
+}
+
 TEST_F(FunctionGateTest, ALockedClickToastsTheNoticeAndRunsNothingUntilItsUnlock) {
   tv::UIFunction* gate = MakeGate(tv::EFunction::Shop, false);
   EXPECT_TRUE(button_->onClick.Empty()) << "the button's actions moved to the gate";
