@@ -87,7 +87,15 @@ class ShipTest : public testing_support::WorldTest {
   crew_test::Crew& crew = crew_test::AddCrew(world);
 
   ShipTest() {
-    world.Fill(data.tables->boatList,
+    FillShipTables(*data.tables);
+    sdk_ = &engine::AnalyticsSdk::Create(runtime());
+    shipEvents_.Subscribe(*tv::EventComponent::instance);
+    log().Clear();
+  }
+
+  // The ship's tables above the crew tables; for a test that makes its own current tables.
+  void FillShipTables(tv::ConfigTables& tables) {
+    world.Fill(tables.boatList,
                data_test::Table(
                    {"boatLevel\tstage\tboxMax\troomLevel\tlevelUpCondition\tlevelUpProp",
                     "1\t1\t10\t1,1,0,0,0,0,0,0,0\t0\t10,5", "2\t1\t20\t2,1,1,0,0,0,0,0,0\t1,5;2,10\t10,5",
@@ -95,25 +103,22 @@ class ShipTest : public testing_support::WorldTest {
                     "5\t3\t50\t3,3,2,2,1,1,1,1,1\t0\t10,5", "6\t3\t60\t3,3,3,3,3,3,3,3,3\t0\t10,5"}));
     std::string rooms = "roomId\troleType\teffect\n1\t5|5|6\t2,50\n2\t5|6|6\t8,15\n";
     for (int32_t roomId = 3; roomId <= 9; ++roomId) rooms += std::to_string(roomId) + "\t7|7|7\t9,1\n";
-    world.Fill(data.tables->boatRoomSkillList, rooms);
+    world.Fill(tables.boatRoomSkillList, rooms);
     world.Fill(
-        data.tables->skillList,
+        tables.skillList,
         data_test::Table({"skillId\tskillName\tskillType\teffectId1\teff1Attr\tuseRate\tmaxLevel\tcondition\t"
                           "fightingCapacity",
                           "2001\t坚韧\t2\t2\t1,10\t1,100\t3\t0\t1,0",
                           "3001\t同舟\t2\t3\t1,5\t1,100\t3\t1;10008\t1,0",
                           "3002\t共济\t2\t4\t1,6\t1,100\t3\t1;10007\t1,0"}));
     world.Fill(
-        data.tables->roleList,
+        tables.roleList,
         data_test::Table({"roleId\troleName\tlistLabel\tbasicAttackValue\tbasicHPValue\tlistSkill\tquality\t"
                           "modelName",
                           "10001\ta\t5|5\t100\t1000\t\t5\tm", "10002\tb\t5\t90\t400\t\t4\tm",
                           "10003\tc\t6\t80\t800\t\t3\tm", "10004\td\t6|7\t70\t700\t\t2\tm",
                           "10005\te\t7\t60\t600\t\t1\tm", "10006\tf\t5|6\t50\t1005\t2001\t3\tm",
                           "10007\tg\t7\t10\t100\t3001\t2\tm", "10008\th\t7\t20\t100\t3002\t2\tm"}));
-    sdk_ = &engine::AnalyticsSdk::Create(runtime());
-    shipEvents_.Subscribe(*tv::EventComponent::instance);
-    log().Clear();
   }
 
   // A ship scene whose model's room figures are recorded.
