@@ -2,6 +2,8 @@
 // The enumerations that the configuration tables' numbers stand for and that the crew, battle, ship and
 // port code compares with. Member names are the ones the game's texts and asset names use.
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "framework/EnumNames.h"
 
@@ -82,5 +84,14 @@ enum class ESkillEffect : int32_t {
   Recover = 19,
   NotHeal = 20
 };
+
+// The word the room and building screens show for an effect; "" for a value outside the enumeration.
+constexpr std::string_view SkillEffectWord(ESkillEffect effect) {
+  constexpr std::string_view words[] = {"无",       "攻击", "血量", "暴击率", "抗暴率", "命中率", "闪避率",
+                                        "暴击伤害", "增伤", "减伤", "眩晕",   "吸血",   "反击",   "反弹",
+                                        "中毒",     "流血", "净化", "免疫",   "坚韧",   "恢复",   "禁疗"};
+  const auto index = static_cast<int32_t>(effect);
+  return index >= 0 && index < static_cast<int32_t>(std::size(words)) ? words[index] : std::string_view();
+}
 
 }  // namespace tv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/ConfigBattle.h"
+#include "data/ConfigEnums.h"
 #include "data/ConfigNeighbours.h"
 #include "data/ConfigPort.h"
 #include "data/ConfigShip.h"
@@ -204,6 +205,15 @@ TEST_F(ConfigBattleTest, TradingTablesAreKeyedByLevelAndPool) {
   EXPECT_FLOAT_EQ((*level->discountPer)[1], 0.5f);
   EXPECT_EQ(tables.tradingGoodsPoolList.GetConfig(3)->goods->size(), 2u);
   EXPECT_EQ(tables.tradingGoodsPoolList.GetConfig(4), nullptr);
+}
+
+TEST(SkillEffectWordTest, EveryEffectHasItsWordAndAValueOutsideTheEnumerationNone) {
+  EXPECT_EQ(tv::SkillEffectWord(tv::ESkillEffect::None), "无");
+  EXPECT_EQ(tv::SkillEffectWord(tv::ESkillEffect::CritDamage), "暴击伤害");
+  EXPECT_EQ(tv::SkillEffectWord(tv::ESkillEffect::StrickBack), "反击");
+  EXPECT_EQ(tv::SkillEffectWord(tv::ESkillEffect::NotHeal), "禁疗");
+  EXPECT_EQ(tv::SkillEffectWord(static_cast<tv::ESkillEffect>(21)), "");
+  EXPECT_EQ(tv::SkillEffectWord(static_cast<tv::ESkillEffect>(-1)), "");
 }
 
 }  // namespace
