@@ -13,6 +13,7 @@
 #include "PortFixture.h"
 #include "data/ConfigNeighbours.h"
 #include "engine/media/AudioManager.h"
+#include "port/UIPortBuildingDispathRole.h"
 
 namespace port_test {
 namespace {
@@ -265,6 +266,23 @@ TEST_F(PortBuildingTest, ABuildingHoldingMoreCrewThanSeatsTakesNoMore) {
   bank().QuickAddRole();
   EXPECT_THAT(bank().roleList, ElementsAre(10001, 10002));
   EXPECT_TRUE(Member(10003).roleState.IsInState(tv::ERoleState::free));
+}
+
+TEST_F(PortBuildingTest, ADispatchSlotRecallsOnlyTheCrewAtItsOwnIndexWithASave) {
+  for (const int32_t roleId : {10001, 10002}) crew.Own(roleId);
+  bank().AddRole(Member(10001), true);
+  bank().AddRole(Member(10002), true);
+  auto* slot = runtime().CreateObject("Slot")->AddComponent<tv::UIPortBuildingDispathRole>();
+  slot->portBuilding = port().m_buildingDic.at(static_cast<int32_t>(EPortBuilding::Bank));
+  slot->m_iIndex = 2;
+  const int64_t version = PortVersion();
+  slot->RemoveRole();
+  EXPECT_THAT(bank().roleList, ElementsAre(10001, 10002)) << "an empty slot recalls nobody";
+  slot->m_iIndex = 1;
+  slot->RemoveRole();
+  EXPECT_THAT(bank().roleList, ElementsAre(10001));
+  EXPECT_TRUE(Member(10002).roleState.IsInState(tv::ERoleState::free));
+  EXPECT_GT(PortVersion(), version);
 }
 
 TEST_F(PortBuildingTest, OneTapDispatchTakesTheSortedFreeCrewUpToTheSeatsAndSavesOnce) {
