@@ -22,6 +22,7 @@
 #include "ship/UIFormationRoomWindow.h"
 #include "ship/UIFormationWindow.h"
 #include "ship/UIPowerChangeWindow.h"
+#include "ship/UIPortBuildingDispatchTopPanel.h"
 #include "ship/UIPowerPanel.h"
 #include "ship/UIRoomTagPanel.h"
 #include "ship/UITeamEffectWindow.h"
@@ -51,6 +52,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<UIRoomTagPanel>(registry);
   Register<UIPowerPanel>(registry);
   Register<UIFormationLableItem>(registry);
+  Register<UIPortBuildingDispatchTopPanel>(registry);
 
   DataCenter::makeBoatRecord = [](DataCenter& dataCenter) {
     dataCenter.SetBoatRecord(std::make_shared<DataCenterBoat>());

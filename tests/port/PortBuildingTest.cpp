@@ -14,6 +14,7 @@
 #include "data/ConfigNeighbours.h"
 #include "engine/media/AudioManager.h"
 #include "port/UIPortBuildingDispathRole.h"
+#include "ship/UIPortBuildingDispatchTopPanel.h"
 
 namespace port_test {
 namespace {
@@ -283,6 +284,41 @@ TEST_F(PortBuildingTest, ADispatchSlotRecallsOnlyTheCrewAtItsOwnIndexWithASave) 
   EXPECT_THAT(bank().roleList, ElementsAre(10001));
   EXPECT_TRUE(Member(10002).roleState.IsInState(tv::ERoleState::free));
   EXPECT_GT(PortVersion(), version);
+}
+
+TEST_F(PortBuildingTest, TheDispatchHeaderOffersTheBuildingsCrewMatchingFirstAndShowsItsOutputIcon) {
+  for (const int32_t roleId : {10001, 10002, 10003, 10004}) crew.Own(roleId);
+  engine::Object* object = runtime().CreateObject("Header");
+  auto* header = object->AddComponent<tv::UIPortBuildingDispatchTopPanel>();
+  header->imgMoney = engine::Ref<engine::Object>(runtime().CreateObject("Money", object));
+  header->imgBread = engine::Ref<engine::Object>(runtime().CreateObject("Bread", object));
+  header->HidePanel();
+  header->ShowPanel(port().m_buildingDic.at(static_cast<int32_t>(EPortBuilding::Museum)));
+  EXPECT_TRUE(object->IsActiveSelf());
+  EXPECT_TRUE(header->imgMoney->IsActiveSelf() && header->imgBread->IsActiveSelf()) << "left as they are";
+  header->ShowPanel(port().m_buildingDic.at(static_cast<int32_t>(EPortBuilding::Bakery)));
+  EXPECT_FALSE(header->imgMoney->IsActiveSelf());
+  header->ShowPanel(port().m_buildingDic.at(static_cast<int32_t>(EPortBuilding::Bank)));
+  EXPECT_EQ(header->GetPortBuilding().get(), &bank());
+  EXPECT_TRUE(header->imgMoney->IsActiveSelf());
+  EXPECT_FALSE(header->imgBread->IsActiveSelf());
+
+  std::vector<tv::BaseRole*> all = {&Member(10004), &Member(10003), &Member(10002), &Member(10001)};
+  const std::vector<tv::BaseRole*> matching = tv::DataCenterRole::GetSortedRoles(
+      {&Member(10003), &Member(10002), &Member(10001)}, tv::ERoleSortType::Capacity);
+  std::vector<tv::BaseRole*> expected = matching;
+  expected.push_back(&Member(10004));
+  EXPECT_EQ(header->GetSortedRoles(all, tv::ERoleSortType::Capacity), expected) << "10004 lacks tag 5";
+  EXPECT_FALSE(header->IsRoleMatch(Member(10004)));
+  EXPECT_FALSE(header->IsRecommendRole(Member(10001)));
+
+  EXPECT_THAT(header->GetAvailableRoles(),
+              ::testing::UnorderedElementsAre(&Member(10001), &Member(10002), &Member(10003)));
+  header->FastFormation();
+  EXPECT_EQ(bank().roleList.size(), 2u) << "the bank's two seats";
+  EXPECT_EQ(header->GetAvailableRoles().size(), 1u) << "the dispatched are not free";
+  header->HidePanel();
+  EXPECT_FALSE(object->IsActiveSelf());
 }
 
 TEST_F(PortBuildingTest, OneTapDispatchTakesTheSortedFreeCrewUpToTheSeatsAndSavesOnce) {
