@@ -142,7 +142,7 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
   EXPECT_EQ(PendingKeys(),
             (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat,
                             K::Port, K::Adventure, K::Sailing, K::SailLog, K::DataCenter_Case,
-                            K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage,
+                            K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage, K::Function,
                             K::DataCenter_Dungeon, K::RoleCollect, K::DataCenter_Trials}))
       << "the other subsystems' records write nothing yet";
 

@@ -72,6 +72,7 @@ void ResetTestHooks() {
   tv::JumpManager::jumpAdventureCopyHook = {};
   tv::JumpManager::jumpPortBuildingHook = {};
   tv::JumpManager::jumpPortBuildingFunctionHook = {};
+  tv::JumpManager::jumpFormationHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};
   tv::UIFormationWindow::showWindowHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
