@@ -35,8 +35,8 @@ inline void AddCappedTotal(OrderedMap<int32_t, int32_t>& totals, int32_t key, in
 
 // One gain of `number` of an item: its capped total, its count of gains and the count of all gains
 // (key 0), each count held below the int32 limit.
-inline void AddHistory(OrderedMap<int32_t, int32_t>& amounts, OrderedMap<int32_t, int32_t>& times, int32_t key,
-                       int32_t number) {
+inline void AddHistory(OrderedMap<int32_t, int32_t>& amounts, OrderedMap<int32_t, int32_t>& times,
+                       int32_t key, int32_t number) {
   AddCappedTotal(amounts, key, number);
   for (const int32_t counted : {key, 0}) {
     auto [entry, added] = times.try_emplace(counted, 1);
