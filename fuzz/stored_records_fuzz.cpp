@@ -38,6 +38,8 @@
 #include "port/PortSave.h"
 #include "port/RegisterPortTypes.h"
 #include "port/TradingSave.h"
+#include "progression/FunctionManager.h"
+#include "progression/FunctionSave.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -79,6 +81,7 @@ struct World {
     tv::sailing::RegisterSailingTypes();
     tv::adventure::RegisterAdventureTypes();
     tv::port::RegisterPortTypes();
+    tv::Register<tv::FunctionManager>();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -232,6 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::AdventureSave>(bytes);
   ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayModuleRecord<tv::TradingSave>(bytes);
+  ReplayModuleRecord<tv::FunctionSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }

@@ -24,6 +24,7 @@
 #include "lobby/JumpManager.h"
 #include "port/PortBuilding.h"
 #include "port/PortManager.h"
+#include "port/TradingManager.h"
 #include "progression/MainTaskManager.h"
 #include "sailing/SailingManager.h"
 #include "ship/DataCenterBoat.h"
@@ -654,8 +655,8 @@ class TaskType_41 final : public WithTradingJump<AccumulatedType> {
 class TaskType_42 final : public WithTradingJump<TaskType> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
-    (void)c;  // KPENDING TradingManager::GetHistoryBuyTimes(Cell(c, 2).value_or(0))
-    return 0;
+    const auto trading = Module<TradingManager>();
+    return trading ? trading->GetHistoryBuyTimes(Cell(c, 2).value_or(0)) : 0;
   }
   std::string GetNote(const Cells& c) const override { return Text::Format("贸易行累计完成{0}次交易", c[1]); }
 };

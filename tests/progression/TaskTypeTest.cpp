@@ -12,6 +12,7 @@
 #include "data/DataCenterMainStage.h"
 #include "data/DataCenterTrials.h"
 #include "port/PortManager.h"
+#include "port/TradingManager.h"
 #include "sailing/SailingManager.h"
 #include "tests/progression/TaskEngineFixture.h"
 
@@ -51,6 +52,10 @@ class TaskTypeTest : public TaskEngineTest {
     sailing.AddOpenShopBoxCount(6001, 4);
     sailing.AddOpenShopBoxCount(0, 6);
     Module<tv::AdventureManager>().m_historyChapter = 1;
+    auto& trading = Module<tv::TradingManager>();
+    trading.AddHistoryBuyData(7001, 5);
+    trading.AddHistoryBuyData(7001, 1);
+    trading.AddHistoryBuyData(6001, 1);
     auto& port = Module<tv::PortManager>();
     port.AddOutputHistoryData(7001, 50);
     port.AddOutputHistoryData(7001, 25);
@@ -125,7 +130,8 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
       {{39, 1002}, false, 0, 2, "通关副本关卡D1002", "Copy1"},
       {{40, 7}, true, 0, 7, "登录7天", ""},
       {{41, 3}, true, 0, 3, "贸易行完成3次交易", "Function7"},
-      {{42, 3}, false, 0, 3, "贸易行累计完成3次交易", "Function7"},
+      {{42, 3}, false, 3, 3, "贸易行累计完成3次交易", "Function7"},
+      {{42, 3, 7001}, false, 2, 3, "贸易行累计完成3次交易", "Function7"},
       {{43, 2, 6001}, true, 0, 2, "商城开启2个白银船员宝箱", "Shop0"},
       {{43, 2, 6002}, true, 0, 2, "商城开启2个黄金船员宝箱", "Shop0"},
       {{43, 2}, true, 0, 2, "商城开启2个船员宝箱", "Shop0"},
