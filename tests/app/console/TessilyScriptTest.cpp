@@ -328,6 +328,48 @@ TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventur
     EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
+// A new captain has cleared no main stage, so the hall's island contest (feature 4, "28,2" in the sample
+// feature table) stays locked: its attempts show without their badge, and a tap only toasts the notice.
+TEST_F(TessilyScriptTest, TheLockedIslandContestInTheAdventureHallToastsItsUnlockNotice) {
+  const RunResult run = RunScript("contest",
+                                  "type UICreateRoleWindow/inputField OldSalt\n"
+                                  "tap UICreateRoleWindow/btnConfirm\n"
+                                  "status\n"
+                                  "tap btnAdventure\n"
+                                  "wait 1\n"
+                                  "screen\n"
+                                  "log 2000\n"
+                                  "tap 岛屿争夺\n"
+                                  "wait 1\n"
+                                  "screen\n"
+                                  "log 2000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "contest.err");
+  EXPECT_NE(Answer(run.out, "status").find("main stage completed: -1\n"), std::string::npos) << run.out;
+
+  const std::string hall = Answer(run.out, "screen");
+  ASSERT_NE(hall.find("UIAdventureHallWindow ("), std::string::npos) << hall;
+  const size_t entry = hall.find("button \"岛屿争夺\"");
+  ASSERT_NE(entry, std::string::npos) << hall;
+  EXPECT_NE(hall.find("\"3/3\"", entry), std::string::npos) << "attempts are left\n" << hall;
+  EXPECT_EQ(hall.find("Adventure/AdventureHallItem_1 "), std::string::npos) << "no badge while locked\n"
+                                                                            << hall;
+
+  const std::string tap = Answer(run.out, "tap 岛屿争夺");
+  EXPECT_TRUE(
+      tap.starts_with("tapped UIAdventureHallWindow/root/copyScroll/Viewport/Content/dungeonRoot/"
+                      "UIAdventureChapterItem1 ("))
+      << tap;
+  EXPECT_NE(tap.find("toast \"提示\": \"通关主线关卡2后解锁\"\n"), std::string::npos) << tap;
+  const size_t tapped = run.out.find("> tap 岛屿争夺\n");
+  const std::string after = Answer(run.out, "screen", tapped);
+  EXPECT_NE(after.find("UIAdventureHallWindow ("), std::string::npos) << "the hall stays\n" << after;
+  EXPECT_EQ(after.find("UIDungeonChoiceWindow ("), std::string::npos) << "no dungeon list opens\n" << after;
+
+  const std::string log = Answer(run.out, "log 2000", tapped);
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) EXPECT_FALSE(line.starts_with("[error]")) << line;
+}
+
 TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
