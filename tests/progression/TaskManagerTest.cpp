@@ -8,6 +8,7 @@
 
 #include "framework/AdventureEventArgs.h"
 #include "framework/BattleEventArgs.h"
+#include "framework/GlobalObject.h"
 #include "framework/LobbyEventArgs.h"
 #include "framework/PlayerEventArgs.h"
 #include "framework/PortEventArgs.h"
@@ -243,6 +244,21 @@ TEST_F(TaskEngineTest, InitSubscribesTheSeventeenHandlersOnceAndShutdownRemovesE
   for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(bus().Count(ids[i]), before[i]) << ids[i];
   // The recorder the data part subscribed to item changes stays.
   EXPECT_GT(bus().Count(tv::PropChangeEventArgs::EventId), 0);
+}
+
+TEST_F(TaskEngineTest, EachFrameAsksForTheDaysFirstLoginWhichComesBackAsALoginDay) {
+  tv::GlobalObject* boot = world.Make<tv::GlobalObject>("Boot");
+  boot->isSendGameTime = true;
+  data.saves.SetServerTime(data_test::kDay + 86400 - 2);
+  data.user().UpdateLoginDate();
+  feeder().Init();
+  regularCalls.clear();
+  for (int frame = 0; frame < 20 && regularCalls.empty(); ++frame) {
+    Frames(1, 0.25);
+    tv::FrameworkEntry::Update(0.25F, 0.25F);
+  }
+  EXPECT_EQ(regularCalls, Strings{"40[1]"});
+  EXPECT_EQ(data.user().m_loginDays, 2);
 }
 
 TEST_F(TaskEngineTest, EveryCallReachesAllFourConsumersWithTheFeatureUnlocksBetweenDailyAndSevenDay) {
