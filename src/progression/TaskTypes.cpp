@@ -179,70 +179,43 @@ class ThresholdStatusType : public FilteredStatusType {
   }
 };
 
-// Jump families.
-class SailingJump {
+// The jumps a family of types shares: HaveJump true and Jump running `Go` with the condition.
+using JumpTo = void (*)(const Cells& condition);
+
+template <class Base, JumpTo Go>
+class WithJump : public Base {
  public:
-  static void Go() { JumpManager::Jump_Sailing(&JumpManager::Guide_Sailing_OpenBox); }
+  bool HaveJump() const override { return true; }
+  void Jump(const Cells& condition) const override { Go(condition); }
 };
 
-template <class Base>
-class WithSailingJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*condition*/) const override { SailingJump::Go(); }
-};
-template <class Base>
-class WithPortJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*condition*/) const override { JumpManager::Jump_Port(); }
-};
-template <class Base>
-class WithCrewJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*condition*/) const override { JumpManager::Jump_Crew(); }
-};
-template <class Base>
-class WithAdventureJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*condition*/) const override { JumpManager::Jump_Adventure(); }
-};
-template <class Base>
-class WithBattleJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-  void Jump(const Cells& condition) const override { JumpManager::Jump_Battle(condition); }
-};
-template <class Base>
-class WithFormationJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*condition*/) const override {
-    JumpManager::Jump_Formation(&JumpManager::Guide_Formation_Fast);
-  }
-};
-template <class Base>
-class WithTradingJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*condition*/) const override {
-    JumpManager::Jump_PortBuilding_Function(EPortBuilding::Trading);
-  }
-};
-template <class Base>
-class WithShopJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*condition*/) const override { JumpManager::Jump_Shop(EShopGoods::crewBox); }
-};
+void ToSailing(const Cells& /*condition*/) {
+  JumpManager::Jump_Sailing(&JumpManager::Guide_Sailing_OpenBox);
+}
+void ToPort(const Cells& /*condition*/) {
+  JumpManager::Jump_Port();
+}
+void ToCrew(const Cells& /*condition*/) {
+  JumpManager::Jump_Crew();
+}
+// The adventure chapters have no jump of their own: the Adventure tab.
+void ToAdventure(const Cells& /*condition*/) {
+  JumpManager::Jump_Adventure();
+}
+void ToBattle(const Cells& condition) {
+  JumpManager::Jump_Battle(condition);
+}
+void ToFormation(const Cells& /*condition*/) {
+  JumpManager::Jump_Formation(&JumpManager::Guide_Formation_Fast);
+}
+void ToTrading(const Cells& /*condition*/) {
+  JumpManager::Jump_PortBuilding_Function(EPortBuilding::Trading);
+}
+void ToShop(const Cells& /*condition*/) {
+  JumpManager::Jump_Shop(EShopGoods::crewBox);
+}
 // Sign-in has no place to send the player to yet.
-template <class Base>
-class WithIdleJump : public Base {
- public:
-  bool HaveJump() const override { return true; }
-};
+void Nowhere(const Cells& /*condition*/) {}
 
 // ---------------------------------------------------------------- status sources
 
@@ -271,7 +244,7 @@ int32_t TableIndexTarget(const std::shared_ptr<const Row>& row) {
 
 // ---------------------------------------------------------------- the strategies
 
-class TaskType_01 final : public WithIdleJump<AccumulatedType> {
+class TaskType_01 final : public WithJump<AccumulatedType, Nowhere> {
  public:
   std::string GetNote(const Cells& c) const override {
     return NameThenCount(c, "在{0}进行{1}次签到", "进行{0}次签到",
@@ -279,19 +252,19 @@ class TaskType_01 final : public WithIdleJump<AccumulatedType> {
   }
 };
 
-class TaskType_02 final : public WithIdleJump<TaskType> {
+class TaskType_02 final : public WithJump<TaskType, Nowhere> {
  public:
   std::string GetNote(const Cells& c) const override { return Text::Format("累计进行{0}次签到", c[1]); }
 };
 
-class TaskType_03 final : public WithSailingJump<AccumulatedType> {
+class TaskType_03 final : public WithJump<AccumulatedType, ToSailing> {
  public:
   std::string GetNote(const Cells& c) const override {
     return CountThenName(c, "出航中开{0}次{1}宝箱", "出航中开{0}次宝箱", QualityName);
   }
 };
 
-class TaskType_04 final : public WithSailingJump<TaskType> {
+class TaskType_04 final : public WithJump<TaskType, ToSailing> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const auto sailing = Module<SailingManager>();
@@ -302,14 +275,14 @@ class TaskType_04 final : public WithSailingJump<TaskType> {
   }
 };
 
-class TaskType_05 final : public WithAdventureJump<AccumulatedType> {
+class TaskType_05 final : public WithJump<AccumulatedType, ToAdventure> {
  public:
   std::string GetNote(const Cells& c) const override {
     return NameThenCount(c, "在“{0}”探险{1}次", "冒险探险{0}次", ChapterName);
   }
 };
 
-class TaskType_06 final : public WithAdventureJump<TaskType> {
+class TaskType_06 final : public WithJump<TaskType, ToAdventure> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const DataCenterCase* cases = records::Cases();
@@ -321,12 +294,12 @@ class TaskType_06 final : public WithAdventureJump<TaskType> {
   }
 };
 
-class TaskType_07 final : public WithPortJump<AccumulatedType> {
+class TaskType_07 final : public WithJump<AccumulatedType, ToPort> {
  public:
   std::string GetNote(const Cells& c) const override { return CountAndName(c, "从港口收获{0}{1}", PropName); }
 };
 
-class TaskType_08 final : public WithPortJump<FilteredStatusType> {
+class TaskType_08 final : public WithJump<FilteredStatusType, ToPort> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const auto port = Module<PortManager>();
@@ -354,14 +327,14 @@ class TaskType_09 final : public TaskType {
   }
 };
 
-class TaskType_10 final : public WithCrewJump<AccumulatedType> {
+class TaskType_10 final : public WithJump<AccumulatedType, ToCrew> {
  public:
   std::string GetNote(const Cells& c) const override {
     return NameThenCount(c, "{0}进行{1}次船员升级", "进行{0}次船员升级", RoleName);
   }
 };
 
-class TaskType_11 final : public WithCrewJump<TaskType> {
+class TaskType_11 final : public WithJump<TaskType, ToCrew> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const DataCenterRole* roster = records::Roster();
@@ -373,7 +346,7 @@ class TaskType_11 final : public WithCrewJump<TaskType> {
   }
 };
 
-class TaskType_12 final : public WithCrewJump<ThresholdStatusType> {
+class TaskType_12 final : public WithJump<ThresholdStatusType, ToCrew> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const DataCenterRole* roster = records::Roster();
@@ -384,14 +357,14 @@ class TaskType_12 final : public WithCrewJump<ThresholdStatusType> {
   }
 };
 
-class TaskType_13 final : public WithCrewJump<AccumulatedType> {
+class TaskType_13 final : public WithJump<AccumulatedType, ToCrew> {
  public:
   std::string GetNote(const Cells& c) const override {
     return NameThenCount(c, "{0}进行{1}次船员升星", "进行{0}次船员升星", RoleName);
   }
 };
 
-class TaskType_14 final : public WithCrewJump<TaskType> {
+class TaskType_14 final : public WithJump<TaskType, ToCrew> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const DataCenterRole* roster = records::Roster();
@@ -403,7 +376,7 @@ class TaskType_14 final : public WithCrewJump<TaskType> {
   }
 };
 
-class TaskType_15 final : public WithCrewJump<ThresholdStatusType> {
+class TaskType_15 final : public WithJump<ThresholdStatusType, ToCrew> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const DataCenterRole* roster = records::Roster();
@@ -414,14 +387,14 @@ class TaskType_15 final : public WithCrewJump<ThresholdStatusType> {
   }
 };
 
-class TaskType_16 final : public WithBattleJump<AccumulatedType> {
+class TaskType_16 final : public WithJump<AccumulatedType, ToBattle> {
  public:
   std::string GetNote(const Cells& c) const override {
     return NameThenCount(c, "在{0}完成{1}次战斗", "完成{0}次战斗", BattleKindName);
   }
 };
 
-class TaskType_17 final : public WithBattleJump<TaskType> {
+class TaskType_17 final : public WithJump<TaskType, ToBattle> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override { return BattleCount(c, false); }
   std::string GetNote(const Cells& c) const override {
@@ -429,14 +402,14 @@ class TaskType_17 final : public WithBattleJump<TaskType> {
   }
 };
 
-class TaskType_18 final : public WithBattleJump<AccumulatedType> {
+class TaskType_18 final : public WithJump<AccumulatedType, ToBattle> {
  public:
   std::string GetNote(const Cells& c) const override {
     return NameThenCount(c, "在{0}赢得{1}次战斗", "赢得{0}次战斗", BattleKindName);
   }
 };
 
-class TaskType_19 final : public WithBattleJump<TaskType> {
+class TaskType_19 final : public WithJump<TaskType, ToBattle> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override { return BattleCount(c, true); }
   std::string GetNote(const Cells& c) const override {
@@ -472,7 +445,7 @@ class TaskType_23 final : public FilteredStatusType {
   std::string GetNote(const Cells& c) const override { return CountAndName(c, "累计获得{0}{1}", PropName); }
 };
 
-class TaskType_24 final : public WithSailingJump<TaskType> {
+class TaskType_24 final : public WithJump<TaskType, ToSailing> {
  public:
   int32_t GetStatusProgress(const Cells& /*c*/) const override {
     const DataCenterUser* user = records::User();
@@ -481,7 +454,7 @@ class TaskType_24 final : public WithSailingJump<TaskType> {
   std::string GetNote(const Cells& c) const override { return Text::Format("主角等级达到{0}级", c[1]); }
 };
 
-class TaskType_25 final : public WithAdventureJump<TaskType> {
+class TaskType_25 final : public WithJump<TaskType, ToAdventure> {
  public:
   int32_t GetStatusProgress(const Cells& /*c*/) const override {
     const auto adventure = Module<AdventureManager>();
@@ -490,14 +463,14 @@ class TaskType_25 final : public WithAdventureJump<TaskType> {
   std::string GetNote(const Cells& c) const override { return "通关冒险关卡“" + ChapterName(c[1]) + "”"; }
 };
 
-class TaskType_26 final : public WithPortJump<AccumulatedType> {
+class TaskType_26 final : public WithJump<AccumulatedType, ToPort> {
  public:
   std::string GetNote(const Cells& c) const override {
     return CountThenName(c, "从港口收集{0}次{1}", "从港口收集{0}次资源", PropName);
   }
 };
 
-class TaskType_27 final : public WithPortJump<TaskType> {
+class TaskType_27 final : public WithJump<TaskType, ToPort> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const auto port = Module<PortManager>();
@@ -573,12 +546,12 @@ class TaskType_33 final : public FilteredStatusType {
   }
 };
 
-class TaskType_34 final : public WithFormationJump<AccumulatedType> {
+class TaskType_34 final : public WithJump<AccumulatedType, ToFormation> {
  public:
   std::string GetNote(const Cells& c) const override { return Text::Format("进行{0}次编队操作", c[1]); }
 };
 
-class TaskType_35 final : public WithFormationJump<TaskType> {
+class TaskType_35 final : public WithJump<TaskType, ToFormation> {
  public:
   int32_t GetStatusProgress(const Cells& /*c*/) const override {
     const DataCenterBoat* boat = records::Boat();
@@ -587,7 +560,7 @@ class TaskType_35 final : public WithFormationJump<TaskType> {
   std::string GetNote(const Cells& c) const override { return Text::Format("上阵人数达到{0}人", c[1]); }
 };
 
-class TaskType_36 final : public WithCrewJump<TaskType> {
+class TaskType_36 final : public WithJump<TaskType, ToCrew> {
  public:
   int32_t GetStatusProgress(const Cells& /*c*/) const override {
     const DataCenterRole* roster = records::Roster();
@@ -596,7 +569,7 @@ class TaskType_36 final : public WithCrewJump<TaskType> {
   std::string GetNote(const Cells& c) const override { return Text::Format("累计进行{0}次船员升级", c[1]); }
 };
 
-class TaskType_37 final : public WithCrewJump<TaskType> {
+class TaskType_37 final : public WithJump<TaskType, ToCrew> {
  public:
   int32_t GetStatusProgress(const Cells& /*c*/) const override {
     const DataCenterRole* roster = records::Roster();
@@ -605,7 +578,7 @@ class TaskType_37 final : public WithCrewJump<TaskType> {
   std::string GetNote(const Cells& c) const override { return Text::Format("累计进行{0}次船员升星", c[1]); }
 };
 
-class TaskType_38 final : public WithCrewJump<TaskType> {
+class TaskType_38 final : public WithJump<TaskType, ToCrew> {
  public:
   int32_t GetStatusProgress(const Cells& /*c*/) const override {
     const DataCenterRole* roster = records::Roster();
@@ -647,12 +620,12 @@ class TaskType_40 final : public AccumulatedType {
   std::string GetNote(const Cells& c) const override { return Text::Format("登录{0}天", c[1]); }
 };
 
-class TaskType_41 final : public WithTradingJump<AccumulatedType> {
+class TaskType_41 final : public WithJump<AccumulatedType, ToTrading> {
  public:
   std::string GetNote(const Cells& c) const override { return Text::Format("贸易行完成{0}次交易", c[1]); }
 };
 
-class TaskType_42 final : public WithTradingJump<TaskType> {
+class TaskType_42 final : public WithJump<TaskType, ToTrading> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const auto trading = Module<TradingManager>();
@@ -661,14 +634,14 @@ class TaskType_42 final : public WithTradingJump<TaskType> {
   std::string GetNote(const Cells& c) const override { return Text::Format("贸易行累计完成{0}次交易", c[1]); }
 };
 
-class TaskType_43 final : public WithShopJump<AccumulatedType> {
+class TaskType_43 final : public WithJump<AccumulatedType, ToShop> {
  public:
   std::string GetNote(const Cells& c) const override {
     return CountThenName(c, "商城开启{0}个{1}船员宝箱", "商城开启{0}个船员宝箱", BoxKindName);
   }
 };
 
-class TaskType_44 final : public WithShopJump<TaskType> {
+class TaskType_44 final : public WithJump<TaskType, ToShop> {
  public:
   int32_t GetStatusProgress(const Cells& c) const override {
     const auto sailing = Module<SailingManager>();
