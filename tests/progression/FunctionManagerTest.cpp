@@ -13,9 +13,13 @@
 #include "framework/BattleEventArgs.h"
 #include "framework/LobbyEventArgs.h"
 #include "framework/PlayerEventArgs.h"
+#include "framework/Register.h"
 #include "progression/FunctionSave.h"
 #include "progression/UIFunction.h"
 #include "tests/progression/TaskEngineFixture.h"
+#include "ui/RedDotComponent.h"
+#include "ui/RedDotManager.h"
+#include "ui/RedDotNode.h"
 
 namespace progression_test {
 namespace {
@@ -175,7 +179,9 @@ class ShippedFunctionTableTest : public TaskEngineTest {
 };
 
 TEST_F(ShippedFunctionTableTest, ThePortOpensAtLevelTwoAndTheIslandContestAfterTheSecondMainStage) {
-  world.Fill(config.dungeonTypeList, {{{"id", 1}, {"name", "T1"}}});
+  tv::Register<tv::RedDotManager>();
+  tv::RedDotComponent* redDots = world.Make<tv::RedDotComponent>("RedDot");
+  world.Fill(config.dungeonTypeList, {{{"id", 1}, {"name", "T1"}, {"times", 3}}});
   auto& dungeons = Module<tv::DungeonManager>();
   dungeons.Init();
   world.log().Clear();
@@ -198,6 +204,9 @@ TEST_F(ShippedFunctionTableTest, ThePortOpensAtLevelTwoAndTheIslandContestAfterT
   tv::FrameworkEntry::Update(0, 0);
   EXPECT_TRUE(functions().IsUnlock(EFunction::Adventure_IslandContest));
   EXPECT_FALSE(lock->IsActiveSelf()) << "the locked button heard the unlock";
+  const auto badge = redDots->GetNode("Adventure/AdventureHallItem_1");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->GetCount(), 3) << "the dungeon type's badge counts its attempts once unlocked";
   EXPECT_EQ(data.saves.Stored(tv::EGameSaveType::Function), R"({"unlockFunctions":[1,10,19,24,4,15]})");
   EXPECT_EQ(world.Errors(), 0u) << testing::PrintToString(world.ErrorLines());
 }
