@@ -42,6 +42,10 @@ class TaskTypeTest : public TaskEngineTest {
     data.props().AddHistoryObtain(101, 90);
     data.props().AddHistoryTypeObtain(7, 12);
     data.props().AddHistoryTypeConsume(7, 5);
+    world.Fill(config.roleStarList,
+               testing_support::Table(
+                   {"starLevel\tneedProp\tgrowupAttribute\tskillPoint", "1\t10,30;1,5000\t100\t1"}));
+    data.roster().AddRole(10001, tv::PropSource::None);  // level 1, one star
     data.roster().m_levelUpCount = 11;
     data.roster().m_starUpCount = 4;
     data.boat().m_iBoatLevel = 3;
@@ -92,12 +96,15 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
       {{9, 5}, false, 0, 5, "港口建筑总等级达到5级", "Port"},
       {{10, 3, 10001}, true, 0, 3, "船长猫进行3次船员升级", "Crew"},
       {{10, 3}, true, 0, 3, "进行3次船员升级", "Crew"},
-      {{11, 10, 10001}, false, 0, 10, "船长猫达到10级", "Crew"},
-      {{11, 10}, false, 0, 10, "船员总等级达到10级", "Crew"},
+      {{11, 10, 10001}, false, 1, 10, "船长猫达到10级", "Crew"},
+      {{11, 10}, false, 1, 10, "船员总等级达到10级", "Crew"},
       {{12, 3, 10}, false, 0, 3, "拥有10级船员3个", "Crew"},
+      {{12, 3, 1}, false, 1, 3, "拥有1级船员3个", "Crew"},
       {{13, 2, 10001}, true, 0, 2, "船长猫进行2次船员升星", "Crew"},
-      {{14, 5}, false, 0, 5, "船员总星级达到5星", "Crew"},
+      {{14, 5, 10001}, false, 1, 5, "船长猫达到5星", "Crew"},
+      {{14, 5}, false, 1, 5, "船员总星级达到5星", "Crew"},
       {{15, 2, 3}, false, 0, 2, "拥有3星船员2个", "Crew"},
+      {{15, 2, 1}, false, 1, 2, "拥有1星船员2个", "Crew"},
       {{16, 3, 2}, true, 0, 3, "在MainStage完成3次战斗", "MainStage"},
       {{16, 3, 2, 1}, true, 0, 3, "完成3次战斗", "-"},
       {{17, 10}, false, 3, 10, "累计完成10次战斗", "Adventure"},
