@@ -10,6 +10,7 @@
 
 #include "data/ConfigAdventure.h"
 #include "data/ConfigEnums.h"
+#include "framework/GameEnums.h"
 #include "lobby/EShopGoods.h"
 
 namespace tv {
