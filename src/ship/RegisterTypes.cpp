@@ -17,7 +17,11 @@
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
+#include "ship/UIBoatInfoPanel.h"
+#include "ship/UIBoatRoom.h"
 #include "ship/UIBoatWindow.h"
+#include "ship/UIFormationBindingSkill.h"
+#include "ship/UIFormationBindingSkillsPanel.h"
 #include "ship/UIFormationLableItem.h"
 #include "ship/UIFormationRoomRoleItem.h"
 #include "ship/UIFormationRoomWindow.h"
@@ -26,6 +30,7 @@
 #include "ship/UIPowerChangeWindow.h"
 #include "ship/UIPowerPanel.h"
 #include "ship/UIRoomTagPanel.h"
+#include "ship/UITeamEffectPanel.h"
 #include "ship/UITeamEffectWindow.h"
 
 namespace tv::ship {
@@ -48,6 +53,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<BoatTimePeriodManager>(registry);
   Register<UIBoatChatWindow>(registry);
   Register<UIFormationWindow>(registry);
+  Register<UIBoatInfoPanel>(registry);
+  Register<UIBoatRoom>(registry);
+  Register<UIFormationBindingSkillsPanel>(registry);
+  Register<UIFormationBindingSkill>(registry);
+  Register<UITeamEffectPanel>(registry);
   Register<UIPowerChangeWindow>(registry);
   Register<UITeamEffectWindow>(registry);
   Register<UIRoomTagPanel>(registry);
