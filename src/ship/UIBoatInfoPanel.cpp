@@ -1,6 +1,7 @@
 #include "ship/UIBoatInfoPanel.h"
 
 #include <memory>
+#include <string>
 
 #include "crew/CrewUi.h"
 #include "data/PlayerRecords.h"
@@ -34,6 +35,8 @@ void UIBoatInfoPanel::RefreshShow() {
   for (int32_t i = 0; i < count; ++i) {
     UIBoatRoom* marker = CrewUi::Pooled(m_listBoatRooms, static_cast<size_t>(i), prefBoatRoom, holder);
     if (!marker) continue;
+    // Named by its room, so the marker of a room can be told from the others (the console's taps).
+    marker->GetObject().SetName("room" + std::to_string(i));
     std::shared_ptr<DataBoatRoom> room;
     if (static_cast<size_t>(i) < ship->m_listDataBoatRooms.size())
       room = ship->m_listDataBoatRooms[static_cast<size_t>(i)];
