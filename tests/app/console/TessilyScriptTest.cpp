@@ -328,6 +328,81 @@ TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventur
     EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
+// The formation screen from both of its doors: the Sail tab's team button (the main formation, back to
+// the lobby with its tab bar) and the trials screen's formation button (back to the hall and the screen).
+TEST_F(TessilyScriptTest, TheFormationScreenOpensFromTheSailTabAndTheTrialsAndClosesBackWhereItCameFrom) {
+  const RunResult run = RunScript("formation",
+                                  "type UICreateRoleWindow/inputField OldSalt\n"
+                                  "tap UICreateRoleWindow/btnConfirm\n"
+                                  "status\n"
+                                  "tap UISailingWindow/Content/btnTeam\n"
+                                  "screen\n"
+                                  "tap UIFormationWindow/Content/panelBottom/btnFormate\n"
+                                  "status\n"
+                                  "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                                  "screen\n"
+                                  "tap btnAdventure\n"
+                                  "wait 1\n"
+                                  "tap UIAdventureHallWindow/root/copyScroll/Viewport/Content/adventureRoot\n"
+                                  "wait 1\n"
+                                  "tap UITrialsWindow/btn_formation\n"
+                                  "screen\n"
+                                  "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                                  "wait 1\n"
+                                  "screen\n"
+                                  "log 2000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "formation.err");
+  const auto count = [](const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  // The part of a screen that one window shows, up to the next window.
+  const auto part = [](const std::string& screen, const std::string& window) {
+    const size_t at = screen.find(window + " (");
+    if (at == std::string::npos) return std::string();
+    const size_t end = screen.find(" layer)\n", screen.find('\n', at) + 1);
+    return screen.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  };
+
+  EXPECT_NE(Answer(run.out, "status").find("ship: level 1, seats 2/3, captain 10001\n"), std::string::npos)
+      << run.out;
+  const size_t opened = run.out.find("> tap UISailingWindow/Content/btnTeam\n");
+  ASSERT_NE(opened, std::string::npos);
+  const std::string formation = Answer(run.out, "screen", opened);
+  const std::string markers = part(formation, "UIFormationWindow");
+  ASSERT_FALSE(markers.empty()) << formation;
+  EXPECT_EQ(count(markers, "button \"Lv.") + count(markers, "button \"船只等级"), 4u)
+      << "stage 1: four rooms\n"
+      << markers;
+  EXPECT_EQ(part(formation, "UILobbyWindow").find("button btnSail"), std::string::npos)
+      << "the tab bar is hidden\n"
+      << formation;
+  EXPECT_NE(Answer(run.out, "status", opened).find("ship: level 1, seats 2/3, captain "), std::string::npos)
+      << "both crew stay aboard\n"
+      << run.out;
+
+  const size_t back = run.out.find("> tap UIFormationWindow/Content/panelBottom/btnConfirm\n");
+  ASSERT_NE(back, std::string::npos);
+  const std::string lobby = Answer(run.out, "screen", back);
+  EXPECT_EQ(lobby.find("UIFormationWindow ("), std::string::npos) << lobby;
+  EXPECT_NE(part(lobby, "UILobbyWindow").find("button btnSail"), std::string::npos) << "the bar is back\n"
+                                                                                    << lobby;
+
+  const size_t trials = run.out.find("> tap UITrialsWindow/btn_formation\n");
+  ASSERT_NE(trials, std::string::npos);
+  EXPECT_NE(Answer(run.out, "screen", trials).find("UIFormationWindow ("), std::string::npos) << run.out;
+  const size_t closed = run.out.find("> tap UIFormationWindow/Content/panelBottom/btnConfirm\n", trials);
+  ASSERT_NE(closed, std::string::npos);
+  const std::string hall = Answer(run.out, "screen", closed);
+  EXPECT_EQ(hall.find("UIFormationWindow ("), std::string::npos) << hall;
+  EXPECT_NE(hall.find("UITrialsWindow ("), std::string::npos) << hall;
+  EXPECT_NE(hall.find("UIAdventureHallWindow ("), std::string::npos) << hall;
+
+  const std::string log = Answer(run.out, "log 2000");
+  EXPECT_EQ(log.find("警告：UI界面预制体加载失败"), std::string::npos) << log;
+}
+
 TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
