@@ -23,6 +23,7 @@
 #include "ship/UIBoatWindow.h"
 #include "ship/UIFormationRoomWindow.h"
 #include "ship/UIFormationWindow.h"
+#include "ship/UIPowerChangeWindow.h"
 #include "ship/UITeamEffectWindow.h"
 #include "tests/ship/ShipSceneSupport.h"
 #include "tests/support/TemplateReferenceSupport.h"
@@ -230,6 +231,9 @@ TEST_F(UIFormationWindowTest, SeatChangesRefreshTheScreenOnlyWhileItsContentIsUp
   EXPECT_EQ(captain.txtRoleCount->GetText(), "1");
   EXPECT_EQ(window.uITeamEffectPanel->txtRoleCount->GetText(), "1/3");
   EXPECT_EQ(window.uiPowerPanel->txtPower->GetText(), std::to_string(data.boat().m_iTotalPower));
+  auto* rise = tv::UI::instance->FindWindow<tv::UIPowerChangeWindow>();
+  ASSERT_NE(rise, nullptr);
+  EXPECT_TRUE(rise->IsVisible()) << "the power rose";
 
   window.HideImmediately();  // a sub-window opens
   Seat(1, 10002);
@@ -349,6 +353,22 @@ TEST_F(UIFormationWindowTest, OnlyCrewSeatedAnewPlayTheirAppearEffect) {
   saves.SetServerTime(2000);
   window.OnClickFormate();
   EXPECT_FALSE(data.boat().IsRoleInBoat(10006)) << "a confirm in the same second counts as the last click";
+}
+
+TEST_F(UIFormationWindowTest, ARoomAskingForATagWithoutItsRowLogsOneLineAndTheScreenStillShows) {
+  std::string rooms = "roomId\troleType\teffect\n1\t5|99|6\t2,50\n";
+  for (int32_t roomId = 2; roomId <= 9; ++roomId) rooms += std::to_string(roomId) + "\t7|7|7\t9,1\n";
+  world.Fill(data.tables->boatRoomSkillList, rooms);
+  data.boat().SetBoatLevel(2, tv::ERefresh::Yes);  // room 1 at level 2 asks for its second tag
+  Delivered();
+  log().Clear();
+  tv::UIFormationWindow& window = Window();
+  window.ShowWindow(tv::EFormationType::main, nullptr);
+  EXPECT_TRUE(ContentUp(window));
+  EXPECT_EQ(Markers(window).size(), 4u);
+  EXPECT_THAT(log().Texts(engine::LogLevel::Error),
+              ::testing::Contains(::testing::HasSubstr("role_tag")).Times(1))
+      << "the sprites this world lacks aside";
 }
 
 class UIFormationBondsTest : public UIFormationWindowTest {
