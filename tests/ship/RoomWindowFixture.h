@@ -58,6 +58,10 @@ class RoomWindowTest : public ShipTest {
     tv::PortSave::self.Load();
     screens.Boot();
     tv::UI::instance->dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] = Atlas();
+    // No cue table is loaded here: each cue warns once, before the tests look at the log.
+    for (const char* cue : {"ui_team_up", "ui_team_down", "ui_team_fast", "ui_common_number"})
+      runtime().Service<engine::AudioManager>().PlaySound(cue);
+    Cues();
     log().Clear();
   }
 
@@ -68,6 +72,18 @@ class RoomWindowTest : public ShipTest {
     ShipEvents();
     log().Clear();
   }
+  // Back to the start of a table case: every member free and owned, the ship at level 4 and empty,
+  // the buildings empty, no dialog open.
+  void ResetWorld() {
+    for (const auto& [id, building] : tv::FrameworkEntry::GetModule<tv::PortManager>()->m_buildingDic)
+      building->RemoveAllRoles();
+    data.boat().ClearAllRole();
+    data.boat().RefreshBoatRoom();
+    for (auto& [id, role] : data.roster().dicRoles) role.roleState.SetRoleState(tv::ERoleState::free);
+    ShipEvents();
+    log().Clear();
+  }
+  tv::DataBoatRoom* Room(int32_t position) { return data.boat().GetBoatRoom(position); }
   tv::UIFormationRoomWindow& Window() { return *tv::UI::instance->GetWindow<tv::UIFormationRoomWindow>(); }
   // Opens the window for the room at that list position.
   tv::UIFormationRoomWindow& OpenRoom(int32_t position, tv::UIFormationRoomWindow::BackCallBack back = {}) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,227 @@ TEST_F(RoomWindowTest, TheShippedTemplateLoadsBindsEveryReferenceAndOrdersSeatsA
   for (const auto& option : window.dropDown->Options()) labels.push_back(option.text);
   EXPECT_THAT(labels, ElementsAre("战力", "品质", "等级", "星级")) << "in ERoleSortType order";
   EXPECT_FALSE(window.IsEscClose);
+}
+
+TEST_F(RoomWindowTest, ARoomOpensSortedByPowerAndABuildingByLevelWithItsMatchingCrewFirst) {
+  Start({10001, 10002, 10003, 10004, 10005, 10006});
+  Member(10005).roleLevel = 5;
+  Member(10002).roleLevel = 3;
+  tv::UIFormationRoomWindow& window = OpenRoom(1);
+  EXPECT_EQ(window.dropDown->Value(), 0);
+  EXPECT_EQ(Cells(), (Ids{10001, 10006, 10003, 10004, 10005, 10002})) << "power, descending";
+  EXPECT_TRUE(window.uiFormationRoomTopPanel->GetObject().IsActiveSelf());
+  EXPECT_FALSE(window.uIPortBuildingDispatchTopPanel->GetObject().IsActiveSelf());
+
+  OpenBuilding(tv::EPortBuilding::Bank);
+  EXPECT_EQ(window.dropDown->Value(), 2);
+  EXPECT_EQ(window.mRoleSortType, tv::ERoleSortType::Level);
+  EXPECT_EQ(Cells(), (Ids{10002, 10001, 10006, 10005, 10003, 10004}))
+      << "the bank's tag 5 first, each part by level, then power";
+  EXPECT_FALSE(window.uiFormationRoomTopPanel->GetObject().IsActiveSelf());
+  EXPECT_TRUE(window.uIPortBuildingDispatchTopPanel->GetObject().IsActiveSelf());
+
+  window.OnClickAvailable();
+  OpenRoom(1);
+  EXPECT_EQ(window.selectType, tv::UIFormationRoomWindow::kSelectAll) << "every opening shows all again";
+  EXPECT_EQ(Cells(), (Ids{10001, 10006, 10003, 10004, 10005, 10002}));
+}
+
+// The taps of a crew cell for a room, in the order the states are tested; the cue follows every tap.
+TEST_F(RoomWindowTest, TappingACrewCellForARoomFollowsTheMembersState) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    int32_t roleId;
+    std::string dialog;  // "" none
+    bool confirm;
+    Ids room;   // list position 1 after the tap (and the answer)
+    Ids other;  // list position 2
+    bool inBank;
+  };
+  const std::vector<Case> cases = {
+      {"seated here: out",
+       [this] { data.boat().AddToRoom(*Room(1), 0, 10003); },
+       10003,
+       "",
+       false,
+       {},
+       {},
+       false},
+      {"free: the first free position",
+       [this] { data.boat().AddToRoom(*Room(1), 0, 10001); },
+       10003,
+       "",
+       false,
+       {10001, 10003},
+       {},
+       false},
+      {"levy: the message only",
+       [this] { SetState(10003, ERoleState::levy); },
+       10003,
+       "当前角色出海征收中,需要等到角色回来以后可以派遣。",
+       true,
+       {},
+       {},
+       false},
+      {"seated elsewhere, confirmed: moved",
+       [this] { data.boat().AddToRoom(*Room(2), 0, 10003); },
+       10003,
+       "当前角色在其他房间编队中,是否移动到当前房间？",
+       true,
+       {10003},
+       {},
+       false},
+      {"seated elsewhere, cancelled",
+       [this] { data.boat().AddToRoom(*Room(2), 0, 10003); },
+       10003,
+       "当前角色在其他房间编队中,是否移动到当前房间？",
+       false,
+       {},
+       {10003},
+       false},
+      {"at the port, confirmed: recalled and seated",
+       [this] { Building(tv::EPortBuilding::Bank)->AddRole(Member(10001), true); },
+       10001,
+       "当前角色在港口中待命，是否移动到当前编队中？",
+       true,
+       {10001},
+       {},
+       false},
+      {"at the port, cancelled",
+       [this] { Building(tv::EPortBuilding::Bank)->AddRole(Member(10001), true); },
+       10001,
+       "当前角色在港口中待命，是否移动到当前编队中？",
+       false,
+       {},
+       {},
+       true},
+  };
+  Start({10001, 10002, 10003, 10004, 10005, 10006});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    c.setUp();
+    ShipEvents();
+    OpenRoom(1);
+    Cues();
+    Cell(c.roleId).OnClickItem();
+    EXPECT_THAT(Cues(), ElementsAre("ui_team_up"));
+    EXPECT_EQ(Dialog(), c.dialog);
+    if (!c.dialog.empty()) Answer(c.confirm);
+    ShipEvents();
+    EXPECT_EQ(Room(1)->GetRoleIds(), c.room);
+    EXPECT_EQ(Room(2)->GetRoleIds(), c.other);
+    EXPECT_EQ(Building(tv::EPortBuilding::Bank)->HaveRole(Member(10001)), c.inBank);
+    Window().Hide();
+    Frames(5);
+  }
+}
+
+TEST_F(RoomWindowTest, TappingACrewCellForAFullRoomOnlyLogsAndStillPlaysTheCue) {
+  Start({10001, 10002});
+  data.boat().AddToRoom(*Room(4), 0, 10001);
+  ShipEvents();
+  OpenRoom(4);
+  Cues();
+  log().Clear();
+  Cell(10002).OnClickItem();
+  EXPECT_THAT(Cues(), ElementsAre("ui_team_up"));
+  EXPECT_EQ(Dialog(), "");
+  ASSERT_EQ(log().Entries().size(), 1u);
+  EXPECT_EQ(log().Entries()[0].text, "当前房间已满");
+  EXPECT_EQ(Room(4)->GetRoleIds(), Ids{10001});
+}
+
+// The taps of a crew cell for the bank (two seats, tag 5), in the order the states are tested.
+TEST_F(RoomWindowTest, TappingACrewCellForABuildingFollowsTheMembersState) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    int32_t roleId;
+    std::string dialog;
+    bool confirm;
+    Ids bank;
+    Ids bakery;
+    Ids ship;
+    std::vector<std::string> cues;
+  };
+  const auto bank = [this](int32_t roleId) {
+    Building(tv::EPortBuilding::Bank)->AddRole(Member(roleId), true);
+  };
+  const std::vector<std::string> up = {"ui_team_up"};
+  const std::vector<Case> cases = {
+      {"dispatched here: recalled", [bank] { bank(10002); }, 10002, "", false, {}, {}, {}, up},
+      {"full: nothing",
+       [bank] {
+         bank(10002);
+         bank(10006);
+       },
+       10001,
+       "",
+       false,
+       {10002, 10006},
+       {},
+       {},
+       up},
+      {"free: dispatched", [] {}, 10001, "", false, {10001}, {}, {}, up},
+      {"levy: the message only",
+       [this] { SetState(10001, ERoleState::levy); },
+       10001,
+       "当前角色出海征收中，需要等到角色回来以后可以派遣。",
+       true,
+       {},
+       {},
+       {},
+       up},
+      {"seated, confirmed: unseated and dispatched",
+       [this] { data.boat().AddToRoom(*Room(1), 0, 10001); },
+       10001,
+       "当前角色在编队中,是否派遣到港口？",
+       true,
+       {10001},
+       {},
+       {},
+       up},
+      {"seated, cancelled",
+       [this] { data.boat().AddToRoom(*Room(1), 0, 10001); },
+       10001,
+       "当前角色在编队中,是否派遣到港口？",
+       false,
+       {},
+       {},
+       {10001},
+       up},
+      {"in the bakery, confirmed: moved here",
+       [this] { Building(tv::EPortBuilding::Bakery)->AddRole(Member(10006), true); },
+       10006,
+       "当前角色在港口中待命，是否移动到当前编队中？",
+       true,
+       {10006},
+       {},
+       {},
+       up},
+      {"not of the bank's tag: nothing, no cue", [] {}, 10003, "", false, {}, {}, {}, {}},
+  };
+  Start({10001, 10002, 10003, 10004, 10005, 10006});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    c.setUp();
+    ShipEvents();
+    OpenBuilding(tv::EPortBuilding::Bank);
+    Cues();
+    Cell(c.roleId).OnClickItem();
+    EXPECT_EQ(Cues(), c.cues);
+    EXPECT_EQ(Dialog(), c.dialog);
+    if (!c.dialog.empty()) Answer(c.confirm);
+    ShipEvents();
+    EXPECT_EQ(Building(tv::EPortBuilding::Bank)->roleList, c.bank);
+    EXPECT_EQ(Building(tv::EPortBuilding::Bakery)->roleList, c.bakery);
+    EXPECT_EQ(data.boat().GetAllRoleIds(), c.ship);
+    Window().Hide();
+    Frames(5);
+  }
 }
 
 }  // namespace
