@@ -144,6 +144,9 @@ class RoomWindowTest : public ShipTest {
     audio.ClearRecords();
     return cues;
   }
+  static std::string SpriteOf(const engine::Ref<engine::Image>& image) {
+    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+  }
   // A crew member put in that state by hand (no event).
   void SetState(int32_t roleId, tv::ERoleState state) { Member(roleId).roleState.SetRoleState(state); }
 

@@ -12,6 +12,7 @@
 #include "data/MulLoader.h"
 #include "engine/ui/Dropdown.h"
 #include "framework/EventComponent.h"
+#include "framework/Util.h"
 #include "port/PortBuilding.h"
 #include "ship/UIFormationRoleDrag.h"
 #include "ship/UIFormationRoomRoles.h"
@@ -261,6 +262,102 @@ TEST_F(RoomWindowTest, TappingACrewCellForABuildingFollowsTheMembersState) {
     Window().Hide();
     Frames(5);
   }
+}
+
+TEST_F(RoomWindowTest, AvailableReloadsOnEveryChangeWhileAllKeepsItsCrewAndShowsTheirState) {
+  Start({10001, 10002, 10003});
+  tv::UIFormationRoomWindow& window = OpenRoom(1);
+  window.OnClickAvailable();
+  EXPECT_EQ(Cells(), (Ids{10001, 10003, 10002}));
+  EXPECT_TRUE(window.availableSelect->IsActiveSelf());
+  EXPECT_FALSE(window.allSelect->IsActiveSelf());
+  EXPECT_EQ(window.txtAvailable->GetColor(), tv::Util::HexToColor("6D2D0D"));
+  Cell(10003).OnClickItem();
+  EXPECT_EQ(Cells(), (Ids{10001, 10003, 10002})) << "until the change event arrives";
+  ShipEvents();
+  EXPECT_EQ(Cells(), (Ids{10001, 10002})) << "reloaded from the free crew";
+
+  window.OnClickAll();
+  EXPECT_EQ(window.txtAll->GetColor(), tv::Util::HexToColor("6D2D0D"));
+  EXPECT_EQ(window.txtAvailable->GetColor(), tv::Util::HexToColor("3B1A0C"));
+  crew.Own(10004);
+  Cell(10001).OnClickItem();
+  ShipEvents();
+  EXPECT_EQ(Cells(), (Ids{10001, 10003, 10002})) << "all keeps its set: the new 10004 waits for a reload";
+  tv::UIFormationRoleItem& seated = Cell(10001);
+  EXPECT_TRUE(seated.panelSelect->IsActiveSelf());
+  EXPECT_EQ(SpriteOf(seated.imgState), "universal_img_label02");
+  EXPECT_FALSE(Cell(10002).panelSelect->IsActiveSelf());
+
+  window.dropDown->SetValue(static_cast<int32_t>(tv::ERoleSortType::Quality));
+  EXPECT_EQ(Cells(), (Ids{10001, 10002, 10003})) << "re-sorted by quality 5, 4, 3";
+}
+
+TEST_F(RoomWindowTest, ABuildingGreysTheCrewWithoutItsTagAndItsAvailableFilterAsksTheHeader) {
+  Start({10001, 10002, 10003, 10006});
+  Building(tv::EPortBuilding::Bakery)->AddRole(Member(10006), true);
+  ShipEvents();
+  tv::UIFormationRoomWindow& window = OpenBuilding(tv::EPortBuilding::Bank);
+  tv::UIFormationRoleItem& other = Cell(10003);
+  EXPECT_EQ(SpriteOf(other.imgState), "universal_img_label05");
+  EXPECT_EQ(other.greyImages[0]->GetMaterial(), other.geryMaterial);
+  EXPECT_FALSE(Cell(10001).recommend->IsActiveSelf()) << "a building recommends no one";
+  EXPECT_EQ(SpriteOf(Cell(10006).imgState), "universal_img_label03");
+  window.OnClickAvailable();
+  EXPECT_EQ(Cells(), (Ids{10001, 10002})) << "free crew of tag 5";
+  Cell(10002).OnClickItem();
+  ShipEvents();
+  EXPECT_EQ(Cells(), (Ids{10001})) << "reloaded at the dispatch event";
+}
+
+TEST_F(RoomWindowTest, FromABuildingConfirmAndCloseOnlyHideWhileARoomsBackCallbackRunsFirst) {
+  Start({10001});
+  std::vector<std::string> steps;
+  tv::UIFormationRoomWindow& window = OpenRoom(1, [&steps, this] {
+    steps.push_back(Window().IsVisible() ? "back while shown" : "back after hiding");
+  });
+  Cues();
+  window.OnClickConfirm();
+  EXPECT_THAT(steps, ElementsAre("back while shown"));
+  EXPECT_THAT(Cues(), ElementsAre("ui_team_fast"));
+  Frames(5);
+  EXPECT_FALSE(window.IsVisible());
+  Cell(10001).OnClickItem();
+  ShipEvents();
+  EXPECT_EQ(Room(1)->GetRoleIds(), Ids{10001});
+  EXPECT_FALSE(Cell(10001).panelSelect->IsActiveSelf()) << "hidden: the change handlers went with Hide";
+
+  OpenBuilding(tv::EPortBuilding::Bank);
+  window.OnClickClose();
+  Frames(5);
+  EXPECT_FALSE(window.IsVisible());
+  OpenBuilding(tv::EPortBuilding::Bank);
+  window.OnClickConfirm();
+  Frames(5);
+  EXPECT_FALSE(window.IsVisible());
+  EXPECT_THAT(steps, ElementsAre("back while shown")) << "no callback kept from the room's opening";
+}
+
+TEST_F(RoomWindowTest, ASecondQuickFillInTheSameServerSecondOnlyToasts) {
+  Start({10001, 10002, 10003});
+  saves.SetServerTime(5000);
+  tv::UIFormationRoomWindow& window = OpenRoom(1);
+  Cues();
+  window.OnClickQuickFormate();
+  EXPECT_EQ(Room(1)->GetRoleIds().size(), 3u);
+  EXPECT_THAT(Cues(), ElementsAre("ui_team_fast"));
+  data.boat().RemoveRole(10003);
+  window.OnClickQuickFormate();
+  EXPECT_EQ(Room(1)->GetRoleIds().size(), 2u);
+  EXPECT_THAT(Toasts(), ElementsAre("操作过于频繁，请稍后再试"));
+  EXPECT_THAT(Cues(), ElementsAre());
+
+  saves.SetServerTime(5001);
+  data.boat().RemoveRole(10001);
+  ShipEvents();
+  OpenBuilding(tv::EPortBuilding::Bank);
+  window.OnClickQuickFormate();
+  EXPECT_EQ(Building(tv::EPortBuilding::Bank)->roleList, Ids{10001}) << "the one free member of tag 5";
 }
 
 }  // namespace
