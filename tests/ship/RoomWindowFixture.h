@@ -16,6 +16,10 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture.h"
 #include "engine/media/AudioManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputInjector.h"
+#include "engine/ui/RectMath.h"
 #include "port/PortManager.h"
 #include "port/PortSave.h"
 #include "port/RegisterTypes.h"
@@ -28,6 +32,7 @@
 #include "tests/crew/CrewParts.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
+#include "ui/UtilUI.h"
 
 namespace ship_test {
 
@@ -135,14 +140,53 @@ class RoomWindowTest : public ShipTest {
         if (item && item->isUse) texts.push_back(item->txtTip->GetText());
     return texts;
   }
-  // The audio cues played since the last look.
+  // The window's audio cues played since the last look (the power toast's own count cue left out).
   std::vector<std::string> Cues() {
     engine::AudioManager& audio = runtime().Service<engine::AudioManager>();
     std::vector<std::string> cues;
     for (const engine::AudioRecord& record : audio.Records())
-      if (record.call == engine::AudioCall::PlaySound) cues.push_back(record.cue);
+      if (record.call == engine::AudioCall::PlaySound && record.cue.starts_with("ui_team"))
+        cues.push_back(record.cue);
     audio.ClearRecords();
     return cues;
+  }
+  // The screen point of the centre of the object's graphic.
+  static engine::Vector2 ScreenOf(const engine::Object& object) {
+    const auto* graphic = object.GetComponent<engine::Graphic>();
+    const engine::Canvas* canvas =
+        graphic && graphic->GetCanvas() ? graphic->GetCanvas()->RootCanvas() : nullptr;
+    if (!canvas) {
+      ADD_FAILURE() << object.Name() << " has no graphic in a canvas";
+      return {};
+    }
+    const engine::Projector* projector =
+        canvas->GetRenderMode() == engine::RenderMode::Overlay ? nullptr : canvas->WorldCamera();
+    return engine::RectMath::WorldToScreenPoint(
+        projector, tv::UtilUI::GetUICenterWorldPosition(*graphic->GetRectTransform()));
+  }
+  // A finger pressed at from, moved to to over a few frames and lifted there.
+  void Drag(engine::Vector2 from, engine::Vector2 to) {
+    engine::InputInjector input(runtime());
+    input.Press(0, from);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+      input.Move(0, from + (to - from) * (static_cast<float>(step) / 4));
+      Frames(1);
+    }
+    input.Release(0);
+    Frames(2);
+  }
+  tv::UIFormationRoomRoleItem& Seat(int32_t roomPos) {
+    return *Header().uIFormationRoomRoles->uIFormationRoomRoleItems[static_cast<size_t>(roomPos)];
+  }
+  // The seated ids by position 0 to 2 of the room (0: empty).
+  std::vector<int32_t> Seats(int32_t position) {
+    std::vector<int32_t> ids;
+    for (int32_t pos = 0; pos < 3; ++pos) {
+      const tv::DataBoatRoomRole* seat = Room(position)->GetDataBoatRoomRoleByPos(pos);
+      ids.push_back(seat ? seat->roleId : 0);
+    }
+    return ids;
   }
   static std::string SpriteOf(const engine::Ref<engine::Image>& image) {
     return image && image->GetSprite() ? image->GetSprite()->Name() : "";

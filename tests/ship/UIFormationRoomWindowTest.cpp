@@ -360,5 +360,166 @@ TEST_F(RoomWindowTest, ASecondQuickFillInTheSameServerSecondOnlyToasts) {
   EXPECT_EQ(Building(tv::EPortBuilding::Bank)->roleList, Ids{10001}) << "the one free member of tag 5";
 }
 
+TEST_F(RoomWindowTest, TheCaptainRoomShowsOneSeatAndItsLineAndAnOrdinaryRoomItsRequirementAgain) {
+  auto* texts = runtime().CreateObject("MulLoader")->AddComponent<tv::MulLoader>();
+  texts->mulDic["captain_room_name"] = "船长室";
+  texts->mulDic["boat_room_name1"] = "甲板";
+  Start({10001, 10002, 10003});
+  tv::UIFormationRoomWindow& window = OpenRoom(0);
+  tv::UIFormationRoomTopPanel& header = Header();
+  EXPECT_EQ(header.txtRoomName->GetText(), "船长室 Lv.1");
+  EXPECT_EQ(header.txtRoleCount->GetText(), "<color=#f5414c>0</color>/1");
+  EXPECT_THAT((std::vector<bool>{Seat(0).GetObject().IsActiveSelf(), Seat(1).GetObject().IsActiveSelf(),
+                                 Seat(2).GetObject().IsActiveSelf()}),
+              ElementsAre(false, true, false));
+  EXPECT_FALSE(header.uiRoomTag->GetObject().IsActiveSelf());
+  EXPECT_FALSE(header.uiAttributeTips->IsActiveSelf());
+  EXPECT_EQ(header.uIAttributeItem->txtAttribute->GetText(), "在大副舱的船员可以解锁大副技能");
+  EXPECT_FALSE(header.btnLeft->GetObject().IsActiveSelf());
+  EXPECT_TRUE(header.btnRight->GetObject().IsActiveSelf());
+
+  header.OnClickRight();
+  EXPECT_EQ(header.m_iIndex, 1);
+  EXPECT_EQ(header.txtRoomName->GetText(), "甲板 Lv.3");
+  EXPECT_TRUE(header.uiRoomTag->GetObject().IsActiveSelf());
+  EXPECT_TRUE(header.uiAttributeTips->IsActiveSelf());
+  EXPECT_EQ(header.uIAttributeItem->txtAttribute->GetText(), "船舱属性: <color=#83827D>血量 + 50</color>");
+  EXPECT_EQ(header.txtCondition->GetText(),
+            "激活要求: <color=#edaf46>船舱Lv.2</color> <color=#83827D>, 力量 * 2(0/2)</color>");
+  Cell(10001).OnClickItem();
+  Cell(10002).OnClickItem();
+  ShipEvents();
+  EXPECT_EQ(header.txtCondition->GetText(),
+            "激活要求: <color=#edaf46>船舱Lv.2</color> <color=#edaf46>, 力量 * 2(2/2)</color>");
+  EXPECT_EQ(header.uIAttributeItem->txtAttribute->GetText(), "船舱属性: <color=#18ff7a>血量 + 50</color>");
+  EXPECT_EQ(header.txtRoleCount->GetText(), "<color=#f5414c>2</color>/3");
+  EXPECT_TRUE(!Cell(10003).recommend->IsActiveSelf()) << "tag 6 does not suit the room";
+
+  header.m_iIndex = 4;
+  window.RefreshShow();
+  EXPECT_EQ(header.txtCondition->GetText(),
+            "激活要求: <color=#83827D>船舱Lv.2</color> <color=#83827D>, 敏捷 * 2(0/2)</color>")
+      << "a room at level 1";
+}
+
+TEST_F(RoomWindowTest, BrowsingPastTheUnlockedRoomsShowsLockedSeatsWithTheirShipLevels) {
+  Start({10001});
+  tv::UIFormationRoomWindow& window = OpenRoom(6);
+  tv::UIFormationRoomTopPanel& header = Header();
+  header.OnClickRight();
+  EXPECT_EQ(header.m_iIndex, 7);
+  EXPECT_TRUE(header.txtRoomName->GetText().ends_with(" Lv.0"));
+  ASSERT_TRUE(Seat(0).GetObject().IsActiveSelf() && Seat(2).GetObject().IsActiveSelf());
+  EXPECT_TRUE(Seat(0).panelUnlockTips->IsActiveSelf());
+  EXPECT_EQ(Seat(0).txtUnlockTips->GetText(), "船只等级5");
+  EXPECT_EQ(Seat(2).txtUnlockTips->GetText(), "船只等级6");
+  log().Clear();
+  Cell(10001).OnClickItem();
+  ASSERT_EQ(log().Entries().size(), 1u);
+  EXPECT_EQ(log().Entries()[0].text, "当前房间已满");
+  header.OnClickRight();
+  header.OnClickRight();
+  header.OnClickRight();
+  EXPECT_EQ(header.m_iIndex, 9);
+  EXPECT_FALSE(header.btnRight->GetObject().IsActiveSelf());
+  EXPECT_EQ(window.m_listRoleItems.size(), 1u);
+}
+
+TEST_F(RoomWindowTest, ASeatsAddSignFigureTapAndDropsFollowTheirRules) {
+  Start({10001, 10002, 10003, 10006});
+  OpenRoom(2);  // level 2: positions 0 and 1 open, 2 locked
+  Seat(1).OnClickAdd();
+  ShipEvents();
+  EXPECT_EQ(Seats(2), (Ids{0, 10001, 0})) << "the strongest free member";
+  Cues();
+  Seat(1).OnClickRole();
+  ShipEvents();
+  EXPECT_EQ(Seats(2), (Ids{0, 0, 0}));
+  EXPECT_THAT(Cues(), ElementsAre("ui_team_down"));
+
+  data.boat().AddToRoom(*Room(2), 0, 10001);
+  ShipEvents();
+  Seat(0).OnClickItem(10003);
+  ShipEvents();
+  EXPECT_EQ(Seats(2), (Ids{10003, 0, 0})) << "the occupant makes way";
+  EXPECT_FALSE(data.boat().IsRoleInBoat(10001));
+  EXPECT_THAT(Cues(), ElementsAre("ui_team_up"));
+  Seat(2).OnClickItem(10001);
+  EXPECT_EQ(Seats(2), (Ids{10003, 0, 0})) << "a locked position takes no one";
+
+  data.boat().AddToRoom(*Room(1), 0, 10006);
+  ShipEvents();
+  Seat(1).OnClickItem(10006);
+  EXPECT_EQ(Dialog(), "当前角色已经处于其他房间编队状态,是否调来此处");
+  Answer(true);
+  ShipEvents();
+  EXPECT_EQ(Seats(2), (Ids{10003, 10006, 0}));
+
+  Building(tv::EPortBuilding::Bank)->AddRole(Member(10002), true);
+  ShipEvents();
+  Seat(1).OnClickItem(10002);
+  EXPECT_EQ(Dialog(), "角色正在港口工作,是否调来此处");
+  Answer(true);
+  ShipEvents();
+  EXPECT_EQ(Seats(2), (Ids{10003, 10002, 0}));
+  EXPECT_FALSE(Building(tv::EPortBuilding::Bank)->HaveRole(Member(10002)));
+
+  SetState(10001, ERoleState::levy);
+  Seat(1).OnClickItem(10001);
+  EXPECT_EQ(Dialog(), "当前角色外出征税了,需要等待回来");
+  Answer(true);
+  EXPECT_EQ(Seats(2), (Ids{10003, 10002, 0}));
+}
+
+// A seated figure dragged within the room (list position 2: positions 0 and 1 open, 2 locked), as the
+// drag handle judges what lies under the finger at the release.
+TEST_F(RoomWindowTest, ASeatedFigureDroppedSwapsMovesStaysOrLeavesTheRoom) {
+  struct Case {
+    const char* name;
+    Ids before;
+    int32_t from;
+    int32_t onto;  // -1: no seat
+    Ids after;
+  };
+  const std::vector<Case> cases = {
+      {"onto an occupied seat: swapped", {10001, 10002, 0}, 0, 1, {10002, 10001, 0}},
+      {"onto an empty open seat: moved", {10001, 0, 0}, 0, 1, {0, 10001, 0}},
+      {"onto a locked seat: nothing", {10001, 10002, 0}, 0, 2, {10001, 10002, 0}},
+      {"onto no seat: unseated", {10001, 10002, 0}, 1, -1, {10001, 0, 0}},
+      {"back onto its own seat: stays", {10001, 0, 0}, 0, 0, {10001, 0, 0}},
+  };
+  Start({10001, 10002});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    for (int32_t pos = 0; pos < 3; ++pos)
+      if (c.before[static_cast<size_t>(pos)] != 0)
+        data.boat().AddToRoom(*Room(2), pos, c.before[static_cast<size_t>(pos)]);
+    ShipEvents();
+    tv::UIFormationRoomWindow& window = OpenRoom(2);
+    std::vector<engine::PointerHit> hits;
+    if (c.onto >= 0) hits.push_back({.object = engine::Ref<engine::Object>(&Seat(c.onto).GetObject())});
+    Seat(c.from).uiFormationRoleDrag->HandleFormation(window, hits);
+    ShipEvents();
+    EXPECT_EQ(Seats(2), c.after);
+    EXPECT_TRUE(Seat(c.from).uIRoleTagPanel->GetObject().IsActiveSelf() || c.after[c.from] == 0)
+        << "the dragged seat's tags are back";
+  }
+}
+
+TEST_F(RoomWindowTest, AFingerDraggingASeatedFigureOntoTheNextSeatSwapsThem) {
+  Start({10001, 10002});
+  data.boat().AddToRoom(*Room(2), 0, 10001);
+  data.boat().AddToRoom(*Room(2), 1, 10002);
+  ShipEvents();
+  OpenRoom(2);
+  Frames(2);
+  Drag(ScreenOf(Seat(0).uiFormationRoleDrag->GetObject()), ScreenOf(Seat(1).GetObject()));
+  ShipEvents();
+  EXPECT_EQ(Seats(2), (Ids{10002, 10001, 0}));
+  EXPECT_EQ(Seat(0).uiFormationRoleDrag->GetTransform().Parent(), &Seat(0).panelRole->GetTransform())
+      << "the figure is home again";
+}
+
 }  // namespace
 }  // namespace ship_test
