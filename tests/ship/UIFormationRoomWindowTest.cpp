@@ -10,10 +10,13 @@
 
 #include "RoomWindowFixture.h"
 #include "data/MulLoader.h"
+#include "engine/core/Delegate.h"
 #include "engine/ui/Dropdown.h"
 #include "framework/EventComponent.h"
+#include "framework/ShipEventArgs.h"
 #include "framework/Util.h"
 #include "port/PortBuilding.h"
+#include "ship/BoatRoleDragHandler.h"
 #include "ship/UIFormationRoleDrag.h"
 #include "ship/UIFormationRoomRoles.h"
 #include "ship/UIPowerChangeWindow.h"
@@ -519,6 +522,94 @@ TEST_F(RoomWindowTest, AFingerDraggingASeatedFigureOntoTheNextSeatSwapsThem) {
   EXPECT_EQ(Seats(2), (Ids{10002, 10001, 0}));
   EXPECT_EQ(Seat(0).uiFormationRoleDrag->GetTransform().Parent(), &Seat(0).panelRole->GetTransform())
       << "the figure is home again";
+}
+
+TEST_F(RoomWindowTest, TheRoomHeadersPowerHandlerLivesWithItAndActsOnlyWhileItIsShown) {
+  Start({10001, 10002});
+  tv::UIFormationRoomWindow& window = Window();
+  tv::UIFormationRoomTopPanel* header = window.uiFormationRoomTopPanel.Get();
+  tv::EventComponent& bus = *tv::EventComponent::instance;
+  const auto handler = engine::Bind<&tv::UIFormationRoomTopPanel::OnPowerChange>(header);
+  EXPECT_TRUE(bus.Check(tv::PowerChangeEventArgs::EventId, handler))
+      << "from its creation, before any opening";
+
+  OpenRoom(1);
+  bus.FireNow(nullptr, tv::PowerChangeEventArgs::Create(100, 250));
+  tv::UIPowerChangeWindow* toast = tv::UI::instance->FindWindow<tv::UIPowerChangeWindow>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->IsVisible());
+  EXPECT_EQ(toast->origin, 100);
+  EXPECT_EQ(toast->next, 250);
+
+  OpenBuilding(tv::EPortBuilding::Bank);
+  bus.FireNow(nullptr, tv::PowerChangeEventArgs::Create(250, 400));
+  EXPECT_EQ(toast->next, 250) << "the hidden room header does nothing";
+  window.Hide();
+  Frames(5);
+  bus.FireNow(nullptr, tv::PowerChangeEventArgs::Create(250, 400));
+  EXPECT_EQ(toast->next, 250) << "nor with the window hidden";
+  EXPECT_TRUE(bus.Check(tv::PowerChangeEventArgs::EventId, handler)) << "still registered while hidden";
+
+  runtime().DestroyNow(&window.GetObject());
+  EXPECT_FALSE(bus.Check(tv::PowerChangeEventArgs::EventId, handler)) << "gone with the header";
+}
+
+TEST_F(RoomWindowTest, ALongPressedCellDragsItsImageUnlessTheMemberSitsInThisRoom) {
+  Start({10001, 10002});
+  tv::UIFormationRoomWindow& window = OpenRoom(1);
+  EXPECT_FLOAT_EQ(Cell(10002).customButton->m_longPressTime, 0.2f);
+  Cell(10002).OnPress();
+  EXPECT_FALSE(window.scroll->IsEnabled());
+  ASSERT_TRUE(window.uiboatRoleDrag->GetObject().IsActiveSelf());
+  EXPECT_EQ(window.uiboatRoleDrag->mRoleId, 10002);
+  Cell(10002).OnRelease();
+  EXPECT_TRUE(window.scroll->IsEnabled());
+  window.RemoveDragRole();
+  EXPECT_FALSE(window.uiboatRoleDrag->GetObject().IsActiveSelf());
+
+  Cell(10001).OnClickItem();
+  ShipEvents();
+  Cell(10001).OnPress();
+  EXPECT_TRUE(window.scroll->IsEnabled()) << "seated in this room: no drag";
+  EXPECT_FALSE(window.uiboatRoleDrag->GetObject().IsActiveSelf());
+}
+
+TEST_F(RoomWindowTest, ALockedSeatsAddSignWhileTheShipUpgradeIsLockedOnlyShowsTheNotice) {
+  world.Fill(data.tables->functionList, data_test::Table({"function_id\tunlock_condition\tlocked_notice",
+                                                          "12\t1,3\t船长等级达到3级后解锁"}));
+  Start({10001});
+  tv::UIFormationRoomWindow& window = OpenRoom(2);
+  Seat(2).OnClickAdd();
+  EXPECT_THAT(Toasts(), ElementsAre("船长等级达到3级后解锁"));
+  EXPECT_TRUE(window.IsVisible());
+  EXPECT_EQ(Seats(2), (Ids{0, 0, 0}));
+}
+
+TEST_F(RoomWindowTest, AMissingRoomNameOrSkillRowLogsOnceAndLeavesItsPartEmpty) {
+  auto* texts = runtime().CreateObject("MulLoader")->AddComponent<tv::MulLoader>();
+  texts->mulDic["captain_room_name"] = "船长室";
+  std::string rooms = "roomId\troleType\teffect\n1\t5|5|6\t2,50\n2\t5|6|6\t8,15\n";
+  for (int32_t roomId = 4; roomId <= 9; ++roomId) rooms += std::to_string(roomId) + "\t7|7|7\t9,1\n";
+  world.Fill(data.tables->boatRoomSkillList, rooms);
+  Start({10001, 10002});
+  log().Clear();
+  OpenRoom(2);
+  EXPECT_EQ(Header().txtRoomName->GetText(), " Lv.2");
+  ASSERT_EQ(log().Entries().size(), 1u);
+  EXPECT_NE(log().Entries()[0].text.find("boat_room_name2"), std::string::npos) << log().Entries()[0].text;
+
+  log().Clear();
+  Header().OnClickRight();  // room 3 has no skill row
+  EXPECT_FALSE(Header().uiAttributeTips->IsActiveSelf()) << "no requirement block";
+  EXPECT_FALSE(Header().uiRoomTag->GetObject().IsActiveSelf());
+  EXPECT_EQ(Header().uIAttributeItem->txtAttribute->GetText(), "");
+  std::vector<std::string> lines;
+  for (const auto& entry : log().Entries())
+    if (entry.text.find("boat_room_name") == std::string::npos) lines.push_back(entry.text);
+  EXPECT_EQ(lines.size(), 1u) << "the missing skill row, once";
+  Cell(10001).OnClickItem();
+  ShipEvents();
+  EXPECT_EQ(Room(3)->GetRoleIds(), Ids{10001}) << "the room still seats";
 }
 
 }  // namespace
