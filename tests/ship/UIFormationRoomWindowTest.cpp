@@ -12,10 +12,13 @@
 #include "data/MulLoader.h"
 #include "engine/core/Delegate.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/EventComponent.h"
 #include "framework/ShipEventArgs.h"
 #include "framework/Util.h"
 #include "port/PortBuilding.h"
+#include "port/UIPortBuildingDispathRole.h"
 #include "ship/BoatRoleDragHandler.h"
 #include "ship/UIFormationRoleDrag.h"
 #include "ship/UIFormationRoomRoles.h"
@@ -610,6 +613,42 @@ TEST_F(RoomWindowTest, AMissingRoomNameOrSkillRowLogsOnceAndLeavesItsPartEmpty) 
   Cell(10001).OnClickItem();
   ShipEvents();
   EXPECT_EQ(Room(3)->GetRoleIds(), Ids{10001}) << "the room still seats";
+}
+
+TEST_F(RoomWindowTest, ABuildingSlotsFigureDroppedOnASlotStaysAndDroppedOnNothingIsRecalled) {
+  Start({10001, 10002});
+  const std::shared_ptr<tv::PortBuilding> bank = Building(tv::EPortBuilding::Bank);
+  bank->AddRole(Member(10001), true);
+  bank->AddRole(Member(10002), true);
+  tv::UIFormationRoomWindow& window = OpenBuilding(tv::EPortBuilding::Bank);
+  for (int32_t index = 0; index < 2; ++index) {
+    engine::Object* object = runtime().CreateObject("slot" + std::to_string(index), &window.GetObject());
+    auto* slot = object->AddComponent<tv::UIPortBuildingDispathRole>();
+    slot->uIRoleTagPanel = runtime().CreateObject("tags", object)->AddComponent<tv::UIRoleTagPanel>();
+    engine::Object* figure = runtime().CreateObject("role", object);
+    auto* drag = figure->AddComponent<tv::UIFormationRoleDrag>();
+    drag->rect = engine::RectTransform::AddTo(*figure);
+    slot->uiFormationRoleDrag = drag;
+    slot->InitShow(bank, index);
+    window.buildingRoleItems.emplace_back(slot);
+  }
+  tv::UIPortBuildingDispathRole& first = *window.buildingRoleItems[0];
+  EXPECT_EQ(first.uiFormationRoleDrag->m_iIndex, 0);
+  EXPECT_EQ(window.buildingRoleItems[1]->uiFormationRoleDrag->m_iIndex, 1);
+
+  engine::PointerEvent press;
+  first.uiFormationRoleDrag->OnBeginDrag(press);
+  EXPECT_FALSE(first.uIRoleTagPanel->GetObject().IsActiveSelf()) << "the dragged slot's tags hide";
+  EXPECT_EQ(first.uiFormationRoleDrag->GetTransform().Parent(), &window.dragParent->GetTransform());
+  first.uiFormationRoleDrag->HandlePortBuilding(
+      window, {{.object = engine::Ref<engine::Object>(&window.buildingRoleItems[1]->GetObject())}});
+  EXPECT_TRUE(first.uIRoleTagPanel->GetObject().IsActiveSelf());
+  EXPECT_EQ(bank->roleList, (Ids{10001, 10002})) << "over a slot: nothing moves";
+
+  first.uiFormationRoleDrag->OnEndDrag(press);
+  EXPECT_EQ(first.uiFormationRoleDrag->GetTransform().Parent(), &first.GetTransform());
+  EXPECT_EQ(bank->roleList, Ids{10002}) << "over no slot: the slot's member is recalled";
+  EXPECT_TRUE(Member(10001).roleState.IsInState(ERoleState::free));
 }
 
 }  // namespace
