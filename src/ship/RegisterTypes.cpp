@@ -23,12 +23,17 @@
 #include "ship/UIFormationBindingSkill.h"
 #include "ship/UIFormationBindingSkillsPanel.h"
 #include "ship/UIFormationLableItem.h"
+#include "ship/UIFormationRoleDrag.h"
+#include "ship/UIFormationRoleItem.h"
 #include "ship/UIFormationRoomRoleItem.h"
+#include "ship/UIFormationRoomRoles.h"
+#include "ship/UIFormationRoomTopPanel.h"
 #include "ship/UIFormationRoomWindow.h"
 #include "ship/UIFormationWindow.h"
 #include "ship/UIPortBuildingDispatchTopPanel.h"
 #include "ship/UIPowerChangeWindow.h"
 #include "ship/UIPowerPanel.h"
+#include "ship/UIRoomAttributeItem.h"
 #include "ship/UIRoomTagPanel.h"
 #include "ship/UITeamEffectPanel.h"
 #include "ship/UITeamEffectWindow.h"
@@ -46,6 +51,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<BoatRoleDragHandler>(registry);
   Register<UIFormationRoomWindow>(registry);
   Register<UIFormationRoomRoleItem>(registry);
+  Register<UIFormationRoomRoles>(registry);
+  Register<UIFormationRoomTopPanel>(registry);
+  Register<UIFormationRoleDrag>(registry);
+  Register<UIFormationRoleItem>(registry);
+  Register<UIRoomAttributeItem>(registry);
   Register<BoatCamera>(registry);
   Register<BoatCameraMove>(registry);
   Register<BoatSceneManager>(registry);
