@@ -17,7 +17,12 @@
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
+#include "ship/UIBoatLevelUpConsumptionItem.h"
+#include "ship/UIBoatLevelUpRoom.h"
+#include "ship/UIBoatRoomDetailInfo.h"
+#include "ship/UIBoatRoomsPanel.h"
 #include "ship/UIBoatWindow.h"
+#include "ship/UIChangeBoatWindow.h"
 #include "ship/UIFormationLableItem.h"
 #include "ship/UIFormationRoomRoleItem.h"
 #include "ship/UIFormationRoomWindow.h"
@@ -55,6 +60,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<UIFormationLableItem>(registry);
   Register<UIPortBuildingDispatchTopPanel>(registry);
   Register<UIBoatWindow>(registry);
+  Register<UIBoatRoomsPanel>(registry);
+  Register<UIBoatLevelUpRoom>(registry);
+  Register<UIBoatRoomDetailInfo>(registry);
+  Register<UIBoatLevelUpConsumptionItem>(registry);
+  Register<UIChangeBoatWindow>(registry);
 
   DataCenter::makeBoatRecord = [](DataCenter& dataCenter) {
     dataCenter.SetBoatRecord(std::make_shared<DataCenterBoat>());
