@@ -29,6 +29,7 @@
 #include "tests/support/TemplateReferenceSupport.h"
 #include "tests/ui/PopupTestSupport.h"
 #include "ui/RegisterItemDetailsTypes.h"
+#include "ui/UIItemDetailsWindow.h"
 #include "ui/UILitAlertWindow.h"
 
 namespace ship_test {
@@ -253,6 +254,13 @@ TEST_F(UIBoatWindowTest, CostsReadOwnedAgainstNeededAndFollowItemChangesWhileSho
   EXPECT_EQ(CellColour(0), "78DD26");
   EXPECT_EQ(LevelUpTextColour(), "983402");
 
+  Window().consumptionItems[0]->btnConsume->onClick.Invoke();
+  auto* details = ui_window_tests::ui().GetWindow<tv::UIItemDetailsWindow>();
+  ASSERT_NE(details, nullptr);
+  EXPECT_TRUE(details->IsVisible());
+  details->Hide();
+  Frames(10);
+
   Window().Hide();
   Frames(1);
   data.props().DescProp(10, 1000, 0, tv::PropSource::None);
@@ -316,7 +324,10 @@ TEST_F(UIBoatWindowTest, ARefusedLevelUpToastsItsReasonAndTheTopLevelToastsNothi
     Deliver();
     Open();
     ASSERT_EQ(data.boat().BoatLevelUp(tv::ERefresh::No), c.result) << "the case sets up its answer";
-    Window().OnClickLevelUp();
+    if (Window().btnLevelUp->GetObject().IsActiveInTree())
+      popups_.windows.TapOn(*Window().btnLevelUp);  // pressable whatever its look
+    else
+      Window().OnClickLevelUp();  // at the top level the button is hidden: a stray request
     EXPECT_EQ(Toasts(), c.toasts);
     EXPECT_EQ(data.boat().GetBoatLevel(), c.level);
     Window().Hide();
@@ -402,9 +413,10 @@ TEST_F(UIBoatWindowTest, ANewStageCelebratesTheBiggerShipClosesOnlyAfterClickThe
   EXPECT_FALSE(celebration->txtShips->GetObject().IsActiveSelf());
   EXPECT_FALSE(celebration->imgBoat->GetObject().IsActiveSelf());
 
-  Frames(2);
+  popups_.windows.TapOn(*celebration->btnClose);
+  EXPECT_TRUE(celebration->IsVisible()) << "the mask takes the tap before \"click\"";
   celebration->OnClickClose();
-  EXPECT_TRUE(celebration->IsVisible()) << "the mask is up before \"click\"";
+  EXPECT_TRUE(celebration->IsVisible()) << "and the close itself waits for it";
   EXPECT_TRUE(celebration->mask->IsActiveSelf());
   EXPECT_FLOAT_EQ(celebration->txtClose->Alpha(), 0);
   ASSERT_TRUE(world.RunUntil([&] { return !celebration->mask->IsActiveSelf(); }, 100, 0.05));
@@ -415,7 +427,7 @@ TEST_F(UIBoatWindowTest, ANewStageCelebratesTheBiggerShipClosesOnlyAfterClickThe
   EXPECT_FLOAT_EQ(celebration->txtClose->Alpha(), 1) << "faded in over 0.2 s";
   EXPECT_THAT(Steps(), IsEmpty()) << "the rooms wait for the close";
 
-  celebration->OnClickClose();
+  popups_.windows.TapOn(*celebration->btnClose);
   ASSERT_TRUE(RunAnimations());
   EXPECT_FALSE(celebration->IsVisible());
   EXPECT_THAT(Steps(), ElementsAre("room4:jiesuo", "room2:shengji", "closing:jiesuo_down"));
