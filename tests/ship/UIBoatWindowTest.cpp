@@ -124,6 +124,15 @@ class UIBoatWindowTest : public ShipTest {
     runtime().Service<engine::AudioManager>().ClearRecords();
     return steps_;
   }
+  // The items for one level, the screen open and recorded, the request made and its event delivered.
+  void RequestLevelUp() {
+    crew.Give(10, 5);
+    Deliver();
+    Open();
+    Record();
+    Window().OnClickLevelUp();
+    Deliver();
+  }
   // Frames until the button is back; false when it never came back.
   bool RunAnimations() {
     return world.RunUntil([this] { return ButtonOn(); }, 200, 0.05);
@@ -336,12 +345,7 @@ TEST_F(UIBoatWindowTest, ARefusedLevelUpToastsItsReasonAndTheTopLevelToastsNothi
 }
 
 TEST_F(UIBoatWindowTest, ALevelThatUnlocksAndRaisesRoomsPlaysUnlocksThenRaisesThenTheUnlockClosing) {
-  crew.Give(10, 5);
-  Deliver();
-  Open();
-  Record();
-  Window().OnClickLevelUp();  // level 2 opens room 2 (tile 3) and raises room 0 (tile 1)
-  Deliver();
+  RequestLevelUp();  // level 2 opens room 2 (tile 3) and raises room 0 (tile 1)
   EXPECT_FALSE(ButtonOn()) << "off from the answer on";
   EXPECT_EQ(Window().txtLevel->GetText(), "Lv.2");
   ASSERT_TRUE(RunAnimations());
@@ -356,12 +360,7 @@ TEST_F(UIBoatWindowTest, ALevelThatUnlocksAndRaisesRoomsPlaysUnlocksThenRaisesTh
 
 TEST_F(UIBoatWindowTest, ALevelThatOnlyRaisesRoomsGoesOnAtShowUpDownAndClosesWithTheLevelUpCaption) {
   data.boat().SetBoatLevel(5, tv::ERefresh::Yes);  // level 6 raises rooms 2 to 8
-  crew.Give(10, 5);
-  Deliver();
-  Open();
-  Record();
-  Window().OnClickLevelUp();
-  Deliver();
+  RequestLevelUp();
   // Held at the level-up effects: the closing starts at their "showupdown", before they end.
   world.RunUntil([this] { return !Steps().empty() && steps_.back() == "closing:shengji_down"; }, 200, 0.05);
   EXPECT_TRUE(Tile(3, 9).skeletonLock->GetObject().IsActiveSelf()) << "the last tile's effect still runs";
@@ -381,12 +380,7 @@ TEST_F(UIBoatWindowTest, ALevelThatRaisesNoRoomGivesTheButtonBackAtOnce) {
              data_test::Table({"boatLevel\tstage\tboxMax\troomLevel\tlevelUpCondition\tlevelUpProp",
                                "1\t1\t10\t1,1,0,0,0,0,0,0,0\t0\t10,5", "2\t1\t15\t1,1,0,0,0,0,0,0,0\t0\t10,5",
                                "3\t1\t20\t2,1,1,0,0,0,0,0,0\t0\t10,5"}));
-  crew.Give(10, 5);
-  Deliver();
-  Open();
-  Record();
-  Window().OnClickLevelUp();
-  Deliver();
+  RequestLevelUp();
   EXPECT_TRUE(ButtonOn());
   EXPECT_EQ(Window().txtBoxMax->GetText(), "15");
   Frames(30);
@@ -395,13 +389,8 @@ TEST_F(UIBoatWindowTest, ALevelThatRaisesNoRoomGivesTheButtonBackAtOnce) {
 
 TEST_F(UIBoatWindowTest, ANewStageCelebratesTheBiggerShipClosesOnlyAfterClickThenAnimatesTheNewPanel) {
   data.boat().SetBoatLevel(2, tv::ERefresh::Yes);
-  crew.Give(10, 5);
   data.user().m_iLevel = 10;
-  Deliver();
-  Open();
-  Record();
-  Window().OnClickLevelUp();  // level 3: stage 2, raises room 1 and opens room 3
-  Deliver();
+  RequestLevelUp();  // level 3: stage 2, raises room 1 and opens room 3
   EXPECT_TRUE(Panel(2).GetObject().IsActiveSelf());
   EXPECT_FALSE(Panel(1).GetObject().IsActiveSelf());
   auto* celebration = ui_window_tests::ui().GetWindow<tv::UIChangeBoatWindow>();
