@@ -24,12 +24,20 @@ engine::FieldList UIBoatLevelUpRoom::Fields() {
 }
 
 void UIBoatLevelUpRoom::Start() {
-  DynamicEffectManager::RegisterRequiredEvent(skeletonLock.Get(), std::string(kShowUpEvent),
+  ListenToSkeleton();
+}
+
+void UIBoatLevelUpRoom::ListenToSkeleton() {
+  engine::UiSkeleton* skeleton = skeletonLock.Get();
+  if (listening_ || !skeleton || !skeleton->State()) return;
+  listening_ = true;
+  DynamicEffectManager::RegisterRequiredEvent(skeleton, std::string(kShowUpEvent),
                                               [this] { SKGHandleEvent(kShowUpEvent); });
 }
 
 void UIBoatLevelUpRoom::InitItem(std::shared_ptr<DataBoatRoom> room) {
   mRoom = std::move(room);
+  ListenToSkeleton();
   if (UIRoomTagPanel* tags = uiRoomTagPanel.Get()) tags->InitPanel(mRoom);
 }
 

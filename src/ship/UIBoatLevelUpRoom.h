@@ -59,8 +59,15 @@ class UIBoatLevelUpRoom : public engine::Behaviour {
   Callback showUpEffect;
 
  protected:
-  // The skeleton's state exists by now (it is made at the skeleton's own creation).
   void Start() override;
+
+ private:
+  // Adds the "showupdown" listener once, as soon as the skeleton has its state: at the binding on the
+  // first showing (a tile of a panel hidden in that same frame starts only when its stage comes), else
+  // at the tile's start.
+  void ListenToSkeleton();
+
+  bool listening_ = false;
 };
 
 }  // namespace tv
