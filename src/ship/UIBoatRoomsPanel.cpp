@@ -21,17 +21,25 @@ engine::FieldList UIBoatRoomsPanel::Fields() {
 
 void UIBoatRoomsPanel::InitShow(UIBoatWindow& window) {
   uiBoatWindow = &window;
+  BindRooms();
+  for (const auto& room : rooms) {
+    UIBoatLevelUpRoom* tile = room.Get();
+    if (!tile) continue;
+    if (engine::Button* button = tile->GetObject().GetComponent<engine::Button>())
+      button->onClick.Add([&window, tile] {
+        if (tile->mRoom) window.ShowRoomDetail(tile->mRoom);
+      });
+  }
+}
+
+void UIBoatRoomsPanel::BindRooms() {
   const DataCenterBoat* boat = records::Boat();
   for (size_t k = 0; k < rooms.size(); ++k) {
     UIBoatLevelUpRoom* tile = rooms[k].Get();
     if (!tile) continue;
     std::shared_ptr<DataBoatRoom> room =
         boat && k < boat->m_listDataBoatRooms.size() ? boat->m_listDataBoatRooms[k] : nullptr;
-    tile->InitItem(room);
-    if (engine::Button* button = tile->GetObject().GetComponent<engine::Button>())
-      button->onClick.Add([&window, tile] {
-        if (tile->mRoom) window.ShowRoomDetail(tile->mRoom);
-      });
+    if (room != tile->mRoom) tile->InitItem(std::move(room));
   }
 }
 
@@ -40,6 +48,7 @@ void UIBoatRoomsPanel::RefreshShow() {
   const bool current = boat && boat->GetBoatStage() == stage;
   GetObject().SetActive(current);
   if (!current) return;
+  BindRooms();
   for (const auto& tile : rooms)
     if (UIBoatLevelUpRoom* room = tile.Get()) room->RefreshShow();
 }
@@ -53,6 +62,7 @@ void UIBoatRoomsPanel::BoatLevelUp() {
     uiBoatWindow->FinishAnim();
     return;
   }
+  BindRooms();
   std::vector<UIBoatLevelUpRoom*> unlocked;
   std::vector<UIBoatLevelUpRoom*> levelled;
   SplitRaised(*raised, unlocked, levelled);

@@ -40,6 +40,9 @@ class UIBoatRoomsPanel : public engine::Behaviour {
   UIBoatWindow* uiBoatWindow = nullptr;
 
  private:
+  // Tile k follows ship room k of the live record: the record is replaced on an account change, so a
+  // tile bound on the first showing would otherwise keep the old account's room.
+  void BindRooms();
   // The tiles of the unlocked (level 1) and of the otherwise raised rooms, in the order given.
   void SplitRaised(const std::vector<int32_t>& raised, std::vector<UIBoatLevelUpRoom*>& unlocked,
                    std::vector<UIBoatLevelUpRoom*>& levelled);

@@ -246,6 +246,23 @@ TEST_F(UIBoatWindowTest, TilesShowSeatsLocksWithTheirOpeningLevelAndTheTagsOfFul
   EXPECT_FALSE(grown.skeletonLock->GetObject().IsActiveSelf());
 }
 
+// An account change replaces the ship record: the tiles bound on the first showing follow the new one.
+TEST_F(UIBoatWindowTest, TilesFollowTheShipRecordThatReplacedTheOneTheyWereFirstBoundTo) {
+  Open();
+  EXPECT_TRUE(Tile(1, 3).panelLock->IsActiveSelf()) << "room 2 opens at level 2";
+  Window().Hide();
+  Frames(1);
+  auto replaced = std::make_shared<tv::DataCenterBoat>();
+  tv::DataCenter::instance->SetBoatRecord(replaced);
+  replaced->Load();
+  replaced->SetBoatLevel(2, tv::ERefresh::Yes);
+  Deliver();
+  Open();
+  EXPECT_EQ(Tile(1, 3).mRoom.get(), replaced->GetBoatRoom(3));
+  EXPECT_FALSE(Tile(1, 3).panelLock->IsActiveSelf());
+  EXPECT_EQ(Tile(1, 3).txtLevel->GetText(), "Lv.1");
+}
+
 TEST_F(UIBoatWindowTest, CostsReadOwnedAgainstNeededAndFollowItemChangesWhileShown) {
   Costs("10,2000");
   crew.Give(10, 1500);
