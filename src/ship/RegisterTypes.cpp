@@ -18,8 +18,13 @@
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
 #include "ship/UIBoatInfoPanel.h"
+#include "ship/UIBoatLevelUpConsumptionItem.h"
+#include "ship/UIBoatLevelUpRoom.h"
 #include "ship/UIBoatRoom.h"
+#include "ship/UIBoatRoomDetailInfo.h"
+#include "ship/UIBoatRoomsPanel.h"
 #include "ship/UIBoatWindow.h"
+#include "ship/UIChangeBoatWindow.h"
 #include "ship/UIFormationBindingSkill.h"
 #include "ship/UIFormationBindingSkillsPanel.h"
 #include "ship/UIFormationLableItem.h"
@@ -75,6 +80,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<UIFormationLableItem>(registry);
   Register<UIPortBuildingDispatchTopPanel>(registry);
   Register<UIBoatWindow>(registry);
+  Register<UIBoatRoomsPanel>(registry);
+  Register<UIBoatLevelUpRoom>(registry);
+  Register<UIBoatRoomDetailInfo>(registry);
+  Register<UIBoatLevelUpConsumptionItem>(registry);
+  Register<UIChangeBoatWindow>(registry);
 
   DataCenter::makeBoatRecord = [](DataCenter& dataCenter) {
     dataCenter.SetBoatRecord(std::make_shared<DataCenterBoat>());
