@@ -27,7 +27,6 @@
 #include "ship/UITeamEffectWindow.h"
 #include "tests/ship/ShipSceneSupport.h"
 #include "tests/support/TemplateReferenceSupport.h"
-#include "tests/support/WindowListSupport.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
@@ -257,11 +256,18 @@ TEST_F(UIFormationWindowTest, MarkersFollowTheStageAndTheirPoolNeverShrinks) {
   EXPECT_FALSE(locked.panelUnlock->IsActiveSelf());
   EXPECT_EQ(locked.txtUnlockTips->GetText(), "船只等级2");
   EXPECT_EQ(Markers(window).at(0)->txtLevel->GetText(), "Lv.1");
+  // The next stage reached in the shipyard, while the screen is away: its next opening shows it.
+  window.HideImmediately();
+  data.boat().SetBoatLevel(3, tv::ERefresh::Yes);
+  Delivered();
+  EXPECT_EQ(Markers(window).size(), 4u);
+  window.ShowImmediately();
+  EXPECT_EQ(ActiveMarkers(window), 7);
   struct Case {
     int32_t level;
     size_t markers;
   };
-  for (const Case c : {Case{3, 7}, Case{5, 10}, Case{1, 10}}) {
+  for (const Case c : {Case{5, 10}, Case{1, 10}}) {
     data.boat().SetBoatLevel(c.level, tv::ERefresh::Yes);
     Delivered();
     EXPECT_EQ(Markers(window).size(), c.markers) << c.level;
@@ -274,7 +280,10 @@ TEST_F(UIFormationWindowTest, MarkersFollowTheStageAndTheirPoolNeverShrinks) {
 
 TEST_F(UIFormationWindowTest, SubWindowsComeBackToTheFormationViewThroughShowImmediately) {
   View();
-  auto& rooms = testing_support::ListBareWindow<tv::UIFormationRoomWindow>(runtime());
+  auto* assignment = tv::UI::instance->GetWindow<tv::UIFormationRoomWindow>();
+  ASSERT_NE(assignment, nullptr);
+  tv::UIFormationRoomWindow& rooms = *assignment;
+  assignment->Hide();
   tv::UIFormationWindow& window = Window();
   window.ShowWindow(tv::EFormationType::role, [] {});
   Frames(7, 0.1);
@@ -285,7 +294,8 @@ TEST_F(UIFormationWindowTest, SubWindowsComeBackToTheFormationViewThroughShowImm
   EXPECT_EQ(rooms.roleDispathType, tv::ERoleDispatchType::Formation);
   EXPECT_THAT(Delivered(), ElementsAre("Formation(2,2)", "StopAI next"));
   ASSERT_TRUE(rooms.backCallBack);
-  rooms.backCallBack();
+  rooms.btnConfirm->onClick.Invoke();
+  EXPECT_FALSE(rooms.IsVisible());
   EXPECT_TRUE(ContentUp(window)) << "the view switched at once";
   EXPECT_NEAR(View().GetBoatScale(), tv::BoatManager::kFormationScale, 1e-4f);
   ASSERT_TRUE(window.m_HideCallBack) << "the close action stays for the final confirm";
@@ -300,7 +310,10 @@ TEST_F(UIFormationWindowTest, SubWindowsComeBackToTheFormationViewThroughShowImm
 }
 
 TEST_F(UIFormationWindowTest, ALockedRoomAsksForTheDockOnlyOnceTheShipUpgradeIsOpen) {
-  auto& shipyard = testing_support::ListBareWindow<tv::UIBoatWindow>(runtime());
+  auto* dock = tv::UI::instance->GetWindow<tv::UIBoatWindow>();
+  ASSERT_NE(dock, nullptr);
+  tv::UIBoatWindow& shipyard = *dock;
+  dock->Hide();
   tv::UIFormationWindow& window = Window();
   window.ShowWindow(tv::EFormationType::main, nullptr);
   tv::UIBoatRoom& locked = *Markers(window).at(3);
