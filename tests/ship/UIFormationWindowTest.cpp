@@ -26,6 +26,7 @@
 #include "ship/UIPowerChangeWindow.h"
 #include "ship/UITeamEffectWindow.h"
 #include "tests/ship/ShipSceneSupport.h"
+#include "tests/support/TapSupport.h"
 #include "tests/support/TemplateReferenceSupport.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/UIAlertWindow.h"
@@ -157,19 +158,26 @@ TEST_F(UIFormationWindowTest, OpeningShowsTheContentOnlyOnceTheShipHasMovedAndHi
   EXPECT_FALSE(lobby.objBottomBtns->IsActiveSelf());
   EXPECT_THAT(Delivered(), ElementsAre("Formation(1,0)", "ChangeAI RoleState_IdleWhenFormation"));
   EXPECT_FALSE(Subscribed(window));
-  Frames(5, 0.1);
+  // A tap where confirm sits, during the move: the mask takes it.
+  ASSERT_TRUE(testing_support::TapCentre(runtime(), window.btnConfirm->GetObject()));
+  Frames(2, 0.1);
+  EXPECT_EQ(window.m_fLastClickTime, 0);
+  Frames(3, 0.1);
   EXPECT_FALSE(ContentUp(window)) << "0.5 s";
   Frames(2, 0.1);
   EXPECT_TRUE(ContentUp(window));
+  EXPECT_TRUE(window.IsVisible());
   EXPECT_TRUE(Subscribed(window));
   EXPECT_EQ(ActiveMarkers(window), 4);
   EXPECT_FALSE(lobby.objBottomBtns->IsActiveSelf());
 
-  window.OnClickConfirm();
+  ASSERT_TRUE(testing_support::TapCentre(runtime(), window.btnConfirm->GetObject()));
+  Frames(2, 0.01);
+  EXPECT_NE(window.m_fLastClickTime, 0) << "the same tap confirms once the content is up";
   EXPECT_FALSE(window.content->IsActiveSelf());
   EXPECT_TRUE(window.IsVisible()) << "main moves back over 0.6 s";
   EXPECT_THAT(Delivered(), ElementsAre("StopAI next"));
-  Frames(7, 0.1);
+  Frames(6, 0.1);
   EXPECT_FALSE(window.IsVisible());
   EXPECT_FALSE(Subscribed(window));
   EXPECT_TRUE(lobby.objBottomBtns->IsActiveSelf());
