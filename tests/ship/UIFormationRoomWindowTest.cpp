@@ -146,16 +146,9 @@ TEST_F(RoomWindowTest, TappingACrewCellForARoomFollowsTheMembersState) {
   Start({10001, 10002, 10003, 10004, 10005, 10006});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetWorld();
-    c.setUp();
-    ShipEvents();
-    OpenRoom(1);
-    Cues();
-    Cell(c.roleId).OnClickItem();
-    EXPECT_THAT(Cues(), ElementsAre("ui_team_up"));
-    EXPECT_EQ(Dialog(), c.dialog);
-    if (!c.dialog.empty()) Answer(c.confirm);
-    ShipEvents();
+    EXPECT_THAT(TapCell(
+                    c.setUp, [this] { OpenRoom(1); }, c.roleId, c.dialog, c.confirm),
+                ElementsAre("ui_team_up"));
     EXPECT_EQ(Room(1)->GetRoleIds(), c.room);
     EXPECT_EQ(Room(2)->GetRoleIds(), c.other);
     EXPECT_EQ(Building(tv::EPortBuilding::Bank)->HaveRole(Member(10001)), c.inBank);
@@ -252,16 +245,9 @@ TEST_F(RoomWindowTest, TappingACrewCellForABuildingFollowsTheMembersState) {
   Start({10001, 10002, 10003, 10004, 10005, 10006});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetWorld();
-    c.setUp();
-    ShipEvents();
-    OpenBuilding(tv::EPortBuilding::Bank);
-    Cues();
-    Cell(c.roleId).OnClickItem();
-    EXPECT_EQ(Cues(), c.cues);
-    EXPECT_EQ(Dialog(), c.dialog);
-    if (!c.dialog.empty()) Answer(c.confirm);
-    ShipEvents();
+    EXPECT_EQ(TapCell(
+                  c.setUp, [this] { OpenBuilding(tv::EPortBuilding::Bank); }, c.roleId, c.dialog, c.confirm),
+              c.cues);
     EXPECT_EQ(Building(tv::EPortBuilding::Bank)->roleList, c.bank);
     EXPECT_EQ(Building(tv::EPortBuilding::Bakery)->roleList, c.bakery);
     EXPECT_EQ(data.boat().GetAllRoleIds(), c.ship);
