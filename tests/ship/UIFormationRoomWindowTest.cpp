@@ -643,7 +643,6 @@ TEST_F(RoomWindowTest, ABuildingSlotsFigureDroppedOnASlotStaysAndDroppedOnNothin
   EXPECT_TRUE(Member(10001).roleState.IsInState(ERoleState::free));
 }
 
-
 TEST_F(RoomWindowTest, BackFromTheShipUpgradeTheRoomShowsItsNewSeatsAndFollowsTapsAgain) {
   Start({10001, 10002, 10003});
   tv::UIFormationRoomWindow& window = OpenRoom(4);  // level 1 at ship level 4, 2 at 5
@@ -662,6 +661,30 @@ TEST_F(RoomWindowTest, BackFromTheShipUpgradeTheRoomShowsItsNewSeatsAndFollowsTa
   ShipEvents();
   EXPECT_EQ(Header().txtRoleCount->GetText(), "<color=#f5414c>1</color>/2");
   EXPECT_TRUE(Seat(0).panelRole->IsActiveSelf());
+}
+
+TEST_F(RoomWindowTest, AFingerHoldingACellAndDroppingItsImageOnAnOccupiedSeatSeatsItThere) {
+  Start({10001, 10002});
+  data.boat().AddToRoom(*Room(2), 1, 10001);
+  ShipEvents();
+  tv::UIFormationRoomWindow& window = OpenRoom(2);
+  Frames(2);
+  const engine::Vector2 from = ScreenOf(Cell(10002).GetObject());
+  const engine::Vector2 to = ScreenOf(Seat(1).GetObject());
+  engine::InputInjector input(runtime());
+  input.Press(0, from);
+  Frames(15, 0.02);
+  ASSERT_TRUE(window.uiboatRoleDrag->GetObject().IsActiveSelf()) << "the long press started the drag image";
+  EXPECT_FALSE(window.scroll->IsEnabled());
+  input.Move(0, to);
+  Frames(2);
+  input.Release(0);
+  Frames(2);
+  ShipEvents();
+  EXPECT_FALSE(window.uiboatRoleDrag->GetObject().IsActiveSelf());
+  EXPECT_TRUE(window.scroll->IsEnabled());
+  EXPECT_EQ(Seats(2), (Ids{0, 10002, 0})) << "the occupant made way";
+  EXPECT_FALSE(data.boat().IsRoleInBoat(10001));
 }
 
 }  // namespace
