@@ -16,8 +16,13 @@
 #include "port/RoleStates.h"
 #include "port/TestAIManager.h"
 #include "port/TradingManager.h"
+#include "port/UICollectionWindow.h"
 #include "port/UIPortBuildingDispathRole.h"
 #include "port/UIPortRoleChat.h"
+#include "port/UIPortTradingGoods.h"
+#include "port/UIPortTradingNoteItem.h"
+#include "port/UIPortTradingNoteWindow.h"
+#include "port/UIPortTradingWindow.h"
 
 namespace tv::port {
 
@@ -41,6 +46,11 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<TestAIManager>(registry);
   Register<Role>(registry);
   Register<UIPortBuildingDispathRole>(registry);
+  Register<UIPortTradingWindow>(registry);
+  Register<UIPortTradingGoods>(registry);
+  Register<UIPortTradingNoteWindow>(registry);
+  Register<UIPortTradingNoteItem>(registry);
+  Register<UICollectionWindow>(registry);
   Register<PortRole>(registry);
   Register<PortRole_Npc>(registry);
   Register<PortRole_Cat>(registry);
