@@ -159,20 +159,14 @@ void UIFormationRoleItem::AddToRoom() {
   } else if (state.IsInState(ERoleState::levy)) {
     UIAlertWindow::Open(kRoomLevyText);
   } else if (state.IsInState(ERoleState::formation)) {
-    UIAlertWindow::Open(
-        kRoomMoveText,
-        [room, roleId] {
-          if (DataCenterBoat* boat = records::Boat()) boat->MoveRole(*room, roleId);
-        },
-        [] {});
+    UIFormationRoomWindow::Confirm(kRoomMoveText, [room, roleId] {
+      if (DataCenterBoat* boat = records::Boat()) boat->MoveRole(*room, roleId);
+    });
   } else if (state.IsInState(ERoleState::port)) {
-    UIAlertWindow::Open(
-        kPortWorkerText,
-        [room, roleId] {
-          RecallFromPort(roleId);
-          if (DataCenterBoat* boat = records::Boat()) boat->AddRoleToRoom(*room, roleId);
-        },
-        [] {});
+    UIFormationRoomWindow::Confirm(kPortWorkerText, [room, roleId] {
+      RecallFromPort(roleId);
+      if (DataCenterBoat* boat = records::Boat()) boat->AddRoleToRoom(*room, roleId);
+    });
   }
 }
 
@@ -197,21 +191,15 @@ void UIFormationRoleItem::AddToPort() {
   } else if (state.IsInState(ERoleState::levy)) {
     UIAlertWindow::Open(kPortLevyText);
   } else if (state.IsInState(ERoleState::formation)) {
-    UIAlertWindow::Open(
-        kSeatedToPortText,
-        [roleId, dispatch] {
-          if (DataCenterBoat* boat = records::Boat()) boat->RemoveRole(roleId);
-          dispatch();
-        },
-        [] {});
+    UIFormationRoomWindow::Confirm(kSeatedToPortText, [roleId, dispatch] {
+      if (DataCenterBoat* boat = records::Boat()) boat->RemoveRole(roleId);
+      dispatch();
+    });
   } else if (state.IsInState(ERoleState::port)) {
-    UIAlertWindow::Open(
-        kPortWorkerText,
-        [roleId, dispatch] {
-          RecallFromPort(roleId);
-          dispatch();
-        },
-        [] {});
+    UIFormationRoomWindow::Confirm(kPortWorkerText, [roleId, dispatch] {
+      RecallFromPort(roleId);
+      dispatch();
+    });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "crew/BaseRole.h"
+#include "crew/CrewUi.h"
 #include "crew/DataCenterRole.h"
 #include "data/ConfigRole.h"
 #include "data/ConfigTables.h"
@@ -23,14 +24,6 @@
 #include "ui/UIAlertWindow.h"
 
 namespace tv {
-
-namespace {
-
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-  if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
-}  // namespace
 
 engine::FieldList UIFormationRoomRoleItem::Fields() {
   using I = UIFormationRoomRoleItem;
@@ -76,8 +69,8 @@ void UIFormationRoomRoleItem::RefreshShow(std::shared_ptr<DataBoatRoom> room) {
   roomRole = seat ? std::optional<DataBoatRoomRole>(*seat) : std::nullopt;
   const DataCenterRole* roster = records::Roster();
   const BaseRole* role = roomRole && roster ? roster->GetRoleById(roomRole->roleId) : nullptr;
-  SetActive(panelRole, role != nullptr);
-  SetActive(panelAdd, role == nullptr);
+  CrewUi::SetActive(panelRole, role != nullptr);
+  CrewUi::SetActive(panelAdd, role == nullptr);
   if (role) {
     DynamicEffectManager::ChanageSkeletonSkin(
         uiRoomRole.Get(), role->GetConfig() ? role->GetConfig()->modelName : "", "", false);
@@ -88,7 +81,7 @@ void UIFormationRoomRoleItem::RefreshShow(std::shared_ptr<DataBoatRoom> room) {
     return;
   }
   const bool unlocked = dataBoatRoom->IsRolePosUnlock(roomPos);
-  SetActive(panelUnlockTips, !unlocked);
+  CrewUi::SetActive(panelUnlockTips, !unlocked);
   if (!unlocked)
     if (engine::Text* tips = txtUnlockTips.Get())
       tips->SetText(Utility::Text::Format(
@@ -130,24 +123,18 @@ void UIFormationRoomRoleItem::OnClickItem(int32_t roleId) {
   if (role->roleState.IsInState(ERoleState::levy)) {
     UIAlertWindow::Open("当前角色外出征税了,需要等待回来");
   } else if (role->roleState.IsInState(ERoleState::formation)) {
-    UIAlertWindow::Open(
-        "当前角色已经处于其他房间编队状态,是否调来此处",
-        [roleId, seatAgain] {
-          if (DataCenterBoat* ship = records::Boat()) ship->RemoveRole(roleId);
-          seatAgain();
-        },
-        [] {});
+    UIFormationRoomWindow::Confirm("当前角色已经处于其他房间编队状态,是否调来此处", [roleId, seatAgain] {
+      if (DataCenterBoat* ship = records::Boat()) ship->RemoveRole(roleId);
+      seatAgain();
+    });
   } else if (role->roleState.IsInState(ERoleState::port)) {
-    UIAlertWindow::Open(
-        "角色正在港口工作,是否调来此处",
-        [roleId, seatAgain] {
-          const DataCenterRole* crew = records::Roster();
-          BaseRole* member = crew ? crew->GetRoleById(roleId) : nullptr;
-          if (const auto port = FrameworkEntry::GetModule<PortManager>(); port && member)
-            port->RemoveRole(*member);
-          seatAgain();
-        },
-        [] {});
+    UIFormationRoomWindow::Confirm("角色正在港口工作,是否调来此处", [roleId, seatAgain] {
+      const DataCenterRole* crew = records::Roster();
+      BaseRole* member = crew ? crew->GetRoleById(roleId) : nullptr;
+      if (const auto port = FrameworkEntry::GetModule<PortManager>(); port && member)
+        port->RemoveRole(*member);
+      seatAgain();
+    });
   } else {
     AddRole(*role);
   }

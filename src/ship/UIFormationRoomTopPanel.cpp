@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "crew/BaseRole.h"
+#include "crew/CrewUi.h"
 #include "crew/DataCenterRole.h"
 #include "data/ConfigRole.h"
 #include "data/ConfigTables.h"
@@ -21,21 +22,6 @@
 #include "ui/UI.h"
 
 namespace tv {
-
-namespace {
-
-template <class C>
-void SetActive(const engine::Ref<C>& part, bool active) {
-  if (C* c = part.Get()) c->GetObject().SetActive(active);
-}
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-  if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-}  // namespace
 
 engine::FieldList UIFormationRoomTopPanel::Fields() {
   using P = UIFormationRoomTopPanel;
@@ -101,8 +87,8 @@ void UIFormationRoomTopPanel::RefreshDetailInfo() {
   if (!ship || m_iIndex < 0 || static_cast<size_t>(m_iIndex) >= ship->m_listDataBoatRooms.size()) return;
   currentDataRoom = ship->m_listDataBoatRooms[static_cast<size_t>(m_iIndex)];
   if (!currentDataRoom) return;
-  SetText(txtRoomName, GetRoomName());
-  SetText(txtRoleCount, GetRoleCount());
+  CrewUi::SetText(txtRoomName, GetRoomName());
+  CrewUi::SetText(txtRoleCount, GetRoleCount());
   RefreshTag();
   if (UIFormationRoomRoles* roles = uIFormationRoomRoles.Get()) {
     roles->InitPanel(currentDataRoom);
@@ -146,7 +132,7 @@ std::optional<int32_t> UIFormationRoomTopPanel::RoomTag(int32_t roomLevel) const
 
 void UIFormationRoomTopPanel::RefreshTag() {
   const std::optional<int32_t> tag = currentDataRoom ? RoomTag(currentDataRoom->level) : std::nullopt;
-  SetActive(uiRoomTag, tag.has_value());
+  CrewUi::SetActive(uiRoomTag, tag.has_value());
   if (UIRoomTag* icon = uiRoomTag.Get(); icon && tag) icon->RefreshShow(*tag, true);
 }
 
@@ -154,7 +140,7 @@ void UIFormationRoomTopPanel::RefreshAttribute() {
   if (!currentDataRoom) return;
   const auto row = currentDataRoom->IsCaptainRoom() ? nullptr : currentDataRoom->GetBoatRoomSkillConfig();
   // A room without its skill row has no requirement to show.
-  SetActive(uiAttributeTips, row != nullptr);
+  CrewUi::SetActive(uiAttributeTips, row != nullptr);
   if (UIRoomAttributeItem* attribute = uIAttributeItem.Get())
     attribute->RefreshShow(*currentDataRoom, row ? row->effect : IntArray{});
   if (row) RefreshTips();
@@ -166,8 +152,9 @@ void UIFormationRoomTopPanel::RefreshTips() {
   const int32_t count = tag ? currentDataRoom->GetRoleCountByTag(*tag) : 0;
   const ConfigTables* tables = ConfigTables::Current();
   const auto tagRow = tag && tables ? tables->roleTagList.GetConfigRoleTag(*tag) : nullptr;
-  SetText(txtCondition, Utility::Text::Format(
-                            "激活要求: <color=#{0}>船舱Lv.2</color> <color=#{1}>, {2} * 2({3}/{4})</color>",
+  CrewUi::SetText(
+      txtCondition,
+      Utility::Text::Format("激活要求: <color=#{0}>船舱Lv.2</color> <color=#{1}>, {2} * 2({3}/{4})</color>",
                             currentDataRoom->level < kRequiredRoomLevel ? kShortColor : kEnoughColor,
                             count < kRequiredTagCount ? kShortColor : kEnoughColor,
                             tagRow ? tagRow->GetTagName() : std::string(), count, kRequiredTagCount));
@@ -181,8 +168,8 @@ void UIFormationRoomTopPanel::RefreshCaptainRecommend() {
 }
 
 void UIFormationRoomTopPanel::RefreshBtns() {
-  SetActive(btnLeft, m_iIndex != 0);
-  SetActive(btnRight, m_iIndex != kLastRoomIndex);
+  CrewUi::SetActive(btnLeft, m_iIndex != 0);
+  CrewUi::SetActive(btnRight, m_iIndex != kLastRoomIndex);
 }
 
 void UIFormationRoomTopPanel::OnClickLeft() {

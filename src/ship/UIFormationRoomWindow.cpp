@@ -23,6 +23,7 @@
 #include "ship/UIFormationRoomTopPanel.h"
 #include "ship/UIPortBuildingDispatchTopPanel.h"
 #include "ui/UI.h"
+#include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
 
 namespace tv {
@@ -269,6 +270,10 @@ void UIFormationRoomWindow::Unsubscribe() {
   bus->Unsubscribe(BoatLevelUpEventArgs::EventId, engine::Bind<&UIFormationRoomWindow::BoatInfoChange>(this));
   bus->Unsubscribe(PortBuildingRoleDispatchEventArgs::EventId,
                    engine::Bind<&UIFormationRoomWindow::PortRoleChange>(this));
+}
+
+void UIFormationRoomWindow::Confirm(const std::string& message, std::function<void()> action) {
+  UIAlertWindow::Open(message, std::move(action), [] {});
 }
 
 std::vector<engine::PointerHit> UIFormationRoomWindow::GetOverUI(const UIWindow& window,

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "crew/RoleSortCamparator.h"
@@ -100,6 +101,9 @@ class UIFormationRoomWindow : public UIWindow {
   // at a reload); the owned ones among them.
   std::vector<BaseRole*> SelectedRoles() const;
 
+  // The confirm dialog (title "提示") whose confirmation runs the action once it has hidden; a cancel does
+  // nothing.
+  static void Confirm(const std::string& message, std::function<void()> action);
   // Every interface object the raycaster of the window's layer hits at the screen point.
   static std::vector<engine::PointerHit> GetOverUI(const UIWindow& window, engine::Vector2 screen);
   // The first item (list order) whose own object is among the hits.

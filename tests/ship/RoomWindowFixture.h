@@ -6,15 +6,13 @@
 // positions 1-3 at levels 3, 2, 2, positions 4-6 at level 1, 7-9 locked.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ShipFixture.h"
 #include "crew/UIRoleTagPanel.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/Texture.h"
 #include "engine/media/AudioManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -30,6 +28,7 @@
 #include "ship/UIFormationRoomWindow.h"
 #include "ship/UIPortBuildingDispatchTopPanel.h"
 #include "tests/crew/CrewParts.h"
+#include "tests/support/WindowListSupport.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
 #include "ui/UtilUI.h"
@@ -120,6 +119,22 @@ class RoomWindowTest : public ShipTest {
     ADD_FAILURE() << "no cell for " << roleId;
     return *Window().m_listRoleItems.front();
   }
+  // One case of a cell's tap from a fresh start: the set-up, the opening, the tap and the answer to the
+  // dialog that must show (none: dialog ""); the window's cues of the tap.
+  std::vector<std::string> TapCell(const std::function<void()>& setUp, const std::function<void()>& open,
+                                   int32_t roleId, const std::string& dialog, bool confirm) {
+    ResetWorld();
+    setUp();
+    ShipEvents();
+    open();
+    Cues();
+    Cell(roleId).OnClickItem();
+    std::vector<std::string> cues = Cues();
+    EXPECT_EQ(Dialog(), dialog);
+    if (!dialog.empty()) Answer(confirm);
+    ShipEvents();
+    return cues;
+  }
   // The shown dialog's message, "" when none is open.
   std::string Dialog() {
     tv::UIAlertWindow* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
@@ -195,24 +210,11 @@ class RoomWindowTest : public ShipTest {
   void SetState(int32_t roleId, tv::ERoleState state) { Member(roleId).roleState.SetRoleState(state); }
 
   static std::shared_ptr<engine::SpriteAtlas> Atlas() {
-    std::vector<std::string> names = {"icon_captain_1",
-                                      "universal_img_role_category_bottom01",
-                                      "universal_img_role_category_bottom02",
-                                      "tag5",
-                                      "tag6",
-                                      "tag7"};
-    for (int q = 1; q <= 5; ++q) names.push_back("universal_img_role0" + std::to_string(q));
-    for (int label = 2; label <= 5; ++label) names.push_back("universal_img_label0" + std::to_string(label));
-    auto page = std::make_shared<engine::Texture>("Common_Normal", 1024, 64);
-    std::vector<std::shared_ptr<engine::Sprite>> sprites;
-    float x = 0;
-    for (const std::string& name : names) {
-      auto sprite = engine::Sprite::Cut(page, {x, 0, 16, 16}, {0.5f, 0.5f});
-      sprite->SetName(name);
-      sprites.push_back(std::move(sprite));
-      x += 16;
-    }
-    return std::make_shared<engine::SpriteAtlas>("Common_Normal", page, std::move(sprites));
+    return testing_support::MakeCommonAtlas(
+        {"icon_captain_1", "universal_img_role_category_bottom01", "universal_img_role_category_bottom02",
+         "tag5", "tag6", "tag7", "universal_img_role01", "universal_img_role02", "universal_img_role03",
+         "universal_img_role04", "universal_img_role05", "universal_img_label02", "universal_img_label03",
+         "universal_img_label04", "universal_img_label05"});
   }
 };
 
