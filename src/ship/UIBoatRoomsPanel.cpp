@@ -1,7 +1,9 @@
 #include "ship/UIBoatRoomsPanel.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "data/ConfigTables.h"
 #include "data/PlayerRecords.h"

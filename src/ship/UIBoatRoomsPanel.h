@@ -6,6 +6,7 @@
 //
 // Template fields: stage, rooms (paths, one per room of the stage: stage × 3 + 1).
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/FieldList.h"

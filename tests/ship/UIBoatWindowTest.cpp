@@ -439,6 +439,32 @@ TEST_F(UIBoatWindowTest, ANewStageCelebratesTheBiggerShipClosesOnlyAfterClickThe
   EXPECT_THAT(Steps(), ElementsAre("room4:jiesuo", "room2:shengji", "closing:jiesuo_down"));
 }
 
+TEST_F(UIBoatWindowTest, TheCelebrationShowsTheShipOfTheStageAndLeavesOtherStagesAsTheyAre) {
+  auto* celebration = ui_window_tests::ui().GetWindow<tv::UIChangeBoatWindow>();
+  ASSERT_NE(celebration, nullptr);
+  struct Case {
+    int32_t level;
+    const char* text;
+    const char* picture;
+  };
+  for (const Case& c : {Case{5, "提升为大型帆船", "Boat/Texture/universal_img_boat.png"},
+                        Case{1, "提升为大型帆船", "Boat/Texture/universal_img_boat.png"},
+                        Case{3, "提升为中型帆船", "Boat/Texture/universal_img_boat02.png"}}) {
+    SCOPED_TRACE(c.level);
+    data.boat().SetBoatLevel(c.level, tv::ERefresh::Yes);
+    Deliver();
+    int closed = 0;
+    celebration->ShowWindow([&] { ++closed; });
+    EXPECT_EQ(celebration->txtShips->GetText(), c.text);
+    ASSERT_NE(celebration->imgBoat->GetSprite(), nullptr);
+    EXPECT_EQ(celebration->imgBoat->GetSprite()->Name(), c.picture);
+    celebration->SKGHandleEvent("click");
+    celebration->OnClickClose();
+    EXPECT_EQ(closed, 1);
+    Frames(10);
+  }
+}
+
 TEST_F(UIBoatWindowTest, ALevelUpWhileHiddenShowsAtTheNextShowWithoutAnimation) {
   Open();
   Record();
