@@ -130,7 +130,8 @@ class TaskEngineTest : public testing_support::WorldTest {
     return regularCalls;
   }
 
-  // Every jump hook writes its name and arguments into `jumps`; a guide action is run and noted.
+  // Every jump hook writes its name and arguments into `jumps`, with "+guide" when it got a guide action.
+  // The port jumps are left alone: they go to the port map, which these tests do not build.
   void RecordJumps();
   // A daily centre and the seven-day tasks each get one task that writes down every call it is fed.
   void RecordCalls();
@@ -172,7 +173,6 @@ inline void TaskEngineTest::RecordJumps() {
   JumpManager::jumpSailingHook = [=](JumpManager::GuideAction g) { guided("Sailing", g); };
   JumpManager::jumpCrewHook = [=](JumpManager::GuideAction g) { guided("Crew", g); };
   JumpManager::jumpAdventureHook = [=](JumpManager::GuideAction g) { guided("Adventure", g); };
-  JumpManager::jumpPortHook = [=](JumpManager::GuideAction g) { guided("Port", g); };
   JumpManager::jumpFormationHook = [=](JumpManager::GuideAction g) { guided("Formation", g); };
   JumpManager::jumpAdventureTrailsHook = [=](JumpManager::GuideAction g) { guided("Trails", g); };
   JumpManager::jumpShopHook = [=](tv::EShopGoods panel, JumpManager::GuideAction g) {
@@ -180,9 +180,6 @@ inline void TaskEngineTest::RecordJumps() {
   };
   JumpManager::jumpAdventureCopyHook = [=](int32_t type, JumpManager::GuideAction g) {
     guided("Copy" + std::to_string(type), g);
-  };
-  JumpManager::jumpPortBuildingFunctionHook = [this](tv::EPortBuilding building) {
-    jumps.push_back("Function" + std::to_string(static_cast<int32_t>(building)));
   };
 }
 
