@@ -1,6 +1,7 @@
 #include "progression/SevenTaskManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
@@ -24,11 +25,15 @@ void SevenTaskManager::Init() {
   for (const auto& [id, task] : m_dicTask) m_dicDayTask[task->m_config->unlockDay].push_back(task);
   const ConfigTables* tables = ConfigTables::Current();
   if (!tables) return;
+  // The table ships final rows for days without tasks: such a day's reward opens at once (nothing to
+  // claim first), so it is told once per set-up rather than on every question.
+  std::string days;
   for (const auto& row : tables->sevenTaskFinalList.values()) {
     if (m_dicDayTask.contains(row->day)) continue;
-    Log::Error("[七日任务] 第{0}天有最终奖励却没有任务", row->day);
+    days += (days.empty() ? "" : ",") + std::to_string(row->day);
     m_dicDayTask.try_emplace(row->day);
   }
+  if (!days.empty()) Log::Warning("[七日任务] 第{0}天有最终奖励却没有任务", days);
 }
 
 void SevenTaskManager::UpdateProgress(ETaskType eTaskType, const std::vector<int32_t>& parameters) {

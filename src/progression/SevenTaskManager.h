@@ -28,7 +28,7 @@ class SevenTaskManager final : public FrameworkModule {
   void Shutdown() override {}
 
   // Set-up at the lobby login step, after the records have loaded: groups the loaded tasks by day. A
-  // final row whose day has no tasks gets an empty list (logged).
+  // final row whose day has no tasks gets an empty list (one warning).
   void Init();
   // One task event from the task feeder, for the tasks open on today's account day.
   void UpdateProgress(ETaskType eTaskType, const std::vector<int32_t>& parameters);

@@ -141,15 +141,16 @@ TEST_F(SevenTaskTest, ScoreZeroLocksReachedScoreRewardsAgainAndKeepsClaimedOnes)
   EXPECT_NE(Stored().find(R"("score":0)"), std::string::npos);
 }
 
-TEST_F(SevenTaskTest, AFinalRowWithoutTasksGetsAnEmptyListLoggedAtInit) {
-  world.Fill(config.sevenTaskFinalList, testing_support::Table({"day\treward", "1\t2,100", "4\t2,400"}));
+TEST_F(SevenTaskTest, AFinalRowWithoutTasksGetsAnEmptyListToldOnceAtInit) {
+  world.Fill(config.sevenTaskFinalList,
+             testing_support::Table({"day\treward", "1\t2,100", "4\t2,400", "5\t2,500"}));
   manager().Init();
-  EXPECT_EQ(world.Errors(), 1u);
+  EXPECT_EQ(world.CountLogged(engine::LogLevel::Warning, "第4,5天有最终奖励却没有任务"), 1u);
   EXPECT_TRUE(manager().GetTaskList(4).empty());
   EXPECT_TRUE(manager().CanGetFinal(4));
   manager().HaveRed();
   manager().IsOver();
-  EXPECT_EQ(world.Errors(), 1u) << "logged once";
+  EXPECT_EQ(world.CountLogged(engine::LogLevel::Warning, "最终奖励"), 1u) << "told once";
   EXPECT_EQ(manager().GetTaskList(1).size(), 2u);
 }
 
