@@ -123,13 +123,7 @@ void RegularTaskCenter::ToJson(JsonWriter& out) const {
   out.String(task_save::ListText(donePointTasks));
   out.Key("point");
   out.Int(point);
-  out.Key("tasks");
-  out.StartObject();
-  for (const auto& [id, task] : tasks) {
-    out.Key(std::to_string(id));
-    task->ToJson(out);
-  }
-  out.EndObject();
+  task_save::WriteEach(out, "tasks", tasks);
   out.EndObject();
 }
 

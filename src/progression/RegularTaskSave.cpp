@@ -29,13 +29,7 @@ std::optional<std::string> RegularTaskSave::ToJson(std::string* error) {
   const std::shared_ptr<RegularTaskManager> tasks = FrameworkEntry::GetModule<RegularTaskManager>();
   JsonWriter out;
   out.StartObject();
-  out.Key(kTaskCenters);
-  out.StartObject();
-  for (const auto& [kind, center] : tasks->dicTaskCenters) {
-    out.Key(std::to_string(kind));
-    center->ToJson(out);
-  }
-  out.EndObject();
+  task_save::WriteEach(out, kTaskCenters, tasks->dicTaskCenters);
   out.EndObject();
   if (!out.Ok() && error) *error = out.Error();
   return out.Take();

@@ -44,13 +44,7 @@ std::optional<std::string> SevenTaskSave::ToJson(std::string* error) {
   const std::shared_ptr<SevenTaskManager> seven = FrameworkEntry::GetModule<SevenTaskManager>();
   JsonWriter out;
   out.StartObject();
-  out.Key(kTaskMap);
-  out.StartObject();
-  for (const auto& [id, task] : seven->m_dicTask) {
-    out.Key(std::to_string(id));
-    task->ToJson(out);
-  }
-  out.EndObject();
+  task_save::WriteEach(out, kTaskMap, seven->m_dicTask);
   out.Key(kScore);
   out.Int(seven->m_score);
   out.Key(kScoreList);

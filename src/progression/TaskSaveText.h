@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/JsonReader.h"
+#include "data/JsonWriter.h"
 
 namespace tv::task_save {
 
@@ -20,6 +21,19 @@ std::vector<int32_t> ReadList(const JsonValue& object, std::string_view key, std
 std::optional<int32_t> Id(std::string_view name);
 // Raises JsonReadError when the member is present and is no object, which leaves the record unread.
 std::optional<JsonValue> ObjectMember(const JsonValue& object, std::string_view key);
+
+// Writes the map as the member `key` of the open object: one member per entry, named by its id in
+// decimal, its value written by the entry's ToJson.
+template <class Map>
+void WriteEach(JsonWriter& out, std::string_view key, const Map& map) {
+  out.Key(key);
+  out.StartObject();
+  for (const auto& [id, entry] : map) {
+    out.Key(std::to_string(id));
+    entry->ToJson(out);
+  }
+  out.EndObject();
+}
 
 // Hands each member of the object named by a decimal id the map holds to read(entry, value); other
 // members are skipped. A handed member that is no object raises JsonReadError.

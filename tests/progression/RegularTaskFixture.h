@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,16 @@ class TaskLinesTest : public testing_support::WorldTest {
   std::string Stored() { return data.saves.Stored(watched_); }
   int64_t Version() { return data.saves.Version(watched_); }
   void SetNow(int64_t seconds) { data.saves.SetServerTime(seconds); }
+
+  // The claim neither saves the record nor shows a reward.
+  void ExpectNoClaim(const char* name, const std::function<void()>& claim) {
+    fly.clear();
+    earned.clear();
+    const int64_t version = Version();
+    claim();
+    EXPECT_EQ(Version(), version) << name;
+    EXPECT_TRUE(earned.empty() && fly.empty()) << name;
+  }
 
   static std::string Text(const tv::DataCenter::RewardList& rewards) {
     std::string out;

@@ -200,11 +200,7 @@ TEST_F(RegularTaskTest, ASecondOrUnreadyClaimDoesNothing) {
                         Case{"a claimed point reward", [&] { manager().GetPointReward(pointRow(301)); }},
                         Case{"claim-all with nothing claimable", [&] { center(1).ClaimAll(false); }}}) {
     Delivered();
-    earned.clear();
-    const int64_t version = Version();
-    c.claim();
-    EXPECT_EQ(Version(), version) << c.name;
-    EXPECT_TRUE(earned.empty() && fly.empty()) << c.name;
+    ExpectNoClaim(c.name, c.claim);
     EXPECT_EQ(Delivered(), Strings{}) << c.name;
   }
   EXPECT_EQ(data.props().GetPropCount(2), 30);
@@ -257,6 +253,15 @@ TEST_F(RegularTaskTest, TheRedDotFollowsTheDailyCentreAloneAndIsRecheckedInADays
   task(1003).GetReward();
   Delivered();
   EXPECT_EQ(node->GetCount(), 0);
+}
+
+TEST_F(RegularTaskTest, ASecondInitFollowsTheEventsOnceAndShutdownStopsFollowing) {
+  tv::EventComponent& bus = *tv::EventComponent::instance;
+  const int32_t followers = bus.Count(tv::RegularTaskEventArgs::EventId);
+  manager().Init();
+  EXPECT_EQ(bus.Count(tv::RegularTaskEventArgs::EventId), followers);
+  manager().Shutdown();
+  EXPECT_EQ(bus.Count(tv::RegularTaskEventArgs::EventId), followers - 1);
 }
 
 TEST_F(RegularTaskTest, TheRecordWritesEveryCentreAndReadsBackTheSameText) {

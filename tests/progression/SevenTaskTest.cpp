@@ -110,11 +110,7 @@ TEST_F(SevenTaskTest, ASecondOrUnreadyClaimDoesNothing) {
                         Case{"a claimed final reward", [&] { manager().GetFinalReward(final(1)); }},
                         Case{"a final reward of an open day", [&] { manager().GetFinalReward(final(2)); }}}) {
     Announced();
-    earned.clear();
-    const int64_t version = Version();
-    c.claim();
-    EXPECT_EQ(Version(), version) << c.name;
-    EXPECT_TRUE(earned.empty()) << c.name;
+    ExpectNoClaim(c.name, c.claim);
     EXPECT_EQ(Announced(), 0) << c.name;
   }
   EXPECT_EQ(manager().m_score, 2);
