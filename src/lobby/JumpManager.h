@@ -10,6 +10,7 @@
 
 #include "data/ConfigAdventure.h"
 #include "data/ConfigEnums.h"
+#include "framework/GameEnums.h"
 #include "lobby/EShopGoods.h"
 
 namespace tv {
@@ -30,6 +31,13 @@ class JumpManager {
   static void Jump_Crew(GuideAction guide = {}) {
     if (jumpCrewHook) jumpCrewHook(std::move(guide));
   }
+  static void Jump_Formation(GuideAction guide = {}) {
+    if (jumpFormationHook) jumpFormationHook(std::move(guide));
+  }
+  // The jump of a battle task condition [type, target, kind, sub kind]: with three cells kind 1 the
+  // adventure, 2 the current main stage with its challenge guide, 4 the trials; with four cells kind 3
+  // the dungeon of the sub kind; any other kind nothing; without a kind the adventure.
+  static void Jump_Battle(const std::vector<int32_t>& condition);
   static void Jump_Adventure(GuideAction guide = {}) {
     if (jumpAdventureHook) jumpAdventureHook(std::move(guide));
   }
@@ -52,28 +60,21 @@ class JumpManager {
   static void Jump_PortBuilding_Function(EPortBuilding building) {
     if (jumpPortBuildingFunctionHook) jumpPortBuildingFunctionHook(building);
   }
-  static void Jump_Formation(GuideAction guide = {}) {
-    if (jumpFormationHook) jumpFormationHook(std::move(guide));
-  }
-  // The jump of a battle task condition [type, target, kind, sub kind]: with three cells kind 1 the
-  // adventure, 2 the current main stage with its challenge guide, 4 the trials; with four cells kind 3
-  // the dungeon of the sub kind; any other kind nothing; without a kind the adventure.
-  static void Jump_Battle(const std::vector<int32_t>& condition);
 
   // Points the player at the treasure box of the sailing screen: the jump guide with the one click
   // path kSailingBoxPath. Nothing without a window manager or a guide window.
   static void Guide_Sailing_OpenBox();
-  // Points the player at the formation window's confirm button (kFormationFastPath). Nothing without a
-  // window manager or a guide window.
-  static void Guide_Formation_Fast();
-  static constexpr const char* kFormationFastPath[] = {"UI", "UIFormationWindow",
-                                                       "Content/panelBottom/btnConfirm"};
   // The item popup's way to where an item comes from, by the access row's jumpId: 1, 3 and 7 the
   // dungeon of the row's parameters, 2 the main stages, 4 sailing with the box guide, 5 the crew, 6 the
   // shop's diamonds (item 2) or crew boxes, 8 the trials, 9 the bakery, 10 the bank, 11 the trading
   // post's function. Other ids do nothing.
   static void JumpByAccess(const ConfigJump& jump, int32_t propId);
   static constexpr const char* kSailingBoxPath[] = {"UI", "UISailingWindow", "Content/boxContent/btnBox"};
+  // Points the player at the formation window's confirm button (kFormationFastPath). Nothing without a
+  // window manager or a guide window.
+  static void Guide_Formation_Fast();
+  static constexpr const char* kFormationFastPath[] = {"UI", "UIFormationWindow",
+                                                       "Content/panelBottom/btnConfirm"};
   // Points the player at collecting the building's output on the port map: the jump guide with the one
   // click path "PORT", "ViewRect/Canvas/buildings/" + the building's member name + "/imgResBg". Nothing
   // without a window manager or a guide window.
@@ -84,6 +85,7 @@ class JumpManager {
   static inline std::function<void(GuideAction)> jumpMainStageHook;
   static inline std::function<void(GuideAction)> jumpSailingHook;
   static inline std::function<void(GuideAction)> jumpCrewHook;
+  static inline std::function<void(GuideAction)> jumpFormationHook;
   static inline std::function<void(GuideAction)> jumpAdventureHook;
   static inline std::function<void(GuideAction)> jumpPortHook;
   static inline std::function<void(EShopGoods, GuideAction)> jumpShopHook;
@@ -91,7 +93,6 @@ class JumpManager {
   static inline std::function<void(int32_t, GuideAction)> jumpAdventureCopyHook;
   static inline std::function<void(EPortBuilding, GuideAction)> jumpPortBuildingHook;
   static inline std::function<void(EPortBuilding)> jumpPortBuildingFunctionHook;
-  static inline std::function<void(GuideAction)> jumpFormationHook;
 };
 
 }  // namespace tv

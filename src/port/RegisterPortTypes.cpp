@@ -19,6 +19,9 @@
 #include "port/UICollectionWindow.h"
 #include "port/UIPortBuildingDispathRole.h"
 #include "port/UIPortRoleChat.h"
+#include "port/UIPortTradingGoods.h"
+#include "port/UIPortTradingNoteItem.h"
+#include "port/UIPortTradingNoteWindow.h"
 #include "port/UIPortTradingWindow.h"
 
 namespace tv::port {
@@ -44,6 +47,9 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<Role>(registry);
   Register<UIPortBuildingDispathRole>(registry);
   Register<UIPortTradingWindow>(registry);
+  Register<UIPortTradingGoods>(registry);
+  Register<UIPortTradingNoteWindow>(registry);
+  Register<UIPortTradingNoteItem>(registry);
   Register<UICollectionWindow>(registry);
   Register<PortRole>(registry);
   Register<PortRole_Npc>(registry);

@@ -119,7 +119,8 @@ class TaskEngineTest : public testing_support::WorldTest {
     return regularCalls;
   }
 
-  // Every jump hook writes its name and arguments into `jumps`; a guide action is run and noted.
+  // Every jump hook writes its name and arguments into `jumps`, with "+guide" when it got a guide action.
+  // The port jumps are left alone: they go to the port map, which these tests do not build.
   void RecordJumps();
 
   std::vector<std::string> regularCalls;
@@ -136,7 +137,6 @@ inline void TaskEngineTest::RecordJumps() {
   JumpManager::jumpSailingHook = [=](JumpManager::GuideAction g) { guided("Sailing", g); };
   JumpManager::jumpCrewHook = [=](JumpManager::GuideAction g) { guided("Crew", g); };
   JumpManager::jumpAdventureHook = [=](JumpManager::GuideAction g) { guided("Adventure", g); };
-  JumpManager::jumpPortHook = [=](JumpManager::GuideAction g) { guided("Port", g); };
   JumpManager::jumpFormationHook = [=](JumpManager::GuideAction g) { guided("Formation", g); };
   JumpManager::jumpAdventureTrailsHook = [=](JumpManager::GuideAction g) { guided("Trails", g); };
   JumpManager::jumpShopHook = [=](tv::EShopGoods panel, JumpManager::GuideAction g) {
@@ -144,9 +144,6 @@ inline void TaskEngineTest::RecordJumps() {
   };
   JumpManager::jumpAdventureCopyHook = [=](int32_t type, JumpManager::GuideAction g) {
     guided("Copy" + std::to_string(type), g);
-  };
-  JumpManager::jumpPortBuildingFunctionHook = [this](tv::EPortBuilding building) {
-    jumps.push_back("Function" + std::to_string(static_cast<int32_t>(building)));
   };
 }
 

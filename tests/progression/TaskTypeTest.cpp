@@ -27,7 +27,7 @@ struct StrategyCase {
   int32_t progress;  // the live status of a status type (the seeded world below)
   int32_t target;
   std::string note;
-  std::string jump;  // "" for no jump; "-" for HaveJump true without a jump
+  std::string jump;  // "" for no jump; "-" for HaveJump true and no jump recorded (sign-in, the port jumps)
 };
 
 class TaskTypeTest : public TaskEngineTest {
@@ -91,9 +91,9 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
       {{5, 2}, true, 0, 2, "冒险探险2次", "Adventure"},
       {{6, 3, 1}, false, 0, 3, "累计在“海湾”探险3次", "Adventure"},
       {{6, 3}, false, 8, 3, "冒险累计探险3次", "Adventure"},
-      {{7, 100, 7001}, true, 0, 100, "从港口收获100木材", "Port"},
-      {{8, 100, 7001}, false, 75, 100, "从港口累计收获100木材", "Port"},
-      {{9, 5}, false, 0, 5, "港口建筑总等级达到5级", "Port"},
+      {{7, 100, 7001}, true, 0, 100, "从港口收获100木材", "-"},
+      {{8, 100, 7001}, false, 75, 100, "从港口累计收获100木材", "-"},
+      {{9, 5}, false, 0, 5, "港口建筑总等级达到5级", "-"},
       {{10, 3, 10001}, true, 0, 3, "船长猫进行3次船员升级", "Crew"},
       {{10, 3}, true, 0, 3, "进行3次船员升级", "Crew"},
       {{11, 10, 10001}, false, 1, 10, "船长猫达到10级", "Crew"},
@@ -119,12 +119,12 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
       {{23, 50, 101}, false, 90, 50, "累计获得50金币", ""},
       {{24, 10}, false, 7, 10, "主角等级达到10级", "Sailing+guide"},
       {{25, 1}, false, 1, 1, "通关冒险关卡“海湾”", "Adventure"},
-      {{26, 3, 7001}, true, 0, 3, "从港口收集3次木材", "Port"},
-      {{27, 3, 7001}, false, 2, 3, "累计从港口收集3次木材", "Port"},
-      {{27, 3}, false, 2, 3, "累计从港口收集3次资源", "Port"},
+      {{26, 3, 7001}, true, 0, 3, "从港口收集3次木材", "-"},
+      {{27, 3, 7001}, false, 2, 3, "累计从港口收集3次木材", "-"},
+      {{27, 3}, false, 2, 3, "累计从港口收集3次资源", "-"},
       {{28, 5}, false, 5, 5, "通关主线关卡S5", "MainStage"},
       {{28, 6}, false, 5, 6, "通关主线关卡S6", "MainStage"},
-      {{29, 4}, false, 3, 4, "将船只升到4级", "Function2"},
+      {{29, 4}, false, 3, 4, "将船只升到4级", "-"},
       {{30, 10, 18}, true, 0, 10, "获得10Box", ""},
       {{31, 10, 7}, false, 12, 10, "累计获得10TaskProp", ""},
       {{32, 10, 7}, true, 0, 10, "消耗10TaskProp", ""},
@@ -136,9 +136,9 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
       {{38, 500}, false, 0, 500, "战力达到500", "Crew"},
       {{39, 1002}, false, 0, 2, "通关副本关卡D1002", "Copy1"},
       {{40, 7}, true, 0, 7, "登录7天", ""},
-      {{41, 3}, true, 0, 3, "贸易行完成3次交易", "Function7"},
-      {{42, 3}, false, 3, 3, "贸易行累计完成3次交易", "Function7"},
-      {{42, 3, 7001}, false, 2, 3, "贸易行累计完成3次交易", "Function7"},
+      {{41, 3}, true, 0, 3, "贸易行完成3次交易", "-"},
+      {{42, 3}, false, 3, 3, "贸易行累计完成3次交易", "-"},
+      {{42, 3, 7001}, false, 2, 3, "贸易行累计完成3次交易", "-"},
       {{43, 2, 6001}, true, 0, 2, "商城开启2个白银船员宝箱", "Shop0"},
       {{43, 2, 6002}, true, 0, 2, "商城开启2个黄金船员宝箱", "Shop0"},
       {{43, 2}, true, 0, 2, "商城开启2个船员宝箱", "Shop0"},

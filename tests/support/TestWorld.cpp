@@ -65,6 +65,7 @@ void ResetTestHooks() {
   tv::JumpManager::jumpMainStageHook = {};
   tv::JumpManager::jumpSailingHook = {};
   tv::JumpManager::jumpCrewHook = {};
+  tv::JumpManager::jumpFormationHook = {};
   tv::JumpManager::jumpAdventureHook = {};
   tv::JumpManager::jumpPortHook = {};
   tv::JumpManager::jumpShopHook = {};
@@ -72,7 +73,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpAdventureCopyHook = {};
   tv::JumpManager::jumpPortBuildingHook = {};
   tv::JumpManager::jumpPortBuildingFunctionHook = {};
-  tv::JumpManager::jumpFormationHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};
   tv::UIFormationWindow::showWindowHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};

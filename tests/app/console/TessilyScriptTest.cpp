@@ -326,42 +326,6 @@ TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstC
       << second.out;
 }
 
-TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventureHallHidesIt) {
-  std::string script = kNewCaptain;
-  constexpr int kSteps = 12;  // 5 s each: a minute of game time at most
-  for (int i = 0; i < kSteps; ++i) script += "wait 5\nscreen\n";
-  script += "tap btnAdventure\nwait 1\nscreen\nlog 2000\n";
-  const RunResult run = RunScript("chat", script);
-  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "chat.err");
-
-  // The sample's lines of chat type 1.
-  const std::vector<std::string> lines = {"\"今天天气真好！\"", "\"加油，伙伴们！\"", "\"我的胡子又长了。\"",
-                                          "\"有橘子吃吗？\""};
-  const auto bubble = [](const std::string& screen) {
-    const size_t at = screen.find("UIBoatChatWindow (");
-    if (at == std::string::npos) return std::string();
-    const size_t end = screen.find("\n", screen.find("\n", at) + 1);
-    return screen.substr(at, end - at);
-  };
-  bool said = false;
-  size_t from = 0;
-  for (int i = 0; i < kSteps && !said; ++i) {
-    from = run.out.find("> screen\n", from) + 1;
-    const std::string shown = bubble(Answer(run.out, "screen", from - 1));
-    for (const std::string& line : lines) said = said || shown.find(line) != std::string::npos;
-  }
-  EXPECT_TRUE(said) << "a crew member spoke within a minute\n" << run.out;
-
-  const size_t hall = run.out.find("> tap btnAdventure\n");
-  ASSERT_NE(hall, std::string::npos);
-  const std::string screen = Answer(run.out, "screen", hall);
-  EXPECT_NE(screen.find("UIAdventureHallWindow ("), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("UIBoatChatWindow ("), std::string::npos) << "the hall hides the bubble\n" << screen;
-  const std::string log = Answer(run.out, "log 2000");
-  for (const char* part : {"Boat/", "atlas", "figure", "layer", "sorting"})
-    EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
-}
-
 // A new captain has cleared no main stage, so the hall's island contest (feature 4, "28,2" in the sample
 // feature table) stays locked: its attempts show without their badge, and a tap only toasts the notice.
 TEST_F(TessilyScriptTest, TheLockedIslandContestInTheAdventureHallToastsItsUnlockNotice) {
@@ -400,6 +364,42 @@ TEST_F(TessilyScriptTest, TheLockedIslandContestInTheAdventureHallToastsItsUnloc
   const std::string log = Answer(run.out, "log 2000", tapped);
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) EXPECT_FALSE(line.starts_with("[error]")) << line;
+}
+
+TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventureHallHidesIt) {
+  std::string script = kNewCaptain;
+  constexpr int kSteps = 12;  // 5 s each: a minute of game time at most
+  for (int i = 0; i < kSteps; ++i) script += "wait 5\nscreen\n";
+  script += "tap btnAdventure\nwait 1\nscreen\nlog 2000\n";
+  const RunResult run = RunScript("chat", script);
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "chat.err");
+
+  // The sample's lines of chat type 1.
+  const std::vector<std::string> lines = {"\"今天天气真好！\"", "\"加油，伙伴们！\"", "\"我的胡子又长了。\"",
+                                          "\"有橘子吃吗？\""};
+  const auto bubble = [](const std::string& screen) {
+    const size_t at = screen.find("UIBoatChatWindow (");
+    if (at == std::string::npos) return std::string();
+    const size_t end = screen.find("\n", screen.find("\n", at) + 1);
+    return screen.substr(at, end - at);
+  };
+  bool said = false;
+  size_t from = 0;
+  for (int i = 0; i < kSteps && !said; ++i) {
+    from = run.out.find("> screen\n", from) + 1;
+    const std::string shown = bubble(Answer(run.out, "screen", from - 1));
+    for (const std::string& line : lines) said = said || shown.find(line) != std::string::npos;
+  }
+  EXPECT_TRUE(said) << "a crew member spoke within a minute\n" << run.out;
+
+  const size_t hall = run.out.find("> tap btnAdventure\n");
+  ASSERT_NE(hall, std::string::npos);
+  const std::string screen = Answer(run.out, "screen", hall);
+  EXPECT_NE(screen.find("UIAdventureHallWindow ("), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("UIBoatChatWindow ("), std::string::npos) << "the hall hides the bubble\n" << screen;
+  const std::string log = Answer(run.out, "log 2000");
+  for (const char* part : {"Boat/", "atlas", "figure", "layer", "sorting"})
+    EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
 TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
