@@ -65,11 +65,10 @@ long long FramesRun(const std::string& answer) {
 
 // What a new account's script does first: the captain named, then the story the first main task starts
 // (case set 90001) tapped through.
-constexpr const char* kFirstStory = "tap UIStoryWindow/btnSkip\nwait 1\n";
-const std::string kNewCaptain = std::string(
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n") +
-                                kFirstStory;
+const std::string kNameCaptain =
+    "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n";
+const std::string kFirstStory = "tap UIStoryWindow/btnSkip\nwait 1\n";
+const std::string kNewCaptain = kNameCaptain + kFirstStory;
 
 class TessilyScriptTest : public ::testing::Test {
  protected:
@@ -157,12 +156,8 @@ class TessilyScriptTest : public ::testing::Test {
 TEST_F(TessilyScriptTest, ANewAccountNamesItsCaptainAndTheNextRunFindsTheSameUser) {
   const RunResult first = RunScript("first",
                                     "# a new account: the captain window over the lobby\n"
-                                    "screen\n"
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n"
-                                    "screen\n"
-                                    "status\n" +
-                                        std::string(kFirstStory) + "quit\n");
+                                    "screen\n" +
+                                        kNameCaptain + "screen\nstatus\n" + kFirstStory + "quit\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "first.err");
   EXPECT_NE(first.out.find(", new account\n"), std::string::npos) << first.out;
   const std::string user = UserId(first.out);
@@ -213,12 +208,8 @@ TEST_F(TessilyScriptTest, ANewAccountNamesItsCaptainAndTheNextRunFindsTheSameUse
 // The first main task starts the story of case set 90001 over the lobby; tapped through, it pays its gold,
 // and the task's progress is the captain's level. A second run finds the story told.
 TEST_F(TessilyScriptTest, ANewCaptainsFirstStoryPaysItsGoldOnceAndTheMainTaskShowsItsProgress) {
-  const RunResult first = RunScript("story",
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n"
-                                    "status\n"
-                                    "screen\n" +
-                                        std::string(kFirstStory) + "screen\nstatus\n");
+  const RunResult first =
+      RunScript("story", kNameCaptain + "status\nscreen\n" + kFirstStory + "screen\nstatus\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "story.err");
   const std::string story = Answer(first.out, "screen");
   EXPECT_NE(story.find("UIStoryWindow ("), std::string::npos) << story;
@@ -243,7 +234,7 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
   const RunResult run = RunScript("box",
                                   "type inputField OldSalt\n"
                                   "tap btnConfirm\n" +
-                                      std::string(kFirstStory) +
+                                      kFirstStory +
                                       "status\n"
                                       "tap btnBox\n"
                                       "status\n"
