@@ -181,7 +181,16 @@ TEST_F(MainTaskTest, ClaimsWalkTheChainGrantingEachRewardAndRunningTheNextTasksC
   // Level 3 finishes 10010 and, by status, its successor 10020: its start case runs, then its finish case.
   data.user().m_iLevel = 3;
   const int32_t gold = data.user().GetGold();
+  std::string storedAtFly;
+  const tv::DataCenter::FlyRewardsOpener fly = tv::DataCenter::flyRewardsOpener;
+  tv::DataCenter::flyRewardsOpener = [&](tv::UIWindow& window, const std::vector<tv::RewardEntry>& rewards,
+                                         int32_t propTime, engine::Vector2 point) {
+    if (storedAtFly.empty()) storedAtFly = Stored();
+    fly(window, rewards, propTime, point);
+  };
   task().GetReward({10, 20});
+  EXPECT_EQ(storedAtFly, R"({"doneTask":10010,"progress":0})")
+      << "the claim is saved before its reward shows";
   EXPECT_EQ(Current(), "10020 0");
   EXPECT_EQ(task().GetCompleteIndex(), 0);
   EXPECT_EQ(Stored(), R"({"doneTask":10010,"progress":0})");
@@ -212,6 +221,19 @@ TEST_F(MainTaskTest, ClaimsWalkTheChainGrantingEachRewardAndRunningTheNextTasksC
   EXPECT_EQ(SaveVersion(), ended);
   EXPECT_EQ(Take(), Lines{});
   EXPECT_EQ(world.ErrorLines(), Lines{});
+}
+
+TEST_F(MainTaskTest, AFinishedTasksRefreshAsksForItsFinishCaseWithoutWaitingForTheClaim) {
+  task().SetCompleteIndex(0);
+  Take();
+  task().UpdateProgress(ETaskType::UserReachLevel, {});
+  EXPECT_EQ(Take(), Lines{"Task(0,0)"}) << "not finished yet: no finish case";
+  data.user().m_iLevel = 3;
+  task().UpdateProgress(ETaskType::UserReachLevel, {});
+  EXPECT_EQ(Take(), (Lines{"Task(0,0)", "Result(4006)"}));
+  EXPECT_EQ(Current(), "10020 0") << "the task still waits for its claim";
+  task().UpdateProgress(ETaskType::UserReachLevel, {});
+  EXPECT_EQ(Take(), Lines{"Task(0,0)"}) << "the finish case is complete";
 }
 
 TEST_F(MainTaskTest, TheRecordWritesTheDoneTaskOnlyWhenThereIsOneAndLoadsTheFourStoredShapes) {
