@@ -401,36 +401,34 @@ TEST_F(TessilyScriptTest, TheFormationScreenOpensFromTheSailTabAndTheTrialsAndCl
   const std::string cell =
       "tap UIFormationRoomWindow/Content/panelRole/scroll/Viewport/Content/ItemPrototype[1]\n";
   const RunResult run =
-      RunScript("formation",
-                "type UICreateRoleWindow/inputField OldSalt\n"
-                "tap UICreateRoleWindow/btnConfirm\n"
-                "status\n"
-                "tap UISailingWindow/Content/btnTeam\n"
-                "screen\n"
-                "tap UIFormationWindow/Content/panelBottom/btnFormate\n"
-                "status\n"
-                "tap UIFormationWindow/Content/uiBoatInfoPanel/rooms/room0\n"
-                "screen\n" +
-                    cell + "status\n" + cell +
-                    "status\n"
-                    "tap UIFormationRoomWindow/Content/btnConfirm\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnBoat\n"
-                    "screen\n"
-                    "tap UIBoatWindow/btnBack\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
-                    "screen\n"
-                    "tap btnAdventure\n"
-                    "wait 1\n"
-                    "tap UIAdventureHallWindow/root/copyScroll/Viewport/Content/adventureRoot\n"
-                    "wait 1\n"
-                    "tap UITrialsWindow/btn_formation\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
-                    "wait 1\n"
-                    "screen\n"
-                    "log 2000\n");
+      RunScript("formation", kNewCaptain +
+                                 "status\n"
+                                 "tap UISailingWindow/Content/btnTeam\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnFormate\n"
+                                 "status\n"
+                                 "tap UIFormationWindow/Content/uiBoatInfoPanel/rooms/room0\n"
+                                 "screen\n" +
+                                 cell + "status\n" + cell +
+                                 "status\n"
+                                 "tap UIFormationRoomWindow/Content/btnConfirm\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnBoat\n"
+                                 "screen\n"
+                                 "tap UIBoatWindow/btnBack\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                                 "screen\n"
+                                 "tap btnAdventure\n"
+                                 "wait 1\n"
+                                 "tap UIAdventureHallWindow/root/copyScroll/Viewport/Content/adventureRoot\n"
+                                 "wait 1\n"
+                                 "tap UITrialsWindow/btn_formation\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                                 "wait 1\n"
+                                 "screen\n"
+                                 "log 2000\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "formation.err");
   const auto count = [](const std::string& text, const std::string& part) {
     size_t n = 0;
