@@ -44,6 +44,8 @@
 #include "progression/RegularTaskSave.h"
 #include "progression/SevenTaskManager.h"
 #include "progression/SevenTaskSave.h"
+#include "progression/MainTaskManager.h"
+#include "progression/MainTaskSave.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -88,6 +90,12 @@ constexpr std::string_view kSevenTaskRows =
     "taskId\tunlockDay\tnote\tshowOrder\tcondition\treward\n"
     "7001\t1\ta\t1\t40,1\t1,10\n"
     "7011\t2\tb\t1\t40,1\t2,5\n";
+// Three main-line tasks, so a stored done task meets a row with a successor, the last row and none.
+constexpr std::string_view kMainTaskRows =
+    "taskId\tname\tcondition\treward\teventId\tfinishEventId\n"
+    "10010\tFirst\t24,2\t1,500\t0\t0\n"
+    "10020\tSecond\t28,1\t1,800\t0\t0\n"
+    "10030\tThird\t4,5\t\t0\t0\n";
 
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
@@ -100,6 +108,7 @@ struct World {
     tv::Register<tv::FunctionManager>();
     tv::Register<tv::RegularTaskManager>();
     tv::Register<tv::SevenTaskManager>();
+    tv::Register<tv::MainTaskManager>();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -111,6 +120,7 @@ struct World {
     tables.portBuildingList.LoadContent(kPortRows, runtime);
     tables.regularTaskList.LoadContent(kRegularTaskRows, runtime);
     tables.sevenTaskList.LoadContent(kSevenTaskRows, runtime);
+    tables.mainTaskList.LoadContent(kMainTaskRows, runtime);
     // Without the sets the crew-collection load would have nothing to match the names against.
     if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
       std::fprintf(stderr, "the role_collect or adventure_chapter rows did not load\n");
@@ -258,6 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::FunctionSave>(bytes);
   ReplayModuleRecord<tv::RegularTaskSave>(bytes);
   ReplayModuleRecord<tv::SevenTaskSave>(bytes);
+  ReplayModuleRecord<tv::MainTaskSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }
