@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/RegisterTypes.h"
 #include "battle/RoleLoaderManager.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/anim/RegisterAnimTypes.h"
@@ -41,7 +42,7 @@ class PortMapTest : public PortTest {
     tv::ui::RegisterTypes();
     tv::ui::RegisterPopupTypes();
     tv::Register<tv::FunctionManager>();
-    tv::Register<tv::RoleLoaderManager>();
+    tv::battle::RegisterTypes();
     // clang-format off
     world.Fill(data.tables->portBuildingList, data_test::Table({
         "buildingId\ttype\tphase\tlevel\tname\tupgradeId\tneedPlayerLevel\tneedPreId\tneedProgress\tneedMainStage\tneedMoney\tneedItem\tneedTime\toutputType\toutputCycle\toutputCount\toutputMax\troleMax",

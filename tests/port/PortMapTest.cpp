@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/RoleModel.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
+#include "port/PortMapView.h"
+#include "port/PortRole.h"
 #include "tests/port/PortMapFixture.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TemplateReferenceSupport.h"
 
 namespace port_test {
@@ -245,6 +249,89 @@ TEST_F(PortMapTest, TapsCollectOrSayComingSoonAndTheShipWaitsForItsFeature) {
   world.Frames(20);
   TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
   EXPECT_THAT(Toasts(), testing::Contains("船长等级达到3级后解锁"));
+}
+
+class PortMapCrewTest : public PortMapTest {
+ protected:
+  // Crew 10001.. owned, each with a shipped figure except those listed.
+  void OwnCrew(int count, std::set<int32_t> withoutFigure = {}) {
+    std::vector<testing_support::Row<tv::ConfigRole>> rows;
+    for (int i = 0; i < count; ++i) {
+      const int32_t id = 10001 + i;
+      rows.push_back({{"roleId", id},
+                      {"roleName", "猫" + std::to_string(id)},
+                      {"quality", 1},
+                      {"prefabName", withoutFigure.count(id) ? "role_missing" : "role_captain"}});
+    }
+    world.Fill(data.tables->roleList, rows);
+    for (int i = 0; i < count; ++i) crew.Own(10001 + i);
+  }
+  // The crew walking in the port, by id.
+  std::set<int32_t> Walking() {
+    std::set<int32_t> ids;
+    for (const auto& actor : port().GetPortMap()->m_roleList)
+      if (actor) ids.insert(actor->GetConfigRoleId());
+    return ids;
+  }
+};
+
+TEST_F(PortMapCrewTest, FewerThanFiveCrewAllWalkInThePort) {
+  OwnCrew(3);
+  Enter();
+  EXPECT_EQ(Walking().size(), 1u) << "the first at once";
+  world.Frames(120);
+  EXPECT_EQ(Walking(), (std::set<int32_t>{10001, 10002, 10003}));
+  EXPECT_THAT(Problems(), ElementsAre());
+}
+
+TEST_F(PortMapCrewTest, OfManyCrewFiveChosenAtRandomWalkAndAMissingFigureStillCounts) {
+  OwnCrew(9, {10004});
+  Enter();
+  world.Frames(400);
+  const std::set<int32_t> walking = Walking();
+  const bool missed = log().Contains(engine::LogLevel::Error, "未找到对应的人物模型:10004");
+  EXPECT_EQ(walking.size() + (missed ? 1 : 0), 5u);
+  EXPECT_FALSE(walking.count(10004));
+  for (tv::PortRole* actor : [&] {
+         std::vector<tv::PortRole*> out;
+         for (const auto& a : port().GetPortMap()->m_roleList) out.push_back(a.Get());
+         return out;
+       }())
+    EXPECT_EQ(actor->roleModel->GetObject().Layer(), runtime().NameToLayer("PortMap"));
+  OwnCrew(12);
+  port().Leave();
+  port().Into();
+  world.Frames(200);
+  EXPECT_EQ(Walking(), walking) << "crew gained later are not spawned";
+}
+
+TEST_F(PortMapTest, OneFingerAfterTwoRestartsTheDragWhereItIsSoTheCameraDoesNotJump) {
+  tv::PortMap& map = Enter();
+  map.FocusPosition({0, 0, 0}, {});
+  world.Frames(20);
+  tv::PortMapView& view = *map.portMapView;
+  engine::InputInjector input(runtime());
+  const auto at = [](float x) {
+    engine::PointerEvent event;
+    event.position = {x, 900};
+    return event;
+  };
+  input.Press(0, {500, 900});
+  world.Frames(1);
+  view.OnBeginDrag(*std::make_unique<engine::PointerEvent>(at(500)));
+  input.Press(1, {700, 900});
+  world.Frames(1);
+  engine::PointerEvent two = at(300);
+  view.OnDrag(two);
+  EXPECT_FLOAT_EQ(CameraX(), 0) << "two fingers: no move";
+  input.Release(1);
+  world.Frames(2);  // the lifted finger is gone the frame after it ends
+  engine::PointerEvent restart = at(100);
+  view.OnDrag(restart);
+  EXPECT_FLOAT_EQ(CameraX(), 0) << "the drag begins again where the finger is";
+  engine::PointerEvent step = at(100 - 192);
+  view.OnDrag(step);
+  EXPECT_NEAR(CameraX(), 1, 1e-3f) << "192 pixels are one unit";
 }
 
 }  // namespace
