@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "battle/RoleModel.h"
+#include "data/ConfigNeighbours.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/BattleEventArgs.h"
 #include "port/PortMapView.h"
 #include "port/PortRole.h"
 #include "tests/port/PortMapFixture.h"
@@ -332,6 +334,33 @@ TEST_F(PortMapTest, OneFingerAfterTwoRestartsTheDragWhereItIsSoTheCameraDoesNotJ
   engine::PointerEvent step = at(100 - 192);
   view.OnDrag(step);
   EXPECT_NEAR(CameraX(), 1, 1e-3f) << "192 pixels are one unit";
+}
+
+TEST_F(PortMapTest, ABuildingObjectWithoutABuildingStaysAsPlacedWithOneLine) {
+  port().m_buildingDic.erase(static_cast<int32_t>(tv::EPortBuilding::Dormitory));
+  tv::PortMap& map = Enter();
+  EXPECT_EQ(map.GetPortMapBuilding(tv::EPortBuilding::Dormitory), nullptr);
+  EXPECT_EQ(map.GetPortMapBuildings().size(), 6u);
+  EXPECT_THAT(Problems(), ElementsAre("港口地图建筑没有对应的建筑：buildingDormitory type = 3"));
+  EXPECT_EQ(map.transBuildings->GetObject().Children()[2]->Name(), "buildingDormitory");
+}
+
+TEST_F(PortMapTest, ACharacterUnlockedLaterComesWithTheNextProgressEventWhileShown) {
+  world.Fill(data.tables->npcList,
+             data_test::Table({"id\tmodelName\troleId\tscene\tstand\tai\tunLockType\tunLockLv\tnpcType",
+                               "1\tnpc/cat\t0\t2\t1\t100\t0\t0\t100", "2\tnpc/bird\t0\t2\t1\t101\t1\t2\t101",
+                               "3\t\t0\t2\t1\t102\t0\t0\t102"}));
+  tv::PortMap& map = Enter();
+  ASSERT_EQ(map.roleNpcList.size(), 1u)
+      << "the bird waits for captain level 2; a row without a figure is skipped";
+  runtime().Service<tv::ConfigNeighbours>().userLevel = [] { return 2; };
+  tv::EventComponent::instance->Fire(this, tv::MainStageCompleteEventArgs::Create(1));
+  PortEvents();
+  EXPECT_EQ(map.roleNpcList.size(), 2u);
+  tv::EventComponent::instance->Fire(this, tv::MainStageCompleteEventArgs::Create(1));
+  PortEvents();
+  EXPECT_EQ(map.roleNpcList.size(), 2u) << "each character once";
+  EXPECT_THAT(Problems(), ElementsAre());
 }
 
 }  // namespace

@@ -340,8 +340,12 @@ TEST_F(TessilyScriptTest, TheTownTabShowsThePortWhoseCameraDragsAndFocusesAndWho
                                   "screen\n"
                                   "tap UILobbyWindow/objBottomBtns/btnSail\n"
                                   "screen\n"
-                                  "log 2000\n");
-  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "port.err");
+                                  "log 2000\n"
+                                  "tap PORT/ViewRect/Buildings/Museum\n");
+  // The last command fails: the map is hidden.
+  ASSERT_EQ(run.exitCode, 1) << run.out << ReadFile(folder_ / "port.err");
+  EXPECT_NE(run.out.find("no port map is shown for \"PORT/ViewRect/Buildings/Museum\""), std::string::npos)
+      << run.out;
   const auto screenAfter = [&](const std::string& command) {
     return Answer(run.out, "screen", run.out.find("> " + command + "\n"));
   };
