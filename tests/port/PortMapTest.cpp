@@ -12,11 +12,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/BattleEventArgs.h"
+#include "framework/UtilTime.h"
 #include "port/PortMapView.h"
 #include "port/PortRole.h"
 #include "tests/port/PortMapFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TemplateReferenceSupport.h"
+#include "ui/UIAlertWindow.h"
 
 namespace port_test {
 namespace {
@@ -361,6 +363,40 @@ TEST_F(PortMapTest, ACharacterUnlockedLaterComesWithTheNextProgressEventWhileSho
   PortEvents();
   EXPECT_EQ(map.roleNpcList.size(), 2u) << "each character once";
   EXPECT_THAT(Problems(), ElementsAre());
+}
+
+TEST_F(PortMapTest, FinishingNowAsksThenTakesThePriceReckonedAgainOnConfirm) {
+  Enter();
+  tv::PortBuilding& bakery = Building(tv::EPortBuilding::Bakery);
+  tv::PortMapBuilding& picture = MapBuilding(tv::EPortBuilding::Bakery);
+  bakery.StartUpgrade(*bakery.GetNextConfig());  // a minute to build
+  data.user().AddDiamond(100);
+  const int32_t diamonds = data.user().GetDiamond();
+  EXPECT_EQ(picture.CountPayDiamond(), 5);
+  int paid = 0;
+  picture.PayDiamond([&] { ++paid; });
+  auto* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->txtMsg->GetText(), "是否消耗5钻石立即完成建设？");
+  alert->OnClickConfirm();
+  world.Frames(30);
+  EXPECT_EQ(data.user().GetDiamond(), diamonds - 5);
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(picture.CountPayDiamond(), 0);
+  EXPECT_EQ(picture.GetAppend()->ShownGroup(), tv::EPortAppendGroup::Upgraded);
+
+  picture.PayDiamond([&] { ++paid; });  // nothing left to pay: no question
+  EXPECT_FALSE(alert->GetObject().IsActiveSelf());
+  tv::PortBuilding& lobby = Building(tv::EPortBuilding::Lobby);
+  lobby.StartUpgrade(*lobby.GetNextConfig());
+  lobby.m_upgradeEndTime = kStart + 3'600'000;
+  MapBuilding(tv::EPortBuilding::Lobby).PayDiamond([&] { ++paid; });
+  lobby.m_upgradeEndTime =
+      tv::UtilTime::GetServerMSTime(runtime());  // finished meanwhile: the confirm finds nothing to pay
+  alert->OnClickConfirm();
+  world.Frames(30);
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(data.user().GetDiamond(), diamonds - 5);
 }
 
 }  // namespace
