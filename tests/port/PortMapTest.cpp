@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/BattleEventArgs.h"
+#include "framework/TransformExtension.h"
 #include "framework/UtilTime.h"
 #include "port/PortMapView.h"
 #include "port/PortRole.h"
@@ -32,6 +33,12 @@ TEST_F(PortMapTest, TheShippedMapTiesEveryBuildingRenamesItAndLoadsWithoutWarnin
   for (tv::PortMapBuilding* building : map.GetPortMapBuildings())
     names.push_back(building->GetObject().Name());
   EXPECT_THAT(names, ElementsAre("Lobby", "Shipyard", "Dormitory", "Bakery", "Bank", "Museum", "Trading"));
+  // The names the guide and the jumps go by.
+  for (const char* path : {"ViewRect/Buildings/Bakery", "ViewRect/Canvas/buildings/Bakery/imgUpgraded",
+                           "ViewRect/Canvas/buildings/Trading/imgResBg", "ViewRect/Specials/Ship"})
+    EXPECT_NE(tv::TransformExtension::FindByPath(map.GetTransform(), path), nullptr) << path;
+  for (const char* sprite : {"Lobby1", "Bakery2", "Trading3"})
+    EXPECT_NE(port().GetBuildingSprite(sprite), nullptr) << sprite;
 }
 
 TEST_F(PortMapTest, TheMapTemplateBindsEveryReferenceOfItsClasses) {
