@@ -17,6 +17,7 @@
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
+#include "ship/UIBoatWindow.h"
 #include "ship/UIFormationLableItem.h"
 #include "ship/UIFormationRoomRoleItem.h"
 #include "ship/UIFormationRoomWindow.h"
@@ -53,6 +54,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<UIPowerPanel>(registry);
   Register<UIFormationLableItem>(registry);
   Register<UIPortBuildingDispatchTopPanel>(registry);
+  Register<UIBoatWindow>(registry);
 
   DataCenter::makeBoatRecord = [](DataCenter& dataCenter) {
     dataCenter.SetBoatRecord(std::make_shared<DataCenterBoat>());
