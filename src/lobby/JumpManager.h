@@ -24,6 +24,10 @@ class JumpManager {
   static void Jump_MainStage(GuideAction guide = {}) {
     if (jumpMainStageHook) jumpMainStageHook(std::move(guide));
   }
+  // The main stage of that id in the main-stage table (held to the progress).
+  static void Jump_MainStage(int32_t stageId, GuideAction guide) {
+    if (jumpMainStageByIdHook) jumpMainStageByIdHook(stageId, std::move(guide));
+  }
   static void Jump_Sailing(GuideAction guide = {}) {
     if (jumpSailingHook) jumpSailingHook(std::move(guide));
   }
@@ -56,6 +60,14 @@ class JumpManager {
   // Points the player at the treasure box of the sailing screen: the jump guide with the one click
   // path kSailingBoxPath. Nothing without a window manager or a guide window.
   static void Guide_Sailing_OpenBox();
+  // Points the player at the challenge button of the main-stage details.
+  static void Guide_MainStage_Battle() {
+    if (guideMainStageBattleHook) guideMainStageBattleHook();
+  }
+  // Points the player at taking the main task.
+  static void Guide_MainTask() {
+    if (guideMainTaskHook) guideMainTaskHook();
+  }
   // The item popup's way to where an item comes from, by the access row's jumpId: 1, 3 and 7 the
   // dungeon of the row's parameters, 2 the main stages, 4 sailing with the box guide, 5 the crew, 6 the
   // shop's diamonds (item 2) or crew boxes, 8 the trials, 9 the bakery, 10 the bank, 11 the trading
@@ -70,6 +82,9 @@ class JumpManager {
   static std::vector<std::string> PortBuildingCollectResPath(EPortBuilding building);
 
   static inline std::function<void(GuideAction)> jumpMainStageHook;
+  static inline std::function<void(int32_t, GuideAction)> jumpMainStageByIdHook;
+  static inline std::function<void()> guideMainStageBattleHook;
+  static inline std::function<void()> guideMainTaskHook;
   static inline std::function<void(GuideAction)> jumpSailingHook;
   static inline std::function<void(GuideAction)> jumpCrewHook;
   static inline std::function<void(GuideAction)> jumpAdventureHook;

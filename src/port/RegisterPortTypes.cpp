@@ -17,7 +17,12 @@
 #include "port/TestAIManager.h"
 #include "port/TradingManager.h"
 #include "port/UICollectionWindow.h"
+#include "port/UIPayOutputWindow.h"
 #include "port/UIPortBuildingDispathRole.h"
+#include "port/UIPortBuildingInfoWindow.h"
+#include "port/UIPortBuildingUpgradeConsume.h"
+#include "port/UIPortBuildingUpgradeDataItem.h"
+#include "port/UIPortBuildingUpgradeStar.h"
 #include "port/UIPortRoleChat.h"
 #include "port/UIPortTradingWindow.h"
 
@@ -52,6 +57,11 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<RoleAI>(registry);
   Register<RoleAIState>(registry);
   RegisterStates(registry, AllRoleStates{});
+  Register<UIPortBuildingInfoWindow>(registry);
+  Register<UIPortBuildingUpgradeConsume>(registry);
+  Register<UIPortBuildingUpgradeDataItem>(registry);
+  Register<UIPortBuildingUpgradeStar>(registry);
+  Register<UIPayOutputWindow>(registry);
 }
 
 }  // namespace tv::port

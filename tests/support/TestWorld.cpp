@@ -63,6 +63,9 @@ void ResetRegistrationHooks() {
 // Set by tests to watch or steer a screen or a jump.
 void ResetTestHooks() {
   tv::JumpManager::jumpMainStageHook = {};
+  tv::JumpManager::jumpMainStageByIdHook = {};
+  tv::JumpManager::guideMainStageBattleHook = {};
+  tv::JumpManager::guideMainTaskHook = {};
   tv::JumpManager::jumpSailingHook = {};
   tv::JumpManager::jumpCrewHook = {};
   tv::JumpManager::jumpAdventureHook = {};
