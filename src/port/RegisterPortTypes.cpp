@@ -5,6 +5,11 @@
 #include "port/PathNode.h"
 #include "port/PortManager.h"
 #include "port/PortMap.h"
+#include "port/PortMapBuilding.h"
+#include "port/PortMapManifest.h"
+#include "port/PortMapShip.h"
+#include "port/PortMapTower.h"
+#include "port/PortMapView.h"
 #include "port/PortRole.h"
 #include "port/PortRoleTouch.h"
 #include "port/PortRole_Bird.h"
@@ -18,12 +23,14 @@
 #include "port/TradingManager.h"
 #include "port/UICollectionWindow.h"
 #include "port/UIPayOutputWindow.h"
+#include "port/UIPortBuildingAppend.h"
 #include "port/UIPortBuildingDispathRole.h"
 #include "port/UIPortBuildingInfoWindow.h"
 #include "port/UIPortBuildingUpgradeConsume.h"
 #include "port/UIPortBuildingUpgradeDataItem.h"
 #include "port/UIPortBuildingUpgradeStar.h"
 #include "port/UIPortRoleChat.h"
+#include "port/UIPortShipAppend.h"
 #include "port/UIPortTradingWindow.h"
 
 namespace tv::port {
@@ -41,6 +48,13 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<PortManager>(registry);
   Register<TradingManager>(registry);
   Register<PortMap>(registry);
+  Register<PortMapView>(registry);
+  Register<PortMapManifest>(registry);
+  Register<PortMapBuilding>(registry);
+  Register<PortMapShip>(registry);
+  Register<PortMapTower>(registry);
+  Register<UIPortBuildingAppend>(registry);
+  Register<UIPortShipAppend>(registry);
   Register<PathNode>(registry);
   Register<ChartPath_Dijkstra>(registry);
   Register<UIPortRoleChat>(registry);
