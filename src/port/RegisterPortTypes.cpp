@@ -26,9 +26,12 @@
 #include "port/UIPortBuildingAppend.h"
 #include "port/UIPortBuildingDispathRole.h"
 #include "port/UIPortBuildingInfoWindow.h"
+#include "port/UIPortBuildingMenuItem.h"
+#include "port/UIPortBuildingMenuWindow.h"
 #include "port/UIPortBuildingUpgradeConsume.h"
 #include "port/UIPortBuildingUpgradeDataItem.h"
 #include "port/UIPortBuildingUpgradeStar.h"
+#include "port/UIPortBuildingUpgradeWindow.h"
 #include "port/UIPortRoleChat.h"
 #include "port/UIPortShipAppend.h"
 #include "port/UIPortTradingWindow.h"
@@ -71,7 +74,10 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<RoleAI>(registry);
   Register<RoleAIState>(registry);
   RegisterStates(registry, AllRoleStates{});
+  Register<UIPortBuildingMenuWindow>(registry);
+  Register<UIPortBuildingMenuItem>(registry);
   Register<UIPortBuildingInfoWindow>(registry);
+  Register<UIPortBuildingUpgradeWindow>(registry);
   Register<UIPortBuildingUpgradeConsume>(registry);
   Register<UIPortBuildingUpgradeDataItem>(registry);
   Register<UIPortBuildingUpgradeStar>(registry);

@@ -25,6 +25,7 @@
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "lobby/RegisterTypes.h"
+#include "port/PortMapBuilding.h"
 #include "progression/RegisterTypes.h"
 #include "ship/RegisterTypes.h"
 #include "tests/port/PortFixture.h"
@@ -85,9 +86,19 @@ class PortScreensTest : public PortTest {
         runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
     if (root) engine::Instantiate(*root);
     world.Frames(1);
+    AtMs(kStart);
     log().Clear();
   }
 
+  // A map building of that kind at the world position, tied to its model (no port map or camera: its
+  // screen position is its world position).
+  tv::PortMapBuilding& MapBuilding(tv::EPortBuilding type, engine::Vector3 position = {}) {
+    auto* building = world.Make<tv::PortMapBuilding>(std::string(tv::ToText(type)));
+    building->ePortBuilding = type;
+    building->m_portBuilding = port().m_buildingDic.at(static_cast<int32_t>(type));
+    building->GetTransform().SetPosition(position);
+    return *building;
+  }
   template <class W>
   W& Window() {
     W* window = tv::UI::instance->GetWindow<W>();

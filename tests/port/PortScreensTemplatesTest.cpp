@@ -22,6 +22,11 @@ TEST_F(PortScreensTemplatesTest, EveryPortBuildingWindowLoadsAndBindsEveryFieldI
       {"UIPortBuildingInfoWindow",
        {"UIPortBuildingInfoWindow", "UIPortBuildingUpgradeStar", "UIPortBuildingUpgradeDataItem"}},
       {"UIPayOutputWindow", {"UIPayOutputWindow", "UIRewardIcon"}},
+      {"UIPortBuildingUpgradeWindow",
+       {"UIPortBuildingUpgradeWindow", "UIPortBuildingUpgradeConsume", "UIPortBuildingUpgradeStar",
+        "UIPortBuildingUpgradeDataItem", "UIPropIcon"}},
+      {"UIPortBuildingMenuWindow",
+       {"UIPortBuildingMenuWindow", "UIPortBuildingMenuItem", "UIFunction", "UIRewardIcon"}},
   };
   for (const Case& c : cases)
     testing_support::ExpectWindowTemplateBindsItsClasses(runtime(), world.log(), c.window, c.classes);

@@ -8,6 +8,7 @@
 #include "framework/Util.h"
 #include "port/UIPayOutputWindow.h"
 #include "port/UIPortBuildingInfoWindow.h"
+#include "port/UIPortBuildingUpgradeWindow.h"
 #include "tests/port/PortScreensFixture.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
@@ -40,6 +41,11 @@ class UIPortBuildingScreensTest : public PortScreensTest {
       if (Shown(star)) lit += Shown(star->imgStar1) && !Shown(star->imgStar2) ? '*' : '.';
     return lit;
   }
+  tv::UIPortBuildingUpgradeWindow& Upgrade(EPortBuilding type) {
+    auto& window = Window<tv::UIPortBuildingUpgradeWindow>();
+    window.ShowWindow(MapBuilding(type));
+    return window;
+  }
 };
 
 TEST_F(UIPortBuildingScreensTest,
@@ -54,6 +60,119 @@ TEST_F(UIPortBuildingScreensTest,
   info.ShowWindow(port().m_buildingDic.at(1));
   EXPECT_EQ(Stars(info.m_starList), "*.") << "the surplus star is hidden";
   EXPECT_EQ(Rows(info.items), (std::vector<std::string>{"4:10"}));
+}
+
+TEST_F(UIPortBuildingScreensTest, TheUpgradeWindowComparesTheNextRowAndListsGoldBeforeTheItems) {
+  data.user().AddGold(150);
+  data.props().AddProp(10, 1, tv::PropSource::None);
+  auto& window = Upgrade(EPortBuilding::Bakery);
+  EXPECT_EQ(TextOf(window.txtLvBefore), "Lv.1");
+  EXPECT_EQ(TextOf(window.txtLvAfter), "Lv.2");
+  EXPECT_EQ(TextOf(window.txtUpTime), "00:02:00");
+  EXPECT_EQ(Stars(window.m_starList), "*..");
+  EXPECT_EQ(Rows(window.items), (std::vector<std::string>{"1:90>90 |", "2:100>100 |", "3:1>1 |", "4:5>5"}));
+  ASSERT_TRUE(Shown(window.panelUp));
+  EXPECT_FALSE(Shown(window.panelShort));
+
+  std::vector<std::string> cells;
+  for (const auto& cell : window.m_consumeList)
+    if (Shown(cell))
+      cells.push_back(TextOf(cell->txtGold) +
+                      (cell->txtGold->GetColor() == tv::Util::HexToColor("78DD26") ? " ok" : " short"));
+  EXPECT_EQ(cells, (std::vector<std::string>{"150/100 ok", "1/2 short"}));
+  EXPECT_EQ(window.txtUpgrade->GetColor(), tv::Util::HexToColor("4D4D4D"));
+
+  Building(EPortBuilding::Bakery).m_config = data.tables->portBuildingList.GetConfig(402);
+  window.ShowWindow(MapBuilding(EPortBuilding::Bakery));
+  EXPECT_EQ(Rows(window.items),
+            (std::vector<std::string>{"1:90>120 up |", "2:100>150 up |", "3:1>3 up |", "4:5>8 up"}));
+  EXPECT_EQ(Stars(window.m_starList), "**.");
+}
+
+TEST_F(UIPortBuildingScreensTest, TwoConditionLinesShowAndEveryMatchingIconShows) {
+  auto& window = Upgrade(EPortBuilding::Shipyard);
+  ASSERT_TRUE(Shown(window.panelShort));
+  EXPECT_FALSE(Shown(window.panelUp));
+  EXPECT_EQ(TextOf(window.txtState1), "需要：市政厅2级");
+  EXPECT_EQ(TextOf(window.txtState2), "需要：完成任务 二");
+  EXPECT_TRUE(Shown(window.panelIcon));
+  EXPECT_TRUE(Shown(window.imgUpgrade) && Shown(window.imgTask) && Shown(window.imgMainStage) &&
+              Shown(window.imgLevel));
+
+  auto& town = Upgrade(EPortBuilding::Lobby);
+  EXPECT_EQ(TextOf(town.txtState1), "需要：船长等级2");
+  EXPECT_FALSE(Shown(town.txtState2));
+  EXPECT_TRUE(Shown(town.imgLevel));
+  EXPECT_FALSE(Shown(town.imgUpgrade) || Shown(town.imgTask) || Shown(town.imgMainStage));
+}
+
+TEST_F(UIPortBuildingScreensTest, ABuildLessThanASecondFromItsEndShowsTheFinishedMark) {
+  struct Case {
+    int64_t remainMs;
+    bool done;
+    const char* time;
+  };
+  for (const Case c : {Case{2500, false, "00:00:02"}, Case{1000, false, "00:00:01"}, Case{999, true, ""},
+                       Case{0, true, ""}, Case{-999, true, ""}, Case{-5000, true, ""}}) {
+    SCOPED_TRACE(c.remainMs);
+    Building(EPortBuilding::Bakery).m_upgradeEndTime = kStart + 60'000;
+    AtMs(kStart + 60'000 - c.remainMs);
+    auto& window = Upgrade(EPortBuilding::Bakery);
+    EXPECT_EQ(Shown(window.txtUpgradDone), c.done);
+    EXPECT_EQ(Shown(window.panelPayDiamond), !c.done);
+    EXPECT_FALSE(Shown(window.panelUp) || Shown(window.panelShort));
+    if (!c.done) EXPECT_EQ(TextOf(window.txtPayDiamondTime), c.time);
+  }
+}
+
+TEST_F(UIPortBuildingScreensTest, TheBuildTimerRefreshesEachGameSecondUntilTheWindowHides) {
+  // The server clock runs with the frames; the refresh runs on game time.
+  Building(EPortBuilding::Bakery).m_upgradeEndTime = kStart + 3'500;
+  auto& window = Upgrade(EPortBuilding::Bakery);
+  EXPECT_EQ(TextOf(window.txtPayDiamondTime), "00:00:03");
+  world.Frames(10, 0.1);
+  EXPECT_EQ(TextOf(window.txtPayDiamondTime), "00:00:02");
+
+  runtime().SetTimeScale(0);
+  world.Frames(20, 0.1);
+  EXPECT_EQ(TextOf(window.txtPayDiamondTime), "00:00:02") << "game time stood still";
+  EXPECT_FALSE(Shown(window.txtUpgradDone));
+  runtime().SetTimeScale(1);
+  world.Frames(10, 0.1);
+  EXPECT_TRUE(Shown(window.txtUpgradDone));
+
+  Building(EPortBuilding::Bakery).m_upgradeEndTime = tv::UtilTime::GetServerMSTime() + 5'000;
+  window.RefreshNote();
+  window.Hide();
+  world.Frames(30, 0.1);
+  EXPECT_EQ(TextOf(window.txtPayDiamondTime), "00:00:05") << "no refresh after hiding";
+}
+
+TEST_F(UIPortBuildingScreensTest, AnUpgradeSpendsNothingUnlessTheWholeCostListIsHeld) {
+  // The bank's next row asks 100 gold and, among its items, 50 gold more: 120 gold pass each check alone.
+  data.user().AddGold(120);
+  data.props().AddProp(10, 1, tv::PropSource::None);
+  auto& window = Upgrade(EPortBuilding::Bank);
+  window.OnClickUpgrade();
+  EXPECT_EQ(data.user().GetGold(), 120);
+  EXPECT_EQ(data.props().GetPropCount(10), 1);
+  EXPECT_EQ(Building(EPortBuilding::Bank).m_upgradeEndTime, 0);
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "不满足升级条件"));
+  EXPECT_TRUE(Visible<tv::UIPortBuildingUpgradeWindow>());
+
+  data.user().AddGold(30);
+  window.OnClickUpgrade();
+  EXPECT_EQ(data.user().GetGold(), 0);
+  EXPECT_EQ(data.props().GetPropCount(10), 0);
+  EXPECT_EQ(Building(EPortBuilding::Bank).m_upgradeEndTime, kStart + 60'000);
+  world.Frames(10);
+  EXPECT_FALSE(Visible<tv::UIPortBuildingUpgradeWindow>());
+
+  const int64_t started = Building(EPortBuilding::Bank).m_upgradeEndTime;
+  data.user().AddGold(500);
+  window.OnClickUpgrade();
+  EXPECT_EQ(data.user().GetGold(), 500) << "ignored while upgrading";
+  EXPECT_EQ(Building(EPortBuilding::Bank).m_upgradeEndTime, started);
 }
 
 TEST_F(UIPortBuildingScreensTest, QuickProductionTakesOneTicketWheneverOneIsHeld) {

@@ -69,12 +69,9 @@ void ResetTestHooks() {
   tv::JumpManager::jumpSailingHook = {};
   tv::JumpManager::jumpCrewHook = {};
   tv::JumpManager::jumpAdventureHook = {};
-  tv::JumpManager::jumpPortHook = {};
   tv::JumpManager::jumpShopHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
-  tv::JumpManager::jumpPortBuildingHook = {};
-  tv::JumpManager::jumpPortBuildingFunctionHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};
   tv::UIFormationWindow::showWindowHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
