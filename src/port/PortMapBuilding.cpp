@@ -34,8 +34,11 @@ void PlaySound(engine::Runtime& runtime, std::string_view cue) {
 
 engine::FieldList PortMapBuilding::Fields() {
   using B = PortMapBuilding;
+  std::vector<engine::EnumMember> kinds;
+  for (const auto& member : EnumNames<EPortBuilding>::members)
+    kinds.push_back({std::string(member.name), static_cast<int64_t>(member.value)});
   return engine::FieldsOf<B>()
-      .Field("ePortBuilding", &B::ePortBuilding)
+      .Field("ePortBuilding", &B::ePortBuilding, std::move(kinds))
       .Field("transManifestPoint", &B::transManifestPoint)
       .Field("skeletonBuild", &B::skeletonBuild)
       .Field("meshBuild", &B::meshBuild);

@@ -20,7 +20,10 @@
 
 namespace tv {
 
-class PortMapManifest : public engine::Behaviour, public IPortMapSprite, public engine::PointerClickHandler {
+class PortMapManifest : public engine::Behaviour,
+                        public IPortMapSprite,
+                        public engine::PointerDownHandler,
+                        public engine::PointerClickHandler {
  public:
   TV_CLASS(PortMapManifest, engine::Behaviour);
   static engine::FieldList Fields();
@@ -29,6 +32,9 @@ class PortMapManifest : public engine::Behaviour, public IPortMapSprite, public 
   // Loads the picture template at path (without its extension) and puts it in place of the point's
   // children at local zero; a failed load is logged ("建筑资源未找到，Path = ...") and changes nothing.
   static PortMapManifest* LoadInto(engine::Transform& point, const std::string& path);
+  // The press is taken here, so that a press on the picture can end in its click even though the touch
+  // surface above it takes presses too; a drag still goes to the surface.
+  void OnPointerDown(engine::PointerEvent&) override {}
   void OnPointerClick(engine::PointerEvent& event) override;
 
   // The world height of the sorting point (of the picture itself without one).

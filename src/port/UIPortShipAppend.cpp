@@ -1,7 +1,9 @@
 #include "port/UIPortShipAppend.h"
 
 #include "data/PlayerRecords.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "port/PortMapShip.h"
 #include "ship/DataCenterBoat.h"
 
@@ -9,6 +11,9 @@ namespace tv {
 
 void UIPortShipAppend::Init(PortMapShip& ship) {
   m_portMapShip = engine::Ref<PortMapShip>(&ship);
+  engine::Image* mark = imgCanUpgrade.Get();
+  if (engine::Button* button = mark ? mark->GetObject().GetComponent<engine::Button>() : nullptr)
+    button->onClick.Add(engine::Bind<&UIPortShipAppend::OnClickUpgrade>(this));
 }
 
 void UIPortShipAppend::Show() {
