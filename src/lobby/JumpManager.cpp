@@ -32,10 +32,10 @@ bool Unlocked(EFunction function) {
   return !functions || functions->IsUnlockAlert(function);
 }
 
-// The lobby's Town tab, which shows the port map.
+// The lobby's Town tab, through the lobby's tab switch; it shows the port map.
 void OpenTownTab() {
   if (!UI::instance) return;
-  if (UILobbyWindow* lobby = UI::instance->GetWindow<UILobbyWindow>()) lobby->ShowWindow(ELobbyBtnType::Town);
+  if (UILobbyWindow* lobby = UI::instance->GetWindow<UILobbyWindow>()) lobby->OnClickBtn(ELobbyBtnType::Town);
 }
 
 PortMap* ShownPortMap() {
