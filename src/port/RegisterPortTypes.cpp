@@ -21,10 +21,20 @@
 #include "port/RoleStates.h"
 #include "port/TestAIManager.h"
 #include "port/TradingManager.h"
+#include "port/UICollectionWindow.h"
+#include "port/UIPayOutputWindow.h"
 #include "port/UIPortBuildingAppend.h"
 #include "port/UIPortBuildingDispathRole.h"
+#include "port/UIPortBuildingInfoWindow.h"
+#include "port/UIPortBuildingMenuItem.h"
+#include "port/UIPortBuildingMenuWindow.h"
+#include "port/UIPortBuildingUpgradeConsume.h"
+#include "port/UIPortBuildingUpgradeDataItem.h"
+#include "port/UIPortBuildingUpgradeStar.h"
+#include "port/UIPortBuildingUpgradeWindow.h"
 #include "port/UIPortRoleChat.h"
 #include "port/UIPortShipAppend.h"
+#include "port/UIPortTradingWindow.h"
 
 namespace tv::port {
 
@@ -55,6 +65,8 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<TestAIManager>(registry);
   Register<Role>(registry);
   Register<UIPortBuildingDispathRole>(registry);
+  Register<UIPortTradingWindow>(registry);
+  Register<UICollectionWindow>(registry);
   Register<PortRole>(registry);
   Register<PortRole_Npc>(registry);
   Register<PortRole_Cat>(registry);
@@ -62,6 +74,14 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<RoleAI>(registry);
   Register<RoleAIState>(registry);
   RegisterStates(registry, AllRoleStates{});
+  Register<UIPortBuildingMenuWindow>(registry);
+  Register<UIPortBuildingMenuItem>(registry);
+  Register<UIPortBuildingInfoWindow>(registry);
+  Register<UIPortBuildingUpgradeWindow>(registry);
+  Register<UIPortBuildingUpgradeConsume>(registry);
+  Register<UIPortBuildingUpgradeDataItem>(registry);
+  Register<UIPortBuildingUpgradeStar>(registry);
+  Register<UIPayOutputWindow>(registry);
 }
 
 }  // namespace tv::port

@@ -17,13 +17,19 @@
 #include "ship/DataCenterBoat.h"
 #include "ship/FormationManager.h"
 #include "ship/UIBoatChatWindow.h"
+#include "ship/UIBoatWindow.h"
 #include "ship/UIFormationLableItem.h"
+#include "ship/UIFormationRoleDrag.h"
+#include "ship/UIFormationRoleItem.h"
 #include "ship/UIFormationRoomRoleItem.h"
+#include "ship/UIFormationRoomRoles.h"
+#include "ship/UIFormationRoomTopPanel.h"
 #include "ship/UIFormationRoomWindow.h"
 #include "ship/UIFormationWindow.h"
 #include "ship/UIPortBuildingDispatchTopPanel.h"
 #include "ship/UIPowerChangeWindow.h"
 #include "ship/UIPowerPanel.h"
+#include "ship/UIRoomAttributeItem.h"
 #include "ship/UIRoomTagPanel.h"
 #include "ship/UITeamEffectWindow.h"
 
@@ -40,6 +46,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<BoatRoleDragHandler>(registry);
   Register<UIFormationRoomWindow>(registry);
   Register<UIFormationRoomRoleItem>(registry);
+  Register<UIFormationRoomRoles>(registry);
+  Register<UIFormationRoomTopPanel>(registry);
+  Register<UIFormationRoleDrag>(registry);
+  Register<UIFormationRoleItem>(registry);
+  Register<UIRoomAttributeItem>(registry);
   Register<BoatCamera>(registry);
   Register<BoatCameraMove>(registry);
   Register<BoatSceneManager>(registry);
@@ -53,6 +64,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<UIPowerPanel>(registry);
   Register<UIFormationLableItem>(registry);
   Register<UIPortBuildingDispatchTopPanel>(registry);
+  Register<UIBoatWindow>(registry);
 
   DataCenter::makeBoatRecord = [](DataCenter& dataCenter) {
     dataCenter.SetBoatRecord(std::make_shared<DataCenterBoat>());

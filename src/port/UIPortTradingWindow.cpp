@@ -1,0 +1,9 @@
+#include "port/UIPortTradingWindow.h"
+
+namespace tv {
+
+void UIPortTradingWindow::ShowWindow() {
+  Show();
+}
+
+}  // namespace tv
