@@ -18,6 +18,7 @@
 #include "port/PortMap.h"
 #include "port/PortMapManifest.h"
 #include "port/UIPortBuildingAppend.h"
+#include "port/UIPortBuildingMenuWindow.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
@@ -216,8 +217,8 @@ void PortMapBuilding::ExecuteClickBuilding() {
 }
 
 void PortMapBuilding::OpenMenu() {
-  // The building menu belongs to the building screens; until they are part of the game, a tap ends with
-  // the collection.
+  if (!UI::instance) return;
+  if (auto* menu = UI::instance->GetWindow<UIPortBuildingMenuWindow>()) menu->ShowWindow(*this);
 }
 
 engine::Vector3 PortMapBuilding::GetWorldPosition() const {

@@ -9,6 +9,7 @@
 #include "port/UIPortShipAppend.h"
 #include "progression/FunctionManager.h"
 #include "ship/DataCenterBoat.h"
+#include "ship/UIBoatWindow.h"
 #include "ui/UI.h"
 
 namespace tv {
@@ -58,7 +59,8 @@ void PortMapShip::Show() {
 void PortMapShip::OnClickBuilding() {
   const auto functions = FrameworkEntry::GetModule<FunctionManager>();
   if (!functions || !functions->IsUnlockAlert(EFunction::Port_Shipyard_BoatUpgrade)) return;
-  if (UI::instance) UI::instance->ShowWindow("UIBoatWindow");
+  if (!UI::instance) return;
+  if (auto* window = UI::instance->GetWindow<UIBoatWindow>()) window->ShowWindow({});
 }
 
 float PortMapShip::GetOrderPos() const {

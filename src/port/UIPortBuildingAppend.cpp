@@ -7,11 +7,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
+#include "framework/FrameworkEntry.h"
 #include "framework/Util.h"
 #include "framework/UtilString.h"
 #include "framework/UtilTime.h"
 #include "port/PortBuilding.h"
 #include "port/PortMapBuilding.h"
+#include "port/TradingManager.h"
+#include "port/UIPortBuildingUpgradeWindow.h"
+#include "port/UIPortTradingWindow.h"
+#include "ship/UIFormationRoomWindow.h"
 #include "ui/UI.h"
 
 namespace tv {
@@ -24,9 +29,9 @@ void SetShown(engine::Image* image, bool shown) {
   if (image) image->GetObject().SetActive(shown);
 }
 
-// Whether the trading post offers a free refresh; it offers none until it can tell.
 bool TradingCanFreeRefresh() {
-  return false;
+  const auto trading = FrameworkEntry::GetModule<TradingManager>();
+  return trading && trading->CanFreeRefresh();
 }
 
 }  // namespace
@@ -205,15 +210,21 @@ void UIPortBuildingAppend::OnClickEnterUpgrade() {
 }
 
 void UIPortBuildingAppend::OnClickUpgrade() {
-  // The upgrade window belongs to the building screens.
+  PortMapBuilding* mapBuilding = m_portMapBuilding.Get();
+  if (!mapBuilding || !UI::instance) return;
+  if (auto* window = UI::instance->GetWindow<UIPortBuildingUpgradeWindow>()) window->ShowWindow(*mapBuilding);
 }
 
 void UIPortBuildingAppend::OnClickDispatch() {
-  // The crew assignment window in port mode belongs to the crew placement screens.
+  PortMapBuilding* mapBuilding = m_portMapBuilding.Get();
+  if (!mapBuilding || !mapBuilding->GetPortBuildingPtr() || !UI::instance) return;
+  if (auto* window = UI::instance->GetWindow<UIFormationRoomWindow>())
+    window->ShowWindow(ERoleDispatchType::PortBuilding, {}, {mapBuilding->GetPortBuildingPtr()});
 }
 
 void UIPortBuildingAppend::OnClickTradingRefresh() {
-  if (UI::instance) UI::instance->ShowWindow("UIPortTradingWindow");
+  if (!UI::instance) return;
+  if (auto* window = UI::instance->GetWindow<UIPortTradingWindow>()) window->ShowWindow();
 }
 
 }  // namespace tv

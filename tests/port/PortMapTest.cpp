@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "framework/UtilTime.h"
 #include "port/PortMapView.h"
 #include "port/PortRole.h"
+#include "port/UIPortBuildingMenuWindow.h"
+#include "ship/UIBoatWindow.h"
 #include "tests/port/PortMapFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TemplateReferenceSupport.h"
@@ -37,8 +40,9 @@ TEST_F(PortMapTest, TheShippedMapTiesEveryBuildingRenamesItAndLoadsWithoutWarnin
   for (const char* path : {"ViewRect/Buildings/Bakery", "ViewRect/Canvas/buildings/Bakery/imgUpgraded",
                            "ViewRect/Canvas/buildings/Trading/imgResBg", "ViewRect/Specials/Ship"})
     EXPECT_NE(tv::TransformExtension::FindByPath(map.GetTransform(), path), nullptr) << path;
-  for (const char* sprite : {"Lobby1", "Bakery2", "Trading3"})
+  for (const char* sprite : {"Lobby1", "Shipyard1", "Bakery2", "Museum2", "Trading3"})
     EXPECT_NE(port().GetBuildingSprite(sprite), nullptr) << sprite;
+  EXPECT_THAT(Problems(), ElementsAre()) << "every sprite of the atlas on its page";
 }
 
 TEST_F(PortMapTest, TheMapTemplateBindsEveryReferenceOfItsClasses) {
@@ -255,11 +259,31 @@ TEST_F(PortMapTest, TapsCollectOrSayComingSoonAndTheShipWaitsForItsFeature) {
   TapBuilding(tv::EPortBuilding::Bakery);
   world.Frames(10);
   EXPECT_EQ(bakery.GetShowOutputCount(), 0) << "collected";
+  auto* menu = tv::UI::instance->FindWindow<tv::UIPortBuildingMenuWindow>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->IsVisible()) << "then the building menu";
+  menu->Hide();
+  world.Frames(30);
 
   TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
   world.Frames(20);
   TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
   EXPECT_THAT(Toasts(), testing::Contains("船长等级达到3级后解锁"));
+  EXPECT_EQ(tv::UI::instance->FindWindow<tv::UIBoatWindow>(), nullptr);
+  const size_t toasts = Toasts().size();
+  tv::FrameworkEntry::GetModule<tv::FunctionManager>()->m_unlockFunctions.push_back(12);
+  TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
+  EXPECT_EQ(Toasts().size(), toasts) << "no lock notice once the feature is unlocked";
+  const bool shipped = std::filesystem::exists(
+      data_test::SourceDir() / "assets/builtin/UIPrefab/UIBoatWindow/UIBoatWindow.prefab.json");
+  auto* boat = tv::UI::instance->FindWindow<tv::UIBoatWindow>();
+  if (shipped) {
+    ASSERT_NE(boat, nullptr);
+    EXPECT_TRUE(boat->IsVisible()) << "the ship window";
+  } else {
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "UIPrefab/UIBoatWindow/UIBoatWindow.prefab"))
+        << "the ship window is asked for";
+  }
 }
 
 class PortMapCrewTest : public PortMapTest {

@@ -328,7 +328,8 @@ TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventur
     EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
-TEST_F(TessilyScriptTest, TheTownTabShowsThePortWhoseCameraDragsAndFocusesAndWhoseMuseumIsComingSoon) {
+TEST_F(TessilyScriptTest,
+       TheTownTabShowsThePortWhoseCameraDragsAndFocusesWhoseMuseumIsComingSoonAndWhoseBakeryOpensItsMenu) {
   const RunResult run = RunScript("port",
                                   "type UICreateRoleWindow/inputField OldSalt\n"
                                   "tap UICreateRoleWindow/btnConfirm\n"
@@ -338,6 +339,9 @@ TEST_F(TessilyScriptTest, TheTownTabShowsThePortWhoseCameraDragsAndFocusesAndWho
                                   "screen\n"
                                   "tap PORT/ViewRect/Buildings/Museum\n"
                                   "screen\n"
+                                  "tap PORT/ViewRect/Buildings/Bakery\n"
+                                  "screen\n"
+                                  "back\n"
                                   "tap UILobbyWindow/objBottomBtns/btnSail\n"
                                   "screen\n"
                                   "log 2000\n"
@@ -369,6 +373,10 @@ TEST_F(TessilyScriptTest, TheTownTabShowsThePortWhoseCameraDragsAndFocusesAndWho
             std::string::npos)
       << "brought into view first\n"
       << run.out;
+
+  const std::string menu = screenAfter("tap PORT/ViewRect/Buildings/Bakery");
+  EXPECT_NE(menu.find("UIPortBuildingMenuWindow ("), std::string::npos) << "the ring menu\n" << menu;
+  EXPECT_NE(menu.find("port map (camera x -1.00)\n"), std::string::npos) << menu;
 
   EXPECT_EQ(screenAfter("tap UILobbyWindow/objBottomBtns/btnSail").find("port map"), std::string::npos)
       << "the Sail tab hides the map\n"
