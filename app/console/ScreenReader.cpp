@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/EnumText.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/UtilityAssembly.h"
 #include "port/PortBuilding.h"
 #include "port/PortManager.h"
 #include "port/PortMap.h"
@@ -305,6 +306,9 @@ std::string ScreenReader::Describe() {
 }
 
 tv::PortMap* ScreenReader::ShownPortMap() {
+  // A world without the port folder has no port map (and no port module to ask).
+  if (!tv::Utility::Assembly::GetType(tv::FrameworkEntry::ModuleTypeName(tv::PortManager::kClassName)))
+    return nullptr;
   const auto port = tv::FrameworkEntry::GetModule<tv::PortManager>();
   tv::PortMap* map = port ? port->GetPortMap() : nullptr;
   return map && map->IsActive() ? map : nullptr;
