@@ -11,6 +11,7 @@
 //   Bank 501 (gold, one seat) -> 502 (100 gold, and among its items 50 gold and one of item 10, 60,000 ms).
 //   Shipyard 201 -> 202: needs captain level 5, Lobby 102, main task 7002 and main stage 8002.
 //   Museum 601 (top). Trading 701 (top). Dormitory 301 (level 0) -> 302.
+//   Broken chains (types 8 and 9, one seat each): 801 -> 802 -> 801 again; 901 -> 999, which has no row.
 //   Items: 1 gold, 2 diamonds, 3 bread, 10, 16 gold ticket, 17 bread ticket.
 #include <gtest/gtest.h>
 
@@ -72,7 +73,10 @@ class PortScreensTest : public PortTest {
         "601\t6\t1\t1\t博物馆\t0\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t\t5",
         "701\t7\t1\t1\t贸易站\t0\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t\t5",
         "301\t3\t1\t0\t宿舍\t302\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t\t0",
-        "302\t3\t1\t1\t宿舍\t0\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t\t1"}));
+        "302\t3\t1\t1\t宿舍\t0\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t\t0\t0\t\t1",
+        "801\t8\t1\t1\t环\t802\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t1\t0\t0\t\t0\t0\t\t0",
+        "802\t8\t1\t2\t环\t801\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t1\t0\t0\t\t0\t0\t\t0",
+        "901\t9\t1\t1\t缺\t999\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t1\t0\t0\t\t0\t0\t\t0"}));
     world.Fill(data.tables->portBuildingTypeList, data_test::Table({
         "type\tname\tnote", "1\t市政厅\t港口的中心", "4\t面包房\t烤面包", "2\t船坞\t修船"}));
     world.Fill(data.tables->propList, data_test::Table({
