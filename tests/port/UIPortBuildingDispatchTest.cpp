@@ -21,35 +21,19 @@ namespace {
 using tv::EPortBuilding;
 using tv::ERoleState;
 
-class UIPortBuildingDispatchTest : public PortScreensTest {
- protected:
-  UIPortBuildingDispatchTest() {
-    crew.Own(10001);  // tags 5 and 6
-    crew.Own(10004);  // tag 6
+using UIPortBuildingDispatchTest = PortScreensTest;
+
+// Each shown slot: "role", "add" or its unlock text.
+std::vector<std::string> Slots(const tv::UIPortBuildingDispatchTopPanel& header) {
+  std::vector<std::string> out;
+  for (const auto& cell : header.m_listRoleItems) {
+    if (!Shown(cell)) continue;
+    out.push_back(Shown(cell->panelRole)  ? "role"
+                  : Shown(cell->panelAdd) ? "add"
+                                          : TextOf(cell->txtUnlockTips));
   }
-  tv::UIPortBuildingDispatchTopPanel& Header(EPortBuilding type) {
-    auto& room = Window<tv::UIFormationRoomWindow>();
-    tv::UIPortBuildingDispatchTopPanel& header = *room.uIPortBuildingDispatchTopPanel;
-    header.ShowPanel(port().m_buildingDic.at(static_cast<int32_t>(type)));
-    header.RefreshShow();
-    return header;
-  }
-  // Each shown slot: "role", "add" or its unlock text.
-  static std::vector<std::string> Slots(const tv::UIPortBuildingDispatchTopPanel& header) {
-    std::vector<std::string> out;
-    for (const auto& cell : header.m_listRoleItems) {
-      if (!Shown(cell)) continue;
-      out.push_back(Shown(cell->panelRole)  ? "role"
-                    : Shown(cell->panelAdd) ? "add"
-                                            : TextOf(cell->txtUnlockTips));
-    }
-    return out;
-  }
-  std::string Alert() {
-    auto* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
-    return alert && alert->IsVisible() ? TextOf(alert->txtMsg) : "";
-  }
-};
+  return out;
+}
 
 TEST_F(UIPortBuildingDispatchTest, TheHeaderShowsTheSeatsUpToTheNextIncreaseWhoseLevelTheLockedOnesName) {
   tv::UIPortBuildingDispatchTopPanel& header = Header(EPortBuilding::Bakery);

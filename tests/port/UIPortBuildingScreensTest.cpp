@@ -18,35 +18,28 @@ namespace {
 
 using tv::EPortBuilding;
 
-class UIPortBuildingScreensTest : public PortScreensTest {
- protected:
-  // Each data row shown: "kind:before[>after][ up][ |]" (| the separator).
-  static std::vector<std::string> Rows(
-      const std::vector<engine::Ref<tv::UIPortBuildingUpgradeDataItem>>& items) {
-    std::vector<std::string> rows;
-    for (const auto& item : items) {
-      if (!Shown(item)) continue;
-      std::string row =
-          std::to_string(static_cast<int>(item->ePortBuildingData)) + ":" + TextOf(item->txtBeforeValue);
-      if (Shown(item->txtAfterValue)) row += ">" + TextOf(item->txtAfterValue);
-      if (Shown(item->imgUpArrow)) row += " up";
-      if (Shown(item->imgLine)) row += " |";
-      rows.push_back(row);
-    }
-    return rows;
+using UIPortBuildingScreensTest = PortScreensTest;
+
+// Each data row shown: "kind:before[>after][ up][ |]" (| the separator).
+std::vector<std::string> Rows(const std::vector<engine::Ref<tv::UIPortBuildingUpgradeDataItem>>& items) {
+  std::vector<std::string> rows;
+  for (const auto& item : items) {
+    if (!Shown(item)) continue;
+    std::string row =
+        std::to_string(static_cast<int>(item->ePortBuildingData)) + ":" + TextOf(item->txtBeforeValue);
+    if (Shown(item->txtAfterValue)) row += ">" + TextOf(item->txtAfterValue);
+    if (Shown(item->imgUpArrow)) row += " up";
+    if (Shown(item->imgLine)) row += " |";
+    rows.push_back(row);
   }
-  static std::string Stars(const std::vector<engine::Ref<tv::UIPortBuildingUpgradeStar>>& stars) {
-    std::string lit;
-    for (const auto& star : stars)
-      if (Shown(star)) lit += Shown(star->imgStar1) && !Shown(star->imgStar2) ? '*' : '.';
-    return lit;
-  }
-  tv::UIPortBuildingUpgradeWindow& Upgrade(EPortBuilding type) {
-    auto& window = Window<tv::UIPortBuildingUpgradeWindow>();
-    window.ShowWindow(MapBuilding(type));
-    return window;
-  }
-};
+  return rows;
+}
+std::string Stars(const std::vector<engine::Ref<tv::UIPortBuildingUpgradeStar>>& stars) {
+  std::string lit;
+  for (const auto& star : stars)
+    if (Shown(star)) lit += Shown(star->imgStar1) && !Shown(star->imgStar2) ? '*' : '.';
+  return lit;
+}
 
 TEST_F(UIPortBuildingScreensTest,
        TheInformationWindowShowsTheCurrentRowAndOnlyProsperityForABuildingWithoutOutput) {
