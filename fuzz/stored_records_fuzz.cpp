@@ -37,6 +37,7 @@
 #include "framework/RegisterTypes.h"
 #include "port/PortSave.h"
 #include "port/RegisterPortTypes.h"
+#include "port/TradingSave.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -230,6 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::SailingLogSave>(bytes);
   ReplayModuleRecord<tv::AdventureSave>(bytes);
   ReplayModuleRecord<tv::PortSave>(bytes);
+  ReplayModuleRecord<tv::TradingSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }

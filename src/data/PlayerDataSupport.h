@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <any>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -30,6 +31,17 @@ inline void AddCappedTotal(OrderedMap<int32_t, int32_t>& totals, int32_t key, in
   auto [entry, added] = totals.try_emplace(key, number);
   if (!added)
     entry->second = ClampedSum(entry->second, number, std::numeric_limits<int32_t>::min(), kHistoryCap);
+}
+
+// One gain of `number` of an item: its capped total, its count of gains and the count of all gains
+// (key 0), each count held below the int32 limit.
+inline void AddHistory(OrderedMap<int32_t, int32_t>& amounts, OrderedMap<int32_t, int32_t>& times,
+                       int32_t key, int32_t number) {
+  AddCappedTotal(amounts, key, number);
+  for (const int32_t counted : {key, 0}) {
+    auto [entry, added] = times.try_emplace(counted, 1);
+    if (!added) entry->second = ClampedSum(entry->second, 1);
+  }
 }
 
 inline int32_t TotalOf(const OrderedMap<int32_t, int32_t>& totals, int32_t key) {

@@ -98,11 +98,7 @@ int32_t PortManager::GetHourOutput(const ConfigPortBuilding& row) {
 }
 
 void PortManager::AddOutputHistoryData(int32_t propId, int32_t amount) {
-  player_data::AddCappedTotal(m_dicOutputAmount, propId, amount);
-  for (const int32_t key : {propId, 0}) {
-    auto [times, added] = m_dicOutputTimes.try_emplace(key, 1);
-    if (!added) times->second = player_data::ClampedSum(times->second, 1);
-  }
+  player_data::AddHistory(m_dicOutputAmount, m_dicOutputTimes, propId, amount);
 }
 
 int32_t PortManager::GetOutputHistoryAmount(int32_t propId) const {

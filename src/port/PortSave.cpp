@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/ConfigTables.h"
+#include "data/HistoryJson.h"
 #include "data/JsonWriter.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/LenientNumber.h"
@@ -14,44 +15,12 @@
 namespace tv {
 namespace {
 
-using History = OrderedMap<int32_t, int32_t>;
-
 constexpr std::string_view kBuildingMap = "buildingMap";
 constexpr std::string_view kOutputAmount = "dicOutputAmount";
 constexpr std::string_view kOutputTimes = "dicOutputTimes";
 
-std::string HistoryText(const History& history) {
-  JsonWriter out;
-  out.StartObject();
-  for (const auto& [propId, value] : history) {
-    out.Key(std::to_string(propId));
-    out.Int(value);
-  }
-  out.EndObject();
-  return out.Take().value_or("{}");
-}
-
 void LogStored(const std::string& what) {
   Log::Error("Port: " + what);
-}
-
-// The history held as text in the member; a member that does not read leaves it empty.
-void ReadHistory(const JsonValue& root, std::string_view key, History& history) {
-  const std::optional<JsonValue> member = root.Find(key);
-  if (!member) return;
-  const std::optional<std::string_view> text = member->String();
-  std::optional<JsonDocument> document = text ? JsonDocument::Parse(*text) : std::nullopt;
-  if (!document || !document->Root().IsObject())
-    return LogStored("\"" + std::string(key) + "\" holds no history; it starts empty");
-  const JsonValue map = document->Root();
-  History read;
-  for (size_t i = 0; i < map.MemberCount(); ++i) {
-    const std::optional<int32_t> propId = LenientNumber::ParseInt32(map.MemberName(i));
-    const std::optional<int32_t> value = map.MemberValue(i).Int32();
-    if (!propId || !value) return LogStored("\"" + std::string(key) + "\" holds no history; it starts empty");
-    read.try_emplace(*propId, *value);
-  }
-  history = std::move(read);
 }
 
 }  // namespace
@@ -69,9 +38,9 @@ std::optional<std::string> PortSave::ToJson(std::string* error) {
   }
   out.EndObject();
   out.Key(kOutputAmount);
-  out.String(HistoryText(port->m_dicOutputAmount));
+  out.String(history_json::ToText(port->m_dicOutputAmount));
   out.Key(kOutputTimes);
-  out.String(HistoryText(port->m_dicOutputTimes));
+  out.String(history_json::ToText(port->m_dicOutputTimes));
   out.EndObject();
   if (!out.Ok() && error) *error = out.Error();
   return out.Take();
@@ -113,8 +82,8 @@ void PortSave::Load() {
         }
       }
     }
-    ReadHistory(root, kOutputAmount, port->m_dicOutputAmount);
-    ReadHistory(root, kOutputTimes, port->m_dicOutputTimes);
+    history_json::Read(root, kOutputAmount, "Port", port->m_dicOutputAmount);
+    history_json::Read(root, kOutputTimes, "Port", port->m_dicOutputTimes);
   });
 }
 

@@ -34,6 +34,9 @@
 #include "port/UIPortBuildingUpgradeWindow.h"
 #include "port/UIPortRoleChat.h"
 #include "port/UIPortShipAppend.h"
+#include "port/UIPortTradingGoods.h"
+#include "port/UIPortTradingNoteItem.h"
+#include "port/UIPortTradingNoteWindow.h"
 #include "port/UIPortTradingWindow.h"
 
 namespace tv::port {
@@ -66,6 +69,9 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<Role>(registry);
   Register<UIPortBuildingDispathRole>(registry);
   Register<UIPortTradingWindow>(registry);
+  Register<UIPortTradingGoods>(registry);
+  Register<UIPortTradingNoteWindow>(registry);
+  Register<UIPortTradingNoteItem>(registry);
   Register<UICollectionWindow>(registry);
   Register<PortRole>(registry);
   Register<PortRole_Npc>(registry);

@@ -418,6 +418,19 @@ TEST_F(ShippedConfigTest, ProductsBuildingsAndFeaturesAgree) {
     ASSERT_NE(level, nullptr) << type;
     EXPECT_EQ(level, tables.portBuildingList.GetMaxConfig(type)) << type;
   }
+  // Every level of the Trading building draws its offers from pools that exist, with whole goods rows.
+  for (const auto& building : tables.portBuildingList.values()) {
+    if (building->type != static_cast<int32_t>(tv::EPortBuilding::Trading)) continue;
+    const auto trading = tables.tradingList.GetConfig(building->level);
+    ASSERT_NE(trading, nullptr) << "trading level " << building->level;
+    for (const int32_t poolId : trading->goodsPool.value_or(std::vector<int32_t>{})) {
+      const auto pool = tables.tradingGoodsPoolList.GetConfig(poolId);
+      ASSERT_NE(pool, nullptr) << poolId;
+      EXPECT_EQ(pool->goods->size(), pool->goodsRate->size()) << poolId;
+      for (const tv::IntArray& goods : *pool->goods)
+        EXPECT_EQ(goods.value_or(std::vector<int32_t>{}).size(), 7u);
+    }
+  }
   EXPECT_EQ(tables.portBuildingList.GetConfig(4, 1)->outputType, static_cast<int32_t>(tv::EPropId::Bread));
   EXPECT_EQ(tables.portBuildingList.GetConfig(5, 1)->outputType, static_cast<int32_t>(tv::EPropId::Gold));
   for (int32_t room = 1; room <= 9; ++room)
