@@ -18,6 +18,7 @@
 #include "port/PortMap.h"
 #include "port/PortMapManifest.h"
 #include "port/UIPortBuildingAppend.h"
+#include "port/UIPortBuildingMenuWindow.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
@@ -53,21 +54,17 @@ void PortMapBuilding::Init(PortMap& map, std::shared_ptr<PortBuilding> building,
   append.Init(*this);
   append.GetTransform().SetPosition(GetTransform().Position());
 
-  engine::Transform* point = transManifestPoint.Get();
-  if (!point || point->ChildCount() == 0) return;
-  PortMapManifest* manifest = point->GetChild(0)->GetObject().GetComponent<PortMapManifest>();
+  PortMapManifest* manifest =
+      PortMapManifest::FirstOf(transManifestPoint.Get(), m_manifestResName, m_manifestLoadResName);
   if (!manifest) return;
-  m_manifestResName = manifest->GetObject().Name();
-  m_manifestLoadResName = m_manifestResName;
   AdoptManifest(*manifest);
   m_bottomY = GetTransform().Position().y - manifest->SpriteHeight() / 2;
 }
 
 void PortMapBuilding::AdoptManifest(PortMapManifest& manifest) {
   m_manifest = engine::Ref<PortMapManifest>(&manifest);
-  manifest.GetObject().SetName(GetObject().Name());
   const engine::Ref<PortMapBuilding> self(this);
-  manifest.Init([self] {
+  manifest.Adopt(GetObject(), [self] {
     if (PortMapBuilding* building = self.Get()) building->OnClickBuilding();
   });
 }
@@ -84,19 +81,13 @@ std::string PortMapBuilding::WantedManifestName() const {
 }
 
 void PortMapBuilding::RefreshManifest() {
-  const std::string name = WantedManifestName();
-  if (name == m_manifestResName) return;
-  engine::Transform* point = transManifestPoint.Get();
-  if (name != m_manifestLoadResName && point) {
-    if (PortMapManifest* manifest = PortMapManifest::LoadInto(*point, std::string(kPicturePath) + name)) {
-      AdoptManifest(*manifest);
-      m_manifestLoadResName = name;
-      engine::Vector3 position = GetTransform().Position();
-      position.y = m_bottomY + manifest->SpriteHeight() / 2;
-      GetTransform().SetPosition(position);
-    }
-  }
-  m_manifestResName = name;
+  PortMapManifest* manifest = PortMapManifest::Want(
+      transManifestPoint.Get(), kPicturePath, WantedManifestName(), m_manifestResName, m_manifestLoadResName);
+  if (!manifest) return;
+  AdoptManifest(*manifest);
+  engine::Vector3 position = GetTransform().Position();
+  position.y = m_bottomY + manifest->SpriteHeight() / 2;
+  GetTransform().SetPosition(position);
 }
 
 void PortMapBuilding::Show() {
@@ -226,8 +217,8 @@ void PortMapBuilding::ExecuteClickBuilding() {
 }
 
 void PortMapBuilding::OpenMenu() {
-  // The building menu belongs to the building screens; until they are part of the game, a tap ends with
-  // the collection.
+  if (!UI::instance) return;
+  if (auto* menu = UI::instance->GetWindow<UIPortBuildingMenuWindow>()) menu->ShowWindow(*this);
 }
 
 engine::Vector3 PortMapBuilding::GetWorldPosition() const {

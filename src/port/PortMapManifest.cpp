@@ -35,6 +35,32 @@ PortMapManifest* PortMapManifest::LoadInto(engine::Transform& point, const std::
   return manifest;
 }
 
+PortMapManifest* PortMapManifest::FirstOf(engine::Transform* point, std::string& wantedName,
+                                          std::string& loadedName) {
+  if (!point || point->ChildCount() == 0) return nullptr;
+  PortMapManifest* manifest = point->GetChild(0)->GetObject().GetComponent<PortMapManifest>();
+  if (!manifest) return nullptr;
+  wantedName = manifest->GetObject().Name();
+  loadedName = wantedName;
+  return manifest;
+}
+
+PortMapManifest* PortMapManifest::Want(engine::Transform* point, std::string_view folder,
+                                       const std::string& name, std::string& wantedName,
+                                       std::string& loadedName) {
+  if (name == wantedName) return nullptr;
+  wantedName = name;
+  if (name == loadedName || !point) return nullptr;
+  PortMapManifest* manifest = LoadInto(*point, std::string(folder) + name);
+  if (manifest) loadedName = name;
+  return manifest;
+}
+
+void PortMapManifest::Adopt(const engine::Object& owner, std::function<void()> onClick) {
+  GetObject().SetName(owner.Name());
+  Init(std::move(onClick));
+}
+
 void PortMapManifest::OnPointerClick(engine::PointerEvent&) {
   engine::Runtime& runtime = GetRuntime();
   // The action may destroy this picture (a new phase picture replaces it).

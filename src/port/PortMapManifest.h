@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/FieldList.h"
@@ -32,6 +33,16 @@ class PortMapManifest : public engine::Behaviour,
   // Loads the picture template at path (without its extension) and puts it in place of the point's
   // children at local zero; a failed load is logged ("建筑资源未找到，Path = ...") and changes nothing.
   static PortMapManifest* LoadInto(engine::Transform& point, const std::string& path);
+  // The picture first under the point (the one the template placed), or null; both names then read its
+  // name.
+  static PortMapManifest* FirstOf(engine::Transform* point, std::string& wantedName, std::string& loadedName);
+  // The picture named `name` under folder is wanted: unless it is wanted already it is loaded in place of
+  // the point's pictures when it is not the one loaded (a failed load keeps the old one), and is then
+  // handed back; the wanted name is remembered either way, so a failed load is not retried.
+  static PortMapManifest* Want(engine::Transform* point, std::string_view folder, const std::string& name,
+                               std::string& wantedName, std::string& loadedName);
+  // Named after the owner, its click taps the owner.
+  void Adopt(const engine::Object& owner, std::function<void()> onClick);
   // The press is taken here, so that a press on the picture can end in its click even though the touch
   // surface above it takes presses too; a drag still goes to the surface.
   void OnPointerDown(engine::PointerEvent&) override {}

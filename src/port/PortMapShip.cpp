@@ -9,6 +9,7 @@
 #include "port/UIPortShipAppend.h"
 #include "progression/FunctionManager.h"
 #include "ship/DataCenterBoat.h"
+#include "ship/UIBoatWindow.h"
 #include "ui/UI.h"
 
 namespace tv {
@@ -27,20 +28,15 @@ void PortMapShip::Init(PortMap& map) {
     overlay->Init(*this);
     overlay->GetTransform().SetPosition(GetTransform().Position());
   }
-  engine::Transform* point = transManifestPoint.Get();
-  if (!point || point->ChildCount() == 0) return;
-  PortMapManifest* manifest = point->GetChild(0)->GetObject().GetComponent<PortMapManifest>();
-  if (!manifest) return;
-  m_manifestResName = manifest->GetObject().Name();
-  m_manifestLoadResName = m_manifestResName;
-  AdoptManifest(*manifest);
+  if (PortMapManifest* manifest =
+          PortMapManifest::FirstOf(transManifestPoint.Get(), m_manifestResName, m_manifestLoadResName))
+    AdoptManifest(*manifest);
 }
 
 void PortMapShip::AdoptManifest(PortMapManifest& manifest) {
   m_manifest = engine::Ref<PortMapManifest>(&manifest);
-  manifest.GetObject().SetName(GetObject().Name());
   const engine::Ref<PortMapShip> self(this);
-  manifest.Init([self] {
+  manifest.Adopt(GetObject(), [self] {
     if (PortMapShip* ship = self.Get()) ship->OnClickBuilding();
   });
 }
@@ -49,16 +45,10 @@ void PortMapShip::RefreshManifest() {
   const DataCenterBoat* boat = records::Boat();
   const ConfigBoatList::RowPtr row = boat ? boat->GetCurrentLevelConfig() : nullptr;
   if (!row) return;
-  const std::string name = "Ship" + std::to_string(row->stage);
-  if (name == m_manifestResName) return;
-  engine::Transform* point = transManifestPoint.Get();
-  if (name != m_manifestLoadResName && point) {
-    if (PortMapManifest* manifest = PortMapManifest::LoadInto(*point, std::string(kPicturePath) + name)) {
-      AdoptManifest(*manifest);
-      m_manifestLoadResName = name;
-    }
-  }
-  m_manifestResName = name;
+  if (PortMapManifest* manifest =
+          PortMapManifest::Want(transManifestPoint.Get(), kPicturePath, "Ship" + std::to_string(row->stage),
+                                m_manifestResName, m_manifestLoadResName))
+    AdoptManifest(*manifest);
 }
 
 void PortMapShip::Show() {
@@ -69,7 +59,8 @@ void PortMapShip::Show() {
 void PortMapShip::OnClickBuilding() {
   const auto functions = FrameworkEntry::GetModule<FunctionManager>();
   if (!functions || !functions->IsUnlockAlert(EFunction::Port_Shipyard_BoatUpgrade)) return;
-  if (UI::instance) UI::instance->ShowWindow("UIBoatWindow");
+  if (!UI::instance) return;
+  if (auto* window = UI::instance->GetWindow<UIBoatWindow>()) window->ShowWindow({});
 }
 
 float PortMapShip::GetOrderPos() const {

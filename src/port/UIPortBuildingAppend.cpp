@@ -1,18 +1,22 @@
 #include "port/UIPortBuildingAppend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/TransformTween.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "framework/FrameworkEntry.h"
 #include "framework/Util.h"
 #include "framework/UtilString.h"
 #include "framework/UtilTime.h"
 #include "port/PortBuilding.h"
 #include "port/PortMapBuilding.h"
+#include "port/TradingManager.h"
+#include "port/UIPortBuildingUpgradeWindow.h"
+#include "port/UIPortTradingWindow.h"
+#include "ship/UIFormationRoomWindow.h"
 #include "ui/UI.h"
 
 namespace tv {
@@ -25,9 +29,9 @@ void SetShown(engine::Image* image, bool shown) {
   if (image) image->GetObject().SetActive(shown);
 }
 
-// Whether the trading post offers a free refresh; it offers none until it can tell.
 bool TradingCanFreeRefresh() {
-  return false;
+  const auto trading = FrameworkEntry::GetModule<TradingManager>();
+  return trading && trading->CanFreeRefresh();
 }
 
 }  // namespace
@@ -70,16 +74,14 @@ void UIPortBuildingAppend::Init(PortMapBuilding& mapBuilding) {
 
 void UIPortBuildingAppend::Show() {
   RefreshShow();
-  m_refreshRoutine.Stop();
-  m_floatRoutine.Stop();
-  if (!GetObject().IsActiveInTree()) return;
-  m_refreshRoutine = StartRoutine(RefreshRoutine());
-  m_floatRoutine = StartRoutine(FloatRoutine());
-}
-
-void UIPortBuildingAppend::OnDisable() {
-  m_float.Kill();
+  if (m_started) return;
+  m_started = true;
   m_floating = false;
+  if (engine::Image* bubble = imgResBg.Get()) {
+    engine::Vector3 start = m_resInitPosition;
+    start.y += GetRuntime().GetRandom().Range(0.0f, kFloatHeight);
+    bubble->GetTransform().SetLocalPosition(start);
+  }
 }
 
 void UIPortBuildingAppend::RefreshShow() {
@@ -153,43 +155,44 @@ void UIPortBuildingAppend::UpdateShow() {
   }
 }
 
-engine::Routine UIPortBuildingAppend::RefreshRoutine() {
-  for (;;) {
-    co_await engine::EndOfFrame{};
-    UpdateShow();
-  }
+void UIPortBuildingAppend::LateUpdate() {
+  if (m_started) UpdateShow();
 }
 
-engine::Routine UIPortBuildingAppend::FloatRoutine() {
+void UIPortBuildingAppend::Update() {
   engine::Image* bubble = imgResBg.Get();
-  if (!bubble) co_return;
-  engine::Transform* transform = &bubble->GetTransform();
-  engine::Vector3 start = m_resInitPosition;
-  start.y += GetRuntime().GetRandom().Range(0.0f, kFloatHeight);
-  transform->SetLocalPosition(start);
-  m_floating = false;
-  for (;;) {
-    co_await engine::NextFrame{};
-    if (!m_floating && imgResBg && imgResBg->GetObject().IsActiveSelf()) StartFloat();
+  if (!m_started || !bubble) return;
+  if (!m_floating) {
+    if (bubble->GetObject().IsActiveSelf()) StartFloat();
+    return;
+  }
+  m_floatElapsed += GetRuntime().DeltaTime();
+  const float t = m_floatSeconds > 0 ? std::min(1.0f, m_floatElapsed / m_floatSeconds) : 1.0f;
+  engine::Transform& transform = bubble->GetTransform();
+  engine::Vector3 position = transform.LocalPosition();
+  position.y = m_floatFrom + (m_floatTo - m_floatFrom) * engine::EaseAt(engine::Ease::InOutQuad, t);
+  transform.SetLocalPosition(position);
+  if (t < 1) return;
+  if (m_floatingUp) {
+    m_floatingUp = false;
+    m_floatFrom = m_floatTo;
+    m_floatTo = m_resInitPosition.y;
+    m_floatSeconds = kFloatSeconds;
+    m_floatElapsed = 0;
+  } else {
+    m_floating = false;
   }
 }
 
 void UIPortBuildingAppend::StartFloat() {
-  engine::Transform& transform = imgResBg->GetTransform();
+  const float from = imgResBg->GetTransform().LocalPosition().y;
   const float top = m_resInitPosition.y + kFloatHeight;
-  const float remaining = std::max(0.0f, top - transform.LocalPosition().y);
   m_floating = true;
-  engine::Sequence sequence = engine::TweenManager::Of(GetRuntime()).NewSequence();
-  sequence.Append(
-      engine::TransformTween::LocalMoveY(transform, top, kFloatSeconds * (remaining / kFloatHeight))
-          .SetEase(engine::Ease::InOutQuad));
-  sequence.Append(engine::TransformTween::LocalMoveY(transform, m_resInitPosition.y, kFloatSeconds)
-                      .SetEase(engine::Ease::InOutQuad));
-  const engine::Ref<UIPortBuildingAppend> self(this);
-  sequence.AppendCall([self] {
-    if (UIPortBuildingAppend* append = self.Get()) append->m_floating = false;
-  });
-  m_float = sequence;
+  m_floatingUp = true;
+  m_floatFrom = from;
+  m_floatTo = top;
+  m_floatSeconds = kFloatSeconds * (std::max(0.0f, top - from) / kFloatHeight);
+  m_floatElapsed = 0;
 }
 
 // ---------------------------------------------------------------- buttons
@@ -207,15 +210,21 @@ void UIPortBuildingAppend::OnClickEnterUpgrade() {
 }
 
 void UIPortBuildingAppend::OnClickUpgrade() {
-  // The upgrade window belongs to the building screens.
+  PortMapBuilding* mapBuilding = m_portMapBuilding.Get();
+  if (!mapBuilding || !UI::instance) return;
+  if (auto* window = UI::instance->GetWindow<UIPortBuildingUpgradeWindow>()) window->ShowWindow(*mapBuilding);
 }
 
 void UIPortBuildingAppend::OnClickDispatch() {
-  // The crew assignment window in port mode belongs to the crew placement screens.
+  PortMapBuilding* mapBuilding = m_portMapBuilding.Get();
+  if (!mapBuilding || !mapBuilding->GetPortBuildingPtr() || !UI::instance) return;
+  if (auto* window = UI::instance->GetWindow<UIFormationRoomWindow>())
+    window->ShowWindow(ERoleDispatchType::PortBuilding, {}, {mapBuilding->GetPortBuildingPtr()});
 }
 
 void UIPortBuildingAppend::OnClickTradingRefresh() {
-  if (UI::instance) UI::instance->ShowWindow("UIPortTradingWindow");
+  if (!UI::instance) return;
+  if (auto* window = UI::instance->GetWindow<UIPortTradingWindow>()) window->ShowWindow();
 }
 
 }  // namespace tv

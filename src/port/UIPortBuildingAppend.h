@@ -9,8 +9,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ClassName.h"
@@ -36,7 +34,7 @@ class UIPortBuildingAppend : public engine::Behaviour {
 
   // Keeps the building and the bubble's resting place.
   void Init(PortMapBuilding& mapBuilding);
-  // RefreshShow, then the end-of-frame refresh and the bubble float while active.
+  // RefreshShow, then (while active) the refresh after every frame's updates and the bubble float.
   void Show();
   // The output item's icon, then UpdateShow.
   void RefreshShow();
@@ -71,18 +69,24 @@ class UIPortBuildingAppend : public engine::Behaviour {
   engine::Vector3 m_resInitPosition;
 
  protected:
-  void OnDisable() override;
+  // The float moves on, or starts while the bubble is shown.
+  void Update() override;
+  // The marks, after every behaviour's update of the frame. Both run as plain per-frame hooks, not as
+  // routines or tweens, so a shown port never counts as work still under way.
+  void LateUpdate() override;
 
  private:
-  engine::Routine RefreshRoutine();
-  engine::Routine FloatRoutine();
   void StartFloat();
 
   EPortAppendGroup m_shown = EPortAppendGroup::None;
-  engine::Sequence m_float;
+  bool m_started = false;
+  // The float under way: from, to, its length and how far it has run; then the way down.
   bool m_floating = false;
-  engine::RoutineHandle m_refreshRoutine;
-  engine::RoutineHandle m_floatRoutine;
+  bool m_floatingUp = false;
+  float m_floatFrom = 0;
+  float m_floatTo = 0;
+  float m_floatSeconds = 0;
+  float m_floatElapsed = 0;
 };
 
 }  // namespace tv

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/RegisterTypes.h"
 #include "battle/RoleLoaderManager.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/anim/RegisterAnimTypes.h"
@@ -22,6 +23,8 @@
 #include "port/PortMapShip.h"
 #include "port/UIPortBuildingAppend.h"
 #include "progression/FunctionManager.h"
+#include "progression/RegisterTypes.h"
+#include "ship/RegisterTypes.h"
 #include "tests/port/PortFixture.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/RegisterPopupTypes.h"
@@ -41,7 +44,9 @@ class PortMapTest : public PortTest {
     tv::ui::RegisterTypes();
     tv::ui::RegisterPopupTypes();
     tv::Register<tv::FunctionManager>();
-    tv::Register<tv::RoleLoaderManager>();
+    tv::battle::RegisterTypes();
+    tv::progression::RegisterTypes();
+    tv::ship::RegisterTypes();
     // clang-format off
     world.Fill(data.tables->portBuildingList, data_test::Table({
         "buildingId\ttype\tphase\tlevel\tname\tupgradeId\tneedPlayerLevel\tneedPreId\tneedProgress\tneedMainStage\tneedMoney\tneedItem\tneedTime\toutputType\toutputCycle\toutputCount\toutputMax\troleMax",

@@ -3,14 +3,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "battle/RoleModel.h"
+#include "data/ConfigNeighbours.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/BattleEventArgs.h"
+#include "framework/TransformExtension.h"
+#include "framework/UtilTime.h"
+#include "port/PortMapView.h"
+#include "port/PortRole.h"
+#include "port/UIPortBuildingMenuWindow.h"
+#include "ship/UIBoatWindow.h"
 #include "tests/port/PortMapFixture.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TemplateReferenceSupport.h"
+#include "ui/UIAlertWindow.h"
 
 namespace port_test {
 namespace {
@@ -24,6 +36,13 @@ TEST_F(PortMapTest, TheShippedMapTiesEveryBuildingRenamesItAndLoadsWithoutWarnin
   for (tv::PortMapBuilding* building : map.GetPortMapBuildings())
     names.push_back(building->GetObject().Name());
   EXPECT_THAT(names, ElementsAre("Lobby", "Shipyard", "Dormitory", "Bakery", "Bank", "Museum", "Trading"));
+  // The names the guide and the jumps go by.
+  for (const char* path : {"ViewRect/Buildings/Bakery", "ViewRect/Canvas/buildings/Bakery/imgUpgraded",
+                           "ViewRect/Canvas/buildings/Trading/imgResBg", "ViewRect/Specials/Ship"})
+    EXPECT_NE(tv::TransformExtension::FindByPath(map.GetTransform(), path), nullptr) << path;
+  for (const char* sprite : {"Lobby1", "Shipyard1", "Bakery2", "Museum2", "Trading3"})
+    EXPECT_NE(port().GetBuildingSprite(sprite), nullptr) << sprite;
+  EXPECT_THAT(Problems(), ElementsAre()) << "every sprite of the atlas on its page";
 }
 
 TEST_F(PortMapTest, TheMapTemplateBindsEveryReferenceOfItsClasses) {
@@ -240,11 +259,175 @@ TEST_F(PortMapTest, TapsCollectOrSayComingSoonAndTheShipWaitsForItsFeature) {
   TapBuilding(tv::EPortBuilding::Bakery);
   world.Frames(10);
   EXPECT_EQ(bakery.GetShowOutputCount(), 0) << "collected";
+  auto* menu = tv::UI::instance->FindWindow<tv::UIPortBuildingMenuWindow>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->IsVisible()) << "then the building menu";
+  menu->Hide();
+  world.Frames(30);
 
   TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
   world.Frames(20);
   TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
   EXPECT_THAT(Toasts(), testing::Contains("船长等级达到3级后解锁"));
+  EXPECT_EQ(tv::UI::instance->FindWindow<tv::UIBoatWindow>(), nullptr);
+  const size_t toasts = Toasts().size();
+  tv::FrameworkEntry::GetModule<tv::FunctionManager>()->m_unlockFunctions.push_back(12);
+  TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
+  EXPECT_EQ(Toasts().size(), toasts) << "no lock notice once the feature is unlocked";
+  const bool shipped = std::filesystem::exists(
+      data_test::SourceDir() / "assets/builtin/UIPrefab/UIBoatWindow/UIBoatWindow.prefab.json");
+  auto* boat = tv::UI::instance->FindWindow<tv::UIBoatWindow>();
+  if (shipped) {
+    ASSERT_NE(boat, nullptr);
+    EXPECT_TRUE(boat->IsVisible()) << "the ship window";
+  } else {
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "UIPrefab/UIBoatWindow/UIBoatWindow.prefab"))
+        << "the ship window is asked for";
+  }
+}
+
+class PortMapCrewTest : public PortMapTest {
+ protected:
+  // Crew 10001.. owned, each with a shipped figure except those listed.
+  void OwnCrew(int count, std::set<int32_t> withoutFigure = {}) {
+    std::vector<testing_support::Row<tv::ConfigRole>> rows;
+    for (int i = 0; i < count; ++i) {
+      const int32_t id = 10001 + i;
+      rows.push_back({{"roleId", id},
+                      {"roleName", "猫" + std::to_string(id)},
+                      {"quality", 1},
+                      {"prefabName", withoutFigure.count(id) ? "role_missing" : "role_captain"}});
+    }
+    world.Fill(data.tables->roleList, rows);
+    for (int i = 0; i < count; ++i) crew.Own(10001 + i);
+  }
+  // The crew walking in the port, by id.
+  std::set<int32_t> Walking() {
+    std::set<int32_t> ids;
+    for (const auto& actor : port().GetPortMap()->m_roleList)
+      if (actor) ids.insert(actor->GetConfigRoleId());
+    return ids;
+  }
+};
+
+TEST_F(PortMapCrewTest, FewerThanFiveCrewAllWalkInThePort) {
+  OwnCrew(3);
+  Enter();
+  EXPECT_EQ(Walking().size(), 1u) << "the first at once";
+  world.Frames(120);
+  EXPECT_EQ(Walking(), (std::set<int32_t>{10001, 10002, 10003}));
+  EXPECT_THAT(Problems(), ElementsAre());
+}
+
+TEST_F(PortMapCrewTest, OfManyCrewFiveChosenAtRandomWalkAndAMissingFigureStillCounts) {
+  OwnCrew(9, {10004});
+  Enter();
+  world.Frames(400);
+  const std::set<int32_t> walking = Walking();
+  const bool missed = log().Contains(engine::LogLevel::Error, "未找到对应的人物模型:10004");
+  EXPECT_EQ(walking.size() + (missed ? 1 : 0), 5u);
+  EXPECT_FALSE(walking.count(10004));
+  for (tv::PortRole* actor : [&] {
+         std::vector<tv::PortRole*> out;
+         for (const auto& a : port().GetPortMap()->m_roleList) out.push_back(a.Get());
+         return out;
+       }())
+    EXPECT_EQ(actor->roleModel->GetObject().Layer(), runtime().NameToLayer("PortMap"));
+  OwnCrew(12);
+  port().Leave();
+  port().Into();
+  world.Frames(200);
+  EXPECT_EQ(Walking(), walking) << "crew gained later are not spawned";
+}
+
+TEST_F(PortMapTest, OneFingerAfterTwoRestartsTheDragWhereItIsSoTheCameraDoesNotJump) {
+  tv::PortMap& map = Enter();
+  map.FocusPosition({0, 0, 0}, {});
+  world.Frames(20);
+  tv::PortMapView& view = *map.portMapView;
+  engine::InputInjector input(runtime());
+  const auto at = [](float x) {
+    engine::PointerEvent event;
+    event.position = {x, 900};
+    return event;
+  };
+  input.Press(0, {500, 900});
+  world.Frames(1);
+  view.OnBeginDrag(*std::make_unique<engine::PointerEvent>(at(500)));
+  input.Press(1, {700, 900});
+  world.Frames(1);
+  engine::PointerEvent two = at(300);
+  view.OnDrag(two);
+  EXPECT_FLOAT_EQ(CameraX(), 0) << "two fingers: no move";
+  input.Release(1);
+  world.Frames(2);  // the lifted finger is gone the frame after it ends
+  engine::PointerEvent restart = at(100);
+  view.OnDrag(restart);
+  EXPECT_FLOAT_EQ(CameraX(), 0) << "the drag begins again where the finger is";
+  engine::PointerEvent step = at(100 - 192);
+  view.OnDrag(step);
+  EXPECT_NEAR(CameraX(), 1, 1e-3f) << "192 pixels are one unit";
+}
+
+TEST_F(PortMapTest, ABuildingObjectWithoutABuildingStaysAsPlacedWithOneLine) {
+  port().m_buildingDic.erase(static_cast<int32_t>(tv::EPortBuilding::Dormitory));
+  tv::PortMap& map = Enter();
+  EXPECT_EQ(map.GetPortMapBuilding(tv::EPortBuilding::Dormitory), nullptr);
+  EXPECT_EQ(map.GetPortMapBuildings().size(), 6u);
+  EXPECT_THAT(Problems(), ElementsAre("港口地图建筑没有对应的建筑：buildingDormitory type = 3"));
+  EXPECT_EQ(map.transBuildings->GetObject().Children()[2]->Name(), "buildingDormitory");
+}
+
+TEST_F(PortMapTest, ACharacterUnlockedLaterComesWithTheNextProgressEventWhileShown) {
+  world.Fill(data.tables->npcList,
+             data_test::Table({"id\tmodelName\troleId\tscene\tstand\tai\tunLockType\tunLockLv\tnpcType",
+                               "1\tnpc/cat\t0\t2\t1\t100\t0\t0\t100", "2\tnpc/bird\t0\t2\t1\t101\t1\t2\t101",
+                               "3\t\t0\t2\t1\t102\t0\t0\t102"}));
+  tv::PortMap& map = Enter();
+  ASSERT_EQ(map.roleNpcList.size(), 1u)
+      << "the bird waits for captain level 2; a row without a figure is skipped";
+  runtime().Service<tv::ConfigNeighbours>().userLevel = [] { return 2; };
+  tv::EventComponent::instance->Fire(this, tv::MainStageCompleteEventArgs::Create(1));
+  PortEvents();
+  EXPECT_EQ(map.roleNpcList.size(), 2u);
+  tv::EventComponent::instance->Fire(this, tv::MainStageCompleteEventArgs::Create(1));
+  PortEvents();
+  EXPECT_EQ(map.roleNpcList.size(), 2u) << "each character once";
+  EXPECT_THAT(Problems(), ElementsAre());
+}
+
+TEST_F(PortMapTest, FinishingNowAsksThenTakesThePriceReckonedAgainOnConfirm) {
+  Enter();
+  tv::PortBuilding& bakery = Building(tv::EPortBuilding::Bakery);
+  tv::PortMapBuilding& picture = MapBuilding(tv::EPortBuilding::Bakery);
+  bakery.StartUpgrade(*bakery.GetNextConfig());  // a minute to build
+  data.user().AddDiamond(100);
+  const int32_t diamonds = data.user().GetDiamond();
+  EXPECT_EQ(picture.CountPayDiamond(), 5);
+  int paid = 0;
+  picture.PayDiamond([&] { ++paid; });
+  auto* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->txtMsg->GetText(), "是否消耗5钻石立即完成建设？");
+  alert->OnClickConfirm();
+  world.Frames(30);
+  EXPECT_EQ(data.user().GetDiamond(), diamonds - 5);
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(picture.CountPayDiamond(), 0);
+  EXPECT_EQ(picture.GetAppend()->ShownGroup(), tv::EPortAppendGroup::Upgraded);
+
+  picture.PayDiamond([&] { ++paid; });  // nothing left to pay: no question
+  EXPECT_FALSE(alert->GetObject().IsActiveSelf());
+  tv::PortBuilding& lobby = Building(tv::EPortBuilding::Lobby);
+  lobby.StartUpgrade(*lobby.GetNextConfig());
+  lobby.m_upgradeEndTime = kStart + 3'600'000;
+  MapBuilding(tv::EPortBuilding::Lobby).PayDiamond([&] { ++paid; });
+  lobby.m_upgradeEndTime =
+      tv::UtilTime::GetServerMSTime(runtime());  // finished meanwhile: the confirm finds nothing to pay
+  alert->OnClickConfirm();
+  world.Frames(30);
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(data.user().GetDiamond(), diamonds - 5);
 }
 
 }  // namespace
