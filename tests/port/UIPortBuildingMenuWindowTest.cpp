@@ -18,31 +18,25 @@ namespace {
 
 using tv::EPortBuilding;
 
-class UIPortBuildingMenuWindowTest : public PortScreensTest {
- protected:
-  tv::UIPortBuildingMenuWindow& Menu(EPortBuilding type, engine::Vector3 at = {540, 960, 0}) {
-    auto& menu = Window<tv::UIPortBuildingMenuWindow>();
-    menu.ShowWindow(MapBuilding(type, at));
-    return menu;
+using UIPortBuildingMenuWindowTest = PortScreensTest;
+
+bool Near(engine::Vector3 a, engine::Vector3 b) {
+  return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.z - b.z) < 0.01f;
+}
+// The shown buttons' objects in array order, each with the slot it stands on ("btnUpgrade@3.1").
+std::vector<std::string> Buttons(const tv::UIPortBuildingMenuWindow& menu) {
+  std::vector<std::string> out;
+  for (const auto& item : menu.transBtns) {
+    if (!Shown(item)) continue;
+    std::string slot = "?";
+    for (const auto* layout : {menu.transPanel2.Get(), menu.transPanel3.Get(), menu.transPanel4.Get()})
+      for (size_t i = 0; i < layout->ChildCount(); ++i)
+        if (Near(layout->GetChild(i)->Position(), item->GetTransform().Position()))
+          slot = layout->GetObject().Name().substr(5) + "." + std::to_string(i);
+    out.push_back(item->GetObject().Name() + "@" + slot);
   }
-  static bool Near(engine::Vector3 a, engine::Vector3 b) {
-    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.z - b.z) < 0.01f;
-  }
-  // The shown buttons' objects in array order, each with the slot it stands on ("btnUpgrade@3.1").
-  static std::vector<std::string> Buttons(const tv::UIPortBuildingMenuWindow& menu) {
-    std::vector<std::string> out;
-    for (const auto& item : menu.transBtns) {
-      if (!Shown(item)) continue;
-      std::string slot = "?";
-      for (const auto* layout : {menu.transPanel2.Get(), menu.transPanel3.Get(), menu.transPanel4.Get()})
-        for (size_t i = 0; i < layout->ChildCount(); ++i)
-          if (Near(layout->GetChild(i)->Position(), item->GetTransform().Position()))
-            slot = layout->GetObject().Name().substr(5) + "." + std::to_string(i);
-      out.push_back(item->GetObject().Name() + "@" + slot);
-    }
-    return out;
-  }
-};
+  return out;
+}
 
 TEST_F(UIPortBuildingMenuWindowTest, TheButtonsThatApplyStandInTheSlotLayoutOfTheirCount) {
   struct Case {
@@ -103,15 +97,13 @@ TEST_F(UIPortBuildingMenuWindowTest, RedDotsFollowFreeSeatsAndAPossibleUpgradeEv
 TEST_F(UIPortBuildingMenuWindowTest, DetailUpgradeAndQuickProductionOpenTheirWindowAndHideTheMenu) {
   struct Case {
     void (tv::UIPortBuildingMenuWindow::*click)();
-    bool (UIPortBuildingMenuWindowTest::*opened)();
+    bool (PortScreensTest::*opened)();
   };
   const Case cases[] = {
-      {&tv::UIPortBuildingMenuWindow::OnClickDetai,
-       &UIPortBuildingMenuWindowTest::Visible<tv::UIPortBuildingInfoWindow>},
+      {&tv::UIPortBuildingMenuWindow::OnClickDetai, &PortScreensTest::Visible<tv::UIPortBuildingInfoWindow>},
       {&tv::UIPortBuildingMenuWindow::OnClickUpgrade,
-       &UIPortBuildingMenuWindowTest::Visible<tv::UIPortBuildingUpgradeWindow>},
-      {&tv::UIPortBuildingMenuWindow::OnClickPayOutput,
-       &UIPortBuildingMenuWindowTest::Visible<tv::UIPayOutputWindow>},
+       &PortScreensTest::Visible<tv::UIPortBuildingUpgradeWindow>},
+      {&tv::UIPortBuildingMenuWindow::OnClickPayOutput, &PortScreensTest::Visible<tv::UIPayOutputWindow>},
   };
   for (const Case& c : cases) {
     auto& menu = Menu(EPortBuilding::Bakery);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "framework/Util.h"
+#include "lobby/JumpManager.h"
 #include "port/UIPayOutputWindow.h"
 #include "port/UIPortBuildingInfoWindow.h"
 #include "port/UIPortBuildingUpgradeWindow.h"
+#include "support/ToastSupport.h"
 #include "tests/port/PortScreensFixture.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UILitAlertWindow.h"
@@ -18,35 +20,28 @@ namespace {
 
 using tv::EPortBuilding;
 
-class UIPortBuildingScreensTest : public PortScreensTest {
- protected:
-  // Each data row shown: "kind:before[>after][ up][ |]" (| the separator).
-  static std::vector<std::string> Rows(
-      const std::vector<engine::Ref<tv::UIPortBuildingUpgradeDataItem>>& items) {
-    std::vector<std::string> rows;
-    for (const auto& item : items) {
-      if (!Shown(item)) continue;
-      std::string row =
-          std::to_string(static_cast<int>(item->ePortBuildingData)) + ":" + TextOf(item->txtBeforeValue);
-      if (Shown(item->txtAfterValue)) row += ">" + TextOf(item->txtAfterValue);
-      if (Shown(item->imgUpArrow)) row += " up";
-      if (Shown(item->imgLine)) row += " |";
-      rows.push_back(row);
-    }
-    return rows;
+using UIPortBuildingScreensTest = PortScreensTest;
+
+// Each data row shown: "kind:before[>after][ up][ |]" (| the separator).
+std::vector<std::string> Rows(const std::vector<engine::Ref<tv::UIPortBuildingUpgradeDataItem>>& items) {
+  std::vector<std::string> rows;
+  for (const auto& item : items) {
+    if (!Shown(item)) continue;
+    std::string row =
+        std::to_string(static_cast<int>(item->ePortBuildingData)) + ":" + TextOf(item->txtBeforeValue);
+    if (Shown(item->txtAfterValue)) row += ">" + TextOf(item->txtAfterValue);
+    if (Shown(item->imgUpArrow)) row += " up";
+    if (Shown(item->imgLine)) row += " |";
+    rows.push_back(row);
   }
-  static std::string Stars(const std::vector<engine::Ref<tv::UIPortBuildingUpgradeStar>>& stars) {
-    std::string lit;
-    for (const auto& star : stars)
-      if (Shown(star)) lit += Shown(star->imgStar1) && !Shown(star->imgStar2) ? '*' : '.';
-    return lit;
-  }
-  tv::UIPortBuildingUpgradeWindow& Upgrade(EPortBuilding type) {
-    auto& window = Window<tv::UIPortBuildingUpgradeWindow>();
-    window.ShowWindow(MapBuilding(type));
-    return window;
-  }
-};
+  return rows;
+}
+std::string Stars(const std::vector<engine::Ref<tv::UIPortBuildingUpgradeStar>>& stars) {
+  std::string lit;
+  for (const auto& star : stars)
+    if (Shown(star)) lit += Shown(star->imgStar1) && !Shown(star->imgStar2) ? '*' : '.';
+  return lit;
+}
 
 TEST_F(UIPortBuildingScreensTest,
        TheInformationWindowShowsTheCurrentRowAndOnlyProsperityForABuildingWithoutOutput) {
@@ -104,6 +99,29 @@ TEST_F(UIPortBuildingScreensTest, TwoConditionLinesShowAndEveryMatchingIconShows
   EXPECT_FALSE(Shown(town.txtState2));
   EXPECT_TRUE(Shown(town.imgLevel));
   EXPECT_FALSE(Shown(town.imgUpgrade) || Shown(town.imgTask) || Shown(town.imgMainStage));
+}
+
+TEST_F(UIPortBuildingScreensTest, EachConditionIconJumpsToWhatIsMissingAndHidesTheWindow) {
+  std::vector<std::string> jumps;
+  tv::JumpManager::jumpMainStageByIdHook = [&jumps](int32_t stage, tv::JumpManager::GuideAction guide) {
+    jumps.push_back("stage " + std::to_string(stage) + (guide ? " guided" : ""));
+  };
+  tv::JumpManager::guideMainTaskHook = [&jumps] { jumps.push_back("task"); };
+  tv::JumpManager::jumpSailingHook = [&jumps](tv::JumpManager::GuideAction guide) {
+    jumps.push_back(guide ? "sailing guided" : "sailing");
+  };
+  using W = tv::UIPortBuildingUpgradeWindow;
+  for (void (W::*icon)() :
+       {&W::OnClickMainStageBattle, &W::OnClickGoToTask, &W::OnClickUpLevel, &W::OnClickUpgradePreBuilding}) {
+    auto& window = Upgrade(EPortBuilding::Shipyard);
+    world.Frames(5);
+    (window.*icon)();
+    world.Frames(5);
+    EXPECT_FALSE(Visible<W>());
+  }
+  EXPECT_EQ(jumps, (std::vector<std::string>{"stage 8002 guided", "task", "sailing guided"}));
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"船长等级达到2级后解锁"})
+      << "the town hall's upgrade asks the locked port first";
 }
 
 TEST_F(UIPortBuildingScreensTest, ABuildLessThanASecondFromItsEndShowsTheFinishedMark) {

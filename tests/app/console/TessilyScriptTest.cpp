@@ -388,6 +388,43 @@ TEST_F(TessilyScriptTest,
     EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
+TEST_F(TessilyScriptTest,
+       APortBuildingsMenuLeadsToItsInformationAndTheTownHallsUpgradeNamesTheCaptainsLevel) {
+  const RunResult run = RunScript("buildings",
+                                  "type UICreateRoleWindow/inputField OldSalt\n"
+                                  "tap UICreateRoleWindow/btnConfirm\n"
+                                  "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                                  "tap PORT/ViewRect/Buildings/Bakery\n"
+                                  "screen\n"
+                                  "tap UIPortBuildingMenuWindow/panelMenu/btnDetail\n"
+                                  "screen\n"
+                                  "tap UIPortBuildingInfoWindow/Panel/btnClose\n"
+                                  "screen\n"
+                                  "tap PORT/ViewRect/Buildings/Lobby\n"
+                                  "tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade\n"
+                                  "screen\n"
+                                  "log 2000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "buildings.err");
+  const auto screenAfter = [&](const std::string& command) {
+    return Answer(run.out, "screen", run.out.find("> " + command + "\n"));
+  };
+  const std::string menu = screenAfter("tap PORT/ViewRect/Buildings/Bakery");
+  EXPECT_NE(menu.find("UIPortBuildingMenuWindow ("), std::string::npos) << menu;
+  const std::string info = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnDetail");
+  EXPECT_NE(info.find("UIPortBuildingInfoWindow ("), std::string::npos) << info;
+  EXPECT_EQ(info.find("UIPortBuildingMenuWindow ("), std::string::npos) << "the menu hides\n" << info;
+  EXPECT_EQ(screenAfter("tap UIPortBuildingInfoWindow/Panel/btnClose").find("UIPortBuildingInfoWindow ("),
+            std::string::npos)
+      << run.out;
+  const std::string upgrade = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade");
+  EXPECT_NE(upgrade.find("UIPortBuildingUpgradeWindow ("), std::string::npos) << upgrade;
+  EXPECT_NE(upgrade.find("需要：船长等级2"), std::string::npos) << upgrade;
+  const std::string log = Answer(run.out, "log 2000");
+  for (const char* part :
+       {"UIPrefab/UIPortBuilding", "UIPrefab/UIPayOutput", "leads to no object", "不满足升级条件"})
+    EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
+}
+
 TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
