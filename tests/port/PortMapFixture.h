@@ -1,8 +1,8 @@
 #pragma once
-// The world of the port map tests: the port screens' world (the shipped UI root and window templates)
-// with its own level table, where every building kind has a row (the Bakery with three phases, free to
-// upgrade, a minute to build), a figure loader, item icons in the common atlas, and the feature table
-// with the ship upgrade (12) locked until captain level 3.
+// The world of the port map tests: the port screens' world (the shipped UI root and window templates, a
+// figure loader) with its own level table, where every building kind has a row (the Bakery with three
+// phases, free to upgrade, a minute to build), item icons in the common atlas, no crew owned, and the
+// feature table with the ship upgrade (12) locked until captain level 3.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,7 +51,9 @@ class PortMapTest : public PortScreensTest {
     if (tv::UI::instance)
       tv::UI::instance->dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
           testing_support::MakeCommonAtlas({"icon1", "icon3", "icon10"});
-    runtime().CreateObject("RoleLoader")->AddComponent<tv::RoleLoaderManager>();
+    // The map's tests own the crew they walk.
+    data.roster().dicRoles.clear();
+    data.roster().dicRoleLabelCount.clear();
     log().Clear();
   }
 
