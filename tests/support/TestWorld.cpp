@@ -22,7 +22,6 @@
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UtilGuide.h"
 #include "sailing/UISailingWindow.h"
-#include "ship/UIFormationWindow.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UILitAlertWindow.h"
 #include "ui/UIRewardItem_Detail.h"
@@ -73,7 +72,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};
-  tv::UIFormationWindow::showWindowHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
   tv::GiftManager::s_triggerGiftHook = {};
   tv::GiftManager::s_buyTriggerGiftHook = {};

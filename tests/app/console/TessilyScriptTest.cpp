@@ -425,6 +425,121 @@ TEST_F(TessilyScriptTest,
     EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
+// The formation screen from both of its doors. From the Sail tab's team button: the quick formation, the
+// captain room's crew assignment (the captain tapped out of the room and back in), the shipyard and back,
+// then confirm back to the lobby with its tab bar. From the trials screen's formation button: confirm
+// back to the hall and the screen.
+TEST_F(TessilyScriptTest, TheFormationScreenOpensFromTheSailTabAndTheTrialsAndClosesBackWhereItCameFrom) {
+  const std::string cell =
+      "tap UIFormationRoomWindow/Content/panelRole/scroll/Viewport/Content/ItemPrototype[1]\n";
+  const RunResult run =
+      RunScript("formation",
+                "type UICreateRoleWindow/inputField OldSalt\n"
+                "tap UICreateRoleWindow/btnConfirm\n"
+                "status\n"
+                "tap UISailingWindow/Content/btnTeam\n"
+                "screen\n"
+                "tap UIFormationWindow/Content/panelBottom/btnFormate\n"
+                "status\n"
+                "tap UIFormationWindow/Content/uiBoatInfoPanel/rooms/room0\n"
+                "screen\n" +
+                    cell + "status\n" + cell +
+                    "status\n"
+                    "tap UIFormationRoomWindow/Content/btnConfirm\n"
+                    "screen\n"
+                    "tap UIFormationWindow/Content/panelBottom/btnBoat\n"
+                    "screen\n"
+                    "tap UIBoatWindow/btnBack\n"
+                    "screen\n"
+                    "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                    "screen\n"
+                    "tap btnAdventure\n"
+                    "wait 1\n"
+                    "tap UIAdventureHallWindow/root/copyScroll/Viewport/Content/adventureRoot\n"
+                    "wait 1\n"
+                    "tap UITrialsWindow/btn_formation\n"
+                    "screen\n"
+                    "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                    "wait 1\n"
+                    "screen\n"
+                    "log 2000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "formation.err");
+  const auto count = [](const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  // The part of a screen that one window shows, up to the next window.
+  const auto part = [](const std::string& screen, const std::string& window) {
+    const size_t at = screen.find(window + " (");
+    if (at == std::string::npos) return std::string();
+    const size_t end = screen.find(" layer)\n", screen.find('\n', at) + 1);
+    return screen.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  };
+  // The screen and the ship line that follow the command's n-th echo (1 = first).
+  const auto after = [&run](const std::string& command, int n, const std::string& what) {
+    size_t at = 0;
+    for (int i = 0; i < n && at != std::string::npos; ++i) at = run.out.find("> " + command + "\n", at + 1);
+    if (at == std::string::npos) return std::string();
+    const std::string answer = Answer(run.out, what, at);
+    if (what == "screen") return answer;
+    const size_t ship = answer.find("ship: ");
+    return ship == std::string::npos ? std::string() : answer.substr(ship, answer.find('\n', ship) - ship);
+  };
+  const std::string btnConfirm = "tap UIFormationWindow/Content/panelBottom/btnConfirm";
+
+  EXPECT_NE(Answer(run.out, "status").find("ship: level 1, seats 2/3, captain 10001\n"), std::string::npos)
+      << run.out;
+  const std::string formation = after("tap UISailingWindow/Content/btnTeam", 1, "screen");
+  const std::string markers = part(formation, "UIFormationWindow");
+  ASSERT_FALSE(markers.empty()) << formation;
+  EXPECT_EQ(count(markers, "button \"Lv.") + count(markers, "button \"船只等级"), 4u)
+      << "stage 1: four rooms\n"
+      << markers;
+  EXPECT_EQ(part(formation, "UILobbyWindow").find("button btnSail"), std::string::npos)
+      << "the tab bar is hidden\n"
+      << formation;
+
+  // The captain's cell out of the captain room and back in: the ship line follows each tap.
+  const std::string quick = after("tap UIFormationWindow/Content/panelBottom/btnFormate", 1, "status");
+  ASSERT_TRUE(quick.starts_with("ship: level 1, seats 2/3, captain 1000")) << run.out;
+  EXPECT_NE(after("tap UIFormationWindow/Content/uiBoatInfoPanel/rooms/room0", 1, "screen")
+                .find("UIFormationRoomWindow ("),
+            std::string::npos)
+      << run.out;
+  const std::string tap = cell.substr(0, cell.size() - 1);
+  EXPECT_EQ(after(tap, 1, "status"), "ship: level 1, seats 1/3, captain none") << run.out;
+  EXPECT_EQ(after(tap, 2, "status"), quick) << run.out;
+  const std::string back = after("tap UIFormationRoomWindow/Content/btnConfirm", 1, "screen");
+  EXPECT_EQ(back.find("UIFormationRoomWindow ("), std::string::npos) << back;
+  EXPECT_NE(part(back, "UIFormationWindow").find("button \"确定\""), std::string::npos) << back;
+
+  EXPECT_NE(after("tap UIFormationWindow/Content/panelBottom/btnBoat", 1, "screen").find("UIBoatWindow ("),
+            std::string::npos)
+      << run.out;
+  const std::string shipyardBack = after("tap UIBoatWindow/btnBack", 1, "screen");
+  EXPECT_EQ(shipyardBack.find("UIBoatWindow ("), std::string::npos) << shipyardBack;
+  EXPECT_NE(part(shipyardBack, "UIFormationWindow").find("button \"确定\""), std::string::npos)
+      << shipyardBack;
+
+  const std::string lobby = after(btnConfirm, 1, "screen");
+  EXPECT_EQ(lobby.find("UIFormationWindow ("), std::string::npos) << lobby;
+  EXPECT_NE(part(lobby, "UILobbyWindow").find("button btnSail"), std::string::npos) << "the bar is back\n"
+                                                                                    << lobby;
+
+  EXPECT_NE(after("tap UITrialsWindow/btn_formation", 1, "screen").find("UIFormationWindow ("),
+            std::string::npos)
+      << run.out;
+  const std::string hall = after(btnConfirm, 2, "screen");
+  EXPECT_EQ(hall.find("UIFormationWindow ("), std::string::npos) << hall;
+  EXPECT_NE(hall.find("UITrialsWindow ("), std::string::npos) << hall;
+  EXPECT_NE(hall.find("UIAdventureHallWindow ("), std::string::npos) << hall;
+
+  const std::string log = Answer(run.out, "log 2000");
+  EXPECT_EQ(log.find("警告：UI界面预制体加载失败"), std::string::npos) << log;
+  EXPECT_EQ(log.find("公共图集加载失败"), std::string::npos) << log;
+}
+
 TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
