@@ -36,5 +36,8 @@ DataCenterDungeon* Dungeons() {
 DataCenterTrials* Trials() {
   return Read(&DataCenter::m_dataCenterTrials);
 }
+DataCenterCollection* Collection() {
+  return Read(&DataCenter::m_dataCenterCollection);
+}
 
 }  // namespace tv::records

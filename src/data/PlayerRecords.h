@@ -7,6 +7,7 @@ namespace tv {
 
 class DataCenterBoat;
 class DataCenterCase;
+class DataCenterCollection;
 class DataCenterDungeon;
 class DataCenterProp;
 class DataCenterRole;
@@ -22,6 +23,7 @@ DataCenterBoat* Boat();
 DataCenterCase* Cases();
 DataCenterDungeon* Dungeons();
 DataCenterTrials* Trials();
+DataCenterCollection* Collection();
 
 }  // namespace records
 }  // namespace tv

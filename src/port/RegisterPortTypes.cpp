@@ -21,6 +21,15 @@
 #include "port/RoleStates.h"
 #include "port/TestAIManager.h"
 #include "port/TradingManager.h"
+#include "port/UICollectionActivatePanel.h"
+#include "port/UICollectionAttribute.h"
+#include "port/UICollectionDetailWindow.h"
+#include "port/UICollectionGoods.h"
+#include "port/UICollectionItem.h"
+#include "port/UICollectionShopWindow.h"
+#include "port/UICollectionStar.h"
+#include "port/UICollectionStarUpPanel.h"
+#include "port/UICollectionType.h"
 #include "port/UICollectionWindow.h"
 #include "port/UIPayOutputWindow.h"
 #include "port/UIPortBuildingAppend.h"
@@ -73,6 +82,15 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<UIPortTradingNoteWindow>(registry);
   Register<UIPortTradingNoteItem>(registry);
   Register<UICollectionWindow>(registry);
+  Register<UICollectionType>(registry);
+  Register<UICollectionItem>(registry);
+  Register<UICollectionStar>(registry);
+  Register<UICollectionAttribute>(registry);
+  Register<UICollectionActivatePanel>(registry);
+  Register<UICollectionStarUpPanel>(registry);
+  Register<UICollectionDetailWindow>(registry);
+  Register<UICollectionGoods>(registry);
+  Register<UICollectionShopWindow>(registry);
   Register<PortRole>(registry);
   Register<PortRole_Npc>(registry);
   Register<PortRole_Cat>(registry);

@@ -44,12 +44,7 @@ class DataCenterCollectionTest : public testing_support::WorldTest {
                                  "8\t39999\t1\t2\t2", "9\t30002\t0\t1\t1"}));
     progress.WorldParams(
         {"collection_shop_count\t4", "collection_shop_interval\t60", "collection_shop_refresh_diamond\t50"});
-    auto museum = std::make_shared<tv::PortBuilding>();
-    auto row = std::make_shared<tv::ConfigPortBuilding>();
-    row->level = 1;
-    museum->m_config = row;
-    tv::FrameworkEntry::GetModule<tv::PortManager>()->m_buildingDic.insert_or_assign(
-        static_cast<int32_t>(tv::EPortBuilding::Museum), museum);
+    progress.SetBuildingLevel(tv::EPortBuilding::Museum, 1);
 
     tv::EventComponent::instance->Subscribe(
         tv::CollectionInfoChangeEventArgs::EventId,

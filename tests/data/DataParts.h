@@ -44,6 +44,7 @@
 #include "framework/PlayerEventArgs.h"
 #include "framework/RegisterTypes.h"
 #include "framework/UtilTime.h"
+#include "port/PortManager.h"
 #include "port/RegisterPortTypes.h"
 #include "progression/RegisterProgressionTypes.h"
 #include "ship/DataCenterBoat.h"
@@ -224,6 +225,9 @@ class ProgressRecords {
 
   // Replaces the world parameters with "name\tvalue" rows.
   void WorldParams(std::initializer_list<std::string_view> rows);
+  // The port module gets a building of that kind at that level (a row with only the level), in place of
+  // any it had.
+  void SetBuildingLevel(tv::EPortBuilding type, int32_t level);
 
   tv::Config* config = nullptr;
 
@@ -357,6 +361,15 @@ inline void ProgressRecords::WorldParams(std::initializer_list<std::string_view>
     text += '\n';
   }
   config->wordParamDic.LoadContent(text, world_.runtime());
+}
+
+inline void ProgressRecords::SetBuildingLevel(tv::EPortBuilding type, int32_t level) {
+  auto building = std::make_shared<tv::PortBuilding>();
+  auto row = std::make_shared<tv::ConfigPortBuilding>();
+  row->level = level;
+  building->m_config = row;
+  tv::FrameworkEntry::GetModule<tv::PortManager>()->m_buildingDic.insert_or_assign(static_cast<int32_t>(type),
+                                                                                   building);
 }
 
 inline RewardRouting::RewardRouting(TestWorld& world) : world_(world), data_(AddPlayerData(world)) {
