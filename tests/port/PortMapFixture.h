@@ -1,8 +1,8 @@
 #pragma once
-// The world of the port map tests: the port world with every building kind in the level table (the
-// port fixture's rows plus a dormitory and a trading post, each with three phases), the shipped assets
-// (the map, its pictures and the shipped UI root), a figure loader, and the feature table with the ship
-// upgrade (12) locked until captain level 3.
+// The world of the port map tests: the port screens' world (the shipped UI root and window templates)
+// with its own level table, where every building kind has a row (the Bakery with three phases, free to
+// upgrade, a minute to build), a figure loader, item icons in the common atlas, and the feature table
+// with the ship upgrade (12) locked until captain level 3.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,43 +10,23 @@
 
 #include "battle/RegisterTypes.h"
 #include "battle/RoleLoaderManager.h"
-#include "engine/RegisterEngineTypes.h"
-#include "engine/anim/RegisterAnimTypes.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/InputInjector.h"
-#include "engine/ui/RegisterUiTypes.h"
-#include "framework/Register.h"
 #include "port/PortMap.h"
 #include "port/PortMapBuilding.h"
 #include "port/PortMapShip.h"
 #include "port/UIPortBuildingAppend.h"
 #include "progression/FunctionManager.h"
-#include "progression/RegisterTypes.h"
-#include "ship/RegisterTypes.h"
-#include "tests/port/PortFixture.h"
+#include "tests/port/PortScreensFixture.h"
 #include "tests/support/WindowListSupport.h"
-#include "ui/RegisterPopupTypes.h"
-#include "ui/RegisterTypes.h"
 #include "ui/UI.h"
 #include "ui/UILitAlertItem.h"
 
 namespace port_test {
 
-class PortMapTest : public PortTest {
+class PortMapTest : public PortScreensTest {
  protected:
   PortMapTest() {
-    engine::RegisterEngineTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterAnimTypes();
-    tv::ui::RegisterTypes();
-    tv::ui::RegisterPopupTypes();
-    tv::Register<tv::FunctionManager>();
     tv::battle::RegisterTypes();
-    tv::progression::RegisterTypes();
-    tv::ship::RegisterTypes();
     // clang-format off
     world.Fill(data.tables->portBuildingList, data_test::Table({
         "buildingId\ttype\tphase\tlevel\tname\tupgradeId\tneedPlayerLevel\tneedPreId\tneedProgress\tneedMainStage\tneedMoney\tneedItem\tneedTime\toutputType\toutputCycle\toutputCount\toutputMax\troleMax",
@@ -68,16 +48,10 @@ class PortMapTest : public PortTest {
                 {{"propId", 3}, {"propName", "面包"}, {"type", 3}, {"icon", "icon3"}},
                 {{"propId", 10}, {"propName", "万能升星道具"}, {"type", 4}, {"icon", "icon10"}}});
     tv::PortSave::self.Load();
-    runtime().Service<engine::AssetStore>().SetRoot(data_test::SourceDir() / "assets");
-    runtime().SetScreenSize({1080, 1920});
-    auto root =
-        runtime().Service<engine::AssetStore>().Load<engine::ObjectTemplate>("UI/UIRoot.prefab").Result();
-    if (root) engine::Instantiate(*root);
     if (tv::UI::instance)
       tv::UI::instance->dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
           testing_support::MakeCommonAtlas({"icon1", "icon3", "icon10"});
     runtime().CreateObject("RoleLoader")->AddComponent<tv::RoleLoaderManager>();
-    world.Frames(1);
     log().Clear();
   }
 
