@@ -56,6 +56,11 @@ TEST_F(RoomWindowTest, ARoomOpensSortedByPowerAndABuildingByLevelWithItsMatching
   tv::UIFormationRoomWindow& window = OpenRoom(1);
   EXPECT_EQ(window.dropDown->Value(), 0);
   EXPECT_EQ(Cells(), (Ids{10001, 10006, 10003, 10004, 10005, 10002})) << "power, descending";
+  // Room 1 asks tag 5; the mean power of the six is 825.
+  EXPECT_TRUE(Cell(10001).recommend->IsActiveSelf());
+  EXPECT_TRUE(Cell(10006).recommend->IsActiveSelf());
+  EXPECT_FALSE(Cell(10002).recommend->IsActiveSelf()) << "below the mean power";
+  EXPECT_FALSE(Cell(10003).recommend->IsActiveSelf()) << "without the room's tag";
   EXPECT_TRUE(window.uiFormationRoomTopPanel->GetObject().IsActiveSelf());
   EXPECT_FALSE(window.uIPortBuildingDispatchTopPanel->GetObject().IsActiveSelf());
 
@@ -373,6 +378,7 @@ TEST_F(RoomWindowTest, TheCaptainRoomShowsOneSeatAndItsLineAndAnOrdinaryRoomItsR
   header.OnClickRight();
   EXPECT_EQ(header.m_iIndex, 1);
   EXPECT_EQ(header.txtRoomName->GetText(), "甲板 Lv.3");
+  EXPECT_EQ(SpriteOf(header.imgRoomThing), "Boat/Texture/room1_thing.png");
   EXPECT_TRUE(header.uiRoomTag->GetObject().IsActiveSelf());
   EXPECT_TRUE(header.uiAttributeTips->IsActiveSelf());
   EXPECT_EQ(header.uIAttributeItem->txtAttribute->GetText(), "船舱属性: <color=#83827D>血量 + 50</color>");
@@ -635,6 +641,50 @@ TEST_F(RoomWindowTest, ABuildingSlotsFigureDroppedOnASlotStaysAndDroppedOnNothin
   EXPECT_EQ(first.uiFormationRoleDrag->GetTransform().Parent(), &first.GetTransform());
   EXPECT_EQ(bank->roleList, Ids{10002}) << "over no slot: the slot's member is recalled";
   EXPECT_TRUE(Member(10001).roleState.IsInState(ERoleState::free));
+}
+
+TEST_F(RoomWindowTest, BackFromTheShipUpgradeTheRoomShowsItsNewSeatsAndFollowsTapsAgain) {
+  Start({10001, 10002, 10003});
+  tv::UIFormationRoomWindow& window = OpenRoom(4);  // level 1 at ship level 4, 2 at 5
+  EXPECT_EQ(Header().txtRoleCount->GetText(), "<color=#f5414c>0</color>/1");
+  window.Hide();
+  Frames(5);
+  data.boat().SetBoatLevel(5, tv::ERefresh::Yes);
+  ShipEvents();
+  EXPECT_EQ(Header().txtRoleCount->GetText(), "<color=#f5414c>0</color>/1") << "hidden: no handlers";
+
+  window.ReturnFromBoatUpgrade();
+  EXPECT_TRUE(window.IsVisible());
+  EXPECT_EQ(Header().txtRoleCount->GetText(), "<color=#f5414c>0</color>/2");
+  EXPECT_FALSE(Seat(1).panelUnlockTips->IsActiveSelf()) << "the new seat is open";
+  Cell(10001).OnClickItem();
+  ShipEvents();
+  EXPECT_EQ(Header().txtRoleCount->GetText(), "<color=#f5414c>1</color>/2");
+  EXPECT_TRUE(Seat(0).panelRole->IsActiveSelf());
+}
+
+TEST_F(RoomWindowTest, AFingerHoldingACellAndDroppingItsImageOnAnOccupiedSeatSeatsItThere) {
+  Start({10001, 10002});
+  data.boat().AddToRoom(*Room(2), 1, 10001);
+  ShipEvents();
+  tv::UIFormationRoomWindow& window = OpenRoom(2);
+  Frames(2);
+  const engine::Vector2 from = ScreenOf(Cell(10002).GetObject());
+  const engine::Vector2 to = ScreenOf(Seat(1).GetObject());
+  engine::InputInjector input(runtime());
+  input.Press(0, from);
+  Frames(15, 0.02);
+  ASSERT_TRUE(window.uiboatRoleDrag->GetObject().IsActiveSelf()) << "the long press started the drag image";
+  EXPECT_FALSE(window.scroll->IsEnabled());
+  input.Move(0, to);
+  Frames(2);
+  input.Release(0);
+  Frames(2);
+  ShipEvents();
+  EXPECT_FALSE(window.uiboatRoleDrag->GetObject().IsActiveSelf());
+  EXPECT_TRUE(window.scroll->IsEnabled());
+  EXPECT_EQ(Seats(2), (Ids{0, 10002, 0})) << "the occupant made way";
+  EXPECT_FALSE(data.boat().IsRoleInBoat(10001));
 }
 
 }  // namespace
