@@ -93,8 +93,6 @@ class PortScreensTest : public PortTest {
         data_test::Table({"function_id\tunlock_condition\tlocked_notice", "1\t24,2\t船长等级达到2级后解锁",
                           "11\t24,4\t船长等级达到4级后解锁", "12\t24,3\t船长等级达到3级后解锁"}));
     tv::PortSave::self.Load();
-    crew.Own(10001);  // tags 5 and 6
-    crew.Own(10004);  // tag 6
     runtime().CreateObject("RoleLoader")->AddComponent<tv::RoleLoaderManager>();
     screens.Boot();
     AtMs(kStart);

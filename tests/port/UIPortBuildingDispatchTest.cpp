@@ -36,6 +36,8 @@ std::vector<std::string> Slots(const tv::UIPortBuildingDispatchTopPanel& header)
 }
 
 TEST_F(UIPortBuildingDispatchTest, TheHeaderShowsTheSeatsUpToTheNextIncreaseWhoseLevelTheLockedOnesName) {
+  crew.Own(10001);  // tags 5 and 6
+  crew.Own(10004);  // tag 6
   tv::UIPortBuildingDispatchTopPanel& header = Header(EPortBuilding::Bakery);
   EXPECT_EQ(header.maxRoleCount, 3) << "one seat now, three from level 3";
   EXPECT_EQ(Slots(header), (std::vector<std::string>{"add", "面包房3级解锁", "面包房3级解锁"}));
@@ -69,6 +71,8 @@ TEST_F(UIPortBuildingDispatchTest, TheEffectTextJoinsItsRowsWithTheEffectWordsOf
 }
 
 TEST_F(UIPortBuildingDispatchTest, AChainThatLoopsOrNamesAMissingRowEndsTheSeatWalkWithALogLine) {
+  crew.Own(10001);  // tags 5 and 6
+  crew.Own(10004);  // tag 6
   for (const int32_t type : {8, 9}) {
     SCOPED_TRACE(type);
     log().Clear();
@@ -84,6 +88,8 @@ TEST_F(UIPortBuildingDispatchTest, AChainThatLoopsOrNamesAMissingRowEndsTheSeatW
 }
 
 TEST_F(UIPortBuildingDispatchTest, ADroppedCrewMemberIsDispatchedByItsStateAndAMemberHereStays) {
+  crew.Own(10001);  // tags 5 and 6
+  crew.Own(10004);  // tag 6
   tv::UIPortBuildingDispatchTopPanel& header = Header(EPortBuilding::Bakery);
   tv::UIPortBuildingDispathRole& seat = *header.m_listRoleItems[0];
   tv::PortBuilding& bakery = Building(EPortBuilding::Bakery);
@@ -109,6 +115,8 @@ TEST_F(UIPortBuildingDispatchTest, ADroppedCrewMemberIsDispatchedByItsStateAndAM
 }
 
 TEST_F(UIPortBuildingDispatchTest, AMemberLevyingIsToldSoAndOneAtAnotherBuildingMovesAfterAConfirm) {
+  crew.Own(10001);  // tags 5 and 6
+  crew.Own(10004);  // tag 6
   tv::UIPortBuildingDispatchTopPanel& header = Header(EPortBuilding::Bakery);
   tv::UIPortBuildingDispathRole& seat = *header.m_listRoleItems[0];
   Member(10001).roleState.SetRoleState(ERoleState::levy);
