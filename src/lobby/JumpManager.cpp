@@ -131,8 +131,7 @@ void JumpManager::Jump_Battle(const std::vector<int32_t>& condition) {
         Jump_Adventure();
         break;
       case EEnterBattleType::MainStage:
-        // With Guide_MainStage_Battle as its guide once the jumps have it.
-        Jump_MainStage();
+        Jump_MainStage(&Guide_MainStage_Battle);
         break;
       case EEnterBattleType::Trials:
         Jump_Adventure_Trails();

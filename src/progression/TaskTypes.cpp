@@ -321,10 +321,12 @@ class TaskType_09 final : public TaskType {
     return NameThenCount(c, "将{0}升到{1}级", "港口建筑总等级达到{0}级", BuildingTypeName);
   }
   bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*c*/) const override {
-    // With three cells this is the building's upgrade jump (Jump_PortBuilding_Upgrade for type c[2]) once
-    // the jumps have it; the Town tab until then.
-    JumpManager::Jump_Port();
+  void Jump(const Cells& c) const override {
+    // One building's level leads to that building's upgrade; the port's total level to the Town tab.
+    if (c.size() >= 3)
+      JumpManager::Jump_PortBuilding_Upgrade(static_cast<EPortBuilding>(c[2]));
+    else
+      JumpManager::Jump_Port();
   }
 };
 
@@ -491,10 +493,8 @@ class TaskType_28 final : public TaskType {
   bool IsWellFormed(const Cells& c) const override { return Row(c) != nullptr; }
   std::string GetNote(const Cells& c) const override { return "通关主线关卡" + StageName(c[1]); }
   bool HaveJump() const override { return true; }
-  void Jump(const Cells& /*c*/) const override {
-    // The stage of c[1] with the challenge guide (Jump_MainStage by id, Guide_MainStage_Battle) once the
-    // jumps have them; the current stage until then.
-    JumpManager::Jump_MainStage();
+  void Jump(const Cells& c) const override {
+    JumpManager::Jump_MainStage(c[1], &JumpManager::Guide_MainStage_Battle);
   }
 
  private:

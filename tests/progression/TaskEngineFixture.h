@@ -170,6 +170,9 @@ inline void TaskEngineTest::RecordJumps() {
     jumps.push_back(name + (guide ? "+guide" : ""));
   };
   JumpManager::jumpMainStageHook = [=](JumpManager::GuideAction g) { guided("MainStage", g); };
+  JumpManager::jumpMainStageByIdHook = [=](int32_t stageId, JumpManager::GuideAction g) {
+    guided("MainStage" + std::to_string(stageId), g);
+  };
   JumpManager::jumpSailingHook = [=](JumpManager::GuideAction g) { guided("Sailing", g); };
   JumpManager::jumpCrewHook = [=](JumpManager::GuideAction g) { guided("Crew", g); };
   JumpManager::jumpAdventureHook = [=](JumpManager::GuideAction g) { guided("Adventure", g); };

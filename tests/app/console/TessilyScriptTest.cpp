@@ -395,22 +395,20 @@ TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventur
 
 TEST_F(TessilyScriptTest,
        TheTownTabShowsThePortWhoseCameraDragsAndFocusesWhoseMuseumIsComingSoonAndWhoseBakeryOpensItsMenu) {
-  const RunResult run = RunScript("port",
-                                  "type UICreateRoleWindow/inputField OldSalt\n"
-                                  "tap UICreateRoleWindow/btnConfirm\n"
-                                  "tap UILobbyWindow/objBottomBtns/btnTown\n"
-                                  "screen\n"
-                                  "drag PORT/ViewRect 600 0\n"
-                                  "screen\n"
-                                  "tap PORT/ViewRect/Buildings/Museum\n"
-                                  "screen\n"
-                                  "tap PORT/ViewRect/Buildings/Bakery\n"
-                                  "screen\n"
-                                  "back\n"
-                                  "tap UILobbyWindow/objBottomBtns/btnSail\n"
-                                  "screen\n"
-                                  "log 2000\n"
-                                  "tap PORT/ViewRect/Buildings/Museum\n");
+  const RunResult run = RunScript("port", kNewCaptain +
+                                              "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                                              "screen\n"
+                                              "drag PORT/ViewRect 600 0\n"
+                                              "screen\n"
+                                              "tap PORT/ViewRect/Buildings/Museum\n"
+                                              "screen\n"
+                                              "tap PORT/ViewRect/Buildings/Bakery\n"
+                                              "screen\n"
+                                              "back\n"
+                                              "tap UILobbyWindow/objBottomBtns/btnSail\n"
+                                              "screen\n"
+                                              "log 2000\n"
+                                              "tap PORT/ViewRect/Buildings/Museum\n");
   // The last command fails: the map is hidden.
   ASSERT_EQ(run.exitCode, 1) << run.out << ReadFile(folder_ / "port.err");
   EXPECT_NE(run.out.find("no port map is shown for \"PORT/ViewRect/Buildings/Museum\""), std::string::npos)
@@ -455,20 +453,18 @@ TEST_F(TessilyScriptTest,
 
 TEST_F(TessilyScriptTest,
        APortBuildingsMenuLeadsToItsInformationAndTheTownHallsUpgradeNamesTheCaptainsLevel) {
-  const RunResult run = RunScript("buildings",
-                                  "type UICreateRoleWindow/inputField OldSalt\n"
-                                  "tap UICreateRoleWindow/btnConfirm\n"
-                                  "tap UILobbyWindow/objBottomBtns/btnTown\n"
-                                  "tap PORT/ViewRect/Buildings/Bakery\n"
-                                  "screen\n"
-                                  "tap UIPortBuildingMenuWindow/panelMenu/btnDetail\n"
-                                  "screen\n"
-                                  "tap UIPortBuildingInfoWindow/Panel/btnClose\n"
-                                  "screen\n"
-                                  "tap PORT/ViewRect/Buildings/Lobby\n"
-                                  "tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade\n"
-                                  "screen\n"
-                                  "log 2000\n");
+  const RunResult run = RunScript("buildings", kNewCaptain +
+                                                   "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                                                   "tap PORT/ViewRect/Buildings/Bakery\n"
+                                                   "screen\n"
+                                                   "tap UIPortBuildingMenuWindow/panelMenu/btnDetail\n"
+                                                   "screen\n"
+                                                   "tap UIPortBuildingInfoWindow/Panel/btnClose\n"
+                                                   "screen\n"
+                                                   "tap PORT/ViewRect/Buildings/Lobby\n"
+                                                   "tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade\n"
+                                                   "screen\n"
+                                                   "log 2000\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "buildings.err");
   const auto screenAfter = [&](const std::string& command) {
     return Answer(run.out, "screen", run.out.find("> " + command + "\n"));
