@@ -6,6 +6,7 @@
 
 #include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
+#include "data/DataCenterProp.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/ProcedureComponent.h"
@@ -28,6 +29,17 @@ std::string ShipLine(const tv::DataCenterBoat* boat) {
   return "level " + std::to_string(boat->GetBoatLevel()) + ", seats " +
          std::to_string(boat->GetRolesCount()) + "/" + std::to_string(boat->GetMaxRoleCount()) +
          ", captain " + (captain.empty() ? std::string("none") : std::to_string(captain.front()));
+}
+
+// "3 (3 x2, 7 x100)": the count of the bag's items, then each item's id and count, so what a purchase or a
+// reward put in the bag can be read.
+std::string BagLine(const tv::DataCenterProp& props) {
+  const std::vector<const tv::DataProp*> bag = props.GetInBagProp();
+  std::string out = std::to_string(bag.size());
+  for (size_t i = 0; i < bag.size(); ++i)
+    out += (i == 0 ? " (" : ", ") + std::to_string(bag[i]->GetPropId()) + " x" +
+           std::to_string(bag[i]->GetNum());
+  return bag.empty() ? out : out + ")";
 }
 
 // "10010 1/2": the current main-line task with its progress of its target ("none").
@@ -67,7 +79,7 @@ std::string StatusReader::Describe() {
   out += Line("level", std::to_string(user.m_iLevel) + " (experience " + std::to_string(user.m_iExp) + ")");
   out += Line("gold", std::to_string(user.GetGold()));
   out += Line("diamonds", std::to_string(user.GetDiamond()));
-  out += Line("bag items", std::to_string(data->m_dataCenterProp->GetInBagProp().size()));
+  out += Line("bag items", BagLine(*data->m_dataCenterProp));
   out += Line("crew", std::to_string(data->m_dataCenterRole->dicRoles.size()));
   out += Line("ship", ShipLine(data->m_dataCenterBoat.get()));
   out += Line("main stage completed", std::to_string(data->m_dataCenterMainStage->GetCompleteIndex()));

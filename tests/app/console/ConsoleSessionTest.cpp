@@ -99,7 +99,7 @@ TEST_F(ConsoleTest, StatusReadsThePlayersRecords) {
             "level: 3 (experience 40)\n"
             "gold: 1000\n"
             "diamonds: 25\n"
-            "bag items: 2\n"
+            "bag items: 2 (6001 x2, 7 x2)\n"
             "crew: 2\n"
             "ship: level 1, seats 0/0, captain none\n"
             "main stage completed: -1\n"

@@ -16,21 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "ScriptRunSupport.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using namespace script_run;
 
 // The sample world parameter's value (a row "name<TAB>value" of the shipped table).
 std::string WorldParam(const std::string& name) {
@@ -51,49 +41,14 @@ std::string CountOf(const std::string& entries, const std::string& id) {
   return "0";
 }
 
-// The first number after "<name>: " in the text, or -1.
-long long Number(const std::string& text, const std::string& name) {
-  const size_t at = text.find(name + ": ");
-  return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + name.size() + 2);
-}
-
 // The frames an action's answer says it ran, or -1.
 long long FramesRun(const std::string& answer) {
   const size_t open = answer.find(" (");
   return open == std::string::npos ? -1 : std::atoll(answer.c_str() + open + 2);
 }
 
-// What a new account's script does first: the captain named, then the story the first main task starts
-// (case set 90001) tapped through.
-const std::string kNameCaptain =
-    "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n";
-const std::string kFirstStory = "tap UIStoryWindow/btnSkip\nwait 1\n";
-const std::string kNewCaptain = kNameCaptain + kFirstStory;
-
-class TessilyScriptTest : public ::testing::Test {
+class TessilyScriptTest : public ScriptRunTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("tessily-script-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "data");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // The shell command that runs the script, its errors to <name>.err.
-  std::string Command(const std::string& name, const std::string& script, int seed = 7) {
-    const fs::path file = folder_ / (name + ".txt");
-    std::ofstream(file) << script;
-    return "TESSILY_LOBBYURL_USA='http://127.0.0.1:0/data/handleMsg.do?' exec '" TV_TESSILY_EXE
-           "' run --script '" +
-           file.string() + "' --data-dir '" + (folder_ / "data").string() + "' --seed " +
-           std::to_string(seed) + " </dev/null 2>'" + (folder_ / (name + ".err")).string() + "'";
-  }
-  // Runs the script with stdin and stdout off any terminal.
-  RunResult RunScript(const std::string& name, const std::string& script, int seed = 7) {
-    const fs::path out = folder_ / (name + ".out");
-    const int status = std::system((Command(name, script, seed) + " >'" + out.string() + "'").c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
-  }
   // Runs the script with its output on a pipe, and sends the signal once the output holds `cue`.
   RunResult SignalWhen(const std::string& name, const std::string& script, const std::string& cue,
                        int signal) {
@@ -136,21 +91,12 @@ class TessilyScriptTest : public ::testing::Test {
     if (closed) run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
   }
-  // The text between the echo of the command and the next echo.
-  static std::string Answer(const std::string& out, const std::string& command, size_t from = 0) {
-    const size_t echo = out.find("> " + command + "\n", from);
-    if (echo == std::string::npos) return "";
-    const size_t start = echo + command.size() + 3;
-    return out.substr(start, out.find("\n> ", start) - start + 1);
-  }
   static std::string UserId(const std::string& out) {
     const std::string marker = "tessily: lobby reached: user ";
     const size_t at = out.find(marker);
     if (at == std::string::npos) return "";
     return out.substr(at + marker.size(), out.find(',', at) - at - marker.size());
   }
-
-  fs::path folder_;
 };
 
 TEST_F(TessilyScriptTest, ANewAccountNamesItsCaptainAndTheNextRunFindsTheSameUser) {

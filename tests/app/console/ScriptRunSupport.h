@@ -1,0 +1,78 @@
+#pragma once
+// Runs `tessily run --script` as its own process, with a temporary data folder and the embedded local game
+// server on a free port, and reads the answers out of what it printed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace script_run {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+};
+
+inline std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The first number after "<name>: " in the text, or -1.
+inline long long Number(const std::string& text, const std::string& name) {
+  const size_t at = text.find(name + ": ");
+  return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + name.size() + 2);
+}
+
+// What a new account's script does first: the captain named, then the story the first main task starts
+// (case set 90001) tapped through.
+inline const std::string kNameCaptain =
+    "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n";
+inline const std::string kFirstStory = "tap UIStoryWindow/btnSkip\nwait 1\n";
+inline const std::string kNewCaptain = kNameCaptain + kFirstStory;
+
+class ScriptRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("tessily-script-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "data");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // The shell command that runs the script, its errors to <name>.err.
+  std::string Command(const std::string& name, const std::string& script, int seed = 7) {
+    const fs::path file = folder_ / (name + ".txt");
+    std::ofstream(file) << script;
+    return "TESSILY_LOBBYURL_USA='http://127.0.0.1:0/data/handleMsg.do?' exec '" TV_TESSILY_EXE
+           "' run --script '" +
+           file.string() + "' --data-dir '" + (folder_ / "data").string() + "' --seed " +
+           std::to_string(seed) + " </dev/null 2>'" + (folder_ / (name + ".err")).string() + "'";
+  }
+  // Runs the script with stdin and stdout off any terminal.
+  RunResult RunScript(const std::string& name, const std::string& script, int seed = 7) {
+    const fs::path out = folder_ / (name + ".out");
+    const int status = std::system((Command(name, script, seed) + " >'" + out.string() + "'").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
+  }
+  // The text between the echo of the command and the next echo.
+  static std::string Answer(const std::string& out, const std::string& command, size_t from = 0) {
+    const size_t echo = out.find("> " + command + "\n", from);
+    if (echo == std::string::npos) return "";
+    const size_t start = echo + command.size() + 3;
+    return out.substr(start, out.find("\n> ", start) - start + 1);
+  }
+
+  fs::path folder_;
+};
+
+}  // namespace script_run
