@@ -38,6 +38,10 @@
 #include "port/PortSave.h"
 #include "port/RegisterPortTypes.h"
 #include "port/TradingSave.h"
+#include "progression/FunctionManager.h"
+#include "progression/FunctionSave.h"
+#include "progression/MainTaskManager.h"
+#include "progression/MainTaskSave.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -71,6 +75,13 @@ constexpr std::string_view kPortRows =
     "501\t5\t1\tBank\t0\t1\t0\t1\t10\t2\n"
     "601\t6\t1\tMuseum\t0\t0\t0\t0\t0\t0\n";
 
+// Three main-line tasks, so a stored done task meets a row with a successor, the last row and none.
+constexpr std::string_view kMainTaskRows =
+    "taskId\tname\tcondition\treward\teventId\tfinishEventId\n"
+    "10010\tFirst\t24,2\t1,500\t0\t0\n"
+    "10020\tSecond\t28,1\t1,800\t0\t0\n"
+    "10030\tThird\t4,5\t\t0\t0\n";
+
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
     tv::framework::RegisterTypes();
@@ -79,6 +90,8 @@ struct World {
     tv::sailing::RegisterSailingTypes();
     tv::adventure::RegisterAdventureTypes();
     tv::port::RegisterPortTypes();
+    tv::Register<tv::FunctionManager>();
+    tv::Register<tv::MainTaskManager>();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -88,6 +101,7 @@ struct World {
     tables.adventureChapterList.LoadContent(kChapterRows, runtime);
     tables.boatList.LoadContent(kBoatRows, runtime);
     tables.portBuildingList.LoadContent(kPortRows, runtime);
+    tables.mainTaskList.LoadContent(kMainTaskRows, runtime);
     // Without the sets the crew-collection load would have nothing to match the names against.
     if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
       std::fprintf(stderr, "the role_collect or adventure_chapter rows did not load\n");
@@ -232,6 +246,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::AdventureSave>(bytes);
   ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayModuleRecord<tv::TradingSave>(bytes);
+  ReplayModuleRecord<tv::FunctionSave>(bytes);
+  ReplayModuleRecord<tv::MainTaskSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }

@@ -52,6 +52,36 @@ void JumpManager::JumpByAccess(const ConfigJump& jump, int32_t propId) {
   }
 }
 
+void JumpManager::Guide_Formation_Fast() {
+  if (!UI::instance) return;
+  UIJumpGuideWindow* guide = UI::instance->GetWindow<UIJumpGuideWindow>();
+  if (!guide) return;
+  guide->ShowWindow({std::vector<std::string>(std::begin(kFormationFastPath), std::end(kFormationFastPath))});
+}
+
+void JumpManager::Jump_Battle(const std::vector<int32_t>& condition) {
+  if (condition.size() == 3) {
+    switch (static_cast<EEnterBattleType>(condition[2])) {
+      case EEnterBattleType::Adventure:
+        Jump_Adventure();
+        break;
+      case EEnterBattleType::MainStage:
+        Jump_MainStage();  // KPENDING Guide_MainStage_Battle
+        break;
+      case EEnterBattleType::Trials:
+        Jump_Adventure_Trails();
+        break;
+      default:
+        break;
+    }
+  } else if (condition.size() == 4) {
+    if (static_cast<EEnterBattleType>(condition[2]) == EEnterBattleType::Dungeon)
+      Jump_Adventure_Copy(condition[3]);
+  } else {
+    Jump_Adventure();
+  }
+}
+
 std::vector<std::string> JumpManager::PortBuildingCollectResPath(EPortBuilding building) {
   return {"PORT", "ViewRect/Canvas/buildings/" + ToText(building) + "/imgResBg"};
 }

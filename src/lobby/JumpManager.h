@@ -10,6 +10,7 @@
 
 #include "data/ConfigAdventure.h"
 #include "data/ConfigEnums.h"
+#include "framework/GameEnums.h"
 #include "lobby/EShopGoods.h"
 
 namespace tv {
@@ -30,6 +31,13 @@ class JumpManager {
   static void Jump_Crew(GuideAction guide = {}) {
     if (jumpCrewHook) jumpCrewHook(std::move(guide));
   }
+  static void Jump_Formation(GuideAction guide = {}) {
+    if (jumpFormationHook) jumpFormationHook(std::move(guide));
+  }
+  // The jump of a battle task condition [type, target, kind, sub kind]: with three cells kind 1 the
+  // adventure, 2 the current main stage with its challenge guide, 4 the trials; with four cells kind 3
+  // the dungeon of the sub kind; any other kind nothing; without a kind the adventure.
+  static void Jump_Battle(const std::vector<int32_t>& condition);
   static void Jump_Adventure(GuideAction guide = {}) {
     if (jumpAdventureHook) jumpAdventureHook(std::move(guide));
   }
@@ -62,6 +70,11 @@ class JumpManager {
   // post's function. Other ids do nothing.
   static void JumpByAccess(const ConfigJump& jump, int32_t propId);
   static constexpr const char* kSailingBoxPath[] = {"UI", "UISailingWindow", "Content/boxContent/btnBox"};
+  // Points the player at the formation window's confirm button (kFormationFastPath). Nothing without a
+  // window manager or a guide window.
+  static void Guide_Formation_Fast();
+  static constexpr const char* kFormationFastPath[] = {"UI", "UIFormationWindow",
+                                                       "Content/panelBottom/btnConfirm"};
   // Points the player at collecting the building's output on the port map: the jump guide with the one
   // click path "PORT", "ViewRect/Canvas/buildings/" + the building's member name + "/imgResBg". Nothing
   // without a window manager or a guide window.
@@ -72,6 +85,7 @@ class JumpManager {
   static inline std::function<void(GuideAction)> jumpMainStageHook;
   static inline std::function<void(GuideAction)> jumpSailingHook;
   static inline std::function<void(GuideAction)> jumpCrewHook;
+  static inline std::function<void(GuideAction)> jumpFormationHook;
   static inline std::function<void(GuideAction)> jumpAdventureHook;
   static inline std::function<void(GuideAction)> jumpPortHook;
   static inline std::function<void(EShopGoods, GuideAction)> jumpShopHook;

@@ -64,6 +64,7 @@ void ResetTestHooks() {
   tv::JumpManager::jumpMainStageHook = {};
   tv::JumpManager::jumpSailingHook = {};
   tv::JumpManager::jumpCrewHook = {};
+  tv::JumpManager::jumpFormationHook = {};
   tv::JumpManager::jumpAdventureHook = {};
   tv::JumpManager::jumpPortHook = {};
   tv::JumpManager::jumpShopHook = {};

@@ -63,6 +63,13 @@ long long FramesRun(const std::string& answer) {
   return open == std::string::npos ? -1 : std::atoll(answer.c_str() + open + 2);
 }
 
+// What a new account's script does first: the captain named, then the story the first main task starts
+// (case set 90001) tapped through.
+const std::string kNameCaptain =
+    "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n";
+const std::string kFirstStory = "tap UIStoryWindow/btnSkip\nwait 1\n";
+const std::string kNewCaptain = kNameCaptain + kFirstStory;
+
 class TessilyScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -149,12 +156,8 @@ class TessilyScriptTest : public ::testing::Test {
 TEST_F(TessilyScriptTest, ANewAccountNamesItsCaptainAndTheNextRunFindsTheSameUser) {
   const RunResult first = RunScript("first",
                                     "# a new account: the captain window over the lobby\n"
-                                    "screen\n"
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n"
-                                    "screen\n"
-                                    "status\n"
-                                    "quit\n");
+                                    "screen\n" +
+                                        kNameCaptain + "screen\nstatus\n" + kFirstStory + "quit\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "first.err");
   EXPECT_NE(first.out.find(", new account\n"), std::string::npos) << first.out;
   const std::string user = UserId(first.out);
@@ -202,16 +205,42 @@ TEST_F(TessilyScriptTest, ANewAccountNamesItsCaptainAndTheNextRunFindsTheSameUse
   EXPECT_NE(Answer(second.out, "status").find("captain: OldSalt\n"), std::string::npos) << second.out;
 }
 
+// The first main task starts the story of case set 90001 over the lobby; tapped through, it pays its gold,
+// and the task's progress is the captain's level. A second run finds the story told.
+TEST_F(TessilyScriptTest, ANewCaptainsFirstStoryPaysItsGoldOnceAndTheMainTaskShowsItsProgress) {
+  const RunResult first =
+      RunScript("story", kNameCaptain + "status\nscreen\n" + kFirstStory + "screen\nstatus\n");
+  ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "story.err");
+  const std::string story = Answer(first.out, "screen");
+  EXPECT_NE(story.find("UIStoryWindow ("), std::string::npos) << story;
+  EXPECT_NE(story.find("\"欢迎来到港口，船长！\""), std::string::npos) << story;
+  const size_t tapped = first.out.find("> tap UIStoryWindow/btnSkip\n");
+  ASSERT_NE(tapped, std::string::npos);
+  EXPECT_EQ(Answer(first.out, "screen", tapped).find("UIStoryWindow"), std::string::npos) << first.out;
+  const long long gold = Number(Answer(first.out, "status"), "gold");
+  const std::string after = Answer(first.out, "status", tapped);
+  EXPECT_EQ(Number(after, "gold"), gold + 100) << after;
+  EXPECT_NE(after.find("main task: 10010 1/2\n"), std::string::npos) << after;
+
+  const RunResult second = RunScript("story-again", "wait 1\nscreen\nstatus\n");
+  ASSERT_EQ(second.exitCode, 0) << second.out << ReadFile(folder_ / "story-again.err");
+  EXPECT_EQ(Answer(second.out, "screen").find("UIStoryWindow"), std::string::npos) << second.out;
+  const std::string again = Answer(second.out, "status");
+  EXPECT_EQ(Number(again, "gold"), gold + 100) << again;
+  EXPECT_NE(again.find("main task: 10010 1/2\n"), std::string::npos) << again;
+}
+
 TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised) {
   const RunResult run = RunScript("box",
                                   "type inputField OldSalt\n"
-                                  "tap btnConfirm\n"
-                                  "status\n"
-                                  "tap btnBox\n"
-                                  "status\n"
-                                  "screen\n"
-                                  "tap \"倍率\"\n"
-                                  "tap UISailingSetWindow/btnAddBet\n",
+                                  "tap btnConfirm\n" +
+                                      kFirstStory +
+                                      "status\n"
+                                      "tap btnBox\n"
+                                      "status\n"
+                                      "screen\n"
+                                      "tap \"倍率\"\n"
+                                      "tap UISailingSetWindow/btnAddBet\n",
                                   8);
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "box.err");
   EXPECT_NE(Answer(run.out, "type inputField OldSalt").find("now reads \"OldSalt\""), std::string::npos)
@@ -239,23 +268,21 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
 // The starting crew sit aboard, the captain first, so the adventure's compass spins; the starting items
 // pay the spin.
 TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstCase) {
-  const RunResult first = RunScript("ship",
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n"
-                                    "status\n"
-                                    "tap btnAdventure\n"
-                                    "wait 1\n"
-                                    "tap 冒险章节\n"
-                                    "wait 1\n"
-                                    "tap 宁静海湾\n"
-                                    "wait 1\n"
-                                    "tap 进入\n"
-                                    "wait 2\n"
-                                    "log 2000\n"
-                                    "tap UIRudderWindow/btnCompess\n"
-                                    "wait 10\n"
-                                    "screen\n"
-                                    "log 2000\n");
+  const RunResult first = RunScript("ship", kNewCaptain +
+                                                "status\n"
+                                                "tap btnAdventure\n"
+                                                "wait 1\n"
+                                                "tap 冒险章节\n"
+                                                "wait 1\n"
+                                                "tap 宁静海湾\n"
+                                                "wait 1\n"
+                                                "tap 进入\n"
+                                                "wait 2\n"
+                                                "log 2000\n"
+                                                "tap UIRudderWindow/btnCompess\n"
+                                                "wait 10\n"
+                                                "screen\n"
+                                                "log 2000\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "ship.err");
   EXPECT_NE(Answer(first.out, "status").find("ship: level 1, seats 2/3, captain 10001\n"), std::string::npos)
       << first.out;
@@ -290,10 +317,48 @@ TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstC
       << second.out;
 }
 
+// A new captain has cleared no main stage, so the hall's island contest (feature 4, "28,2" in the sample
+// feature table) stays locked: its attempts show without their badge, and a tap only toasts the notice.
+TEST_F(TessilyScriptTest, TheLockedIslandContestInTheAdventureHallToastsItsUnlockNotice) {
+  const RunResult run = RunScript("contest", kNewCaptain +
+                                                 "status\n"
+                                                 "tap btnAdventure\n"
+                                                 "wait 1\n"
+                                                 "screen\n"
+                                                 "log 2000\n"
+                                                 "tap 岛屿争夺\n"
+                                                 "wait 1\n"
+                                                 "screen\n"
+                                                 "log 2000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "contest.err");
+  EXPECT_NE(Answer(run.out, "status").find("main stage completed: -1\n"), std::string::npos) << run.out;
+
+  const std::string hall = Answer(run.out, "screen");
+  ASSERT_NE(hall.find("UIAdventureHallWindow ("), std::string::npos) << hall;
+  const size_t entry = hall.find("button \"岛屿争夺\"");
+  ASSERT_NE(entry, std::string::npos) << hall;
+  EXPECT_NE(hall.find("\"3/3\"", entry), std::string::npos) << "attempts are left\n" << hall;
+  EXPECT_EQ(hall.find("Adventure/AdventureHallItem_1 "), std::string::npos) << "no badge while locked\n"
+                                                                            << hall;
+
+  const std::string tap = Answer(run.out, "tap 岛屿争夺");
+  EXPECT_TRUE(
+      tap.starts_with("tapped UIAdventureHallWindow/root/copyScroll/Viewport/Content/dungeonRoot/"
+                      "UIAdventureChapterItem1 ("))
+      << tap;
+  EXPECT_NE(tap.find("toast \"提示\": \"通关主线关卡2后解锁\"\n"), std::string::npos) << tap;
+  const size_t tapped = run.out.find("> tap 岛屿争夺\n");
+  const std::string after = Answer(run.out, "screen", tapped);
+  EXPECT_NE(after.find("UIAdventureHallWindow ("), std::string::npos) << "the hall stays\n" << after;
+  EXPECT_EQ(after.find("UIDungeonChoiceWindow ("), std::string::npos) << "no dungeon list opens\n" << after;
+
+  const std::string log = Answer(run.out, "log 2000", tapped);
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) EXPECT_FALSE(line.starts_with("[error]")) << line;
+}
+
 TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventureHallHidesIt) {
-  std::string script =
-      "type UICreateRoleWindow/inputField OldSalt\n"
-      "tap UICreateRoleWindow/btnConfirm\n";
+  std::string script = kNewCaptain;
   constexpr int kSteps = 12;  // 5 s each: a minute of game time at most
   for (int i = 0; i < kSteps; ++i) script += "wait 5\nscreen\n";
   script += "tap btnAdventure\nwait 1\nscreen\nlog 2000\n";
