@@ -66,7 +66,8 @@ void JumpManager::Jump_Battle(const std::vector<int32_t>& condition) {
         Jump_Adventure();
         break;
       case EEnterBattleType::MainStage:
-        Jump_MainStage();  // KPENDING Guide_MainStage_Battle
+        // With Guide_MainStage_Battle as its guide once the jumps have it.
+        Jump_MainStage();
         break;
       case EEnterBattleType::Trials:
         Jump_Adventure_Trails();

@@ -322,7 +322,8 @@ class TaskType_09 final : public TaskType {
   }
   bool HaveJump() const override { return true; }
   void Jump(const Cells& /*c*/) const override {
-    // KPENDING Jump_PortBuilding_Upgrade(static_cast<EPortBuilding>(c[2])) with three cells
+    // With three cells this is the building's upgrade jump (Jump_PortBuilding_Upgrade for type c[2]) once
+    // the jumps have it; the Town tab until then.
     JumpManager::Jump_Port();
   }
 };
@@ -491,8 +492,10 @@ class TaskType_28 final : public TaskType {
   std::string GetNote(const Cells& c) const override { return "通关主线关卡" + StageName(c[1]); }
   bool HaveJump() const override { return true; }
   void Jump(const Cells& /*c*/) const override {
+    // The stage of c[1] with the challenge guide (Jump_MainStage by id, Guide_MainStage_Battle) once the
+    // jumps have them; the current stage until then.
     JumpManager::Jump_MainStage();
-  }  // KPENDING stage id + guide
+  }
 
  private:
   static std::shared_ptr<const ConfigMainStage> Row(const Cells& c) {
