@@ -2,6 +2,8 @@
 // that drives sailing and a won stage.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +177,20 @@ TEST_F(MainStageManagerTest, TipsJoinWithAndOnlyAfterALeadingUnconditionalEntry)
   group.Parse(1, "2,4,3");
   EXPECT_EQ(group.GetConditionTips(), "面包房3级");
   EXPECT_TRUE(world.ErrorLines().empty());
+}
+
+TEST_F(MainStageManagerTest, TheShippedTwoConditionStagesReadWithAnAnd) {
+  const auto shipped = [](const char* table) {
+    std::ifstream file(data_test::SourceDir() / "assets" / "Config" / table, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  world.Fill(config.mainStageList, shipped("main_stage.txt"));
+  world.Fill(config.conditionStatementDic, shipped("condition_statement.txt"));
+  world.Fill(config.mainTaskList, shipped("main_task.txt"));
+  stages().Init();
+  EXPECT_EQ(stages().GetMainStageById(3)->GetConditionTips(), "船长等级达到3级 and 完成主线任务：首战");
+  EXPECT_EQ(stages().GetMainStageById(5)->GetConditionTips(), "船长等级达到5级 and 完成主线任务：开箱达人");
+  EXPECT_EQ(stages().GetMainStageById(2)->GetConditionTips(), "船长等级达到2级");
 }
 
 TEST_F(MainStageManagerTest, MissingStatementsAndTaskRowsGiveTheirTips) {
