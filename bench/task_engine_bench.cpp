@@ -1,6 +1,9 @@
 // The task feeder's cost per game event: one item change through the event bus into the feeder, whose
-// four progress calls each walk 1,000 tasks of mixed condition types and the shipped feature table.
-// BM_EventBusAlone delivers the same event to one empty handler: the floor the feeder's figure stands on.
+// progress calls each walk a daily table and a seven-day table of 1,000 tasks of mixed condition types and
+// the shipped feature table; one task event handed straight to the feeder's UpdateProgress over the same
+// tables; and the daily and weekly record's save of 60 tasks. Every accumulated task that moves saves its
+// record, as the game does. BM_EventBusAlone delivers the item change to one empty handler: the floor the
+// feeder's figure stands on.
 #include <benchmark/benchmark.h>
 
 #include <any>
@@ -8,19 +11,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "SaveWorld.h"
 #include "data/ConfigTables.h"
+#include "data/DataCenter.h"
+#include "data/DataCenterUser.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Delegate.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/PlayerEventArgs.h"
-#include "progression/BaseTask.h"
 #include "progression/RegisterProgressionTypes.h"
 #include "progression/RegularTaskManager.h"
+#include "progression/RegularTaskSave.h"
 #include "progression/SevenTaskManager.h"
+#include "progression/SevenTaskSave.h"
 #include "progression/TaskManager.h"
 
 namespace {
@@ -29,24 +36,6 @@ std::filesystem::path AssetRoot() {
   const char* dir = std::getenv("TV_SOURCE_DIR");
   return (dir ? std::filesystem::path(dir) : std::filesystem::current_path()) / "assets";
 }
-
-class BenchTask final : public tv::BaseTask {
- public:
-  explicit BenchTask(std::vector<int32_t> condition) : condition_(std::move(condition)) {}
-  const tv::IntArray& GetCondition() const override { return condition_; }
-  void SetProgressValue(int32_t value) override { progress_ = value; }
-  int32_t GetProgressValue() const override { return progress_; }
-  void RefrshProgress() override { ++refreshes; }
-  int64_t refreshes = 0;
-
- protected:
-  std::string GetTableName() const override { return "bench_task"; }
-  int32_t GetTaskId() const override { return 0; }
-
- private:
-  tv::IntArray condition_;
-  int32_t progress_ = 0;
-};
 
 // The conditions a task table mixes: item, battle, crew, port and login types, a third of them fed by an
 // item change (types 20 to 23 and 30 to 33), with targets no event here reaches.
@@ -76,41 +65,63 @@ std::vector<std::vector<int32_t>> MixedConditions() {
   return conditions;
 }
 
+// A cell list as a table cell: "20,1000000,5".
+std::string Cell(const std::vector<int32_t>& cells) {
+  std::string text;
+  for (const int32_t cell : cells) text += (text.empty() ? "" : ",") + std::to_string(cell);
+  return text;
+}
+
 class World {
  public:
-  World() : save_(engine::PreferenceStore::InMemory()) {
+  // `regularTasks` daily tasks (and as many weekly ones when `withWeekly`) and, for the feeder, 1,000
+  // seven-day tasks open from day 1, all of the mixed conditions.
+  explicit World(int32_t regularTasks = 1000, bool withWeekly = false)
+      : save_(engine::PreferenceStore::InMemory()) {
     engine::Runtime& runtime = save_.runtime();
     tv::progression::RegisterProgressionTypes();
     tables_ = std::make_unique<tv::ConfigTables>();
     runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());
     tables_->functionList.Load(tv::ConfigFunctionList::kDataPath.filePath, false, runtime);
+    const std::vector<std::vector<int32_t>> conditions = MixedConditions();
+    const auto condition = [&conditions](int32_t i) {
+      return Cell(conditions[static_cast<size_t>(i) % 1000]);
+    };
+    const int32_t kinds = withWeekly ? 2 : 1;
+    tables_->regularTaskList.LoadContent(
+        bench_support::Rows(
+            "taskId	taskType	name	note	condition	reward	jump", regularTasks * kinds,
+            [&](int32_t i) {
+              return std::to_string(1001 + i) + "	" + std::to_string(1 + i / regularTasks) +
+                     "	t	n	" + condition(i) + "	1005,10;1,100	";
+            }),
+        runtime);
+    tables_->sevenTaskList.LoadContent(
+        bench_support::Rows("taskId	unlockDay	note	showOrder	condition	reward", 1000,
+                            [&](int32_t i) {
+                              return std::to_string(7001 + i) + "	1	n	" +
+                                     std::to_string(i) + "	" + condition(i) + "	1,100";
+                            }),
+        runtime);
     bus_ = runtime.CreateObject("Event")->AddComponent<tv::EventComponent>();
-    for (const auto& condition : MixedConditions()) tasks_.push_back(std::make_unique<BenchTask>(condition));
+    runtime.CreateObject("DataCenter")->AddComponent<tv::DataCenter>()->m_dataCenterUser->SetUserId(1234);
+    tv::RegularTaskSave::self.Load();
+    tv::SevenTaskSave::self.Load();
+    tv::FrameworkEntry::GetModule<tv::SevenTaskManager>()->Init();
   }
 
-  bool HasFunctionTable() const { return !tables_->functionList.values().empty(); }
+  bool HasTables() const {
+    return !tables_->functionList.values().empty() && !tables_->regularTaskList.values().empty() &&
+           !tables_->sevenTaskList.values().empty();
+  }
   tv::EventComponent& bus() { return *bus_; }
 
-  // The daily and the seven-day centres each walk the tasks, as both hold a full table.
-  void FeedTasks() {
-    const auto walk = [this](tv::ETaskType type, const std::vector<int32_t>& parameters) {
-      for (const auto& task : tasks_) task->UpdateProgress(type, parameters);
-    };
-    tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->updateProgressHook = walk;
-    tv::FrameworkEntry::GetModule<tv::SevenTaskManager>()->updateProgressHook = walk;
-    tv::FrameworkEntry::GetModule<tv::TaskManager>()->Init();
-  }
-  int64_t Refreshes() const {
-    int64_t total = 0;
-    for (const auto& task : tasks_) total += task->refreshes;
-    return total;
-  }
+  void FeedTasks() { tv::FrameworkEntry::GetModule<tv::TaskManager>()->Init(); }
 
  private:
   bench_support::SaveWorld save_;
   std::unique_ptr<tv::ConfigTables> tables_;
   tv::EventComponent* bus_ = nullptr;
-  std::vector<std::unique_ptr<BenchTask>> tasks_;
 };
 
 void Deliver(tv::EventComponent& bus, int32_t change) {
@@ -137,16 +148,33 @@ BENCHMARK(BM_EventBusAlone)->Unit(benchmark::kMicrosecond);
 
 void BM_PropChangeThroughFeeder1000Tasks(benchmark::State& state) {
   World world;
-  if (!world.HasFunctionTable()) return state.SkipWithError("Config/function.txt not found (TV_SOURCE_DIR)");
+  if (!world.HasTables()) return state.SkipWithError("Config/function.txt not found (TV_SOURCE_DIR)");
   world.FeedTasks();
   int32_t change = 1;
   for (auto _ : state) {
     Deliver(world.bus(), change);
     change = -change;
   }
-  state.counters["refreshes"] = static_cast<double>(world.Refreshes());
 }
 BENCHMARK(BM_PropChangeThroughFeeder1000Tasks)->Unit(benchmark::kMicrosecond);
+
+// One call of the item-gain type that a fifth of the tasks share, straight into the feeder.
+void BM_OneTaskEventThroughUpdateProgress(benchmark::State& state) {
+  World world;
+  if (!world.HasTables()) return state.SkipWithError("Config/function.txt not found (TV_SOURCE_DIR)");
+  tv::TaskManager& feeder = *tv::FrameworkEntry::GetModule<tv::TaskManager>();
+  for (auto _ : state) feeder.UpdateProgress(tv::ETaskType::ObtainProp, {1, 5});
+}
+BENCHMARK(BM_OneTaskEventThroughUpdateProgress)->Unit(benchmark::kMicrosecond);
+
+// 30 daily and 30 weekly tasks, every one with progress, written and stored.
+void BM_RegularTaskSave60Tasks(benchmark::State& state) {
+  World world(30, true);
+  for (const auto& [kind, center] : tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->dicTaskCenters)
+    for (auto& [id, task] : center->tasks) task->m_iProgress = id % 7;
+  for (auto _ : state) tv::RegularTaskSave::self.Save();
+}
+BENCHMARK(BM_RegularTaskSave60Tasks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -40,6 +40,10 @@
 #include "port/TradingSave.h"
 #include "progression/FunctionManager.h"
 #include "progression/FunctionSave.h"
+#include "progression/RegularTaskManager.h"
+#include "progression/RegularTaskSave.h"
+#include "progression/SevenTaskManager.h"
+#include "progression/SevenTaskSave.h"
 #include "progression/MainTaskManager.h"
 #include "progression/MainTaskSave.h"
 #include "sailing/RegisterSailingTypes.h"
@@ -75,6 +79,17 @@ constexpr std::string_view kPortRows =
     "501\t5\t1\tBank\t0\t1\t0\t1\t10\t2\n"
     "601\t6\t1\tMuseum\t0\t0\t0\t0\t0\t0\n";
 
+// Daily tasks 1001 and 1002, weekly 2001, and seven-day tasks of days 1 and 2, so stored kinds and ids meet
+// rows and ids without one.
+constexpr std::string_view kRegularTaskRows =
+    "taskId\ttaskType\tname\tnote\tcondition\treward\tjump\n"
+    "1001\t1\ta\ta\t40,2\t2,50\t\n"
+    "1002\t1\tb\tb\t24,2\t1005,10\t\n"
+    "2001\t2\tc\tc\t40,1\t2,5\t\n";
+constexpr std::string_view kSevenTaskRows =
+    "taskId\tunlockDay\tnote\tshowOrder\tcondition\treward\n"
+    "7001\t1\ta\t1\t40,1\t1,10\n"
+    "7011\t2\tb\t1\t40,1\t2,5\n";
 // Three main-line tasks, so a stored done task meets a row with a successor, the last row and none.
 constexpr std::string_view kMainTaskRows =
     "taskId\tname\tcondition\treward\teventId\tfinishEventId\n"
@@ -91,6 +106,8 @@ struct World {
     tv::adventure::RegisterAdventureTypes();
     tv::port::RegisterPortTypes();
     tv::Register<tv::FunctionManager>();
+    tv::Register<tv::RegularTaskManager>();
+    tv::Register<tv::SevenTaskManager>();
     tv::Register<tv::MainTaskManager>();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
@@ -101,6 +118,8 @@ struct World {
     tables.adventureChapterList.LoadContent(kChapterRows, runtime);
     tables.boatList.LoadContent(kBoatRows, runtime);
     tables.portBuildingList.LoadContent(kPortRows, runtime);
+    tables.regularTaskList.LoadContent(kRegularTaskRows, runtime);
+    tables.sevenTaskList.LoadContent(kSevenTaskRows, runtime);
     tables.mainTaskList.LoadContent(kMainTaskRows, runtime);
     // Without the sets the crew-collection load would have nothing to match the names against.
     if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
@@ -247,6 +266,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayModuleRecord<tv::TradingSave>(bytes);
   ReplayModuleRecord<tv::FunctionSave>(bytes);
+  ReplayModuleRecord<tv::RegularTaskSave>(bytes);
+  ReplayModuleRecord<tv::SevenTaskSave>(bytes);
   ReplayModuleRecord<tv::MainTaskSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;

@@ -22,6 +22,7 @@
 #include "progression/TaskManager.h"
 #include "tests/crew/CrewParts.h"
 #include "tests/data/RewardWindowsSupport.h"
+#include "tests/progression/TaskEngineFixture.h"
 
 namespace progression_test {
 namespace {
@@ -392,11 +393,20 @@ TEST_F(MainTaskTest, TheFeedersCallsReachTheMainTaskBeforeTheDailyTasks) {
   tv::FrameworkEntry::GetModule<tv::TaskManager>()->Init();
   data.user().m_iLevel = 2;
   Lines order;
-  tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->updateProgressHook =
+  // A daily task that writes down when it is fed: by then the main task has queued its refresh.
+  auto row = std::make_shared<tv::ConfigRegularTask>();
+  row->taskId = 1;
+  row->taskType = 1;
+  auto recorder = std::make_shared<CallRecorder<tv::RegularTask>>(
       [&](ETaskType type, const std::vector<int32_t>&) {
         order.push_back(std::to_string(static_cast<int32_t>(type)) + " after " +
                         std::to_string(tv::EventComponent::instance->EventCount()) + " queued");
-      };
+      },
+      std::move(row));
+  auto daily = std::make_shared<tv::RegularTaskCenter>(1);
+  daily->tasks.try_emplace(1, recorder);
+  tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->dicTaskCenters.insert_or_assign(1,
+                                                                                           std::move(daily));
   tv::FrameworkEntry::GetModule<tv::TaskManager>()->UpdateProgress(ETaskType::UserReachLevel, {});
   EXPECT_EQ(order, Lines{"24 after 1 queued"}) << "the main task announced its refresh first";
 }

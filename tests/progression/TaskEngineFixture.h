@@ -1,8 +1,8 @@
 #pragma once
 // The world of the task-engine tests: the progress records (data centre, event bus, Config as the current
 // tables, the port, main-stage, trial, progression and adventure classes) with the sailing classes, the
-// rows below, recorders on the daily and seven-day tasks' hooks and on the jump hooks, and a plain test
-// task over the shared progress rule.
+// rows below, a recording task in a daily centre and among the seven-day tasks, recorders on the jump
+// hooks, and a plain test task over the shared progress rule.
 //
 // Rows: items 101 "金币", 7001 "木材" (type 7), 6001 "银宝箱" (type 18); crew 10001 "船长猫"; chapter 1
 // "海湾"; main stages 1..6 ("S1".."S6"); main tasks 501 "起航", 502; trials 301, 302 "试炼二"; dungeons
@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/EventComponent.h"
@@ -63,6 +66,21 @@ class TestTask final : public tv::BaseTask {
   int32_t id_;
 };
 
+// A task that hands every call its holder feeds it to onCall.
+template <class Task>
+class CallRecorder final : public Task {
+ public:
+  using OnCall = std::function<void(tv::ETaskType, const std::vector<int32_t>&)>;
+  template <class... Args>
+  explicit CallRecorder(OnCall call, Args&&... args)
+      : Task(std::forward<Args>(args)...), onCall(std::move(call)) {}
+  void UpdateProgress(tv::ETaskType type, const std::vector<int32_t>& parameters) override {
+    onCall(type, parameters);
+  }
+
+  OnCall onCall;
+};
+
 class TaskEngineTest : public testing_support::WorldTest {
  protected:
   data_test::PlayerData& data = data_test::AddPlayerData(world);
@@ -91,14 +109,7 @@ class TaskEngineTest : public testing_support::WorldTest {
     world.Fill(config.shopCrewList, {{{"goodsId", 1}, {"goodsType", 1}, {"boxId", 6001}},
                                      {{"goodsId", 2}, {"goodsType", 2}, {"boxId", 6002}}});
     // clang-format on
-    Module<tv::RegularTaskManager>().updateProgressHook = [this](tv::ETaskType type,
-                                                                 const std::vector<int32_t>& parameters) {
-      regularCalls.push_back(CallText(type, parameters));
-    };
-    Module<tv::SevenTaskManager>().updateProgressHook = [this](tv::ETaskType type,
-                                                               const std::vector<int32_t>& parameters) {
-      sevenCalls.push_back(CallText(type, parameters));
-    };
+    RecordCalls();
     RecordJumps();
     world.log().Clear();
   }
@@ -122,11 +133,36 @@ class TaskEngineTest : public testing_support::WorldTest {
   // Every jump hook writes its name and arguments into `jumps`, with "+guide" when it got a guide action.
   // The port jumps are left alone: they go to the port map, which these tests do not build.
   void RecordJumps();
+  // A daily centre and the seven-day tasks each get one task that writes down every call it is fed.
+  void RecordCalls();
 
   std::vector<std::string> regularCalls;
   std::vector<std::string> sevenCalls;
+  std::shared_ptr<CallRecorder<tv::RegularTask>> regularRecorder;
+  std::shared_ptr<CallRecorder<tv::SevenTask>> sevenRecorder;
   std::vector<std::string> jumps;
 };
+
+inline void TaskEngineTest::RecordCalls() {
+  const auto into = [](std::vector<std::string>& calls) {
+    return [&calls](tv::ETaskType type, const std::vector<int32_t>& parameters) {
+      calls.push_back(CallText(type, parameters));
+    };
+  };
+  auto daily = std::make_shared<tv::RegularTaskCenter>(1);
+  auto row = std::make_shared<tv::ConfigRegularTask>();
+  row->taskId = 1;
+  row->taskType = 1;
+  regularRecorder = std::make_shared<CallRecorder<tv::RegularTask>>(into(regularCalls), std::move(row));
+  daily->tasks.try_emplace(1, regularRecorder);
+  Module<tv::RegularTaskManager>().dicTaskCenters.try_emplace(1, std::move(daily));
+  auto sevenRow = std::make_shared<tv::ConfigSevenTask>();
+  sevenRow->taskId = 1;
+  sevenRow->unlockDay = 1;
+  sevenRecorder = std::make_shared<CallRecorder<tv::SevenTask>>(into(sevenCalls));
+  sevenRecorder->Init(std::move(sevenRow));
+  Module<tv::SevenTaskManager>().m_dicTask.try_emplace(1, sevenRecorder);
+}
 
 inline void TaskEngineTest::RecordJumps() {
   using tv::JumpManager;

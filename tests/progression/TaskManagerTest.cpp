@@ -267,13 +267,13 @@ TEST_F(TaskEngineTest, EveryCallReachesAllFourConsumersWithTheFeatureUnlocksBetw
   auto& functions = Module<tv::FunctionManager>();
   std::vector<bool> unlockedSeen;
   const auto seen = [&] { unlockedSeen.push_back(functions.IsUnlock(tv::EFunction::Port)); };
-  Module<tv::RegularTaskManager>().updateProgressHook = [&](ETaskType, const std::vector<int32_t>&) {
-    seen();
-  };
-  Module<tv::SevenTaskManager>().updateProgressHook = [&](ETaskType, const std::vector<int32_t>&) { seen(); };
+  regularRecorder->onCall = [&](ETaskType, const std::vector<int32_t>&) { seen(); };
+  sevenRecorder->onCall = [&](ETaskType, const std::vector<int32_t>&) { seen(); };
   data.user().m_iLevel = 2;
   feeder().UpdateProgress(ETaskType::UserReachLevel, {});
   EXPECT_EQ(unlockedSeen, (std::vector<bool>{false, true}));
+  EXPECT_EQ(Module<tv::RegularTaskManager>().GetCenter(1)->m_iLastUpdateTime, data.Now())
+      << "the daily centre is stamped by the call";
   // The main-line slot has no current task yet and takes nothing.
   EXPECT_EQ(Module<tv::MainTaskManager>().mainTask->GetCompleteIndex(), -1);
 }
@@ -288,7 +288,7 @@ TEST_F(TaskEngineTest, EventsFiredWhileTheFeederRunsAreHandledInTheSameDrain) {
       engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
           [&](const std::any&, const std::shared_ptr<tv::GameEventArgs>&) { order.push_back("unlock"); }),
       false);
-  Module<tv::RegularTaskManager>().updateProgressHook = [&](ETaskType type, const std::vector<int32_t>& p) {
+  regularRecorder->onCall = [&](ETaskType type, const std::vector<int32_t>& p) {
     order.push_back(CallText(type, p));
     if (type == ETaskType::UserReachLevel) bus().Fire(nullptr, tv::MainTaskEventArgs::Create(true, false));
   };

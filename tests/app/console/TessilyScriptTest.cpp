@@ -393,6 +393,103 @@ TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventur
     EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
+TEST_F(TessilyScriptTest,
+       TheTownTabShowsThePortWhoseCameraDragsAndFocusesWhoseMuseumIsComingSoonAndWhoseBakeryOpensItsMenu) {
+  const RunResult run = RunScript("port",
+                                  "type UICreateRoleWindow/inputField OldSalt\n"
+                                  "tap UICreateRoleWindow/btnConfirm\n"
+                                  "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                                  "screen\n"
+                                  "drag PORT/ViewRect 600 0\n"
+                                  "screen\n"
+                                  "tap PORT/ViewRect/Buildings/Museum\n"
+                                  "screen\n"
+                                  "tap PORT/ViewRect/Buildings/Bakery\n"
+                                  "screen\n"
+                                  "back\n"
+                                  "tap UILobbyWindow/objBottomBtns/btnSail\n"
+                                  "screen\n"
+                                  "log 2000\n"
+                                  "tap PORT/ViewRect/Buildings/Museum\n");
+  // The last command fails: the map is hidden.
+  ASSERT_EQ(run.exitCode, 1) << run.out << ReadFile(folder_ / "port.err");
+  EXPECT_NE(run.out.find("no port map is shown for \"PORT/ViewRect/Buildings/Museum\""), std::string::npos)
+      << run.out;
+  const auto screenAfter = [&](const std::string& command) {
+    return Answer(run.out, "screen", run.out.find("> " + command + "\n"));
+  };
+
+  const std::string town = screenAfter("tap UILobbyWindow/objBottomBtns/btnTown");
+  EXPECT_NE(town.find("port map (camera x -17.00)\n"), std::string::npos) << town;
+  for (const char* building : {"Lobby", "Shipyard", "Dormitory", "Bakery", "Bank", "Museum", "Trading"})
+    EXPECT_NE(town.find("  building " + std::string(building) + " Lv.1, overlay "), std::string::npos)
+        << building << "\n"
+        << town;
+  EXPECT_NE(town.find("  ship Ship1\n"), std::string::npos) << town;
+
+  // Pulled past the left end, the camera glides back to rest on the view's edge (-20 + 5 × 1080 / 1920).
+  EXPECT_NE(screenAfter("drag PORT/ViewRect 600 0").find("port map (camera x -17.19)\n"), std::string::npos)
+      << run.out;
+
+  EXPECT_NE(Answer(run.out, "tap PORT/ViewRect/Buildings/Museum").find("toast \"提示\": \"敬请期待\""),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(screenAfter("tap PORT/ViewRect/Buildings/Museum").find("port map (camera x 9.00)\n"),
+            std::string::npos)
+      << "brought into view first\n"
+      << run.out;
+
+  const std::string menu = screenAfter("tap PORT/ViewRect/Buildings/Bakery");
+  EXPECT_NE(menu.find("UIPortBuildingMenuWindow ("), std::string::npos) << "the ring menu\n" << menu;
+  EXPECT_NE(menu.find("port map (camera x -1.00)\n"), std::string::npos) << menu;
+
+  EXPECT_EQ(screenAfter("tap UILobbyWindow/objBottomBtns/btnSail").find("port map"), std::string::npos)
+      << "the Sail tab hides the map\n"
+      << run.out;
+  const std::string log = Answer(run.out, "log 2000");
+  // No template of the port, its pictures or its characters' figures is missing.
+  for (const char* part : {"资源加载失败：Port/", "资源加载失败：npc/", "建筑资源未找到", "建筑图片未找到",
+                           "港口", "未找到对应的人物模型"})
+    EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
+}
+
+TEST_F(TessilyScriptTest,
+       APortBuildingsMenuLeadsToItsInformationAndTheTownHallsUpgradeNamesTheCaptainsLevel) {
+  const RunResult run = RunScript("buildings",
+                                  "type UICreateRoleWindow/inputField OldSalt\n"
+                                  "tap UICreateRoleWindow/btnConfirm\n"
+                                  "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                                  "tap PORT/ViewRect/Buildings/Bakery\n"
+                                  "screen\n"
+                                  "tap UIPortBuildingMenuWindow/panelMenu/btnDetail\n"
+                                  "screen\n"
+                                  "tap UIPortBuildingInfoWindow/Panel/btnClose\n"
+                                  "screen\n"
+                                  "tap PORT/ViewRect/Buildings/Lobby\n"
+                                  "tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade\n"
+                                  "screen\n"
+                                  "log 2000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "buildings.err");
+  const auto screenAfter = [&](const std::string& command) {
+    return Answer(run.out, "screen", run.out.find("> " + command + "\n"));
+  };
+  const std::string menu = screenAfter("tap PORT/ViewRect/Buildings/Bakery");
+  EXPECT_NE(menu.find("UIPortBuildingMenuWindow ("), std::string::npos) << menu;
+  const std::string info = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnDetail");
+  EXPECT_NE(info.find("UIPortBuildingInfoWindow ("), std::string::npos) << info;
+  EXPECT_EQ(info.find("UIPortBuildingMenuWindow ("), std::string::npos) << "the menu hides\n" << info;
+  EXPECT_EQ(screenAfter("tap UIPortBuildingInfoWindow/Panel/btnClose").find("UIPortBuildingInfoWindow ("),
+            std::string::npos)
+      << run.out;
+  const std::string upgrade = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade");
+  EXPECT_NE(upgrade.find("UIPortBuildingUpgradeWindow ("), std::string::npos) << upgrade;
+  EXPECT_NE(upgrade.find("需要：船长等级2"), std::string::npos) << upgrade;
+  const std::string log = Answer(run.out, "log 2000");
+  for (const char* part :
+       {"UIPrefab/UIPortBuilding", "UIPrefab/UIPayOutput", "leads to no object", "不满足升级条件"})
+    EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
+}
+
 // The formation screen from both of its doors. From the Sail tab's team button: the quick formation, the
 // captain room's crew assignment (the captain tapped out of the room and back in), the shipyard and back,
 // then confirm back to the lobby with its tab bar. From the trials screen's formation button: confirm
@@ -401,36 +498,34 @@ TEST_F(TessilyScriptTest, TheFormationScreenOpensFromTheSailTabAndTheTrialsAndCl
   const std::string cell =
       "tap UIFormationRoomWindow/Content/panelRole/scroll/Viewport/Content/ItemPrototype[1]\n";
   const RunResult run =
-      RunScript("formation",
-                "type UICreateRoleWindow/inputField OldSalt\n"
-                "tap UICreateRoleWindow/btnConfirm\n"
-                "status\n"
-                "tap UISailingWindow/Content/btnTeam\n"
-                "screen\n"
-                "tap UIFormationWindow/Content/panelBottom/btnFormate\n"
-                "status\n"
-                "tap UIFormationWindow/Content/uiBoatInfoPanel/rooms/room0\n"
-                "screen\n" +
-                    cell + "status\n" + cell +
-                    "status\n"
-                    "tap UIFormationRoomWindow/Content/btnConfirm\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnBoat\n"
-                    "screen\n"
-                    "tap UIBoatWindow/btnBack\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
-                    "screen\n"
-                    "tap btnAdventure\n"
-                    "wait 1\n"
-                    "tap UIAdventureHallWindow/root/copyScroll/Viewport/Content/adventureRoot\n"
-                    "wait 1\n"
-                    "tap UITrialsWindow/btn_formation\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
-                    "wait 1\n"
-                    "screen\n"
-                    "log 2000\n");
+      RunScript("formation", kNewCaptain +
+                                 "status\n"
+                                 "tap UISailingWindow/Content/btnTeam\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnFormate\n"
+                                 "status\n"
+                                 "tap UIFormationWindow/Content/uiBoatInfoPanel/rooms/room0\n"
+                                 "screen\n" +
+                                 cell + "status\n" + cell +
+                                 "status\n"
+                                 "tap UIFormationRoomWindow/Content/btnConfirm\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnBoat\n"
+                                 "screen\n"
+                                 "tap UIBoatWindow/btnBack\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                                 "screen\n"
+                                 "tap btnAdventure\n"
+                                 "wait 1\n"
+                                 "tap UIAdventureHallWindow/root/copyScroll/Viewport/Content/adventureRoot\n"
+                                 "wait 1\n"
+                                 "tap UITrialsWindow/btn_formation\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                                 "wait 1\n"
+                                 "screen\n"
+                                 "log 2000\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "formation.err");
   const auto count = [](const std::string& text, const std::string& part) {
     size_t n = 0;
