@@ -77,9 +77,9 @@ TEST_F(TradingPostScriptTest,
   EXPECT_NE(note.find("\"当前等级：1\""), std::string::npos) << note;
   EXPECT_NE(note.find("\"下一等级：2\""), std::string::npos) << note;
 
-  // Every template of the way loads and binds.
+  // Every template of the way loads and binds, and every picture it asks for is found.
   const std::string log = Answer(run.out, "log 2000");
-  for (const char* part : {"UIPrefab/", "leads to no object"})
+  for (const char* part : {"UIPrefab/", "leads to no object", "sprite加载失败"})
     EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
