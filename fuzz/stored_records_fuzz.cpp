@@ -38,6 +38,10 @@
 #include "port/PortSave.h"
 #include "port/RegisterPortTypes.h"
 #include "port/TradingSave.h"
+#include "progression/GiftSave.h"
+#include "progression/RegisterGiftTypes.h"
+#include "progression/RegisterProgressionTypes.h"
+#include "progression/ShopSave.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -71,6 +75,12 @@ constexpr std::string_view kPortRows =
     "501\t5\t1\tBank\t0\t1\t0\t1\t10\t2\n"
     "601\t6\t1\tMuseum\t0\t0\t0\t0\t0\t0\n";
 
+// Two limited packs, so stored counters meet rows and ids the table lacks.
+constexpr std::string_view kShopLimitRows =
+    "payId\treward\tlimit\n"
+    "201\t1,10\t2\n"
+    "202\t2,5\t1\n";
+
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
     tv::framework::RegisterTypes();
@@ -79,6 +89,8 @@ struct World {
     tv::sailing::RegisterSailingTypes();
     tv::adventure::RegisterAdventureTypes();
     tv::port::RegisterPortTypes();
+    tv::progression::RegisterProgressionTypes();
+    tv::progression::RegisterGiftTypes();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -88,6 +100,8 @@ struct World {
     tables.adventureChapterList.LoadContent(kChapterRows, runtime);
     tables.boatList.LoadContent(kBoatRows, runtime);
     tables.portBuildingList.LoadContent(kPortRows, runtime);
+    tables.shopLimitList.LoadContent(kShopLimitRows, runtime);
+    tables.shopLimitList.LinkInfo();
     // Without the sets the crew-collection load would have nothing to match the names against.
     if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
       std::fprintf(stderr, "the role_collect or adventure_chapter rows did not load\n");
@@ -232,6 +246,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::AdventureSave>(bytes);
   ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayModuleRecord<tv::TradingSave>(bytes);
+  ReplayModuleRecord<tv::ShopSave>(bytes);
+  ReplayModuleRecord<tv::GiftSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }

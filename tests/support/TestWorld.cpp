@@ -75,8 +75,6 @@ void ResetTestHooks() {
   tv::UILobbyWindow::onClickBtnHook = {};
   tv::UIFormationWindow::showWindowHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
-  tv::GiftManager::s_triggerGiftHook = {};
-  tv::GiftManager::s_buyTriggerGiftHook = {};
   tv::UtilGuide::getClickTransformHook = {};
   tv::UtilGuide::getTargetHook = {};
 }
