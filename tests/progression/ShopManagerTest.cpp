@@ -10,9 +10,11 @@
 
 #include "ShopFixture.h"
 #include "crew/DataCenterRole.h"
+#include "crew/UIOldNewRoleWindow.h"
 #include "data/IAnalyticsTools.h"
 #include "framework/LobbyEventArgs.h"
 #include "progression/UIMonthCardWindow.h"
+#include "sailing/UISailingWindow.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RedDotNode.h"
 #include "ui/RegisterRedDotTypes.h"
@@ -242,6 +244,64 @@ TEST_F(ShopTest, BadStoredRecordsKeepWhatStillReads) {
     EXPECT_EQ(shop().dataShop.dicLimitInfull.at(kLimitedPack).buyCount, c.buyCount);
     EXPECT_EQ(world.Errors(), c.errors);
   }
+}
+
+// ---------------------------------------------------------------- the reveals, on the shipped screens
+
+// Ten boxes of crew 10015 on the sailing window: one new member (revealed) and nine fragments (shown
+// after the reveal closes, without a second grant). The pop-up is caught as it opens.
+class ShopRevealTest : public ShopTest {
+ protected:
+  sailing_test::SailingScreens& screens = sailing_test::AddSailingScreens(world);
+
+  ShopRevealTest() {
+    tv::DataCenter::earnRewardsOpener = [this](tv::UIWindow&, const tv::DataCenter::RewardList& rewards,
+                                               tv::PropSource source, tv::DataCenter::CloseCallback) {
+      for (const tv::RewardEntry& entry : rewards)
+        shown.push_back(std::to_string(entry[0]) + "x" + std::to_string(entry[1]) + " @" +
+                        std::to_string(static_cast<int>(source)));
+    };
+    crewRow = Row(2);
+    crewRow.boxId = 6003;
+    Hold(kGoldKey, 9);
+  }
+
+  tv::UIOldNewRoleWindow* Reveal() {
+    auto* reveal = tv::UI::instance->FindWindow<tv::UIOldNewRoleWindow>();
+    return reveal && reveal->IsVisible() ? reveal : nullptr;
+  }
+
+  tv::ConfigShopCrew crewRow;
+  std::vector<std::string> shown;
+};
+
+TEST_F(ShopRevealTest, NewCrewIsRevealedFirstThenTheSpecialItemsAreShownWithoutASecondGrant) {
+  ASSERT_NE(tv::UI::instance, nullptr);
+  tv::UISailingWindow& window = screens.Sail();
+  ASSERT_EQ(shop().OpenShopBox(&crewRow, 2, &window), EShopOpenBoxResult::success);
+  EXPECT_NE(sail.data.roster().GetRoleById(10015), nullptr) << "granted before the reveals";
+  EXPECT_EQ(sail.Held(20015), 9);
+  tv::UIOldNewRoleWindow* reveal = Reveal();
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_EQ(reveal->mConfigRole ? reveal->mConfigRole->roleId : 0, 10015);
+  Frames(5);
+  EXPECT_TRUE(shown.empty()) << "the items wait for the reveal";
+  reveal->OnClickNext();
+  Frames(2);
+  EXPECT_THAT(shown, ElementsAre("20015x9 @33"));
+  EXPECT_EQ(sail.Held(20015), 9);
+}
+
+TEST_F(ShopRevealTest, TheRevealsEndWithTheWindowThatAsked) {
+  ASSERT_NE(tv::UI::instance, nullptr);
+  tv::UISailingWindow& window = screens.Sail();
+  ASSERT_EQ(shop().OpenShopBox(&crewRow, 2, &window), EShopOpenBoxResult::success);
+  ASSERT_NE(Reveal(), nullptr);
+  window.GetObject().SetActive(false);
+  Reveal()->OnClickNext();
+  Frames(5);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(sail.Held(20015), 9) << "the goods stay granted";
 }
 
 }  // namespace

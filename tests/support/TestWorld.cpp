@@ -18,7 +18,6 @@
 #include "lobby/UITopBanner.h"
 #include "net/LoginManager.h"
 #include "platform/PayManager.h"
-#include "progression/GiftManager.h"
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UtilGuide.h"
 #include "sailing/UISailingWindow.h"
