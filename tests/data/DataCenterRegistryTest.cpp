@@ -143,7 +143,8 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
             (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat,
                             K::Port, K::Adventure, K::Sailing, K::SailLog, K::DataCenter_Case,
                             K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage,
-                            K::DataCenter_Dungeon, K::RoleCollect, K::Trading, K::DataCenter_Trials}))
+                            K::DataCenter_Dungeon, K::RoleCollect, K::Trading, K::Shop, K::DataCenter_Trials,
+                            K::Gift}))
       << "the other subsystems' records write nothing yet";
 
   data.center().ResetDataCenter();
