@@ -1,37 +1,17 @@
 #include "ship/BoatRoleDragHandler.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/BattleEnums.h"
 #include "data/ConfigTables.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasHitTester.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectMath.h"
 #include "ui/DynamicEffectManager.h"
 #include "ui/UI.h"
 
 namespace tv {
-
-namespace {
-
-template <class Item>
-Item* FirstHit(const std::vector<engine::Ref<Item>>& items, const std::vector<engine::PointerHit>& hits) {
-  for (const engine::Ref<Item>& item : items) {
-    Item* receiver = item.Get();
-    if (!receiver) continue;
-    const engine::Object* object = &receiver->GetObject();
-    if (std::ranges::any_of(hits,
-                            [object](const engine::PointerHit& hit) { return hit.object.Get() == object; }))
-      return receiver;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 engine::FieldList BoatRoleDragHandler::Fields() {
   return engine::FieldsOf<BoatRoleDragHandler>()
@@ -74,15 +54,13 @@ void BoatRoleDragHandler::OnRelease() {
   UIFormationRoomWindow* window = win.Get();
   if (!window) return;
   window->RemoveDragRole();
-  const engine::Canvas* layer = UI::instance ? UI::instance->GetWindowLayer(window) : nullptr;
-  const auto* tester = layer ? layer->GetObject().GetComponent<engine::CanvasHitTester>() : nullptr;
-  if (!tester) return;
   const std::vector<engine::PointerHit> hits =
-      tester->HitsUnder(GetRuntime().Service<engine::Input>().PointerPosition());
+      UIFormationRoomWindow::GetOverUI(*window, GetRuntime().Service<engine::Input>().PointerPosition());
   if (window->roleDispathType == ERoleDispatchType::Formation) {
-    if (UIFormationRoomRoleItem* seat = FirstHit(window->roleItems, hits)) seat->OnClickItem(mRoleId);
+    if (UIFormationRoomRoleItem* seat = UIFormationRoomWindow::FirstHit(window->roleItems, hits))
+      seat->OnClickItem(mRoleId);
   } else if (window->roleDispathType == ERoleDispatchType::PortBuilding) {
-    if (UIPortBuildingDispathRole* slot = FirstHit(window->buildingRoleItems, hits))
+    if (UIPortBuildingDispathRole* slot = UIFormationRoomWindow::FirstHit(window->buildingRoleItems, hits))
       slot->OnClickItem(mRoleId);
   }
 }

@@ -62,21 +62,27 @@ void UITeamEffectWindow::Show() {
 
 void UITeamEffectWindow::InitLabels() {
   m_bInitLabels = true;
-  const ConfigTables* tables = ConfigTables::Current();
-  UIFormationLableItem* prototype = uiFormationLabelItem.Get();
-  if (!tables || !prototype) {
-    Log::Error("UITeamEffectWindow: no tag table or no tag counter template; no tag counts shown");
-    return;
-  }
   engine::Object* parent = labelPanel ? &labelPanel->GetObject() : &GetObject();
+  lableItems = MakeLableItems(uiFormationLabelItem.Get(), *parent, "UITeamEffectWindow");
+}
+
+std::vector<engine::Ref<UIFormationLableItem>> UITeamEffectWindow::MakeLableItems(
+    const UIFormationLableItem* prototype, engine::Object& parent, const std::string& owner) {
+  std::vector<engine::Ref<UIFormationLableItem>> items;
+  const ConfigTables* tables = ConfigTables::Current();
+  if (!tables || !prototype) {
+    Log::Error(owner + ": no tag table or no tag counter template; no tag counts shown");
+    return items;
+  }
   for (const auto& tag : tables->roleTagList.values()) {
-    engine::Object* copy = engine::Instantiate(prototype->GetObject(), parent);
+    engine::Object* copy = engine::Instantiate(prototype->GetObject(), &parent);
     UIFormationLableItem* item = copy ? copy->GetComponent<UIFormationLableItem>() : nullptr;
     if (!item) continue;
     copy->SetActive(true);
     item->Init(tag);
-    lableItems.emplace_back(item);
+    items.emplace_back(item);
   }
+  return items;
 }
 
 std::string UITeamEffectWindow::GetEffectValue(const OrderedMap<ESkillEffect, int32_t>& effects,
@@ -87,27 +93,32 @@ std::string UITeamEffectWindow::GetEffectValue(const OrderedMap<ESkillEffect, in
   return std::to_string(found->second) + (plain ? "" : "%");
 }
 
-void UITeamEffectWindow::RefreshShow() {
+bool UITeamEffectWindow::RefreshTotals(const TotalsView& view) {
   const DataCenterBoat* boat = records::Boat();
-  if (!boat) {
+  if (!boat) return false;
+  view.effects = boat->GetTeamEffects();
+  SetText(view.boatLevel, std::to_string(boat->m_iBoatLevel));
+  SetText(view.roleCount,
+          std::to_string(boat->GetRolesCount()) + "/" + std::to_string(boat->GetMaxRoleCount()));
+  const std::pair<const engine::Ref<engine::Text>*, ESkillEffect> texts[] = {
+      {&view.hp, ESkillEffect::Hp},
+      {&view.attack, ESkillEffect::Attack},
+      {&view.critRate, ESkillEffect::CritRate},
+      {&view.antiCritRate, ESkillEffect::AntiCritRate},
+      {&view.hit, ESkillEffect::HitRate},
+      {&view.avd, ESkillEffect::DodgeRate},
+      {&view.critValue, ESkillEffect::CritDamage},
+      {&view.addDamage, ESkillEffect::DamageUp},
+      {&view.minusDamage, ESkillEffect::DamageDown}};
+  for (const auto& [text, effect] : texts) SetText(*text, GetEffectValue(view.effects, effect));
+  return true;
+}
+
+void UITeamEffectWindow::RefreshShow() {
+  if (!RefreshTotals(TotalsOf(*this))) {
     Log::Error("UITeamEffectWindow: no ship record to show");
     return;
   }
-  dicEffectVlaues = boat->GetTeamEffects();
-  SetText(txtBoatLevel, std::to_string(boat->m_iBoatLevel));
-  SetText(txtRoleCount,
-          std::to_string(boat->GetRolesCount()) + "/" + std::to_string(boat->GetMaxRoleCount()));
-  const std::pair<const engine::Ref<engine::Text>*, ESkillEffect> texts[] = {
-      {&txtHp, ESkillEffect::Hp},
-      {&txtAttack, ESkillEffect::Attack},
-      {&txtCritRate, ESkillEffect::CritRate},
-      {&txtAntiCritRate, ESkillEffect::AntiCritRate},
-      {&txtHit, ESkillEffect::HitRate},
-      {&txtAvd, ESkillEffect::DodgeRate},
-      {&txtCritValue, ESkillEffect::CritDamage},
-      {&txtAddDamage, ESkillEffect::DamageUp},
-      {&txtMinusDamage, ESkillEffect::DamageDown}};
-  for (const auto& [text, effect] : texts) SetText(*text, GetEffectValue(dicEffectVlaues, effect));
   const DataCenterRole* roster = records::Roster();
   const int32_t power = roster ? roster->GetFormationTotalPower() : 0;
   SetText(txtPower, std::to_string(power));

@@ -13,6 +13,7 @@
 
 #include "data/ConfigEnums.h"
 #include "engine/assets/FieldList.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,36 @@ class UITeamEffectWindow : public UIWindow {
   static std::string GetEffectValue(const OrderedMap<ESkillEffect, int32_t>& effects, ESkillEffect effect);
   // The back action first, then Hide.
   void OnClickClose();
+
+  // What the totals are drawn into (this window and the formation screen's totals panel).
+  struct TotalsView {
+    OrderedMap<ESkillEffect, int32_t>& effects;
+    const engine::Ref<engine::Text>& boatLevel;
+    const engine::Ref<engine::Text>& roleCount;
+    const engine::Ref<engine::Text>& hp;
+    const engine::Ref<engine::Text>& attack;
+    const engine::Ref<engine::Text>& critRate;
+    const engine::Ref<engine::Text>& antiCritRate;
+    const engine::Ref<engine::Text>& hit;
+    const engine::Ref<engine::Text>& avd;
+    const engine::Ref<engine::Text>& critValue;
+    const engine::Ref<engine::Text>& addDamage;
+    const engine::Ref<engine::Text>& minusDamage;
+  };
+  template <class V>
+  static TotalsView TotalsOf(V& view) {
+    return {view.dicEffectVlaues, view.txtBoatLevel, view.txtRoleCount,    view.txtHp,
+            view.txtAttack,       view.txtCritRate,  view.txtAntiCritRate, view.txtHit,
+            view.txtAvd,          view.txtCritValue, view.txtAddDamage,    view.txtMinusDamage};
+  }
+  // The seated crew's team effects into effects, then the ship level, "seated/seats" and the nine effect
+  // texts; false (nothing changed) without a ship record.
+  static bool RefreshTotals(const TotalsView& view);
+  // One counter per crew tag row (table order), copied from the prototype under the parent and shown.
+  // Without the tag table or a prototype: logged under owner, none.
+  static std::vector<engine::Ref<UIFormationLableItem>> MakeLableItems(const UIFormationLableItem* prototype,
+                                                                       engine::Object& parent,
+                                                                       const std::string& owner);
 
   // --- template
   engine::Ref<engine::Text> txtBoatLevel;

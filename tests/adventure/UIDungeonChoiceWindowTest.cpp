@@ -262,16 +262,7 @@ TEST_F(UIDungeonChoiceWindowTest, TheMonthCardEndingCanShowANegativeRemainder) {
   EXPECT_EQ(window->txtTimes->GetText(), "-2/3");
 }
 
-TEST_F(UIDungeonChoiceWindowTest, TheFormationButtonOpensTheDungeonFormationAndItsCloseRestoresTheView) {
-  tv::EFormationType type = tv::EFormationType::main;
-  tv::UIFormationWindow::CloseAction close;
-  tv::UIFormationWindow::showWindowHook = [&](tv::UIFormationWindow&, tv::EFormationType t,
-                                              tv::UIFormationWindow::CloseAction cb,
-                                              tv::UIFormationWindow::Parameters) {
-    type = t;
-    close = std::move(cb);
-  };
-  testing_support::ListBareWindow<tv::UIFormationWindow>(runtime());
+TEST_F(UIDungeonChoiceWindowTest, TheFormationButtonOpensTheDungeonFormationAndItsConfirmRestoresTheView) {
   auto& hall = testing_support::ListBareWindow<tv::UIAdventureHallWindow>(runtime());
   hall.Show();
   tv::UIDungeonChoiceWindow* window = Open(3);
@@ -284,11 +275,15 @@ TEST_F(UIDungeonChoiceWindowTest, TheFormationButtonOpensTheDungeonFormationAndI
   auto* lobby = flow.ui().FindWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr);
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
-  EXPECT_EQ(type, tv::EFormationType::dungeon);
-  ASSERT_TRUE(close);
+  auto* formation = flow.ui().FindWindow<tv::UIFormationWindow>();
+  ASSERT_NE(formation, nullptr) << "loaded from its shipped template";
+  EXPECT_TRUE(formation->IsVisible());
+  EXPECT_EQ(formation->formationType, tv::EFormationType::dungeon);
+  EXPECT_TRUE(formation->content->IsActiveSelf()) << "the view without a camera switches at once";
   steps_.clear();
-  close();
+  formation->btnConfirm->onClick.Invoke();
   Frames(10);
+  EXPECT_FALSE(formation->IsVisible());
   EXPECT_TRUE(window->GetObject().IsActiveSelf());
   EXPECT_TRUE(hall.IsVisible());
   ASSERT_FALSE(steps_.empty());

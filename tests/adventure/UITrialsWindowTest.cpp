@@ -441,38 +441,27 @@ TEST_F(UITrialsWindowTest, ATickOnTheResetSecondItselfWaitsForTheNextTick) {
             tv::UtilString::ConvertSeconds2(data_test::kDay + 2 * 86400 - data.Now(), 2));
 }
 
-TEST_F(UITrialsWindowTest, TheFormationButtonOpensTheDungeonFormationAndClosesBackIntoTheHall) {
-  // Neither window ships a template yet: both are listed by hand.
-  const auto list = [&](auto* window, const char* name) {
-    window->windowName = name;
-    flow.ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(window);
-    return window;
-  };
+TEST_F(UITrialsWindowTest, TheFormationButtonOpensTheDungeonFormationAndItsConfirmClosesBackIntoTheHall) {
+  // The hall ships no template yet: it is listed by hand.
   auto* layer = &flow.ui().GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject();
-  auto* hall = list(engine::CreateUIObject(runtime(), "UIAdventureHallWindow", layer)
-                        ->AddComponent<tv::UIAdventureHallWindow>(),
-                    "UIAdventureHallWindow");
-  list(engine::CreateUIObject(runtime(), "UIFormationWindow", layer)->AddComponent<tv::UIFormationWindow>(),
-       "UIFormationWindow");
-  std::vector<tv::EFormationType> opened;
-  tv::UIFormationWindow::CloseAction close;
-  tv::UIFormationWindow::showWindowHook = [&](tv::UIFormationWindow&, tv::EFormationType type,
-                                              tv::UIFormationWindow::CloseAction closeCB,
-                                              tv::UIFormationWindow::Parameters) {
-    opened.push_back(type);
-    close = std::move(closeCB);
-  };
+  auto* hall = engine::CreateUIObject(runtime(), "UIAdventureHallWindow", layer)
+                   ->AddComponent<tv::UIAdventureHallWindow>();
+  hall->windowName = "UIAdventureHallWindow";
+  flow.ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(hall);
   Open();
   window_->btn_formation->onClick.Invoke();
-  tv::UIFormationWindow::showWindowHook = {};
   EXPECT_FALSE(window_->IsVisible());
   EXPECT_FALSE(hall->IsVisible());
   const tv::UILobbyWindow* lobby = flow.ui().FindWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr) << testing::PrintToString(log().Texts(engine::LogLevel::Error));
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
-  EXPECT_THAT(opened, ElementsAre(tv::EFormationType::dungeon));
-  ASSERT_TRUE(close);
-  close();
+  auto* formation = flow.ui().FindWindow<tv::UIFormationWindow>();
+  ASSERT_NE(formation, nullptr) << "loaded from its shipped template";
+  EXPECT_TRUE(formation->IsVisible());
+  EXPECT_EQ(formation->formationType, tv::EFormationType::dungeon);
+  EXPECT_TRUE(formation->content->IsActiveSelf()) << "the view without a camera switches at once";
+  formation->btnConfirm->onClick.Invoke();
+  EXPECT_FALSE(formation->IsVisible());
   EXPECT_TRUE(window_->IsVisible());
   EXPECT_TRUE(hall->IsVisible());
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);

@@ -238,28 +238,19 @@ TEST_F(UIRoleMainWindowTest, ButtonsLeadToTheCollectionsTheFormationTheRudderAnd
     jumps.push_back(guide ? "Sailing+guide" : "Sailing");
   };
   tv::JumpManager::jumpCrewHook = [&jumps](tv::JumpManager::GuideAction) { jumps.push_back("Crew"); };
-  tv::UIFormationWindow::CloseAction formationClose;
-  tv::UIFormationWindow::showWindowHook = [&](tv::UIFormationWindow&, tv::EFormationType type,
-                                              tv::UIFormationWindow::CloseAction close,
-                                              tv::UIFormationWindow::Parameters) {
-    jumps.push_back("Formation " + std::to_string(static_cast<int32_t>(type)));
-    formationClose = std::move(close);
-  };
-  // The formation window has no template of its own yet: one listed as the manager lists loaded windows.
-  engine::Object* formationObject =
-      engine::CreateUIObject(runtime(), "UIFormationWindow",
-                             &tv::UI::instance->GetWindowLayer(tv::EUIWindowLayer::Normal)->GetObject());
-  auto* formation = formationObject->AddComponent<tv::UIFormationWindow>();
-  formation->windowName = "UIFormationWindow";
-  tv::UI::instance->GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(formation);
   Frames(10);
   screens.audio().ClearRecords();
   Click(window_->btnTeam);
-  EXPECT_THAT(jumps, ElementsAre("Sailing", "Formation 2"));
+  EXPECT_THAT(jumps, ElementsAre("Sailing"));
   EXPECT_EQ(Calls(engine::AudioCall::StopSound), 1);
-  ASSERT_TRUE(formationClose);
-  formationClose();
-  EXPECT_THAT(jumps, ElementsAre("Sailing", "Formation 2", "Crew"));
+  auto* formation = tv::UI::instance->FindWindow<tv::UIFormationWindow>();
+  ASSERT_NE(formation, nullptr) << "loaded from its shipped template";
+  EXPECT_TRUE(formation->IsVisible());
+  EXPECT_EQ(formation->formationType, tv::EFormationType::role);
+  EXPECT_TRUE(formation->content->IsActiveSelf()) << "no ship scene to wait for";
+  formation->btnConfirm->onClick.Invoke();
+  EXPECT_FALSE(formation->IsVisible());
+  EXPECT_THAT(jumps, ElementsAre("Sailing", "Crew"));
 
   engine::Object* rudderObject =
       engine::CreateUIObject(runtime(), "UIRudderWindow",

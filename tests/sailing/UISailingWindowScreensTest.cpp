@@ -13,7 +13,9 @@
 #include "adventure/UIStoryWindow.h"
 #include "crew/DataCenterRole.h"
 #include "sailing/UIOfflineRewardWindow.h"
+#include "sailing/UIQuickTreasureHuntWindow.h"
 #include "ship/DataCenterBoat.h"
+#include "support/ToastSupport.h"
 
 namespace sailing_test {
 namespace {
@@ -22,11 +24,6 @@ using tv::UISailingWindow;
 
 TEST_F(SailingScreensTest, TheTeamButtonOpensTheMainFormationAndItsDotFollowsTheShip) {
   ASSERT_NE(tv::UI::instance, nullptr);
-  std::vector<tv::EFormationType> opened;
-  tv::UIFormationWindow::showWindowHook =
-      [&opened](tv::UIFormationWindow&, tv::EFormationType type, tv::UIFormationWindow::CloseAction,
-                tv::UIFormationWindow::Parameters) { opened.push_back(type); };
-  screens.ListWindow<tv::UIFormationWindow>();
   // A free member and the ship's free seats.
   tv::DataCenterRole& roster = *tv::DataCenter::instance->m_dataCenterRole;
   tv::DataCenterBoat& boat = *tv::DataCenter::instance->m_dataCenterBoat;
@@ -40,7 +37,14 @@ TEST_F(SailingScreensTest, TheTeamButtonOpensTheMainFormationAndItsDotFollowsThe
   EXPECT_FALSE(window.imgFormationRedDot->GetObject().IsActiveSelf()) << "a ship level-up asks again";
 
   Click(window.btnTeamButton);
-  EXPECT_EQ(opened, std::vector<tv::EFormationType>{tv::EFormationType::main});
+  auto* formation = tv::UI::instance->FindWindow<tv::UIFormationWindow>();
+  ASSERT_NE(formation, nullptr) << "loaded from its shipped template";
+  EXPECT_TRUE(formation->IsVisible());
+  EXPECT_EQ(formation->formationType, tv::EFormationType::main);
+  EXPECT_FALSE(formation->m_HideCallBack) << "no close action";
+  EXPECT_TRUE(formation->content->IsActiveSelf()) << "no ship scene to wait for";
+  formation->btnConfirm->onClick.Invoke();
+  EXPECT_FALSE(formation->IsVisible());
 }
 
 // The Sail tab as the lobby shows it: the sailing window comes after the lobby, yet with nothing over the
@@ -157,6 +161,22 @@ TEST_F(SailingScreensTest, TheTestStoryButtonPlaysTheTestRowsWithoutACallback) {
   EXPECT_FALSE(tv::UI::instance->IsWindowVisible<tv::UIStoryWindow>());
 }
 #endif
+
+TEST_F(SailingScreensTest, TheQuickHuntShortOfBreadSendsThePlayerToTheLockedPortWhichShowsItsNote) {
+  // The port is locked as in the sample (until captain level 2).
+  world.Fill(
+      progress.config->functionList,
+      {{{"function_id", 1}, {"unlock_condition", "24,2"}, {"locked_notice", "船长等级达到2级后解锁"}}});
+  sail.Ready(2);  // 40 bread needed, none held
+  auto* hunt = tv::UI::instance->GetWindow<tv::UIQuickTreasureHuntWindow>();
+  ASSERT_NE(hunt, nullptr);
+  hunt->Show();
+  world.Frames(5);
+  hunt->OnQuickGetBtnClick();
+  world.Frames(5);
+  EXPECT_FALSE(hunt->IsVisible());
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"船长等级达到2级后解锁"});
+}
 
 }  // namespace
 }  // namespace sailing_test

@@ -87,5 +87,17 @@ TEST_F(UIFormationWindowQuickTest, NewlySeatedCrewAreThoseTheOriginDoesNotHoldIn
   EXPECT_EQ(tv::UIFormationWindow::GetNewRoles({}), AllSeated());
 }
 
+// A window whose template lacks every part (here: none at all) still opens, closes and runs its close
+// action.
+TEST_F(UIFormationWindowQuickTest, AWindowWithoutItsPartsOpensAndClosesAndRunsItsCloseAction) {
+  OwnAndLoad({10001});
+  int closed = 0;
+  window_->ShowWindow(tv::EFormationType::dungeon, [&closed] { ++closed; });
+  EXPECT_FALSE(window_->m_bPanelPending) << "no ship scene: the panel at once";
+  window_->OnClickConfirm();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(window_->GetObject().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace ship_test

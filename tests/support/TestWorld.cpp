@@ -21,7 +21,6 @@
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UtilGuide.h"
 #include "sailing/UISailingWindow.h"
-#include "ship/UIFormationWindow.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UILitAlertWindow.h"
 #include "ui/UIRewardItem_Detail.h"
@@ -62,17 +61,17 @@ void ResetRegistrationHooks() {
 // Set by tests to watch or steer a screen or a jump.
 void ResetTestHooks() {
   tv::JumpManager::jumpMainStageHook = {};
+  tv::JumpManager::jumpMainStageByIdHook = {};
+  tv::JumpManager::guideMainStageBattleHook = {};
+  tv::JumpManager::guideMainTaskHook = {};
   tv::JumpManager::jumpSailingHook = {};
   tv::JumpManager::jumpCrewHook = {};
+  tv::JumpManager::jumpFormationHook = {};
   tv::JumpManager::jumpAdventureHook = {};
-  tv::JumpManager::jumpPortHook = {};
   tv::JumpManager::jumpShopHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
-  tv::JumpManager::jumpPortBuildingHook = {};
-  tv::JumpManager::jumpPortBuildingFunctionHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};
-  tv::UIFormationWindow::showWindowHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
   tv::UtilGuide::getClickTransformHook = {};
   tv::UtilGuide::getTargetHook = {};
