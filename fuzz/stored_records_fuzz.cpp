@@ -40,12 +40,16 @@
 #include "port/TradingSave.h"
 #include "progression/FunctionManager.h"
 #include "progression/FunctionSave.h"
+#include "progression/GiftSave.h"
+#include "progression/MainTaskManager.h"
+#include "progression/MainTaskSave.h"
+#include "progression/RegisterGiftTypes.h"
+#include "progression/RegisterProgressionTypes.h"
 #include "progression/RegularTaskManager.h"
 #include "progression/RegularTaskSave.h"
 #include "progression/SevenTaskManager.h"
 #include "progression/SevenTaskSave.h"
-#include "progression/MainTaskManager.h"
-#include "progression/MainTaskSave.h"
+#include "progression/ShopSave.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -79,6 +83,12 @@ constexpr std::string_view kPortRows =
     "501\t5\t1\tBank\t0\t1\t0\t1\t10\t2\n"
     "601\t6\t1\tMuseum\t0\t0\t0\t0\t0\t0\n";
 
+// Two limited packs, so stored counters meet rows and ids the table lacks.
+constexpr std::string_view kShopLimitRows =
+    "payId\treward\tlimit\n"
+    "201\t1,10\t2\n"
+    "202\t2,5\t1\n";
+
 // Daily tasks 1001 and 1002, weekly 2001, and seven-day tasks of days 1 and 2, so stored kinds and ids meet
 // rows and ids without one.
 constexpr std::string_view kRegularTaskRows =
@@ -105,6 +115,8 @@ struct World {
     tv::sailing::RegisterSailingTypes();
     tv::adventure::RegisterAdventureTypes();
     tv::port::RegisterPortTypes();
+    tv::progression::RegisterProgressionTypes();
+    tv::progression::RegisterGiftTypes();
     tv::Register<tv::FunctionManager>();
     tv::Register<tv::RegularTaskManager>();
     tv::Register<tv::SevenTaskManager>();
@@ -118,6 +130,8 @@ struct World {
     tables.adventureChapterList.LoadContent(kChapterRows, runtime);
     tables.boatList.LoadContent(kBoatRows, runtime);
     tables.portBuildingList.LoadContent(kPortRows, runtime);
+    tables.shopLimitList.LoadContent(kShopLimitRows, runtime);
+    tables.shopLimitList.LinkInfo();
     tables.regularTaskList.LoadContent(kRegularTaskRows, runtime);
     tables.sevenTaskList.LoadContent(kSevenTaskRows, runtime);
     tables.mainTaskList.LoadContent(kMainTaskRows, runtime);
@@ -265,6 +279,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::AdventureSave>(bytes);
   ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayModuleRecord<tv::TradingSave>(bytes);
+  ReplayModuleRecord<tv::ShopSave>(bytes);
+  ReplayModuleRecord<tv::GiftSave>(bytes);
   ReplayModuleRecord<tv::FunctionSave>(bytes);
   ReplayModuleRecord<tv::RegularTaskSave>(bytes);
   ReplayModuleRecord<tv::SevenTaskSave>(bytes);

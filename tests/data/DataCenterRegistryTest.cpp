@@ -139,13 +139,28 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
 
   data.center().SaveAll();
   using K = EGameSaveType;
-  EXPECT_EQ(
-      PendingKeys(),
-      (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat, K::Port,
-                      K::Adventure, K::Sailing, K::SailLog, K::MainTask, K::DataCenter_Case,
-                      K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage, K::Function,
-                      K::DataCenter_Dungeon, K::RegularTask, K::RoleCollect, K::Trading, K::DataCenter_Trials,
-                      K::SevenTask}))
+  EXPECT_EQ(PendingKeys(), (std::vector<K>{K::DataCenter_User,
+                                           K::DataCenter_Prop,
+                                           K::DataCenter_Role,
+                                           K::DataCenter_Boat,
+                                           K::Port,
+                                           K::Adventure,
+                                           K::Sailing,
+                                           K::SailLog,
+                                           K::MainTask,
+                                           K::DataCenter_Case,
+                                           K::DataCenter_Collection,
+                                           K::Adventure_Map,
+                                           K::DataCenter_MainStage,
+                                           K::Function,
+                                           K::DataCenter_Dungeon,
+                                           K::RegularTask,
+                                           K::RoleCollect,
+                                           K::Trading,
+                                           K::Shop,
+                                           K::DataCenter_Trials,
+                                           K::SevenTask,
+                                           K::Gift}))
       << "the other subsystems' records write nothing yet";
 
   data.center().ResetDataCenter();

@@ -246,6 +246,7 @@ inline ProgressRecords& AddProgressRecords(TestWorld& world) {
 //   antiques 30001 [1, 100], 30002 [1, 50], 30003 [2, 300], all quality 1, and 30009 of quality 9, which
 //           has no quality row; quality 1: starMax 3, consumption "10,100|20,200", repeatCount 5,
 //           composeCount 30
+//   gifts   701 [60 minutes, 10 fragments]
 // The log is cleared; forced random draws are dropped when the part goes.
 class RewardRouting {
  public:
@@ -413,6 +414,8 @@ inline RewardRouting::RewardRouting(TestWorld& world) : world_(world), data_(Add
   world.Fill(config.collectionQualityList,
              testing_support::Table(
                  {"quality\tstarMax\tconsumption\trepeatCount\tcomposeCount", "1\t3\t10,100|20,200\t5\t30"}));
+  // The captain (quality 4) joining offers its develop gift wherever the gift module is registered.
+  world.Fill(config.giftList, {{{"payId", 701}, {"parameters", "60,10"}}});
   world.log().Clear();
 }
 

@@ -95,6 +95,8 @@ class TaskEngineTest : public testing_support::WorldTest {
         {{"propId", 7001}, {"propName", "木材"}, {"quality", 1}, {"type", 7}},
         {{"propId", 6001}, {"propName", "银宝箱"}, {"quality", 1}, {"type", 18}}});
     world.Fill(config.roleList, {{{"roleId", 10001}, {"roleName", "船长猫"}, {"quality", 4}}});
+    // The captain (quality 4) joining offers its develop gift wherever the gift module is registered.
+    world.Fill(config.giftList, {{{"payId", 701}, {"parameters", "60,10"}}});
     world.Fill(config.adventureChapterList, {{{"chapterId", 1}, {"name", "海湾"}}});
     world.Fill(config.mainStageList, {{{"id", 1}, {"name", "S1"}}, {{"id", 2}, {"name", "S2"}},
                                       {{"id", 3}, {"name", "S3"}}, {{"id", 4}, {"name", "S4"}},
