@@ -1,8 +1,8 @@
 #pragma once
 // The world of the port map tests: the port world (PortFixture.h) with the port screens' part (the shipped
-// UI root and window templates, a figure loader) and its own level table, where every building kind has a row (the Bakery with three
-// phases, free to upgrade, a minute to build), item icons in the common atlas, no crew owned, and the
-// feature table with the ship upgrade (12) locked until captain level 3.
+// UI root and window templates, a figure loader) and its own level table, where every building kind has a row
+// (the Bakery with three phases, free to upgrade, a minute to build), item icons in the common atlas, no crew
+// owned, and the feature table with the ship upgrade (12) locked until captain level 3.
 #include <gtest/gtest.h>
 
 #include <set>
