@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -274,16 +273,11 @@ TEST_F(PortMapTest, TapsCollectOrSayComingSoonAndTheShipWaitsForItsFeature) {
   tv::FrameworkEntry::GetModule<tv::FunctionManager>()->m_unlockFunctions.push_back(12);
   TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
   EXPECT_EQ(Toasts().size(), toasts) << "no lock notice once the feature is unlocked";
-  const bool shipped = std::filesystem::exists(
-      data_test::SourceDir() / "assets/builtin/UIPrefab/UIBoatWindow/UIBoatWindow.prefab.json");
+  world.Frames(2);
   auto* boat = tv::UI::instance->FindWindow<tv::UIBoatWindow>();
-  if (shipped) {
-    ASSERT_NE(boat, nullptr);
-    EXPECT_TRUE(boat->IsVisible()) << "the ship window";
-  } else {
-    EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "UIPrefab/UIBoatWindow/UIBoatWindow.prefab"))
-        << "the ship window is asked for";
-  }
+  ASSERT_NE(boat, nullptr);
+  EXPECT_TRUE(boat->IsVisible()) << "the ship window";
+  EXPECT_FALSE(world.Logged(engine::LogLevel::Warning, "UIPrefab/UIBoatWindow/UIBoatWindow.prefab"));
 }
 
 TEST_F(PortMapTest, FewerThanFiveCrewAllWalkInThePort) {
