@@ -9,6 +9,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilString.h"
 #include "platform/UICreateRoleWindow.h"
+#include "progression/BeginnerManager.h"
 #include "progression/MainTaskManager.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UIOfflineRewardWindow.h"
@@ -21,7 +22,9 @@ void LobbyPopupLogic::LoginTrigger() {
   m_queue.clear();
   m_queue.emplace_back(&LobbyPopupLogic::CheckCreateRole);
   m_queue.emplace_back(&LobbyPopupLogic::CheckOfflineReward);
+  m_queue.emplace_back(&LobbyPopupLogic::InitBeginnerRecover);
   m_queue.emplace_back(&LobbyPopupLogic::InitMainTask);
+  m_queue.emplace_back(&LobbyPopupLogic::InitBeginnerRun);
   Next();
 }
 
@@ -66,6 +69,15 @@ void LobbyPopupLogic::CheckOfflineReward() {
   }
   window->ShowWindow("离线奖励", boxes, &LobbyPopupLogic::Next, false,
                      "离线时间: <color=#00D10C>" + UtilString::ConvertSeconds2(offlineTime, 1) + "</color>");
+}
+
+void LobbyPopupLogic::InitBeginnerRecover() {
+  FrameworkEntry::GetModule<BeginnerManager>()->InitRecover(&LobbyPopupLogic::Next);
+}
+
+void LobbyPopupLogic::InitBeginnerRun() {
+  FrameworkEntry::GetModule<BeginnerManager>()->InitRun();
+  Next();
 }
 
 void LobbyPopupLogic::InitMainTask() {

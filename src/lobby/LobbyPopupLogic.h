@@ -11,8 +11,8 @@ class LobbyPopupLogic {
  public:
   LobbyPopupLogic() = delete;
 
-  // Starts the queue at the lobby login: what was left queued is dropped, the login's steps are queued,
-  // and the first step runs.
+  // Starts the queue at the lobby login: what was left queued is dropped, the login's steps are queued
+  // (captain creation, offline reward, guide recovery, main line, guide start), and the first step runs.
   static void LoginTrigger();
   // Queues the offline-reward check after a long stay in the background. It runs at once when the queue
   // had run dry; otherwise it waits for the running chain to reach it.
@@ -26,6 +26,10 @@ class LobbyPopupLogic {
   // UIOfflineRewardWindow with Next as its hide action; goes on with Next when none were made (the
   // module answers only once per login or return) or the window does not load.
   static void CheckOfflineReward();
+  // The beginner guide's recovery (BeginnerManager::InitRecover), going on with Next once it is done.
+  static void InitBeginnerRecover();
+  // Lets guides start (BeginnerManager::InitRun) and goes on with Next at once.
+  static void InitBeginnerRun();
   // The main line's lobby step (MainTask::Init), which goes on with Next once the current task's start and
   // finish cases have answered.
   static void InitMainTask();

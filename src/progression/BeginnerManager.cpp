@@ -5,6 +5,10 @@
 
 namespace tv {
 
+void BeginnerManager::InitRecover(const std::function<void()>& onDone) {
+  if (onDone) onDone();
+}
+
 bool BeginnerManager::IsGuiding() {
   return UI::instance && UI::instance->IsWindowVisible<UIBeginnerGuideWindow>();
 }

@@ -2,6 +2,7 @@
 // The beginner guide's module. Only what other screens ask exists yet: whether the guide is showing
 // and which guide and step run (0 while none runs); the guide's own work drives them.
 #include <cstdint>
+#include <functional>
 
 #include "framework/ClassName.h"
 #include "framework/FrameworkModule.h"
@@ -14,6 +15,12 @@ class BeginnerManager final : public FrameworkModule {
 
   void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
   void Shutdown() override {}
+
+  // The lobby's guide-recovery step: a guide left unfinished would be taken up again before `onDone` runs.
+  // No guide runs yet, so `onDone` runs at once.
+  void InitRecover(const std::function<void()>& onDone);
+  // The lobby's last step: guides may start from here on. No guide runs yet: nothing happens.
+  void InitRun() {}
 
   // True while the beginner guide's window (UIBeginnerGuideWindow) is visible.
   static bool IsGuiding();

@@ -18,6 +18,10 @@ namespace tv::progression {
 
 void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<MainStageManager>(registry);
+  Register<MainStageConditionUnConditional>(registry);
+  Register<MainStageConditionUserLevel>(registry);
+  Register<MainStageConditionBuildingLevel>(registry);
+  Register<MainStageConditionMainTask>(registry);
   Register<TaskManager>(registry);
   Register<MainTaskManager>(registry);
   Register<RegularTaskManager>(registry);

@@ -12,6 +12,7 @@ namespace {
 
 using tv::DataCenterMainStage;
 using tv::EGameSaveType;
+using tv::EMainStageState;
 
 class DataCenterMainStageTest : public testing_support::WorldTest {
  protected:
@@ -20,18 +21,22 @@ class DataCenterMainStageTest : public testing_support::WorldTest {
   data_test::ProgressRecords& progress = data_test::AddProgressRecords(world);
 
   DataCenterMainStageTest() {
+    world.Fill(progress.config->mainStageList, data_test::Table({"id\tisBoss", "1\t0", "2\t0", "3\t1"}));
     stages_ = tv::FrameworkEntry::GetModule<tv::MainStageManager>();
-    stages_->mMainStages.resize(3);
-    stages_->updateAllStateHook = [this] {
-      updates_.push_back(record.GetCurProgressIndex() * 10 + record.GetCompleteIndex());
-    };
+    for (const auto& row : progress.config->mainStageList.values())
+      stages_->mMainStages.push_back(std::make_shared<tv::MainStage>(row));
   }
   std::string Stored() { return saves.Stored(EGameSaveType::DataCenter_MainStage); }
+  // The stages' states as they were last updated.
+  std::vector<EMainStageState> States() {
+    std::vector<EMainStageState> states;
+    for (const auto& stage : stages_->GetAllMainStages()) states.push_back(stage->GetState());
+    return states;
+  }
 
+  // The test's own record; the stages read the data centre's.
   DataCenterMainStage record;
   std::shared_ptr<tv::MainStageManager> stages_;
-  // current × 10 + cleared, as the module saw them when asked to update.
-  std::vector<int32_t> updates_;
 };
 
 TEST_F(DataCenterMainStageTest, ProgressStopsAtTheLastStageAndEverySaveReportsTheClearedIndex) {
@@ -46,14 +51,16 @@ TEST_F(DataCenterMainStageTest, ProgressStopsAtTheLastStageAndEverySaveReportsTh
   EXPECT_EQ(record.GetCompleteIndex(), 2);
   EXPECT_EQ(data.analytics->mainStages, (std::vector<int32_t>{0, 1, 2}));
   EXPECT_EQ(Stored(), R"({"curProgress":2,"completeIndex":2})");
-  EXPECT_TRUE(updates_.empty());
 }
 
 TEST_F(DataCenterMainStageTest, TheDebugSetterUpdatesTheStagesBeforeSaving) {
-  record.SetCurProgressIndex(2);
-  EXPECT_EQ(updates_, std::vector<int32_t>{21});
+  tv::DataCenterMainStage& live = *data.center().m_dataCenterMainStage;
+  live.SetCurProgressIndex(2);
+  EXPECT_EQ(States(),
+            (std::vector<EMainStageState>{EMainStageState::CommonComplete, EMainStageState::CommonComplete,
+                                          EMainStageState::BossCurrent}));
   EXPECT_EQ(data.analytics->mainStages, std::vector<int32_t>{1});
-  record.SetCurProgressIndex(0);
+  live.SetCurProgressIndex(0);
   EXPECT_EQ(Stored(), R"({"completeIndex":-1})") << "-1 is written, 0 is not";
   EXPECT_EQ(data.analytics->mainStages, (std::vector<int32_t>{1, -1}));
 }

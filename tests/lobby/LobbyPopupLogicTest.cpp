@@ -1,12 +1,14 @@
 // The lobby's pop-up queue and its offline-reward step: the boxes made while the player was away are shown
-// once per login or return, and the queue waits for that window before it is done; the main line's step
-// comes after it.
+// once per login or return, and the queue waits for that window before it is done; the guide's recovery,
+// the main line's step and the guide's start come after it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ui/Text.h"
 #include "lobby/LobbyPopupLogic.h"
+#include "platform/RegisterTypes.h"
+#include "platform/UICreateRoleWindow.h"
 #include "progression/MainTaskManager.h"
 #include "sailing/UIOfflineRewardWindow.h"
 #include "tests/sailing/OfflineRewardSupport.h"
@@ -23,10 +25,32 @@ class LobbyPopupLogicTest : public sailing_test::SailingScreensTest {
   static constexpr int32_t kCycle = 600;  // stage 1: 5 boxes a cycle for 10 bread
 
   LobbyPopupLogicTest() {
+    tv::platform::RegisterTypes();
+    ResetQueue();
     data.user().m_sName = "Anne";
     sail.Ready();
     sail.manager().isOfflineReward = false;  // as every login starts
     sail.Give(sailing_test::kBread, 100);
+  }
+
+  ~LobbyPopupLogicTest() override { ResetQueue(); }
+  // The queue is one for the whole run: every test starts and leaves it empty and not done.
+  static void ResetQueue() {
+    LobbyPopupLogic::m_queue.clear();
+    LobbyPopupLogic::m_isDone = false;
+  }
+  // The queued steps, as the queue's own step functions (null for any other action).
+  static std::vector<void (*)()> Queued() {
+    std::vector<void (*)()> steps;
+    for (const auto& step : LobbyPopupLogic::m_queue) {
+      void (*const* target)() = step.target<void (*)()>();
+      steps.push_back(target ? *target : nullptr);
+    }
+    return steps;
+  }
+  tv::UICreateRoleWindow* ShownCreateRole() {
+    auto* window = tv::UI::instance->FindWindow<tv::UICreateRoleWindow>();
+    return window && window->IsVisible() ? window : nullptr;
   }
 
   // The server clock moves on; the last box was made `seconds` ago.
@@ -133,6 +157,36 @@ TEST_F(LobbyPopupLogicTest,
   EXPECT_EQ(ShownOfflineBoxes(), -1);
   EXPECT_TRUE(LobbyPopupLogic::m_isDone);
   EXPECT_EQ(sail.manager().GetCurTotalBoxNum(), 15);
+}
+
+TEST_F(LobbyPopupLogicTest, AResumeWhileTheCaptainIsCreatedWaitsBehindTheGuideStartAndFindsNothingMade) {
+  world.Fill(progress.config->mainTaskList, "taskId\tname\tcondition\n10010\tFirst\t24,2\n");
+  const tv::MainTask& task = *tv::FrameworkEntry::GetModule<tv::MainTaskManager>()->mainTask;
+  data.user().m_sName = "";
+  LobbyPopupLogic::m_queue.emplace_back([] { FAIL() << "the login drops what was left queued"; });
+  LobbyPopupLogic::LoginTrigger();
+  Frames(1);
+  tv::UICreateRoleWindow* create = ShownCreateRole();
+  ASSERT_NE(create, nullptr);
+  EXPECT_EQ(Queued(), (std::vector<void (*)()>{
+                          &LobbyPopupLogic::CheckOfflineReward, &LobbyPopupLogic::InitBeginnerRecover,
+                          &LobbyPopupLogic::InitMainTask, &LobbyPopupLogic::InitBeginnerRun}));
+
+  AwayFor(kCycle);
+  Resume();
+  EXPECT_EQ(Queued().back(), &LobbyPopupLogic::CheckOfflineReward) << "behind the guide's start";
+  EXPECT_EQ(ShownOfflineBoxes(), -1) << "the creation window holds the queue";
+
+  // A new captain has made nothing while away: the creation marks the offline output as answered, so
+  // neither the login's step nor the resume's shows a window, and the resume's runs last of all.
+  create->m_sName = "Anne";
+  create->OnClickConfirm();
+  Frames(1);
+  EXPECT_EQ(ShownOfflineBoxes(), -1);
+  EXPECT_TRUE(task.HasCurrentTask());
+  EXPECT_TRUE(LobbyPopupLogic::m_queue.empty());
+  EXPECT_TRUE(LobbyPopupLogic::m_isDone);
+  EXPECT_EQ(sail.manager().GetCurTotalBoxNum(), 0);
 }
 
 }  // namespace
