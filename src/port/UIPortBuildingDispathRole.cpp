@@ -6,15 +6,10 @@
 #include "crew/DataCenterRole.h"
 #include "data/ConfigRole.h"
 #include "data/PlayerRecords.h"
-#include "framework/FrameworkEntry.h"
 #include "framework/UtilityText.h"
 #include "port/PortBuilding.h"
-#include "port/PortManager.h"
-#include "ship/DataCenterBoat.h"
 #include "ship/UIFormationRoleItem.h"
-#include "ship/UIFormationRoomWindow.h"
 #include "ui/DynamicEffectManager.h"
-#include "ui/UIAlertWindow.h"
 
 namespace tv {
 namespace {
@@ -86,26 +81,7 @@ void UIPortBuildingDispathRole::OnClickItem(int32_t roleId) {
   if (!portBuilding || !IsUnlock() || portBuilding->IsRoleMax()) return;
   BaseRole* role = Owned(roleId);
   if (!role || portBuilding->HaveRole(*role)) return;
-  // A member elsewhere is moved, never counted twice: the ship or the other building gives it up first.
-  const std::shared_ptr<PortBuilding> building = portBuilding;
-  const RoleState& state = role->roleState;
-  if (state.IsInState(ERoleState::free)) {
-    building->AddRole(*role, true);
-  } else if (state.IsInState(ERoleState::levy)) {
-    UIAlertWindow::Open(UIFormationRoleItem::kPortLevyText);
-  } else if (state.IsInState(ERoleState::formation)) {
-    UIFormationRoomWindow::Confirm(UIFormationRoleItem::kSeatedToPortText, [building, roleId] {
-      if (DataCenterBoat* boat = records::Boat()) boat->RemoveRole(roleId);
-      if (BaseRole* member = Owned(roleId)) building->AddRole(*member, true);
-    });
-  } else if (state.IsInState(ERoleState::port)) {
-    UIFormationRoomWindow::Confirm(UIFormationRoleItem::kPortWorkerText, [building, roleId] {
-      BaseRole* member = Owned(roleId);
-      if (!member) return;
-      FrameworkEntry::GetModule<PortManager>()->RemoveRole(*member);
-      building->AddRole(*member, true);
-    });
-  }
+  UIFormationRoleItem::DispatchToPort(portBuilding, *role);
 }
 
 void UIPortBuildingDispathRole::OnClickItem() {

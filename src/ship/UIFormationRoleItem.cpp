@@ -177,17 +177,21 @@ void UIFormationRoleItem::AddToPort() {
   const std::shared_ptr<PortBuilding> building = header ? header->GetPortBuilding() : nullptr;
   BaseRole* role = Role();
   if (!building || !role) return;
-  const int32_t roleId = role->Id;
-  const RoleState& state = role->roleState;
+  if (building->HaveRole(*role)) {
+    building->RemoveRole(*role, true);
+  } else if (!building->IsRoleMax()) {
+    DispatchToPort(building, *role);
+  }
+}
+
+void UIFormationRoleItem::DispatchToPort(const std::shared_ptr<PortBuilding>& building, BaseRole& role) {
+  const int32_t roleId = role.Id;
+  const RoleState& state = role.roleState;
   const auto dispatch = [building, roleId] {
     if (BaseRole* member = Owned(roleId)) building->AddRole(*member, true);
   };
-  if (building->HaveRole(*role)) {
-    building->RemoveRole(*role, true);
-  } else if (building->IsRoleMax()) {
-    return;
-  } else if (state.IsInState(ERoleState::free)) {
-    building->AddRole(*role, true);
+  if (state.IsInState(ERoleState::free)) {
+    building->AddRole(role, true);
   } else if (state.IsInState(ERoleState::levy)) {
     UIAlertWindow::Open(kPortLevyText);
   } else if (state.IsInState(ERoleState::formation)) {

@@ -27,6 +27,7 @@
 namespace tv {
 
 class BaseRole;
+class PortBuilding;
 
 class UIFormationRoleItem : public engine::Behaviour {
  public:
@@ -46,6 +47,10 @@ class UIFormationRoleItem : public engine::Behaviour {
   void OnClickItem();
   void AddToRoom();
   void AddToPort();
+  // A member not yet at the building, by its state: a free one is dispatched, one away levying is told
+  // so, one seated on the ship or working at another building is moved after a confirm (never counted
+  // twice: the ship or the other building gives it up first); other states nothing.
+  static void DispatchToPort(const std::shared_ptr<PortBuilding>& building, BaseRole& role);
   void OnPress();
   void OnRelease();
   bool CanPress() const;

@@ -160,8 +160,13 @@ std::vector<BaseRole*> UIFormationRoomWindow::SelectedRoles() const {
 }
 
 void UIFormationRoomWindow::RefreshShow() {
-  if (roleDispathType == ERoleDispatchType::Formation)
+  if (roleDispathType == ERoleDispatchType::Formation) {
     if (UIFormationRoomTopPanel* room = uiFormationRoomTopPanel.Get()) room->RefreshDetailInfo();
+  } else if (UIPortBuildingDispatchTopPanel* building = uIPortBuildingDispatchTopPanel.Get()) {
+    building->RefreshShow();
+    // The header makes its slots as the building's seats grow: the drop receivers follow each refresh.
+    buildingRoleItems = building->m_listRoleItems;
+  }
   ResortedRoles();
   RefreshRolePanel();
 }

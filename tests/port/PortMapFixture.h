@@ -1,10 +1,11 @@
 #pragma once
-// The world of the port map tests: the port screens' world (the shipped UI root and window templates, a
-// figure loader) with its own level table, where every building kind has a row (the Bakery with three
-// phases, free to upgrade, a minute to build), item icons in the common atlas, no crew owned, and the
-// feature table with the ship upgrade (12) locked until captain level 3.
+// The world of the port map tests: the port world (PortFixture.h) with the port screens' part (the shipped
+// UI root and window templates, a figure loader) and its own level table, where every building kind has a row
+// (the Bakery with three phases, free to upgrade, a minute to build), item icons in the common atlas, no crew
+// owned, and the feature table with the ship upgrade (12) locked until captain level 3.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,21 @@
 #include "port/PortMap.h"
 #include "port/PortMapBuilding.h"
 #include "port/PortMapShip.h"
+#include "port/PortRole.h"
 #include "port/UIPortBuildingAppend.h"
 #include "progression/FunctionManager.h"
 #include "tests/port/PortScreensFixture.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/UI.h"
 #include "ui/UILitAlertItem.h"
 
 namespace port_test {
 
-class PortMapTest : public PortScreensTest {
+class PortMapTest : public PortTest {
  protected:
+  PortScreens& portScreens = AddPortScreens(world);
+
   PortMapTest() {
     tv::battle::RegisterTypes();
     // clang-format off
@@ -48,6 +53,8 @@ class PortMapTest : public PortScreensTest {
                 {{"propId", 3}, {"propName", "面包"}, {"type", 3}, {"icon", "icon3"}},
                 {{"propId", 10}, {"propName", "万能升星道具"}, {"type", 4}, {"icon", "icon10"}}});
     tv::PortSave::self.Load();
+    portScreens.Boot();
+    AtMs(kStart);
     if (tv::UI::instance)
       tv::UI::instance->dicCommonAtlas[tv::ESpriteAtlasType::Common_Normal] =
           testing_support::MakeCommonAtlas({"icon1", "icon3", "icon10"});
@@ -83,6 +90,26 @@ class PortMapTest : public PortScreensTest {
     world.Frames(2);
   }
   void TapBuilding(tv::EPortBuilding type) { TapWorld(MapBuilding(type).GetWorldPosition()); }
+  // Crew 10001.. owned, each with a shipped figure except those listed.
+  void OwnCrew(int count, std::set<int32_t> withoutFigure = {}) {
+    std::vector<testing_support::Row<tv::ConfigRole>> rows;
+    for (int i = 0; i < count; ++i) {
+      const int32_t id = 10001 + i;
+      rows.push_back({{"roleId", id},
+                      {"roleName", "猫" + std::to_string(id)},
+                      {"quality", 1},
+                      {"prefabName", withoutFigure.count(id) ? "role_missing" : "role_captain"}});
+    }
+    world.Fill(data.tables->roleList, rows);
+    for (int i = 0; i < count; ++i) crew.Own(10001 + i);
+  }
+  // The crew walking in the port, by id.
+  std::set<int32_t> Walking() {
+    std::set<int32_t> ids;
+    for (const auto& actor : port().GetPortMap()->m_roleList)
+      if (actor) ids.insert(actor->GetConfigRoleId());
+    return ids;
+  }
   // The texts of the toasts on screen.
   std::vector<std::string> Toasts() {
     std::vector<std::string> out;

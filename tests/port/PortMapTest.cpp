@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -274,43 +273,14 @@ TEST_F(PortMapTest, TapsCollectOrSayComingSoonAndTheShipWaitsForItsFeature) {
   tv::FrameworkEntry::GetModule<tv::FunctionManager>()->m_unlockFunctions.push_back(12);
   TapWorld(port().GetPortMap()->transSpecials->GetObject().Children()[0]->GetTransform().Position());
   EXPECT_EQ(Toasts().size(), toasts) << "no lock notice once the feature is unlocked";
-  const bool shipped = std::filesystem::exists(
-      data_test::SourceDir() / "assets/builtin/UIPrefab/UIBoatWindow/UIBoatWindow.prefab.json");
+  world.Frames(2);
   auto* boat = tv::UI::instance->FindWindow<tv::UIBoatWindow>();
-  if (shipped) {
-    ASSERT_NE(boat, nullptr);
-    EXPECT_TRUE(boat->IsVisible()) << "the ship window";
-  } else {
-    EXPECT_TRUE(world.Logged(engine::LogLevel::Warning, "UIPrefab/UIBoatWindow/UIBoatWindow.prefab"))
-        << "the ship window is asked for";
-  }
+  ASSERT_NE(boat, nullptr);
+  EXPECT_TRUE(boat->IsVisible()) << "the ship window";
+  EXPECT_FALSE(world.Logged(engine::LogLevel::Warning, "UIPrefab/UIBoatWindow/UIBoatWindow.prefab"));
 }
 
-class PortMapCrewTest : public PortMapTest {
- protected:
-  // Crew 10001.. owned, each with a shipped figure except those listed.
-  void OwnCrew(int count, std::set<int32_t> withoutFigure = {}) {
-    std::vector<testing_support::Row<tv::ConfigRole>> rows;
-    for (int i = 0; i < count; ++i) {
-      const int32_t id = 10001 + i;
-      rows.push_back({{"roleId", id},
-                      {"roleName", "猫" + std::to_string(id)},
-                      {"quality", 1},
-                      {"prefabName", withoutFigure.count(id) ? "role_missing" : "role_captain"}});
-    }
-    world.Fill(data.tables->roleList, rows);
-    for (int i = 0; i < count; ++i) crew.Own(10001 + i);
-  }
-  // The crew walking in the port, by id.
-  std::set<int32_t> Walking() {
-    std::set<int32_t> ids;
-    for (const auto& actor : port().GetPortMap()->m_roleList)
-      if (actor) ids.insert(actor->GetConfigRoleId());
-    return ids;
-  }
-};
-
-TEST_F(PortMapCrewTest, FewerThanFiveCrewAllWalkInThePort) {
+TEST_F(PortMapTest, FewerThanFiveCrewAllWalkInThePort) {
   OwnCrew(3);
   Enter();
   EXPECT_EQ(Walking().size(), 1u) << "the first at once";
@@ -319,7 +289,7 @@ TEST_F(PortMapCrewTest, FewerThanFiveCrewAllWalkInThePort) {
   EXPECT_THAT(Problems(), ElementsAre());
 }
 
-TEST_F(PortMapCrewTest, OfManyCrewFiveChosenAtRandomWalkAndAMissingFigureStillCounts) {
+TEST_F(PortMapTest, OfManyCrewFiveChosenAtRandomWalkAndAMissingFigureStillCounts) {
   OwnCrew(9, {10004});
   Enter();
   world.Frames(400);

@@ -52,16 +52,38 @@ inline bool Shown(const engine::Ref<engine::Object>& ref) {
   return ref && ref->IsActiveSelf();
 }
 
-class PortScreensTest : public PortTest {
- protected:
-  // The crew screens' part: the engine, UI, popup, widget, crew and lobby classes and the shipped UI root.
-  crew_test::CrewScreens& screens = crew_test::AddCrewScreens(world);
-
-  PortScreensTest() {
+// The part the port's screens stand on: the crew screens' part (the engine, UI, popup, widget, crew and
+// lobby classes and the shipped UI root), the ship, progression and sailing classes, and a figure loader.
+// Boot once the world's tables are filled.
+class PortScreens {
+ public:
+  explicit PortScreens(testing_support::TestWorld& world)
+      : screens(crew_test::AddCrewScreens(world)), world_(world) {
     tv::ship::RegisterTypes();
     tv::progression::RegisterTypes();
     tv::sailing::RegisterSailingTypes();
     tv::Register<tv::RoleLoaderManager>();
+  }
+  // The figure loader, then the shipped UI root and templates.
+  void Boot() {
+    world_.runtime().CreateObject("RoleLoader")->AddComponent<tv::RoleLoaderManager>();
+    screens.Boot();
+  }
+
+  crew_test::CrewScreens& screens;
+
+ private:
+  testing_support::TestWorld& world_;
+};
+inline PortScreens& AddPortScreens(testing_support::TestWorld& world) {
+  return world.Add<PortScreens>();
+}
+
+class PortScreensTest : public PortTest {
+ protected:
+  PortScreens& portScreens = AddPortScreens(world);
+
+  PortScreensTest() {
     // clang-format off
     world.Fill(data.tables->portBuildingList, data_test::Table({
         "buildingId\ttype\tphase\tlevel\tname\tupgradeId\tneedPlayerLevel\tneedPreId\tneedProgress\tneedMainStage\tneedMoney\tneedItem\tneedTime\toutputType\toutputCycle\toutputCount\toutputMax\troleMax\troleOutputCount\troleOutputMax\tbattleAddition\troleType\tactiveRoleLevel\tactiveEffect\tprosperity",
@@ -93,8 +115,7 @@ class PortScreensTest : public PortTest {
         data_test::Table({"function_id\tunlock_condition\tlocked_notice", "1\t24,2\t船长等级达到2级后解锁",
                           "11\t24,4\t船长等级达到4级后解锁", "12\t24,3\t船长等级达到3级后解锁"}));
     tv::PortSave::self.Load();
-    runtime().CreateObject("RoleLoader")->AddComponent<tv::RoleLoaderManager>();
-    screens.Boot();
+    portScreens.Boot();
     AtMs(kStart);
     log().Clear();
   }

@@ -613,18 +613,9 @@ TEST_F(RoomWindowTest, ABuildingSlotsFigureDroppedOnASlotStaysAndDroppedOnNothin
   const std::shared_ptr<tv::PortBuilding> bank = Building(tv::EPortBuilding::Bank);
   bank->AddRole(Member(10001), true);
   bank->AddRole(Member(10002), true);
+  ShipEvents();
   tv::UIFormationRoomWindow& window = OpenBuilding(tv::EPortBuilding::Bank);
-  for (int32_t index = 0; index < 2; ++index) {
-    engine::Object* object = runtime().CreateObject("slot" + std::to_string(index), &window.GetObject());
-    auto* slot = object->AddComponent<tv::UIPortBuildingDispathRole>();
-    slot->uIRoleTagPanel = runtime().CreateObject("tags", object)->AddComponent<tv::UIRoleTagPanel>();
-    engine::Object* figure = runtime().CreateObject("role", object);
-    auto* drag = figure->AddComponent<tv::UIFormationRoleDrag>();
-    drag->rect = engine::RectTransform::AddTo(*figure);
-    slot->uiFormationRoleDrag = drag;
-    slot->InitShow(bank, index);
-    window.buildingRoleItems.emplace_back(slot);
-  }
+  ASSERT_EQ(window.buildingRoleItems.size(), 2u) << "the header's slots";
   tv::UIPortBuildingDispathRole& first = *window.buildingRoleItems[0];
   EXPECT_EQ(first.uiFormationRoleDrag->m_iIndex, 0);
   EXPECT_EQ(window.buildingRoleItems[1]->uiFormationRoleDrag->m_iIndex, 1);
@@ -639,9 +630,45 @@ TEST_F(RoomWindowTest, ABuildingSlotsFigureDroppedOnASlotStaysAndDroppedOnNothin
   EXPECT_EQ(bank->roleList, (Ids{10001, 10002})) << "over a slot: nothing moves";
 
   first.uiFormationRoleDrag->OnEndDrag(press);
-  EXPECT_EQ(first.uiFormationRoleDrag->GetTransform().Parent(), &first.GetTransform());
+  EXPECT_EQ(first.uiFormationRoleDrag->GetTransform().Parent(), &first.panelRole->GetTransform()) << "home";
   EXPECT_EQ(bank->roleList, Ids{10002}) << "over no slot: the slot's member is recalled";
   EXPECT_TRUE(Member(10001).roleState.IsInState(ERoleState::free));
+}
+
+TEST_F(RoomWindowTest, ABuildingsSlotsShowAndTakeATappedOrAFingerDraggedCrewCell) {
+  Start({10001, 10002});
+  tv::UIFormationRoomWindow& window = OpenBuilding(tv::EPortBuilding::Bank);
+  Frames(2);
+  tv::UIPortBuildingDispatchTopPanel& header = *window.uIPortBuildingDispatchTopPanel;
+  EXPECT_EQ(header.txtBuildingName->GetText(), "银行1级  Lv.1");
+  ASSERT_EQ(window.buildingRoleItems.size(), 2u) << "the bank's two seats";
+  for (size_t k = 0; k < 2; ++k) {
+    tv::UIPortBuildingDispathRole& slot = *window.buildingRoleItems[k];
+    EXPECT_EQ(&slot, header.m_listRoleItems[k].Get());
+    EXPECT_TRUE(slot.GetObject().IsActiveInTree());
+    EXPECT_TRUE(slot.panelAdd->IsActiveSelf());
+    EXPECT_FALSE(slot.panelRole->IsActiveSelf());
+  }
+
+  Cell(10001).OnClickItem();
+  ShipEvents();
+  EXPECT_EQ(Building(tv::EPortBuilding::Bank)->roleList, Ids{10001});
+  EXPECT_TRUE(window.buildingRoleItems[0]->panelRole->IsActiveSelf()) << "the slot refreshed";
+  EXPECT_FALSE(window.buildingRoleItems[0]->panelAdd->IsActiveSelf());
+
+  const engine::Vector2 from = ScreenOf(Cell(10002).GetObject());
+  const engine::Vector2 to = ScreenOf(window.buildingRoleItems[1]->GetObject());
+  engine::InputInjector input(runtime());
+  input.Press(0, from);
+  Frames(15, 0.02);
+  ASSERT_TRUE(window.uiboatRoleDrag->GetObject().IsActiveSelf()) << "the long press started the drag image";
+  input.Move(0, to);
+  Frames(2);
+  input.Release(0);
+  Frames(2);
+  ShipEvents();
+  EXPECT_EQ(Building(tv::EPortBuilding::Bank)->roleList, (Ids{10001, 10002}));
+  EXPECT_TRUE(window.buildingRoleItems[1]->panelRole->IsActiveSelf());
 }
 
 TEST_F(RoomWindowTest, BackFromTheShipUpgradeTheRoomShowsItsNewSeatsAndFollowsTapsAgain) {
