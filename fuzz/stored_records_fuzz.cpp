@@ -38,6 +38,8 @@
 #include "port/PortSave.h"
 #include "port/RegisterPortTypes.h"
 #include "port/TradingSave.h"
+#include "progression/BattlePassSave.h"
+#include "progression/RegisterTypes.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -71,6 +73,19 @@ constexpr std::string_view kPortRows =
     "501\t5\t1\tBank\t0\t1\t0\t1\t10\t2\n"
     "601\t6\t1\tMuseum\t0\t0\t0\t0\t0\t0\n";
 
+// A season running from the unsynchronised clock's 1970 start, levels 0-3 and the repeat row, so stored
+// passes meet their season, other seasons and levels it lacks.
+constexpr std::string_view kSeasonRows =
+    "seasonId\tstartTime\tlastTime\tinfullId\tmaxLevel\n"
+    "1\t1970-01-01 00:00:00\t3650\t901\t3\n";
+constexpr std::string_view kPassRows =
+    "seasonId\tlevel\texp\tdiamond\tfreeReward\tpayReward\n"
+    "1\t0\t0\t0\t\t\n"
+    "1\t1\t100\t10\t1,10\t2,10\n"
+    "1\t2\t200\t10\t1,20\t2,20\n"
+    "1\t3\t300\t10\t1,30\t2,30\n"
+    "1\t999\t50\t0\t1,1\t2,1\n";
+
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
     tv::framework::RegisterTypes();
@@ -79,6 +94,7 @@ struct World {
     tv::sailing::RegisterSailingTypes();
     tv::adventure::RegisterAdventureTypes();
     tv::port::RegisterPortTypes();
+    tv::progression::RegisterTypes();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -88,6 +104,8 @@ struct World {
     tables.adventureChapterList.LoadContent(kChapterRows, runtime);
     tables.boatList.LoadContent(kBoatRows, runtime);
     tables.portBuildingList.LoadContent(kPortRows, runtime);
+    tables.battlePassSeasonList.LoadContent(kSeasonRows, runtime);
+    tables.battlePassRewardList.LoadContent(kPassRows, runtime);
     // Without the sets the crew-collection load would have nothing to match the names against.
     if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
       std::fprintf(stderr, "the role_collect or adventure_chapter rows did not load\n");
@@ -232,6 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::AdventureSave>(bytes);
   ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayModuleRecord<tv::TradingSave>(bytes);
+  ReplayModuleRecord<tv::BattlePassSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }
