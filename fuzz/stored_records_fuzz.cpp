@@ -39,7 +39,10 @@
 #include "port/RegisterPortTypes.h"
 #include "port/TradingSave.h"
 #include "progression/BattlePassSave.h"
-#include "progression/RegisterTypes.h"
+#include "progression/GiftSave.h"
+#include "progression/RegisterGiftTypes.h"
+#include "progression/RegisterProgressionTypes.h"
+#include "progression/ShopSave.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
 #include "sailing/SailingSave.h"
@@ -85,6 +88,11 @@ constexpr std::string_view kPassRows =
     "1\t2\t200\t10\t1,20\t2,20\n"
     "1\t3\t300\t10\t1,30\t2,30\n"
     "1\t999\t50\t0\t1,1\t2,1\n";
+// Two limited packs, so stored counters meet rows and ids the table lacks.
+constexpr std::string_view kShopLimitRows =
+    "payId\treward\tlimit\n"
+    "201\t1,10\t2\n"
+    "202\t2,5\t1\n";
 
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
@@ -94,7 +102,8 @@ struct World {
     tv::sailing::RegisterSailingTypes();
     tv::adventure::RegisterAdventureTypes();
     tv::port::RegisterPortTypes();
-    tv::progression::RegisterTypes();
+    tv::progression::RegisterProgressionTypes();
+    tv::progression::RegisterGiftTypes();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -106,6 +115,8 @@ struct World {
     tables.portBuildingList.LoadContent(kPortRows, runtime);
     tables.battlePassSeasonList.LoadContent(kSeasonRows, runtime);
     tables.battlePassRewardList.LoadContent(kPassRows, runtime);
+    tables.shopLimitList.LoadContent(kShopLimitRows, runtime);
+    tables.shopLimitList.LinkInfo();
     // Without the sets the crew-collection load would have nothing to match the names against.
     if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
       std::fprintf(stderr, "the role_collect or adventure_chapter rows did not load\n");
@@ -251,6 +262,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayModuleRecord<tv::TradingSave>(bytes);
   ReplayModuleRecord<tv::BattlePassSave>(bytes);
+  ReplayModuleRecord<tv::ShopSave>(bytes);
+  ReplayModuleRecord<tv::GiftSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The save record of the gift offers (key Gift), registered with the data centre through `self`. Its own work
-// fills in the fields, Save and Load; until then it neither reads nor writes, so a stored copy stays as
-// it is.
+// The save record of the gift offers (key Gift), registered with the data centre through `self`: the
+// triggered offer's four numbers, in order, "triggerGiftId", "triggerRoleId", "triggerDebrisCount",
+// "triggerGiftEndTime", read from and written to the gift module.
+#include <optional>
+#include <string>
+
 #include "data/DataStructBase.h"
 
 namespace tv {
@@ -11,9 +14,13 @@ class GiftSave final : public DataStructBase {
   // The one instance the data centre registers.
   static GiftSave self;
 
-  void Save() override {}
-  void Load() override {}
+  void Save() override;
+  // The four fields to 0, then the stored ones.
+  void Load() override;
   EGameSaveType GetDataKey() const override { return EGameSaveType::Gift; }
+
+  // The module's record text; none on a writer error (described in *error when given).
+  static std::optional<std::string> ToJson(std::string* error = nullptr);
 };
 
 inline GiftSave GiftSave::self;

@@ -1,7 +1,10 @@
 #pragma once
-// The save record of the shop (key Shop), registered with the data centre through `self`. Its own work
-// fills in the fields, Save and Load; until then it neither reads nor writes, so a stored copy stays as
-// it is.
+// The save record of the shop (key Shop), registered with the data centre through `self`. It has no fields
+// of its own: it writes and reads the shop module's DataShop (format in DataShop.h), and every load gives
+// the module a new one.
+#include <optional>
+#include <string>
+
 #include "data/DataStructBase.h"
 
 namespace tv {
@@ -11,9 +14,12 @@ class ShopSave final : public DataStructBase {
   // The one instance the data centre registers.
   static ShopSave self;
 
-  void Save() override {}
-  void Load() override {}
+  void Save() override;
+  void Load() override;
   EGameSaveType GetDataKey() const override { return EGameSaveType::Shop; }
+
+  // The module's record text; none on a writer error (described in *error when given).
+  static std::optional<std::string> ToJson(std::string* error = nullptr);
 };
 
 inline ShopSave ShopSave::self;

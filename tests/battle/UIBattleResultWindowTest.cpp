@@ -45,7 +45,7 @@ class UIBattleResultWindowTest : public testing_support::WorldTest {
   battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
 
   UIBattleResultWindowTest() {
-    tv::GiftManager::s_triggerGiftHook = [this](int32_t id) { gifts_.push_back(id); };
+    world.Fill(data.tables->giftList, {{{"payId", 701}, {"parameters", "60,10"}}, {{"payId", 702}, {"parameters", "60"}}});
     tv::EventComponent::instance->Subscribe(
         tv::BattleResultEventArgs::EventId,
         engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
@@ -108,12 +108,12 @@ class UIBattleResultWindowTest : public testing_support::WorldTest {
     }
     return seconds;
   }
+  static std::shared_ptr<tv::GiftManager> Offer() { return tv::FrameworkEntry::GetModule<tv::GiftManager>(); }
   static std::string SpriteOf(const engine::Ref<engine::Image>& image) {
     return image && image->GetSprite() ? image->GetSprite()->Name() : "";
   }
 
   tv::UIBattleResultWindow* window_ = nullptr;
-  std::vector<int32_t> gifts_;
   std::vector<std::string> events_;
 };
 
@@ -156,7 +156,7 @@ TEST_F(UIBattleResultWindowTest, AVictoryGrantsAtOnceAndRevealsItsTilesBeforeThe
   EXPECT_FLOAT_EQ(window_->listRewardItem[12]->GetTransform().LocalScale().x, 0.95f);
   EXPECT_THAT(Events(), ElementsAre("3,3,1", "3,3,1", "3,3,1"));
   EXPECT_EQ(data.user().GetBattleCount(3, 3), 3);
-  EXPECT_TRUE(gifts_.empty());
+  EXPECT_FALSE(Offer()->IsTriggerGiftRunning()) << "wins offer nothing";
 }
 
 TEST_F(UIBattleResultWindowTest, ThirteenTilesScrollToTheEndAndHidingScrollsBackToTheTop) {
@@ -195,7 +195,7 @@ TEST_F(UIBattleResultWindowTest, ADefeatGrantsNothingOffersAGiftAndIsStillCounte
   window_->ShowWindow(Record(2, 9, 5));
   EXPECT_EQ(data.props().GetPropCount(10), 0);
   EXPECT_TRUE(ShownTiles().empty());
-  EXPECT_THAT(gifts_, ElementsAre(0));
+  EXPECT_TRUE(Offer()->IsTriggerGiftRunning()) << "a defeat offers a gift";
   EXPECT_FALSE(window_->objWin->IsActiveSelf());
   EXPECT_TRUE(window_->objLose->IsActiveSelf());
   EXPECT_TRUE(window_->CanLeave());

@@ -55,13 +55,17 @@ class DataCenterRoleTest : public testing_support::WorldTest {
 
   DataCenterRoleTest() {
     tv::progression::RegisterGiftTypes();
-    tv::GiftManager::s_triggerGiftHook = [this](int32_t roleId) { gifts_.push_back(roleId); };
+    world.Fill(data.tables->giftList, {{{"payId", 701}, {"parameters", "60,10"}}});
+  }
+
+  // The crew member of the triggered gift on offer, 0 when none.
+  int32_t OfferedRole() {
+    const auto gifts = tv::FrameworkEntry::GetModule<tv::GiftManager>();
+    return gifts->IsTriggerGiftRunning() ? gifts->m_triggerRoleId : 0;
   }
 
   int32_t Gold() { return data.user().m_iGold; }
   std::string StoredRoster() { return saves.Stored(tv::EGameSaveType::DataCenter_Role); }
-
-  std::vector<int32_t> gifts_;
 };
 
 // ---------------------------------------------------------------- adding crew
@@ -78,7 +82,7 @@ TEST_F(DataCenterRoleTest, AFirstGainAddsAFreeMemberFlagsItCountsItsTagsAndRepor
   EXPECT_EQ(data.roster().dicRoleLabelCount.at(5), 1);
   EXPECT_THAT(data.analytics->crews,
               ElementsAre(data_test::AnalyticsCall{10002, "人物", 2, PropSource::Sailing}));
-  EXPECT_THAT(gifts_, IsEmpty()) << "quality 2 offers no gift";
+  EXPECT_EQ(OfferedRole(), 0) << "quality 2 offers no gift";
   EXPECT_NE(StoredRoster().find("\"10002\""), std::string::npos) << "saved at once";
   EXPECT_THAT(crew.CrewEvents(), ElementsAre("Role(10002,4,[])")) << "no power refresh for an addition";
 }
@@ -102,7 +106,7 @@ TEST_F(DataCenterRoleTest, AnSsrFirstGainTriggersTheGiftAndTagCountsCountEveryMe
   data.roster().AddRole(10001, PropSource::None);
   data.roster().AddRole(10002, PropSource::None);
   data.roster().AddRole(10001, PropSource::None);
-  EXPECT_THAT(gifts_, ElementsAre(10001));
+  EXPECT_EQ(OfferedRole(), 10001);
   EXPECT_EQ(data.roster().dicRoleLabelCount.at(5), 2);
   EXPECT_EQ(data.roster().dicRoleLabelCount.at(6), 1);
   EXPECT_THAT(Ids(data.roster().listRoles()), ElementsAre(10001, 10002)) << "add order";

@@ -54,7 +54,6 @@ class PayManagerTest : public ScreenTest {
       shown.push_back(Text(rewards) + " @" + std::to_string(static_cast<int>(source)));
       closeRewards = std::move(call);
     };
-    tv::GiftManager::s_buyTriggerGiftHook = [this](int32_t endTime) { giftEnds.push_back(endTime); };
     bus_->Subscribe(tv::InfullSuccessEventArgs::EventId, engine::Bind<&PayManagerTest::OnInfull>(this), true);
     analytics_ = &engine::AnalyticsSdk::Create(runtime());
     attribution_ = &engine::AttributionSdk::Create(runtime());
@@ -114,7 +113,6 @@ class PayManagerTest : public ScreenTest {
 
   std::vector<std::string> shown;
   tv::DataCenter::CloseCallback closeRewards;
-  std::vector<int32_t> giftEnds;
   std::vector<int32_t> infullEvents;
   int orders = 0;
   engine::AnalyticsSdk* analytics_ = nullptr;
@@ -196,7 +194,7 @@ TEST_F(PayManagerTest, GoodsFollowTheAwardTypeAndAPaidOrderWithoutANewTotalGrant
     int32_t payId;
     const char* extend;
     const char* goods;  // "" for none shown
-    std::vector<int32_t> giftEnds;
+    std::vector<int32_t> giftEnds;  // the offer's end time the order closes, none when it closes none
     bool badExtend = false;
   };
   const Case cases[] = {
@@ -216,12 +214,15 @@ TEST_F(PayManagerTest, GoodsFollowTheAwardTypeAndAPaidOrderWithoutANewTotalGrant
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.payId) + " " + c.extend);
     shown.clear();
-    giftEnds.clear();
+    // The order's own offer is on sale, ending at the time the order carries when it carries one.
+    const auto gifts = tv::FrameworkEntry::GetModule<tv::GiftManager>();
+    gifts->m_triggerGiftId = c.payId;
+    gifts->m_triggerGiftEndTime = c.giftEnds.empty() ? 1700000000 : c.giftEnds.front();
     link.payResults.clear();
     log().Clear();
     Buy(c.payId, c.extend);
     EXPECT_EQ(shown, c.goods[0] ? std::vector<std::string>{c.goods} : std::vector<std::string>{});
-    EXPECT_EQ(giftEnds, c.giftEnds);
+    EXPECT_EQ(gifts->m_triggerGiftId == 0, !c.giftEnds.empty()) << "the purchase closes the offer it names";
     EXPECT_EQ(link.payResults, (Calls{"Success"})) << "the player paid: the rest of the grant happens";
     EXPECT_FALSE(PayManager::s_bPaying);
     EXPECT_EQ(world.Logged(engine::LogLevel::Warning, "按空处理"), c.badExtend)
@@ -265,6 +266,21 @@ TEST_F(PayManagerTest, TheMonthCardRunsThirtyDaysFromTheStartsDateAndGrantsItsDi
   SetServerTime(jan1 + 90 * 86400 + 100);
   Buy(801);
   EXPECT_EQ(link.user().m_monthCardExpireTime, jan1 + 120 * 86400);
+}
+
+// The daily claim is the gift module's; the purchase opens it again on a day already claimed.
+TEST_F(PayManagerTest, ADailyClaimTakenTodayIsOpenAgainAfterTheMonthCardPurchaseWithThePaidAmount) {
+  SetServerTime(1704067200 + 15 * 3600);  // 2024-01-01 15:00 UTC
+  WorldParams({"month_card_paid_diamond\t50", "month_card_free_diamond\t5"});
+  const auto gifts = tv::FrameworkEntry::GetModule<tv::GiftManager>();
+  const int32_t before = link.user().GetDiamond();
+  ASSERT_TRUE(gifts->ClaimMonthCardReward());
+  EXPECT_EQ(link.user().GetDiamond(), before + 5);
+  EXPECT_FALSE(gifts->ClaimMonthCardReward());
+  Buy(801);
+  const int32_t bought = link.user().GetDiamond();
+  EXPECT_TRUE(gifts->ClaimMonthCardReward());
+  EXPECT_EQ(link.user().GetDiamond(), bought + 50);
 }
 
 TEST_F(PayManagerTest, TwentyPendingAnswersBringTheRetryPromptOneSecondLater) {

@@ -35,6 +35,8 @@ class UICreateRoleWindowTest : public captain_test::CaptainTest {
          {"inBag", 1}, {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
     });
     // clang-format on
+    // The captain (quality 4) joining offers its develop gift.
+    world.Fill(config_->giftList, {{{"payId", 701}, {"parameters", "60,10"}}});
     // Level 1: the captain's seat and one in each of the first two ordinary rooms.
     // clang-format off
     world.Fill(config_->boatList, {

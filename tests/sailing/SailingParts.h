@@ -10,7 +10,8 @@
 // weights: every draw fails); items 3 bread, 10015 (the crew member's item row, quality 4), 7 (quality 5),
 // 10, 20015 (a fragment of quality 1), boxes 6001 (quality 2: gold 100 or experience 20, attached gold 10),
 // 6002 (quality 3: item 10 or fragment 20015), 6003 (quality 4: crew 10015), 6004 (quality 2, no reward
-// rows), 6005 (quality 3: item 7); crew 10015 of quality 4; award qualities of gold: 2 below 150, 3 from 150;
+// rows), 6005 (quality 3: item 7), the box keys 12 and 13; crew 10015 of quality 4; award qualities of
+// gold: 2 below 150, 3 from 150;
 // a ship of level 1 holding 15 boxes; feature 8 locked behind captain level 3.
 //   AddSailingScreens  the sailing world with the engine, UI, crew, battle and lobby classes registered, the
 //                      asset root at the shipped assets/ and the shipped UI root instantiated (one frame run)
@@ -178,6 +179,10 @@ inline Sailing::Sailing(TestWorld& world)
        {"inBag", 1}, {"attachReward", "1,10"}, {"useState", 1}, {"maxLimit", 0}, {"effectTime", 0}},
       {{"propId", 6005}, {"propName", "RelicBox"}, {"quality", 3}, {"type", 18}, {"icon", "skin6005"},
        {"inBag", 1}, {"useReward", "7,1,1"}, {"useState", 1}, {"maxLimit", 0}, {"effectTime", 0}},
+      {{"propId", 12}, {"propName", "SilverKey"}, {"quality", 2}, {"type", 5}, {"icon", "icon12"},
+       {"inBag", 1}, {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
+      {{"propId", 13}, {"propName", "GoldKey"}, {"quality", 3}, {"type", 5}, {"icon", "icon13"},
+       {"inBag", 1}, {"useState", 0}, {"maxLimit", 0}, {"effectTime", 0}},
   });
   // clang-format on
   // clang-format off

@@ -18,7 +18,6 @@
 #include "lobby/UITopBanner.h"
 #include "net/LoginManager.h"
 #include "platform/PayManager.h"
-#include "progression/GiftManager.h"
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UtilGuide.h"
 #include "sailing/UISailingWindow.h"
@@ -73,8 +72,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpPortBuildingFunctionHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
-  tv::GiftManager::s_triggerGiftHook = {};
-  tv::GiftManager::s_buyTriggerGiftHook = {};
   tv::UtilGuide::getClickTransformHook = {};
   tv::UtilGuide::getTargetHook = {};
 }

@@ -44,7 +44,7 @@ std::filesystem::path SourceDir();
 
 // The game's process-wide state back to what a fresh process has: no modules and the global class
 // registry for the framework, no log or text helper, the hooks and openers a folder installs when it
-// registers its classes (data centre, windows, jumps, gifts, guide), the purchase flow, the lobby pop-up
+// registers its classes (data centre, windows, jumps, guide), the purchase flow, the lobby pop-up
 // queue, the switches of the battle and window tests, the adventure map record, the start-up flags. Class
 // registrations stay: they only ever add the same entries. A TestWorld calls it when it is made and again
 // before its runtime goes.
