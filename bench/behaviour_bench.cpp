@@ -1,10 +1,12 @@
 // The behaviour engine: one frame (the state machines, AIManager::Update and the tween step, in a full
 // runtime step) with 25 ship actors idling, approaching, walking in their rooms and chatting and 15 port
 // actors roaming, idling and meeting over a 64-point graph; and building that graph's matrix and finding
-// the path between every pair of its points.
+// the path between every pair of its points; and the same for the walk graph of the shipped port map.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +15,17 @@
 #include "battle/RoleModel.h"
 #include "data/ConfigTables.h"
 #include "engine/RegisterEngineTypes.h"
+#include "engine/anim/RegisterAnimTypes.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/WorldSkeleton.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "framework/FrameworkEntry.h"
 #include "port/AIManager.h"
 #include "port/ChartPath_Dijkstra.h"
@@ -163,6 +171,37 @@ void BM_BuildChartAndEveryPathOf64Points(benchmark::State& state) {
   state.counters["paths"] = static_cast<double>(kSide * kSide * kSide * kSide);
 }
 BENCHMARK(BM_BuildChartAndEveryPathOf64Points)->Unit(benchmark::kMillisecond);
+
+// The walk graph the shipped port map carries (its template instantiated once, not shown).
+void BM_BuildChartAndEveryPathOfTheShippedPortGraph(benchmark::State& state) {
+  bench_support::SaveWorld save(engine::PreferenceStore::InMemory());
+  engine::Runtime& runtime = save.runtime();
+  engine::RegisterEngineTypes();
+  engine::RegisterUiTypes();
+  engine::RegisterRenderTypes();
+  engine::RegisterAnimTypes();
+  tv::port::RegisterTypes();
+  const char* dir = std::getenv("TV_SOURCE_DIR");
+  runtime.Service<engine::AssetStore>().SetRoot(
+      (dir ? std::filesystem::path(dir) : std::filesystem::current_path()) / "assets");
+  auto shipped = runtime.Service<engine::AssetStore>().Load<engine::ObjectTemplate>(
+      std::string(tv::PortMap::kTemplatePath));
+  engine::Object* mapObject = shipped.Result() ? engine::Instantiate(*shipped.Result()) : nullptr;
+  tv::PortMap* map = mapObject ? mapObject->GetComponent<tv::PortMap>() : nullptr;
+  if (!map || !map->chartPath) return state.SkipWithError("the port map template did not load");
+  tv::ChartPath_Dijkstra& chart = *map->chartPath;
+  chart.BuildChart();
+  const int32_t count = chart.pathNodeCount;
+  size_t points = 0;
+  for (auto _ : state) {
+    chart.BuildChart();
+    for (int32_t start = 0; start < count; ++start)
+      for (int32_t end = 0; end < count; ++end) points += chart.FindPath(start, end).size();
+    benchmark::DoNotOptimize(points);
+  }
+  state.counters["points"] = static_cast<double>(count);
+}
+BENCHMARK(BM_BuildChartAndEveryPathOfTheShippedPortGraph)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -39,9 +39,13 @@
 #include "port/RegisterPortTypes.h"
 #include "port/TradingSave.h"
 #include "progression/BattlePassSave.h"
+#include "progression/FunctionSave.h"
 #include "progression/GiftSave.h"
+#include "progression/MainTaskSave.h"
 #include "progression/RegisterGiftTypes.h"
 #include "progression/RegisterProgressionTypes.h"
+#include "progression/RegularTaskSave.h"
+#include "progression/SevenTaskSave.h"
 #include "progression/ShopSave.h"
 #include "sailing/RegisterSailingTypes.h"
 #include "sailing/SailingLogSave.h"
@@ -93,6 +97,23 @@ constexpr std::string_view kShopLimitRows =
     "payId\treward\tlimit\n"
     "201\t1,10\t2\n"
     "202\t2,5\t1\n";
+// Daily tasks 1001 and 1002, weekly 2001, and seven-day tasks of days 1 and 2, so stored kinds and ids meet
+// rows and ids without one.
+constexpr std::string_view kRegularTaskRows =
+    "taskId\ttaskType\tname\tnote\tcondition\treward\tjump\n"
+    "1001\t1\ta\ta\t40,2\t2,50\t\n"
+    "1002\t1\tb\tb\t24,2\t1005,10\t\n"
+    "2001\t2\tc\tc\t40,1\t2,5\t\n";
+constexpr std::string_view kSevenTaskRows =
+    "taskId\tunlockDay\tnote\tshowOrder\tcondition\treward\n"
+    "7001\t1\ta\t1\t40,1\t1,10\n"
+    "7011\t2\tb\t1\t40,1\t2,5\n";
+// Three main-line tasks, so a stored done task meets a row with a successor, the last row and none.
+constexpr std::string_view kMainTaskRows =
+    "taskId\tname\tcondition\treward\teventId\tfinishEventId\n"
+    "10010\tFirst\t24,2\t1,500\t0\t0\n"
+    "10020\tSecond\t28,1\t1,800\t0\t0\n"
+    "10030\tThird\t4,5\t\t0\t0\n";
 
 struct World {
   World() : runtime(engine::RuntimeOptions{.clocks = engine::Clocks::Manual()}) {
@@ -117,6 +138,9 @@ struct World {
     tables.battlePassRewardList.LoadContent(kPassRows, runtime);
     tables.shopLimitList.LoadContent(kShopLimitRows, runtime);
     tables.shopLimitList.LinkInfo();
+    tables.regularTaskList.LoadContent(kRegularTaskRows, runtime);
+    tables.sevenTaskList.LoadContent(kSevenTaskRows, runtime);
+    tables.mainTaskList.LoadContent(kMainTaskRows, runtime);
     // Without the sets the crew-collection load would have nothing to match the names against.
     if (tables.roleCollectList.values().size() != 2 || tables.adventureChapterList.values().size() != 2) {
       std::fprintf(stderr, "the role_collect or adventure_chapter rows did not load\n");
@@ -264,6 +288,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::BattlePassSave>(bytes);
   ReplayModuleRecord<tv::ShopSave>(bytes);
   ReplayModuleRecord<tv::GiftSave>(bytes);
+  ReplayModuleRecord<tv::FunctionSave>(bytes);
+  ReplayModuleRecord<tv::RegularTaskSave>(bytes);
+  ReplayModuleRecord<tv::SevenTaskSave>(bytes);
+  ReplayModuleRecord<tv::MainTaskSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/console/ScreenReader.h"
 
+#include <cstdio>
 #include <set>
 #include <typeinfo>
 
@@ -13,6 +14,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/EnumText.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/UtilityAssembly.h"
+#include "port/PortBuilding.h"
+#include "port/PortManager.h"
+#include "port/PortMap.h"
+#include "port/PortMapBuilding.h"
+#include "port/PortMapShip.h"
+#include "port/UIPortBuildingAppend.h"
 #include "ui/LockWindow.h"
 #include "ui/RedDotComponent.h"
 #include "ui/UI.h"
@@ -171,6 +180,14 @@ tv::UIWindow* ScreenReader::WindowOf(const engine::Object& object) {
 }
 
 std::string ScreenReader::PathOf(const engine::Object& object) {
+  if (const tv::PortMap* map = ShownPortMap()) {
+    const engine::Object* top = &map->GetObject();
+    std::string path;
+    for (const engine::Object* o = &object; o; o = o->Parent()) {
+      if (o == top) return "PORT" + path;
+      path = "/" + NameOf(*o) + path;
+    }
+  }
   const tv::UIWindow* window = WindowOf(object);
   const engine::Object* top = window ? &window->GetObject() : nullptr;
   std::string path;
@@ -281,9 +298,61 @@ std::string ScreenReader::Describe() {
     out += window.name + " (" + std::string(tv::ToText(window.layer)) + " layer)\n";
     TreeWriter(out).Object(window.window->GetObject(), 0);
   }
+  if (const tv::PortMap* map = ShownPortMap()) out += DescribePortMap(*map);
   DescribeToasts(out);
   DescribeLock(out);
   DescribeRedDots(out);
+  return out;
+}
+
+tv::PortMap* ScreenReader::ShownPortMap() {
+  // A world without the port folder has no port map (and no port module to ask).
+  if (!tv::Utility::Assembly::GetType(tv::FrameworkEntry::ModuleTypeName(tv::PortManager::kClassName)))
+    return nullptr;
+  const auto port = tv::FrameworkEntry::GetModule<tv::PortManager>();
+  tv::PortMap* map = port ? port->GetPortMap() : nullptr;
+  return map && map->IsActive() ? map : nullptr;
+}
+
+namespace {
+
+const char* GroupName(tv::EPortAppendGroup group) {
+  using G = tv::EPortAppendGroup;
+  switch (group) {
+    case G::Timer:
+      return "upgrade timer";
+    case G::Upgraded:
+      return "upgrade finished";
+    case G::Output:
+      return "output";
+    case G::CanUpgrade:
+      return "can upgrade";
+    case G::TradingRefresh:
+      return "trading refresh";
+    case G::Dispatch:
+      return "dispatch";
+    case G::None:
+      break;
+  }
+  return "none";
+}
+
+}  // namespace
+
+std::string ScreenReader::DescribePortMap(const tv::PortMap& map) {
+  char camera[64];
+  const engine::Camera* port = map.GetCamera();
+  std::snprintf(camera, sizeof camera, "%.2f", port ? port->GetTransform().Position().x : 0.0f);
+  std::string out = "port map (camera x " + std::string(camera) + ")\n";
+  for (const tv::PortMapBuilding* building : map.GetPortMapBuildings()) {
+    const tv::PortBuilding* model = building->GetPortBuilding();
+    const tv::UIPortBuildingAppend* append = building->GetAppend();
+    out += "  building " + building->GetObject().Name() + " Lv." +
+           std::to_string(model && model->m_config ? model->m_config->level : 0) + ", overlay " +
+           GroupName(append ? append->ShownGroup() : tv::EPortAppendGroup::None) + "\n";
+  }
+  if (const auto* ship = dynamic_cast<const tv::PortMapShip*>(map.GetSpecial(tv::EPortSpecial::Ship)))
+    out += "  ship " + ship->GetManifestLoadResName() + "\n";
   return out;
 }
 

@@ -21,6 +21,7 @@ class Text;
 }  // namespace engine
 
 namespace tv {
+class PortMap;
 class UILitAlertItem;
 class UIWindow;
 }  // namespace tv
@@ -73,6 +74,11 @@ class ScreenReader {
 
   // The whole screen text.
   static std::string Describe();
+
+  // The port map while it is shown, else null.
+  static tv::PortMap* ShownPortMap();
+  // "port map:" with the camera's x, each building (name, level, the overlay group shown) and the ship.
+  static std::string DescribePortMap(const tv::PortMap& map);
 };
 
 }  // namespace tv::app

@@ -7,7 +7,9 @@
 #include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/FrameworkEntry.h"
 #include "framework/ProcedureComponent.h"
+#include "progression/MainTaskManager.h"
 #include "ship/DataCenterBoat.h"
 
 namespace tv::app {
@@ -26,6 +28,20 @@ std::string ShipLine(const tv::DataCenterBoat* boat) {
   return "level " + std::to_string(boat->GetBoatLevel()) + ", seats " +
          std::to_string(boat->GetRolesCount()) + "/" + std::to_string(boat->GetMaxRoleCount()) +
          ", captain " + (captain.empty() ? std::string("none") : std::to_string(captain.front()));
+}
+
+// "10010 1/2": the current main-line task with its progress of its target ("none").
+std::string MainTaskLine() {
+  std::shared_ptr<tv::MainTaskManager> tasks;
+  try {
+    tasks = tv::FrameworkEntry::GetModule<tv::MainTaskManager>();
+  } catch (const std::exception&) {
+    return "none";  // a world without the progression classes has no main line
+  }
+  const tv::MainTask* task = tasks ? tasks->mainTask.get() : nullptr;
+  if (!task || !task->m_currentTask) return "none";
+  return std::to_string(task->m_currentTask->taskId) + " " + std::to_string(task->GetProgress()) + "/" +
+         std::to_string(task->GetTarget());
 }
 
 }  // namespace
@@ -55,6 +71,7 @@ std::string StatusReader::Describe() {
   out += Line("crew", std::to_string(data->m_dataCenterRole->dicRoles.size()));
   out += Line("ship", ShipLine(data->m_dataCenterBoat.get()));
   out += Line("main stage completed", std::to_string(data->m_dataCenterMainStage->GetCompleteIndex()));
+  out += Line("main task", MainTaskLine());
   out += Line("procedure", CurrentProcedure());
   return out;
 }

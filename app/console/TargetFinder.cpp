@@ -5,10 +5,13 @@
 #include <cstdio>
 
 #include "app/console/ScreenReader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/RectTransform.h"
+#include "port/PortMap.h"
 #include "ui/LockWindow.h"
 #include "ui/UIWindow.h"
 
@@ -68,8 +71,19 @@ std::vector<engine::Object*> WindowsNamed(std::string_view name) {
   return out;
 }
 
+constexpr std::string_view kPortRoot = "PORT";
+
+bool IsPortPath(std::string_view target) {
+  return target.starts_with(std::string(kPortRoot) + "/");
+}
+
 std::vector<engine::Object*> FollowPath(const std::vector<std::string_view>& parts, bool anyDepth) {
-  std::vector<engine::Object*> current = WindowsNamed(parts[0]);
+  std::vector<engine::Object*> current;
+  if (parts[0] == kPortRoot) {
+    if (tv::PortMap* map = ScreenReader::ShownPortMap()) current.push_back(&map->GetObject());
+  } else {
+    current = WindowsNamed(parts[0]);
+  }
   for (size_t i = 1; i < parts.size() && !current.empty(); ++i) {
     std::vector<engine::Object*> next;
     for (engine::Object* object : current) {
@@ -109,6 +123,10 @@ std::vector<engine::Object*> TargetFinder::Find(std::string_view target) {
 
 TargetFinder::Aim TargetFinder::Take(engine::Runtime& runtime, std::string_view target) {
   Aim aim;
+  if (IsPortPath(target) && !ScreenReader::ShownPortMap()) {
+    aim.error = "no port map is shown for " + ScreenReader::Quote(target);
+    return aim;
+  }
   const std::vector<engine::Object*> found = Find(target);
   if (found.empty()) {
     aim.error = "nothing shown matches " + ScreenReader::Quote(target);
@@ -138,7 +156,7 @@ TargetFinder::Aim TargetFinder::Take(engine::Runtime& runtime, std::string_view 
 
 bool TargetFinder::ScreenPoint(const engine::Object& object, engine::Vector2& point) {
   const engine::RectTransform* rect = engine::RectTransform::Of(object);
-  if (!rect) return false;
+  if (!rect) return PortPoint(object, point);
   const auto corners = rect->GetWorldCorners();
   const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
   const engine::Canvas* canvas = engine::Canvas::Of(object);
@@ -146,6 +164,20 @@ bool TargetFinder::ScreenPoint(const engine::Object& object, engine::Vector2& po
   const engine::Projector* projector =
       canvas && canvas->GetRenderMode() != engine::RenderMode::Overlay ? canvas->WorldCamera() : nullptr;
   point = engine::RectMath::WorldToScreenPoint(projector, centre);
+  return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+bool TargetFinder::PortPoint(const engine::Object& object, engine::Vector2& point) {
+  const tv::PortMap* map = ScreenReader::ShownPortMap();
+  const engine::Camera* camera = map ? map->GetCamera() : nullptr;
+  if (!camera || !IsBelow(&object, map->GetObject())) return false;
+  const engine::Collider* collider = object.GetComponent<engine::Collider>();
+  if (!collider) collider = object.FindComponentBelow<engine::Collider>();
+  const engine::Object& holder = collider ? collider->GetObject() : object;
+  const engine::Vector2 offset = collider ? collider->Offset() : engine::Vector2{};
+  const engine::Vector3 at = holder.GetTransform().Position() + engine::Vector3{offset.x, offset.y, 0};
+  const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+  point = {screen.x, screen.y};
   return std::isfinite(point.x) && std::isfinite(point.y);
 }
 

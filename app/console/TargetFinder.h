@@ -1,7 +1,8 @@
 #pragma once
 // Finds what a console command names, and where a finger would touch it.
 //
-// A target is a path from a visible window ("Window/child/…", the window by its class name), or the name
+// A target is a path from a visible window ("Window/child/…", the window by its class name) or from the
+// shown port map ("PORT/child/…", its pictures aimed at through the port camera), or the name
 // the screen shows for a control: a button's label, or its name when it has none; the name of an input
 // field, a toggle or a scroll list. A path's part is an object's name, or the name with its place among
 // same-named siblings as the screen shows it ("Item[2]"). The parts are first taken as a chain of
@@ -42,6 +43,9 @@ class TargetFinder {
   static Aim Take(engine::Runtime& runtime, std::string_view target);
   // The screen point of the rectangle's centre; false for an object without a rectangle.
   static bool ScreenPoint(const engine::Object& object, engine::Vector2& point);
+  // For an object of the shown port map without a rectangle: its collider's point (position plus offset,
+  // of the first collider at or below it) through the port camera.
+  static bool PortPoint(const engine::Object& object, engine::Vector2& point);
   // The object the front hit at the point belongs to, or null when nothing takes touches there.
   static engine::Object* FrontHit(engine::Runtime& runtime, engine::Vector2 point);
   // How the console names a hit object: its path, and the holders of the input lock.

@@ -78,6 +78,8 @@ class GameCaseManager : public SingletonGameObject<GameCaseManager> {
   bool IsRunningCasePart(int32_t caseId) const;
   // The case in the machine's data; 0 when none.
   int32_t GetMachineCaseId() const;
+  // A case is in the machine, or a paused one has not left its state yet: a draw now waits for Idle.
+  bool MachineHoldsCase() const;
   IFsm<GameCaseManager>* CaseFsm() const { return mCaseFsm.get(); }
   DataCenterCase* CaseRecord() const;
 
@@ -104,7 +106,6 @@ class GameCaseManager : public SingletonGameObject<GameCaseManager> {
   void InitState();
   void ParseCaseSet();
   void SetCurCaseId(int32_t caseId);
-  bool MachineHoldsCase() const;
   // Runs waiting draws and restarts in arrival order until one makes a case current.
   void RunDeferred();
   void FireCaseComplete(int32_t caseId, EGameCaseResultState result) const;

@@ -3,17 +3,82 @@
 #include <string>
 #include <vector>
 
+#include "data/ConfigPort.h"
 #include "framework/EnumText.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/UtilTime.h"
 #include "lobby/UIJumpGuideWindow.h"
+#include "lobby/UILobbyWindow.h"
+#include "port/PortBuilding.h"
+#include "port/PortManager.h"
+#include "port/PortMap.h"
+#include "port/PortMapBuilding.h"
+#include "port/UIPortBuildingMenuWindow.h"
+#include "progression/FunctionManager.h"
 #include "ui/UI.h"
 
 namespace tv {
+namespace {
+
+void ShowGuide(std::vector<std::vector<std::string>> paths) {
+  if (!UI::instance) return;
+  if (UIJumpGuideWindow* guide = UI::instance->GetWindow<UIJumpGuideWindow>())
+    guide->ShowWindow(std::move(paths));
+}
+
+// The feature is unlocked; a locked one has toasted its note. Without the feature module nothing is locked.
+bool Unlocked(EFunction function) {
+  const std::shared_ptr<FunctionManager> functions = FrameworkEntry::GetModule<FunctionManager>();
+  return !functions || functions->IsUnlockAlert(function);
+}
+
+// The lobby's Town tab, through the lobby's tab switch; it shows the port map.
+void OpenTownTab() {
+  if (!UI::instance) return;
+  if (UILobbyWindow* lobby = UI::instance->GetWindow<UILobbyWindow>()) lobby->OnClickBtn(ELobbyBtnType::Town);
+}
+
+PortMap* ShownPortMap() {
+  const std::shared_ptr<PortManager> port = FrameworkEntry::GetModule<PortManager>();
+  return port ? port->m_portMap.Get() : nullptr;
+}
+
+PortMapBuilding* MapBuilding(EPortBuilding building) {
+  PortMap* map = ShownPortMap();
+  return map ? map->GetPortMapBuilding(building) : nullptr;
+}
+
+// The Town tab, then the camera to the building; `arrived` runs with the building once it is there.
+void FocusBuilding(EPortBuilding building, std::function<void(PortMapBuilding&)> arrived) {
+  OpenTownTab();
+  PortMap* map = ShownPortMap();
+  PortMapBuilding* target = map ? map->GetPortMapBuilding(building) : nullptr;
+  if (!target) return;
+  map->FocusPosition(target->GetWorldPosition(), [building, arrived = std::move(arrived)] {
+    // The map may have been rebuilt while the camera moved: look the building up again.
+    if (PortMapBuilding* there = MapBuilding(building)) arrived(*there);
+  });
+}
+
+// On arrival of an upgrade or function jump: an idle building opens its menu and runs `idleGuide`; a
+// finished build points at its mark; a build under way gets nothing.
+void ArriveForBuildingMenu(PortMapBuilding& target, EPortBuilding building,
+                           void (*idleGuide)(const PortBuilding&)) {
+  const PortBuilding* model = target.GetPortBuilding();
+  if (!model) return;
+  if (model->m_upgradeEndTime == 0) {
+    if (UI::instance)
+      if (auto* menu = UI::instance->GetWindow<UIPortBuildingMenuWindow>()) menu->ShowWindow(target);
+    idleGuide(*model);
+  } else if (UtilTime::GetServerMSTime() >= model->m_upgradeEndTime) {
+    JumpManager::Guide_PortBuilding_EnterUpgrade(building);
+  }
+}
+
+}  // namespace
 
 void JumpManager::Guide_Sailing_OpenBox() {
-  if (!UI::instance) return;
-  UIJumpGuideWindow* guide = UI::instance->GetWindow<UIJumpGuideWindow>();
-  if (!guide) return;
-  guide->ShowWindow({std::vector<std::string>(std::begin(kSailingBoxPath), std::end(kSailingBoxPath))});
+  ShowGuide({std::vector<std::string>(std::begin(kSailingBoxPath), std::end(kSailingBoxPath))});
 }
 
 void JumpManager::JumpByAccess(const ConfigJump& jump, int32_t propId) {
@@ -52,15 +117,91 @@ void JumpManager::JumpByAccess(const ConfigJump& jump, int32_t propId) {
   }
 }
 
+void JumpManager::Guide_Formation_Fast() {
+  if (!UI::instance) return;
+  UIJumpGuideWindow* guide = UI::instance->GetWindow<UIJumpGuideWindow>();
+  if (!guide) return;
+  guide->ShowWindow({std::vector<std::string>(std::begin(kFormationFastPath), std::end(kFormationFastPath))});
+}
+
+void JumpManager::Jump_Battle(const std::vector<int32_t>& condition) {
+  if (condition.size() == 3) {
+    switch (static_cast<EEnterBattleType>(condition[2])) {
+      case EEnterBattleType::Adventure:
+        Jump_Adventure();
+        break;
+      case EEnterBattleType::MainStage:
+        Jump_MainStage(&Guide_MainStage_Battle);
+        break;
+      case EEnterBattleType::Trials:
+        Jump_Adventure_Trails();
+        break;
+      default:
+        break;
+    }
+  } else if (condition.size() == 4) {
+    if (static_cast<EEnterBattleType>(condition[2]) == EEnterBattleType::Dungeon)
+      Jump_Adventure_Copy(condition[3]);
+  } else {
+    Jump_Adventure();
+  }
+}
+
 std::vector<std::string> JumpManager::PortBuildingCollectResPath(EPortBuilding building) {
   return {"PORT", "ViewRect/Canvas/buildings/" + ToText(building) + "/imgResBg"};
 }
 
 void JumpManager::Guide_PortBuilding_CollectRes(EPortBuilding building) {
-  if (!UI::instance) return;
-  UIJumpGuideWindow* guide = UI::instance->GetWindow<UIJumpGuideWindow>();
-  if (!guide) return;
-  guide->ShowWindow({PortBuildingCollectResPath(building)});
+  ShowGuide({PortBuildingCollectResPath(building)});
+}
+
+void JumpManager::Guide_PortBuilding_EnterUpgrade(EPortBuilding building) {
+  ShowGuide({{"PORT", "ViewRect/Canvas/buildings/" + ToText(building) + "/imgUpgraded"}});
+}
+
+void JumpManager::Guide_PortBuilding_Upgrade() {
+  ShowGuide({{"UI", "UIPortBuildingMenuWindow", "panelMenu/btnUpgrade"}});
+}
+
+void JumpManager::Guide_PortBuilding_Function() {
+  ShowGuide({{"UI", "UIPortBuildingMenuWindow", "panelMenu/btnFunction"}});
+}
+
+void JumpManager::Jump_Port(GuideAction guide) {
+  if (!Unlocked(EFunction::Port)) return;
+  OpenTownTab();
+  if (guide) guide();
+}
+
+void JumpManager::Jump_PortBuilding(EPortBuilding building, GuideAction guide) {
+  if (!Unlocked(EFunction::Port)) return;
+  FocusBuilding(building, [guide = std::move(guide)](PortMapBuilding&) {
+    if (guide) guide();
+  });
+}
+
+void JumpManager::Jump_PortBuilding_Upgrade(EPortBuilding building) {
+  if (!Unlocked(EFunction::Port)) return;
+  FocusBuilding(building, [building](PortMapBuilding& target) {
+    ArriveForBuildingMenu(target, building, [](const PortBuilding&) { Guide_PortBuilding_Upgrade(); });
+  });
+}
+
+void JumpManager::Jump_PortBuilding_Function(EPortBuilding building) {
+  if (!Unlocked(EFunction::Port)) return;
+  const EFunction own = building == EPortBuilding::Museum      ? EFunction::Port_Museum_Collection
+                        : building == EPortBuilding::Dormitory ? EFunction::Port_Dormitory_CrewList
+                        : building == EPortBuilding::Shipyard  ? EFunction::Port_Shipyard_BoatUpgrade
+                                                               : EFunction::None;
+  if (own != EFunction::None && !Unlocked(own)) return;
+  FocusBuilding(building, [building](PortMapBuilding& target) {
+    ArriveForBuildingMenu(target, building, [](const PortBuilding& model) {
+      if (model.m_config && model.m_config->level > 0)
+        Guide_PortBuilding_Function();
+      else
+        Guide_PortBuilding_Upgrade();
+    });
+  });
 }
 
 }  // namespace tv

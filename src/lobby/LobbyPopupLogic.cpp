@@ -9,6 +9,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilString.h"
 #include "platform/UICreateRoleWindow.h"
+#include "progression/MainTaskManager.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UIOfflineRewardWindow.h"
 #include "ui/UI.h"
@@ -20,6 +21,7 @@ void LobbyPopupLogic::LoginTrigger() {
   m_queue.clear();
   m_queue.emplace_back(&LobbyPopupLogic::CheckCreateRole);
   m_queue.emplace_back(&LobbyPopupLogic::CheckOfflineReward);
+  m_queue.emplace_back(&LobbyPopupLogic::InitMainTask);
   Next();
 }
 
@@ -64,6 +66,10 @@ void LobbyPopupLogic::CheckOfflineReward() {
   }
   window->ShowWindow("离线奖励", boxes, &LobbyPopupLogic::Next, false,
                      "离线时间: <color=#00D10C>" + UtilString::ConvertSeconds2(offlineTime, 1) + "</color>");
+}
+
+void LobbyPopupLogic::InitMainTask() {
+  FrameworkEntry::GetModule<MainTaskManager>()->mainTask->Init(&LobbyPopupLogic::Next);
 }
 
 }  // namespace tv

@@ -26,6 +26,9 @@ class LobbyPopupLogic {
   // UIOfflineRewardWindow with Next as its hide action; goes on with Next when none were made (the
   // module answers only once per login or return) or the window does not load.
   static void CheckOfflineReward();
+  // The main line's lobby step (MainTask::Init), which goes on with Next once the current task's start and
+  // finish cases have answered.
+  static void InitMainTask();
 
   static inline std::deque<std::function<void()>> m_queue;
   // The queue ran dry and nothing it showed is still open.

@@ -5,6 +5,7 @@
 #include "adventure/UIAdventureHallWindow.h"
 #include "engine/core/Delegate.h"
 #include "framework/FrameworkEntry.h"
+#include "port/PortManager.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UISailingWindow.h"
 #include "ship/BoatManager.h"
@@ -43,7 +44,8 @@ void UILobbyWindow::OnClickBtn(ELobbyBtnType lobbyBtnType) {
     onClickBtnHook(*this, lobbyBtnType);
     return;
   }
-  if (lobbyBtnType == ELobbyBtnType::Sail || lobbyBtnType == ELobbyBtnType::Adventure)
+  if (lobbyBtnType == ELobbyBtnType::Sail || lobbyBtnType == ELobbyBtnType::Adventure ||
+      lobbyBtnType == ELobbyBtnType::Town)
     ShowWindow(lobbyBtnType);
 }
 
@@ -74,6 +76,7 @@ void UILobbyWindow::ShowWindow(ELobbyBtnType lobbyBtnType) {
     if (BoatManager* boat = BoatManager::instance) boat->HideBoat();
     if (UI::instance) UI::instance->HideWindow<UIAdventureHallWindow>();
   }
+  if (left == ELobbyBtnType::Town) FrameworkEntry::GetModule<PortManager>()->Leave();
   if (lobbyBtnType == ELobbyBtnType::Sail) {
     if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
     if (UI::instance)
@@ -83,6 +86,7 @@ void UILobbyWindow::ShowWindow(ELobbyBtnType lobbyBtnType) {
     if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
     if (UI::instance) UI::instance->ShowWindow<UIAdventureHallWindow>();
   }
+  if (lobbyBtnType == ELobbyBtnType::Town) FrameworkEntry::GetModule<PortManager>()->Into();
 }
 
 void UILobbyWindow::SetBottomBtns(bool show) {

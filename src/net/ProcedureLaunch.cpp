@@ -14,6 +14,7 @@
 #include "platform/AnalyticsTools.h"
 #include "platform/AttributionTools.h"
 #include "platform/ThirdSDK.h"
+#include "progression/MainTaskManager.h"
 #include "ui/UI.h"
 
 namespace tv {
@@ -27,6 +28,10 @@ void InstallConfigNeighbours(engine::Runtime& runtime) {
   };
   neighbours.mainStageCompleteIndex = [] {
     return DataCenter::instance ? DataCenter::instance->m_dataCenterMainStage->GetCompleteIndex() : -1;
+  };
+  // Asked for at each call, so the module made anew after an account change answers.
+  neighbours.mainTaskCompleteIndex = [] {
+    return FrameworkEntry::GetModule<MainTaskManager>()->mainTask->GetCompleteIndex();
   };
 }
 

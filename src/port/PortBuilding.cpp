@@ -199,6 +199,26 @@ PortBuilding::RowPtr PortBuilding::GetNextConfig() const {
   return tables->portBuildingList.GetConfig(m_config->upgradeId);
 }
 
+PortBuilding::RowPtr PortBuilding::GetNextRoleMaxConfig() const {
+  const ConfigTables* tables = player_data::Tables();
+  if (!m_config || !tables) return nullptr;
+  std::set<int32_t> passed{m_config->buildingId};
+  for (int32_t id = m_config->upgradeId; id != 0;) {
+    if (!passed.insert(id).second) {
+      LogOnce("roleMaxLoop", Utility::Text::Format("建筑配置{0}的升级链回到了{1}", m_config->buildingId, id));
+      return nullptr;
+    }
+    const RowPtr row = tables->portBuildingList.GetConfig(id);
+    if (!row) {
+      LogOnce("roleMaxMissing", Utility::Text::Format("未找到建筑配置{0}", id));
+      return nullptr;
+    }
+    if (row->roleMax > m_config->roleMax) return row;
+    id = row->upgradeId;
+  }
+  return nullptr;
+}
+
 PortBuilding::ShortConditions PortBuilding::GetShortCondition() const {
   using C = EPortBuildingShortCondition;
   ShortConditions shorts;

@@ -84,6 +84,10 @@ class PortBuilding : public std::enable_shared_from_this<PortBuilding> {
   bool CanUpgrade() const;
   // The next level row, none at the top level or when the table lacks it.
   RowPtr GetNextConfig() const;
+  // The first row after the current one along the upgradeId chain with more seats (roleMax); none at the
+  // end of the chain. A chain that names a missing row or comes back to a row it passed stops there,
+  // logged.
+  RowPtr GetNextRoleMaxConfig() const;
   // The build ends after the next row's needTime; saves. Always true.
   bool StartUpgrade(const ConfigPortBuilding& next);
   // A finished build moves to the next row with a fresh clock, saves, reports and announces.

@@ -5,6 +5,11 @@
 #include "port/PathNode.h"
 #include "port/PortManager.h"
 #include "port/PortMap.h"
+#include "port/PortMapBuilding.h"
+#include "port/PortMapManifest.h"
+#include "port/PortMapShip.h"
+#include "port/PortMapTower.h"
+#include "port/PortMapView.h"
 #include "port/PortRole.h"
 #include "port/PortRoleTouch.h"
 #include "port/PortRole_Bird.h"
@@ -26,8 +31,18 @@
 #include "port/UICollectionStarUpPanel.h"
 #include "port/UICollectionType.h"
 #include "port/UICollectionWindow.h"
+#include "port/UIPayOutputWindow.h"
+#include "port/UIPortBuildingAppend.h"
 #include "port/UIPortBuildingDispathRole.h"
+#include "port/UIPortBuildingInfoWindow.h"
+#include "port/UIPortBuildingMenuItem.h"
+#include "port/UIPortBuildingMenuWindow.h"
+#include "port/UIPortBuildingUpgradeConsume.h"
+#include "port/UIPortBuildingUpgradeDataItem.h"
+#include "port/UIPortBuildingUpgradeStar.h"
+#include "port/UIPortBuildingUpgradeWindow.h"
 #include "port/UIPortRoleChat.h"
+#include "port/UIPortShipAppend.h"
 #include "port/UIPortTradingGoods.h"
 #include "port/UIPortTradingNoteItem.h"
 #include "port/UIPortTradingNoteWindow.h"
@@ -48,6 +63,13 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<PortManager>(registry);
   Register<TradingManager>(registry);
   Register<PortMap>(registry);
+  Register<PortMapView>(registry);
+  Register<PortMapManifest>(registry);
+  Register<PortMapBuilding>(registry);
+  Register<PortMapShip>(registry);
+  Register<PortMapTower>(registry);
+  Register<UIPortBuildingAppend>(registry);
+  Register<UIPortShipAppend>(registry);
   Register<PathNode>(registry);
   Register<ChartPath_Dijkstra>(registry);
   Register<UIPortRoleChat>(registry);
@@ -76,6 +98,14 @@ void RegisterPortTypes(engine::TypeRegistry& registry) {
   Register<RoleAI>(registry);
   Register<RoleAIState>(registry);
   RegisterStates(registry, AllRoleStates{});
+  Register<UIPortBuildingMenuWindow>(registry);
+  Register<UIPortBuildingMenuItem>(registry);
+  Register<UIPortBuildingInfoWindow>(registry);
+  Register<UIPortBuildingUpgradeWindow>(registry);
+  Register<UIPortBuildingUpgradeConsume>(registry);
+  Register<UIPortBuildingUpgradeDataItem>(registry);
+  Register<UIPortBuildingUpgradeStar>(registry);
+  Register<UIPayOutputWindow>(registry);
 }
 
 }  // namespace tv::port

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "data/ConfigTables.h"
+#include "framework/EventComponent.h"
+#include "framework/LobbyEventArgs.h"
+#include "framework/Log.h"
+#include "progression/FunctionSave.h"
+#include "progression/TaskType.h"
 #include "ui/UI.h"
 #include "ui/UILitAlertWindow.h"
 
@@ -22,11 +27,47 @@ std::shared_ptr<const ConfigFunction> FunctionRow(EFunction function) {
 
 }  // namespace
 
+bool FunctionManager::IsUnlocked(int32_t functionId) const {
+  return std::find(m_unlockFunctions.begin(), m_unlockFunctions.end(), functionId) != m_unlockFunctions.end();
+}
+
 bool FunctionManager::IsUnlock(EFunction function) const {
   const auto row = FunctionRow(function);
   if (!row || !HasCondition(*row)) return true;
-  return std::find(m_unlockFunctions.begin(), m_unlockFunctions.end(), static_cast<int32_t>(function)) !=
-         m_unlockFunctions.end();
+  return IsUnlocked(static_cast<int32_t>(function));
+}
+
+void FunctionManager::UpdateProgress(ETaskType eTaskType, const std::vector<int32_t>& parameters) {
+  const ConfigTables* tables = ConfigTables::Current();
+  if (!tables) return;
+  for (const auto& row : tables->functionList.values()) {
+    if (!HasCondition(*row) || IsUnlocked(row->function_id)) continue;
+    const std::vector<int32_t>& condition = *row->unlock_condition;
+    if (condition.front() != static_cast<int32_t>(eTaskType)) continue;
+    const TaskType* strategy = TaskType::Find(row->unlock_condition);
+    if (!strategy) {
+      if (m_reportedMalformed.insert(row->function_id).second)
+        Log::Error("[功能解锁] function表id:{0}的解锁条件无效", row->function_id);
+      continue;
+    }
+    if (strategy->StatusCondition(condition, parameters) &&
+        strategy->GetStatusProgress(condition) >= strategy->GetTarget(condition))
+      UnlockFunction(row->function_id);
+  }
+}
+
+void FunctionManager::UnlockFunction(int32_t functionId) {
+  if (!IsUnlocked(functionId)) m_unlockFunctions.push_back(functionId);
+  FunctionSave::self.Save();
+  if (EventComponent* events = EventComponent::instance)
+    events->Fire(this, FunctionUnlockEventArgs::Create(static_cast<EFunction>(functionId)));
+}
+
+void FunctionManager::UnlockAllFunction() {
+  const ConfigTables* tables = ConfigTables::Current();
+  if (!tables) return;
+  for (const auto& row : tables->functionList.values())
+    if (!IsUnlocked(row->function_id)) UnlockFunction(row->function_id);
 }
 
 bool FunctionManager::IsUnlockAlert(EFunction function) const {

@@ -5,6 +5,7 @@
 #include "progression/BeginnerManager.h"
 #include "progression/FunctionManager.h"
 #include "progression/MainStageManager.h"
+#include "progression/MainTaskManager.h"
 #include "progression/RegularTaskManager.h"
 #include "progression/SevenTaskManager.h"
 #include "progression/ShopManager.h"
@@ -18,6 +19,7 @@ namespace tv::progression {
 void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<MainStageManager>(registry);
   Register<TaskManager>(registry);
+  Register<MainTaskManager>(registry);
   Register<RegularTaskManager>(registry);
   Register<SevenTaskManager>(registry);
   Register<ShopManager>(registry);

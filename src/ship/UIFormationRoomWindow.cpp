@@ -19,6 +19,7 @@
 #include "port/PortBuilding.h"
 #include "ship/BoatRoleDragHandler.h"
 #include "ship/DataBoatRoom.h"
+#include "ship/UIBoatWindow.h"
 #include "ship/UIFormationRoleItem.h"
 #include "ship/UIFormationRoomTopPanel.h"
 #include "ship/UIPortBuildingDispatchTopPanel.h"
@@ -237,7 +238,13 @@ void UIFormationRoomWindow::PortRoleChange(const std::any&, const std::shared_pt
 }
 
 void UIFormationRoomWindow::OpenBoatUpgrade() {
-  // The ship upgrade window comes with the shipyard screens; until then the seat stays as it is.
+  Hide();
+  if (!UI::instance) return;
+  const engine::Ref<UIFormationRoomWindow> self(this);
+  if (UIBoatWindow* shipyard = UI::instance->GetWindow<UIBoatWindow>())
+    shipyard->ShowWindow([self] {
+      if (UIFormationRoomWindow* window = self.Get()) window->ReturnFromBoatUpgrade();
+    });
 }
 
 void UIFormationRoomWindow::ReturnFromBoatUpgrade() {

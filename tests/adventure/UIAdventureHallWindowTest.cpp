@@ -88,9 +88,9 @@ TEST_F(UIAdventureHallWindowTest, TheLobbysAdventureButtonOpensTheHallAndTabsWit
   Step(30);
   EXPECT_TRUE(Visible<tv::UIAdventureHallWindow>());
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);
-  Click(lobby->btnTown);
+  Click(lobby->btnCrew);
   Step(30);
-  EXPECT_TRUE(Visible<tv::UIAdventureHallWindow>()) << "the town tab has no screens yet";
+  EXPECT_TRUE(Visible<tv::UIAdventureHallWindow>()) << "the crew tab has no screens yet";
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);
 }
 

@@ -72,6 +72,8 @@ TEST_F(AdventureMapScriptTest, TheMapsBackButtonUnderTheRudderLeadsBackToTheChap
   const int exitCode =
       Run("type UICreateRoleWindow/inputField OldSalt\n"
           "tap UICreateRoleWindow/btnConfirm\n"
+          "tap UIStoryWindow/btnSkip\n"  // the first main task's story
+          "wait 1\n"
           "tap btnAdventure\n"
           "wait 1\n"
           "tap 冒险章节\n"

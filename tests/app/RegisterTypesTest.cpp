@@ -48,6 +48,7 @@ TEST(GameRegisterTypesTest, EveryRegisteredNameCreatesItsClass) {
                                        "KRV_PurchaseAndroidClient",
                                        "AndroidPictureChoose",
                                        "TaskManager",
+                                       "MainTaskManager",
                                        "RegularTaskManager",
                                        "SevenTaskManager",
                                        "ShopManager",

@@ -13,6 +13,7 @@
 
 #include "StartupTestSupport.h"
 #include "adventure/GameCaseManager.h"
+#include "adventure/UIStoryWindow.h"
 #include "app/BootObserver.h"
 #include "data/Config.h"
 #include "data/ConfigNeighbours.h"
@@ -30,8 +31,10 @@
 #include "net/ProcedurePreload.h"
 #include "platform/ThirdSDK.h"
 #include "platform/UICreateRoleWindow.h"
+#include "progression/MainTaskManager.h"
 #include "sailing/SailingManager.h"
 #include "ship/BoatManager.h"
+#include "tests/adventure/StoryScreenSupport.h"
 #include "tests/sailing/OfflineRewardSupport.h"
 #include "ui/IRedDotManager.h"
 #include "ui/RedDotComponent.h"
@@ -91,6 +94,19 @@ class StartupChainTest : public StartupTest {
     window->OnClickConfirm();
     EXPECT_TRUE(tv::LobbyPopupLogic::m_isDone) << "the queue goes on when the window hides";
     ASSERT_TRUE(FramesUntil([] { return ShownOfflineRewardWindow() == nullptr; }, 60));
+  }
+  // Skips the main line's first story, which follows the captain's naming, and frames until the pop-up
+  // queue has run dry.
+  void SkipFirstStory() {
+    tv::UIStoryWindow* story = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          story = tv::UI::instance->FindWindow<tv::UIStoryWindow>();
+          return story && story->IsVisible();
+        },
+        300));
+    adventure_test::Tap(story->btnSkip.Get());
+    ASSERT_TRUE(FramesUntil([] { return tv::LobbyPopupLogic::m_isDone; }, 120));
   }
   // Server time moves on by that much without a frame, as while the game is not running.
   void TimePasses(double seconds) {
@@ -243,6 +259,12 @@ TEST_F(StartupChainTest, AnAccountChangeRunsTheChainAgainKeepingTheTablesWithOne
       "Key\tValue\tminVersion\tmaxVersion\tplatform\nmarker_param\t7\t\t\t\n", runtime());
   tv::UI::instance->ShowWindow("UIAlertWindow");
   tv::HttpMsgReq::ClearReqMsg();
+  // The shipped NPC 3 unlocks once main task 10020 (the second row) is claimed.
+  const std::shared_ptr<const tv::ConfigNpc> npc = tv::Config::instance->npcList.values().at(2);
+  ASSERT_EQ(npc->unLockType, 2);
+  EXPECT_FALSE(npc->IsUnlock(runtime()));
+  tv::FrameworkEntry::GetModule<tv::MainTaskManager>()->mainTask->SetCompleteIndex(1);
+  EXPECT_TRUE(npc->IsUnlock(runtime()));
 
   login()->ReloadLogin();
   EXPECT_TRUE(tv::LoginManager::isStartReload);
@@ -266,6 +288,7 @@ TEST_F(StartupChainTest, AnAccountChangeRunsTheChainAgainKeepingTheTablesWithOne
   EXPECT_EQ(tv::Config::instance->wordParamDic.GetParamValue("marker_param", 0), 7)
       << "the tables once a run";
   EXPECT_TRUE(tv::GameCaseManager::instance->isInit);
+  EXPECT_TRUE(npc->IsUnlock(runtime())) << "the main-task module made anew answers the tables";
   EXPECT_FALSE(ship) << "the old ship view is destroyed";
   ASSERT_NE(tv::BoatManager::instance, nullptr) << "the next login makes a new one";
   engine::Object& boot = tv::GlobalObject::instance->GetObject();
@@ -349,6 +372,7 @@ TEST_F(StartupChainTest, AReturningCaptainSeesTheBoxesMadeWhileAwayOnceAndTheShi
   ASSERT_NE(create, nullptr);
   create->m_sName = "Anne";
   create->OnClickConfirm();
+  SkipFirstStory();
   PlayerPrefsUtil::SetInt(PlayerPrefsUtil::StartCreateBox, 1);  // as once the first box was opened
   TimePasses(1);
   ASSERT_TRUE(Frame());

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "adventure/TrialsConstant.h"
@@ -13,9 +14,13 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/Register.h"
 #include "lobby/JumpManager.h"
+#include "progression/FunctionManager.h"
 #include "progression/GiftManager.h"
+#include "support/ToastSupport.h"
 #include "tests/battle/BattleParts.h"
+#include "ui/UILitAlertWindow.h"
 
 namespace battle_test {
 namespace {
@@ -250,21 +255,28 @@ TEST_F(UIBattleResultWindowTest, TheLayoutFollowsTheRewardLines) {
 }
 
 TEST_F(UIBattleResultWindowTest, EachJumpButtonMarksTheOutcomeAndRunsItsJumpAfterTheCallback) {
+  static constexpr const char* kPortNote = "船长等级达到2级后解锁";
   std::vector<std::string> order;
   tv::JumpManager::jumpAdventureHook = [&order](tv::JumpManager::GuideAction) {
     order.push_back("adventure");
   };
   tv::JumpManager::jumpCrewHook = [&order](tv::JumpManager::GuideAction) { order.push_back("crew"); };
-  tv::JumpManager::jumpPortHook = [&order](tv::JumpManager::GuideAction) { order.push_back("port"); };
+  // The port jump is real: the port is locked as in the sample (until captain level 2), so it shows the note.
+  tv::Register<tv::FunctionManager>();
+  world.Fill(
+      data.tables->functionList,
+      {{{"function_id", 1}, {"unlock_condition", "24,2"}, {"locked_notice", "船长等级达到2级后解锁"}}});
   tv::JumpManager::jumpSailingHook = [&order](tv::JumpManager::GuideAction) { order.push_back("sailing"); };
   flow.LoadWindow()->battleCallBack = [&order](const tv::BattleResult& result) {
     order.push_back(result.isHaveJump ? "callback jumped" : "callback");
   };
   flow.LoadWindow()->Hide();
+  ASSERT_NE(flow.ui().GetWindow<tv::UILitAlertWindow>(),
+            nullptr);  // the shipped toasts, before the fixture root
   flow.UseFixtureRoot();
   const auto buttons = {std::pair{&tv::UIBattleResultWindow::btnAdventure, "adventure"},
                         std::pair{&tv::UIBattleResultWindow::btnCrew, "crew"},
-                        std::pair{&tv::UIBattleResultWindow::btnPort, "port"},
+                        std::pair{&tv::UIBattleResultWindow::btnPort, kPortNote},
                         std::pair{&tv::UIBattleResultWindow::btnSailing, "sailing"},
                         std::pair{&tv::UIBattleResultWindow::btnConfirm, ""},
                         std::pair{&tv::UIBattleResultWindow::maskClose, ""}};
@@ -282,10 +294,15 @@ TEST_F(UIBattleResultWindowTest, EachJumpButtonMarksTheOutcomeAndRunsItsJumpAfte
     EXPECT_FALSE(window_->IsVisible());
     EXPECT_TRUE(flow.LoadWindow()->IsVisible());
     ASSERT_TRUE(world.RunUntil([this] { return !flow.LoadWindow()->IsVisible(); }, 200));
-    if (*jump)
+    if (jump == std::string_view(kPortNote)) {
+      EXPECT_THAT(order, ElementsAre("callback jumped"));
+      EXPECT_THAT(testing_support::ShownToasts(), ElementsAre(kPortNote));
+      Frames(30);  // the toast runs out
+    } else if (*jump) {
       EXPECT_THAT(order, ElementsAre("callback jumped", jump));
-    else
+    } else {
       EXPECT_THAT(order, ElementsAre("callback"));
+    }
   }
 }
 

@@ -139,11 +139,13 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
 
   data.center().SaveAll();
   using K = EGameSaveType;
-  EXPECT_EQ(PendingKeys(),
-            (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat,
-                            K::Port, K::Adventure, K::Sailing, K::SailLog, K::DataCenter_Case,
-                            K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage,
-                            K::DataCenter_Dungeon, K::RoleCollect, K::Trading, K::DataCenter_Trials}))
+  EXPECT_EQ(
+      PendingKeys(),
+      (std::vector<K>{K::DataCenter_User, K::DataCenter_Prop, K::DataCenter_Role, K::DataCenter_Boat, K::Port,
+                      K::Adventure, K::Sailing, K::SailLog, K::MainTask, K::DataCenter_Case,
+                      K::DataCenter_Collection, K::Adventure_Map, K::DataCenter_MainStage, K::Function,
+                      K::DataCenter_Dungeon, K::RegularTask, K::RoleCollect, K::Trading, K::DataCenter_Trials,
+                      K::SevenTask}))
       << "the other subsystems' records write nothing yet";
 
   data.center().ResetDataCenter();
@@ -152,6 +154,8 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
   saves.Store(EGameSaveType::DataCenter_Prop, "not json");
   // The adventure record starts on a chapter row (an empty chapter table is logged).
   world.Fill(progress.config->adventureChapterList, "chapterId\tname\n1\tBay\n");
+  // The main line's stored progress belongs to its first task, which needs its row.
+  world.Fill(progress.config->mainTaskList, "taskId\tname\n10010\tFirst\n");
   log().Clear();
   data.center().LoadAll();
   ASSERT_EQ(world.ErrorLines().size(), 1u) << testing::PrintToString(world.ErrorLines());

@@ -1,11 +1,13 @@
 // The lobby's pop-up queue and its offline-reward step: the boxes made while the player was away are shown
-// once per login or return, and the queue waits for that window before it is done.
+// once per login or return, and the queue waits for that window before it is done; the main line's step
+// comes after it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ui/Text.h"
 #include "lobby/LobbyPopupLogic.h"
+#include "progression/MainTaskManager.h"
 #include "sailing/UIOfflineRewardWindow.h"
 #include "tests/sailing/OfflineRewardSupport.h"
 #include "tests/sailing/SailingScreensFixture.h"
@@ -64,6 +66,19 @@ TEST_F(LobbyPopupLogicTest, TheLoginShowsTheBoxesMadeWhileAwayWithTheTimeAwayAnd
   EXPECT_TRUE(LobbyPopupLogic::m_isDone);
   EXPECT_TRUE(LobbyPopupLogic::m_queue.empty());
   EXPECT_TRUE(sail.manager().isOfflineReward) << "production may run again";
+}
+
+TEST_F(LobbyPopupLogicTest, TheMainLineStartsAfterTheOfflineRewardWindowHasHidden) {
+  world.Fill(progress.config->mainTaskList, "taskId\tname\tcondition\n10010\tFirst\t24,2\n");
+  tv::MainTask& task = *tv::FrameworkEntry::GetModule<tv::MainTaskManager>()->mainTask;
+  AwayFor(kCycle);
+  LobbyPopupLogic::LoginTrigger();
+  ASSERT_EQ(ShownOfflineBoxes(), 5);
+  EXPECT_FALSE(task.HasCurrentTask()) << "the main line's step waits its turn";
+  Close();
+  ASSERT_TRUE(task.HasCurrentTask());
+  EXPECT_EQ(task.m_currentTask->taskId, 10010);
+  EXPECT_TRUE(LobbyPopupLogic::m_isDone) << "its step went on: the first task has no case";
 }
 
 TEST_F(LobbyPopupLogicTest, NothingMadeWhileAwayShowsNothingAndTheQueueIsDoneAtOnce) {

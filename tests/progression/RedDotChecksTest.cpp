@@ -70,19 +70,24 @@ TEST_F(RedDotChecksTest, TheOtherChecksAskTheirModules) {
   EXPECT_EQ(tv::RedDotRegularTask::Create()->GetCount(), 0);
   EXPECT_EQ(tv::RedDotBattlePass::Create()->GetCount(), 0);
 
-  bool askedWithPoints = false;
   // A month-card holder with today's free quick collection unused.
   data.user().m_monthCardExpireTime = tv::UtilTime::GetServerTime(runtime()) + 86400;
   tv::FrameworkEntry::GetModule<tv::SailingManager>()->lastFreeQuickGetBoxTime =
       tv::UtilTime::GetServerTime(runtime());
-  tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->haveClaimableRewardHook = [&](bool withPoints) {
-    askedWithPoints = withPoints;
-    return true;
-  };
+  // A daily centre whose only claimable reward is a reached point reward.
+  auto daily = std::make_shared<tv::RegularTaskCenter>(1);
+  auto pointRow = std::make_shared<tv::ConfigRegularTaskPoint>();
+  pointRow->taskId = 301;
+  pointRow->taskType = 1;
+  pointRow->point = 20;
+  daily->configRegularPointTasks.push_back(pointRow);
+  daily->point = 20;
+  tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->dicTaskCenters.try_emplace(1, daily);
   tv::FrameworkEntry::GetModule<tv::BattlePassManager>()->dataBattlePass = ReachedPass();
   EXPECT_EQ(tv::RedDotQuickGetBox::Create()->GetCount(), 1);
   EXPECT_EQ(tv::RedDotRegularTask::Create()->GetCount(), 1);
-  EXPECT_TRUE(askedWithPoints) << "point rewards count for the task centre";
+  daily->donePointTasks.push_back(301);
+  EXPECT_EQ(tv::RedDotRegularTask::Create()->GetCount(), 0) << "a claimed point reward no longer counts";
   EXPECT_EQ(tv::RedDotBattlePass::Create()->GetCount(), 1);
 }
 

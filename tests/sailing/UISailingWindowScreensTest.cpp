@@ -13,7 +13,9 @@
 #include "adventure/UIStoryWindow.h"
 #include "crew/DataCenterRole.h"
 #include "sailing/UIOfflineRewardWindow.h"
+#include "sailing/UIQuickTreasureHuntWindow.h"
 #include "ship/DataCenterBoat.h"
+#include "support/ToastSupport.h"
 
 namespace sailing_test {
 namespace {
@@ -159,6 +161,22 @@ TEST_F(SailingScreensTest, TheTestStoryButtonPlaysTheTestRowsWithoutACallback) {
   EXPECT_FALSE(tv::UI::instance->IsWindowVisible<tv::UIStoryWindow>());
 }
 #endif
+
+TEST_F(SailingScreensTest, TheQuickHuntShortOfBreadSendsThePlayerToTheLockedPortWhichShowsItsNote) {
+  // The port is locked as in the sample (until captain level 2).
+  world.Fill(
+      progress.config->functionList,
+      {{{"function_id", 1}, {"unlock_condition", "24,2"}, {"locked_notice", "船长等级达到2级后解锁"}}});
+  sail.Ready(2);  // 40 bread needed, none held
+  auto* hunt = tv::UI::instance->GetWindow<tv::UIQuickTreasureHuntWindow>();
+  ASSERT_NE(hunt, nullptr);
+  hunt->Show();
+  world.Frames(5);
+  hunt->OnQuickGetBtnClick();
+  world.Frames(5);
+  EXPECT_FALSE(hunt->IsVisible());
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"船长等级达到2级后解锁"});
+}
 
 }  // namespace
 }  // namespace sailing_test

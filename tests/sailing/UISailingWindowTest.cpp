@@ -156,10 +156,8 @@ TEST_F(SailingWindowTest, TheQuickHuntAsksForWholeCyclesAtBetOneAndRefusesZeroCy
 TEST_F(SailingWindowTest, TheQuickHuntTakesAFreeUseFirstAndSendsThePlayerForBreadOrDiamonds) {
   sail.Ready(2);  // 4 cycles of 10 boxes for 40 bread
   auto& hunt = MakeWindow<tv::UIQuickTreasureHuntWindow>("Hunt");
+  // Short of bread the hunt jumps to the bakery (its locked note: UISailingWindowScreensTest).
   std::vector<std::string> jumps;
-  tv::JumpManager::jumpPortBuildingHook = [&jumps](tv::EPortBuilding building, tv::JumpManager::GuideAction) {
-    jumps.push_back("port" + std::to_string(static_cast<int32_t>(building)));
-  };
   tv::JumpManager::jumpShopHook = [&jumps](tv::EShopGoods goods, tv::JumpManager::GuideAction) {
     jumps.push_back("shop" + std::to_string(static_cast<int32_t>(goods)));
   };
@@ -169,7 +167,7 @@ TEST_F(SailingWindowTest, TheQuickHuntTakesAFreeUseFirstAndSendsThePlayerForBrea
   sail.Give(kBread, 80);
   hunt.Show();
   hunt.OnQuickGetBtnClick();
-  EXPECT_EQ(jumps, (std::vector<std::string>{"port4", "shop2"}));
+  EXPECT_EQ(jumps, (std::vector<std::string>{"shop2"}));
 
   data.user().m_monthCardExpireTime = tv::UtilTime::GetServerTime(runtime()) + 86400;
   hunt.Show();

@@ -20,6 +20,7 @@
 #include "port/PortBuilding.h"
 #include "port/UIPortBuildingDispathRole.h"
 #include "ship/BoatRoleDragHandler.h"
+#include "ship/UIBoatWindow.h"
 #include "ship/UIFormationRoleDrag.h"
 #include "ship/UIFormationRoomRoles.h"
 #include "ship/UIPowerChangeWindow.h"
@@ -685,6 +686,28 @@ TEST_F(RoomWindowTest, AFingerHoldingACellAndDroppingItsImageOnAnOccupiedSeatSea
   EXPECT_TRUE(window.scroll->IsEnabled());
   EXPECT_EQ(Seats(2), (Ids{0, 10002, 0})) << "the occupant made way";
   EXPECT_FALSE(data.boat().IsRoleInBoat(10001));
+}
+
+TEST_F(RoomWindowTest, ALockedSeatsAddSignOpensTheShipyardWhoseBackActionBringsTheRoomBack) {
+  world.Fill(data.tables->functionList,
+             data_test::Table({"function_id\tunlock_condition\tlocked_notice", "12\t0\t"}));
+  Start({10001});
+  tv::UIFormationRoomWindow& window = OpenRoom(4);
+  Seat(1).OnClickAdd();
+  Frames(5);
+  EXPECT_FALSE(window.IsVisible());
+  tv::UIBoatWindow* shipyard = tv::UI::instance->FindWindow<tv::UIBoatWindow>();
+  ASSERT_NE(shipyard, nullptr);
+  EXPECT_TRUE(shipyard->IsVisible());
+  data.boat().SetBoatLevel(5, tv::ERefresh::Yes);
+  ShipEvents();
+  shipyard->OnClickBack();
+  Frames(5);
+  EXPECT_TRUE(window.IsVisible());
+  EXPECT_EQ(Header().txtRoleCount->GetText(), "<color=#f5414c>0</color>/2") << "the raised room's seats";
+  Cell(10001).OnClickItem();
+  ShipEvents();
+  EXPECT_EQ(Header().txtRoleCount->GetText(), "<color=#f5414c>1</color>/2") << "its handlers are back";
 }
 
 }  // namespace

@@ -61,15 +61,16 @@ void ResetRegistrationHooks() {
 // Set by tests to watch or steer a screen or a jump.
 void ResetTestHooks() {
   tv::JumpManager::jumpMainStageHook = {};
+  tv::JumpManager::jumpMainStageByIdHook = {};
+  tv::JumpManager::guideMainStageBattleHook = {};
+  tv::JumpManager::guideMainTaskHook = {};
   tv::JumpManager::jumpSailingHook = {};
   tv::JumpManager::jumpCrewHook = {};
+  tv::JumpManager::jumpFormationHook = {};
   tv::JumpManager::jumpAdventureHook = {};
-  tv::JumpManager::jumpPortHook = {};
   tv::JumpManager::jumpShopHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
-  tv::JumpManager::jumpPortBuildingHook = {};
-  tv::JumpManager::jumpPortBuildingFunctionHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
   tv::UtilGuide::getClickTransformHook = {};

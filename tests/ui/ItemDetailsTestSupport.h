@@ -3,6 +3,8 @@
 // root (interface camera, camera canvases) and the asset root at assets/, the popup classes and buttons
 // registered, the tables of the item popup written inline, a Common_Normal atlas holding every sprite
 // those rows name, a data centre holding item 5 × 3, and recorders on the jumps and the guide's finder.
+// The feature module reads the sample's first function row: the port stays locked until captain level 2,
+// so the port jumps end with its note.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,14 +26,19 @@
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/Register.h"
 #include "lobby/JumpManager.h"
 #include "lobby/RegisterTypes.h"
+#include "progression/FunctionManager.h"
 #include "progression/UtilGuide.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterItemDetailsTypes.h"
 #include "ui/UtilUI.h"
 
 namespace ui_window_tests {
+
+// The port's locked note in the function table.
+inline constexpr const char* kPortLocked = "船长等级达到2级后解锁";
 
 class ItemDetailsTest : public testing_support::WorldTest {
  protected:
@@ -43,6 +50,7 @@ class ItemDetailsTest : public testing_support::WorldTest {
     tv::ui::RegisterItemDetailsTypes();
     // The jumps of the access rows and the jump guide.
     tv::lobby::RegisterTypes();
+    tv::Register<tv::FunctionManager>();
     runtime().Service<engine::AssetStore>().SetRoot(SourceRoot() / "assets");
     FillTables();
   }
@@ -61,6 +69,8 @@ class ItemDetailsTest : public testing_support::WorldTest {
                           "5\t前往船员\tCrew\t0", "6\t前往商店\tShop\t0", "7\t前往副本七\tCopy\t2",
                           "8\t前往试炼\tTrials\t0", "9\t前往面包房\tBakery\t0", "10\t前往银行\tBank\t0",
                           "11\t前往交易所\tTrading\t0", "12\t前往远方\tFar\t0"}));
+    world.Fill(tables_.functionList,
+               TableText({"function_id\tunlock_condition\tlocked_notice", "1\t24,2\t船长等级达到2级后解锁"}));
     world.Fill(tables_.roleList,
                TableText({"roleId\troleName\tquality\tmodelName", "10001\t胡须猫\t3\tcat01"}));
   }

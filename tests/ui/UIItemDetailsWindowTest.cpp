@@ -15,6 +15,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/InputInjector.h"
 #include "lobby/UIJumpGuideWindow.h"
+#include "support/ToastSupport.h"
 #include "ui/UIIgnoreRaycastAll.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UIItemDetailsWindow.h"
@@ -54,12 +55,6 @@ class UIItemDetailsWindowTest : public ItemDetailsTest {
     JumpManager::jumpAdventureTrailsHook = [this](JumpManager::GuideAction) { calls_.push_back("Trails"); };
     JumpManager::jumpAdventureCopyHook = [this](int32_t type, JumpManager::GuideAction) {
       calls_.push_back("Copy(" + std::to_string(type) + ")");
-    };
-    JumpManager::jumpPortBuildingHook = [this](tv::EPortBuilding building, JumpManager::GuideAction) {
-      calls_.push_back("Port(" + std::to_string(static_cast<int>(building)) + ")");
-    };
-    JumpManager::jumpPortBuildingFunctionHook = [this](tv::EPortBuilding building) {
-      calls_.push_back("PortFunction(" + std::to_string(static_cast<int>(building)) + ")");
     };
   }
 
@@ -184,23 +179,17 @@ TEST_F(UIItemDetailsWindowTest, ARowWithoutAJumpRowIsEmptyLogsItsIdAndIgnoresCli
 }
 
 TEST_F(UIItemDetailsWindowTest, EachJumpIdClosesThePopupThenJumps) {
+  // The port jumps are real: the fixture's port stays locked (captain level 2), so each shows its note.
   struct Case {
     int32_t jumpId;
     Calls calls;
+    Calls toasts = {};
   };
   const Case cases[] = {
-      {1, {"goto", "Copy(2)"}},
-      {2, {"goto", "MainStage"}},
-      {3, {"goto", "Copy(2)"}},
-      {4, {"goto", "Sailing+guide"}},
-      {5, {"goto", "Crew"}},
-      {6, {"goto", "Shop(0)"}},
-      {7, {"goto", "Copy(2)"}},
-      {8, {"goto", "Trails"}},
-      {9, {"goto", "Port(4)"}},
-      {10, {"goto", "Port(5)"}},
-      {11, {"goto", "PortFunction(7)"}},
-      {12, {"goto"}},
+      {1, {"goto", "Copy(2)"}},       {2, {"goto", "MainStage"}},    {3, {"goto", "Copy(2)"}},
+      {4, {"goto", "Sailing+guide"}}, {5, {"goto", "Crew"}},         {6, {"goto", "Shop(0)"}},
+      {7, {"goto", "Copy(2)"}},       {8, {"goto", "Trails"}},       {9, {"goto"}, {kPortLocked}},
+      {10, {"goto"}, {kPortLocked}},  {11, {"goto"}, {kPortLocked}}, {12, {"goto"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.jumpId);
@@ -209,6 +198,8 @@ TEST_F(UIItemDetailsWindowTest, EachJumpIdClosesThePopupThenJumps) {
     Row(0).RefreshShow(c.jumpId, window_);
     Row(0).OnClickGoto();
     EXPECT_EQ(calls_, c.calls);
+    EXPECT_EQ(testing_support::ShownToasts(), c.toasts);
+    Frames(30);  // the toast runs out
   }
 }
 

@@ -63,6 +63,13 @@ long long FramesRun(const std::string& answer) {
   return open == std::string::npos ? -1 : std::atoll(answer.c_str() + open + 2);
 }
 
+// What a new account's script does first: the captain named, then the story the first main task starts
+// (case set 90001) tapped through.
+const std::string kNameCaptain =
+    "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n";
+const std::string kFirstStory = "tap UIStoryWindow/btnSkip\nwait 1\n";
+const std::string kNewCaptain = kNameCaptain + kFirstStory;
+
 class TessilyScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -149,12 +156,8 @@ class TessilyScriptTest : public ::testing::Test {
 TEST_F(TessilyScriptTest, ANewAccountNamesItsCaptainAndTheNextRunFindsTheSameUser) {
   const RunResult first = RunScript("first",
                                     "# a new account: the captain window over the lobby\n"
-                                    "screen\n"
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n"
-                                    "screen\n"
-                                    "status\n"
-                                    "quit\n");
+                                    "screen\n" +
+                                        kNameCaptain + "screen\nstatus\n" + kFirstStory + "quit\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "first.err");
   EXPECT_NE(first.out.find(", new account\n"), std::string::npos) << first.out;
   const std::string user = UserId(first.out);
@@ -202,16 +205,42 @@ TEST_F(TessilyScriptTest, ANewAccountNamesItsCaptainAndTheNextRunFindsTheSameUse
   EXPECT_NE(Answer(second.out, "status").find("captain: OldSalt\n"), std::string::npos) << second.out;
 }
 
+// The first main task starts the story of case set 90001 over the lobby; tapped through, it pays its gold,
+// and the task's progress is the captain's level. A second run finds the story told.
+TEST_F(TessilyScriptTest, ANewCaptainsFirstStoryPaysItsGoldOnceAndTheMainTaskShowsItsProgress) {
+  const RunResult first =
+      RunScript("story", kNameCaptain + "status\nscreen\n" + kFirstStory + "screen\nstatus\n");
+  ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "story.err");
+  const std::string story = Answer(first.out, "screen");
+  EXPECT_NE(story.find("UIStoryWindow ("), std::string::npos) << story;
+  EXPECT_NE(story.find("\"欢迎来到港口，船长！\""), std::string::npos) << story;
+  const size_t tapped = first.out.find("> tap UIStoryWindow/btnSkip\n");
+  ASSERT_NE(tapped, std::string::npos);
+  EXPECT_EQ(Answer(first.out, "screen", tapped).find("UIStoryWindow"), std::string::npos) << first.out;
+  const long long gold = Number(Answer(first.out, "status"), "gold");
+  const std::string after = Answer(first.out, "status", tapped);
+  EXPECT_EQ(Number(after, "gold"), gold + 100) << after;
+  EXPECT_NE(after.find("main task: 10010 1/2\n"), std::string::npos) << after;
+
+  const RunResult second = RunScript("story-again", "wait 1\nscreen\nstatus\n");
+  ASSERT_EQ(second.exitCode, 0) << second.out << ReadFile(folder_ / "story-again.err");
+  EXPECT_EQ(Answer(second.out, "screen").find("UIStoryWindow"), std::string::npos) << second.out;
+  const std::string again = Answer(second.out, "status");
+  EXPECT_EQ(Number(again, "gold"), gold + 100) << again;
+  EXPECT_NE(again.find("main task: 10010 1/2\n"), std::string::npos) << again;
+}
+
 TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised) {
   const RunResult run = RunScript("box",
                                   "type inputField OldSalt\n"
-                                  "tap btnConfirm\n"
-                                  "status\n"
-                                  "tap btnBox\n"
-                                  "status\n"
-                                  "screen\n"
-                                  "tap \"倍率\"\n"
-                                  "tap UISailingSetWindow/btnAddBet\n",
+                                  "tap btnConfirm\n" +
+                                      kFirstStory +
+                                      "status\n"
+                                      "tap btnBox\n"
+                                      "status\n"
+                                      "screen\n"
+                                      "tap \"倍率\"\n"
+                                      "tap UISailingSetWindow/btnAddBet\n",
                                   8);
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "box.err");
   EXPECT_NE(Answer(run.out, "type inputField OldSalt").find("now reads \"OldSalt\""), std::string::npos)
@@ -239,23 +268,21 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
 // The starting crew sit aboard, the captain first, so the adventure's compass spins; the starting items
 // pay the spin.
 TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstCase) {
-  const RunResult first = RunScript("ship",
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n"
-                                    "status\n"
-                                    "tap btnAdventure\n"
-                                    "wait 1\n"
-                                    "tap 冒险章节\n"
-                                    "wait 1\n"
-                                    "tap 宁静海湾\n"
-                                    "wait 1\n"
-                                    "tap 进入\n"
-                                    "wait 2\n"
-                                    "log 2000\n"
-                                    "tap UIRudderWindow/btnCompess\n"
-                                    "wait 10\n"
-                                    "screen\n"
-                                    "log 2000\n");
+  const RunResult first = RunScript("ship", kNewCaptain +
+                                                "status\n"
+                                                "tap btnAdventure\n"
+                                                "wait 1\n"
+                                                "tap 冒险章节\n"
+                                                "wait 1\n"
+                                                "tap 宁静海湾\n"
+                                                "wait 1\n"
+                                                "tap 进入\n"
+                                                "wait 2\n"
+                                                "log 2000\n"
+                                                "tap UIRudderWindow/btnCompess\n"
+                                                "wait 10\n"
+                                                "screen\n"
+                                                "log 2000\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "ship.err");
   EXPECT_NE(Answer(first.out, "status").find("ship: level 1, seats 2/3, captain 10001\n"), std::string::npos)
       << first.out;
@@ -290,10 +317,48 @@ TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstC
       << second.out;
 }
 
+// A new captain has cleared no main stage, so the hall's island contest (feature 4, "28,2" in the sample
+// feature table) stays locked: its attempts show without their badge, and a tap only toasts the notice.
+TEST_F(TessilyScriptTest, TheLockedIslandContestInTheAdventureHallToastsItsUnlockNotice) {
+  const RunResult run = RunScript("contest", kNewCaptain +
+                                                 "status\n"
+                                                 "tap btnAdventure\n"
+                                                 "wait 1\n"
+                                                 "screen\n"
+                                                 "log 2000\n"
+                                                 "tap 岛屿争夺\n"
+                                                 "wait 1\n"
+                                                 "screen\n"
+                                                 "log 2000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "contest.err");
+  EXPECT_NE(Answer(run.out, "status").find("main stage completed: -1\n"), std::string::npos) << run.out;
+
+  const std::string hall = Answer(run.out, "screen");
+  ASSERT_NE(hall.find("UIAdventureHallWindow ("), std::string::npos) << hall;
+  const size_t entry = hall.find("button \"岛屿争夺\"");
+  ASSERT_NE(entry, std::string::npos) << hall;
+  EXPECT_NE(hall.find("\"3/3\"", entry), std::string::npos) << "attempts are left\n" << hall;
+  EXPECT_EQ(hall.find("Adventure/AdventureHallItem_1 "), std::string::npos) << "no badge while locked\n"
+                                                                            << hall;
+
+  const std::string tap = Answer(run.out, "tap 岛屿争夺");
+  EXPECT_TRUE(
+      tap.starts_with("tapped UIAdventureHallWindow/root/copyScroll/Viewport/Content/dungeonRoot/"
+                      "UIAdventureChapterItem1 ("))
+      << tap;
+  EXPECT_NE(tap.find("toast \"提示\": \"通关主线关卡2后解锁\"\n"), std::string::npos) << tap;
+  const size_t tapped = run.out.find("> tap 岛屿争夺\n");
+  const std::string after = Answer(run.out, "screen", tapped);
+  EXPECT_NE(after.find("UIAdventureHallWindow ("), std::string::npos) << "the hall stays\n" << after;
+  EXPECT_EQ(after.find("UIDungeonChoiceWindow ("), std::string::npos) << "no dungeon list opens\n" << after;
+
+  const std::string log = Answer(run.out, "log 2000", tapped);
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) EXPECT_FALSE(line.starts_with("[error]")) << line;
+}
+
 TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventureHallHidesIt) {
-  std::string script =
-      "type UICreateRoleWindow/inputField OldSalt\n"
-      "tap UICreateRoleWindow/btnConfirm\n";
+  std::string script = kNewCaptain;
   constexpr int kSteps = 12;  // 5 s each: a minute of game time at most
   for (int i = 0; i < kSteps; ++i) script += "wait 5\nscreen\n";
   script += "tap btnAdventure\nwait 1\nscreen\nlog 2000\n";
@@ -328,6 +393,99 @@ TEST_F(TessilyScriptTest, TheSailTabsShipHasItsCrewChatInTheBubbleAndTheAdventur
     EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
 }
 
+TEST_F(TessilyScriptTest,
+       TheTownTabShowsThePortWhoseCameraDragsAndFocusesWhoseMuseumIsComingSoonAndWhoseBakeryOpensItsMenu) {
+  const RunResult run = RunScript("port", kNewCaptain +
+                                              "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                                              "screen\n"
+                                              "drag PORT/ViewRect 600 0\n"
+                                              "screen\n"
+                                              "tap PORT/ViewRect/Buildings/Museum\n"
+                                              "screen\n"
+                                              "tap PORT/ViewRect/Buildings/Bakery\n"
+                                              "screen\n"
+                                              "back\n"
+                                              "tap UILobbyWindow/objBottomBtns/btnSail\n"
+                                              "screen\n"
+                                              "log 2000\n"
+                                              "tap PORT/ViewRect/Buildings/Museum\n");
+  // The last command fails: the map is hidden.
+  ASSERT_EQ(run.exitCode, 1) << run.out << ReadFile(folder_ / "port.err");
+  EXPECT_NE(run.out.find("no port map is shown for \"PORT/ViewRect/Buildings/Museum\""), std::string::npos)
+      << run.out;
+  const auto screenAfter = [&](const std::string& command) {
+    return Answer(run.out, "screen", run.out.find("> " + command + "\n"));
+  };
+
+  const std::string town = screenAfter("tap UILobbyWindow/objBottomBtns/btnTown");
+  EXPECT_NE(town.find("port map (camera x -17.00)\n"), std::string::npos) << town;
+  for (const char* building : {"Lobby", "Shipyard", "Dormitory", "Bakery", "Bank", "Museum", "Trading"})
+    EXPECT_NE(town.find("  building " + std::string(building) + " Lv.1, overlay "), std::string::npos)
+        << building << "\n"
+        << town;
+  EXPECT_NE(town.find("  ship Ship1\n"), std::string::npos) << town;
+
+  // Pulled past the left end, the camera glides back to rest on the view's edge (-20 + 5 × 1080 / 1920).
+  EXPECT_NE(screenAfter("drag PORT/ViewRect 600 0").find("port map (camera x -17.19)\n"), std::string::npos)
+      << run.out;
+
+  EXPECT_NE(Answer(run.out, "tap PORT/ViewRect/Buildings/Museum").find("toast \"提示\": \"敬请期待\""),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(screenAfter("tap PORT/ViewRect/Buildings/Museum").find("port map (camera x 9.00)\n"),
+            std::string::npos)
+      << "brought into view first\n"
+      << run.out;
+
+  const std::string menu = screenAfter("tap PORT/ViewRect/Buildings/Bakery");
+  EXPECT_NE(menu.find("UIPortBuildingMenuWindow ("), std::string::npos) << "the ring menu\n" << menu;
+  EXPECT_NE(menu.find("port map (camera x -1.00)\n"), std::string::npos) << menu;
+
+  EXPECT_EQ(screenAfter("tap UILobbyWindow/objBottomBtns/btnSail").find("port map"), std::string::npos)
+      << "the Sail tab hides the map\n"
+      << run.out;
+  const std::string log = Answer(run.out, "log 2000");
+  // No template of the port, its pictures or its characters' figures is missing.
+  for (const char* part : {"资源加载失败：Port/", "资源加载失败：npc/", "建筑资源未找到", "建筑图片未找到",
+                           "港口", "未找到对应的人物模型"})
+    EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
+}
+
+TEST_F(TessilyScriptTest,
+       APortBuildingsMenuLeadsToItsInformationAndTheTownHallsUpgradeNamesTheCaptainsLevel) {
+  const RunResult run = RunScript("buildings", kNewCaptain +
+                                                   "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                                                   "tap PORT/ViewRect/Buildings/Bakery\n"
+                                                   "screen\n"
+                                                   "tap UIPortBuildingMenuWindow/panelMenu/btnDetail\n"
+                                                   "screen\n"
+                                                   "tap UIPortBuildingInfoWindow/Panel/btnClose\n"
+                                                   "screen\n"
+                                                   "tap PORT/ViewRect/Buildings/Lobby\n"
+                                                   "tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade\n"
+                                                   "screen\n"
+                                                   "log 2000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "buildings.err");
+  const auto screenAfter = [&](const std::string& command) {
+    return Answer(run.out, "screen", run.out.find("> " + command + "\n"));
+  };
+  const std::string menu = screenAfter("tap PORT/ViewRect/Buildings/Bakery");
+  EXPECT_NE(menu.find("UIPortBuildingMenuWindow ("), std::string::npos) << menu;
+  const std::string info = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnDetail");
+  EXPECT_NE(info.find("UIPortBuildingInfoWindow ("), std::string::npos) << info;
+  EXPECT_EQ(info.find("UIPortBuildingMenuWindow ("), std::string::npos) << "the menu hides\n" << info;
+  EXPECT_EQ(screenAfter("tap UIPortBuildingInfoWindow/Panel/btnClose").find("UIPortBuildingInfoWindow ("),
+            std::string::npos)
+      << run.out;
+  const std::string upgrade = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade");
+  EXPECT_NE(upgrade.find("UIPortBuildingUpgradeWindow ("), std::string::npos) << upgrade;
+  EXPECT_NE(upgrade.find("需要：船长等级2"), std::string::npos) << upgrade;
+  const std::string log = Answer(run.out, "log 2000");
+  for (const char* part :
+       {"UIPrefab/UIPortBuilding", "UIPrefab/UIPayOutput", "leads to no object", "不满足升级条件"})
+    EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
+}
+
 // The formation screen from both of its doors. From the Sail tab's team button: the quick formation, the
 // captain room's crew assignment (the captain tapped out of the room and back in), the shipyard and back,
 // then confirm back to the lobby with its tab bar. From the trials screen's formation button: confirm
@@ -336,36 +494,34 @@ TEST_F(TessilyScriptTest, TheFormationScreenOpensFromTheSailTabAndTheTrialsAndCl
   const std::string cell =
       "tap UIFormationRoomWindow/Content/panelRole/scroll/Viewport/Content/ItemPrototype[1]\n";
   const RunResult run =
-      RunScript("formation",
-                "type UICreateRoleWindow/inputField OldSalt\n"
-                "tap UICreateRoleWindow/btnConfirm\n"
-                "status\n"
-                "tap UISailingWindow/Content/btnTeam\n"
-                "screen\n"
-                "tap UIFormationWindow/Content/panelBottom/btnFormate\n"
-                "status\n"
-                "tap UIFormationWindow/Content/uiBoatInfoPanel/rooms/room0\n"
-                "screen\n" +
-                    cell + "status\n" + cell +
-                    "status\n"
-                    "tap UIFormationRoomWindow/Content/btnConfirm\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnBoat\n"
-                    "screen\n"
-                    "tap UIBoatWindow/btnBack\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
-                    "screen\n"
-                    "tap btnAdventure\n"
-                    "wait 1\n"
-                    "tap UIAdventureHallWindow/root/copyScroll/Viewport/Content/adventureRoot\n"
-                    "wait 1\n"
-                    "tap UITrialsWindow/btn_formation\n"
-                    "screen\n"
-                    "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
-                    "wait 1\n"
-                    "screen\n"
-                    "log 2000\n");
+      RunScript("formation", kNewCaptain +
+                                 "status\n"
+                                 "tap UISailingWindow/Content/btnTeam\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnFormate\n"
+                                 "status\n"
+                                 "tap UIFormationWindow/Content/uiBoatInfoPanel/rooms/room0\n"
+                                 "screen\n" +
+                                 cell + "status\n" + cell +
+                                 "status\n"
+                                 "tap UIFormationRoomWindow/Content/btnConfirm\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnBoat\n"
+                                 "screen\n"
+                                 "tap UIBoatWindow/btnBack\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                                 "screen\n"
+                                 "tap btnAdventure\n"
+                                 "wait 1\n"
+                                 "tap UIAdventureHallWindow/root/copyScroll/Viewport/Content/adventureRoot\n"
+                                 "wait 1\n"
+                                 "tap UITrialsWindow/btn_formation\n"
+                                 "screen\n"
+                                 "tap UIFormationWindow/Content/panelBottom/btnConfirm\n"
+                                 "wait 1\n"
+                                 "screen\n"
+                                 "log 2000\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "formation.err");
   const auto count = [](const std::string& text, const std::string& part) {
     size_t n = 0;
