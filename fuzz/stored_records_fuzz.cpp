@@ -38,6 +38,7 @@
 #include "port/PortSave.h"
 #include "port/RegisterPortTypes.h"
 #include "port/TradingSave.h"
+#include "progression/BattlePassSave.h"
 #include "progression/FunctionManager.h"
 #include "progression/FunctionSave.h"
 #include "progression/GiftSave.h"
@@ -47,7 +48,6 @@
 #include "progression/RegisterProgressionTypes.h"
 #include "progression/RegularTaskManager.h"
 #include "progression/RegularTaskSave.h"
-#include "progression/SevenTaskManager.h"
 #include "progression/SevenTaskSave.h"
 #include "progression/ShopSave.h"
 #include "sailing/RegisterSailingTypes.h"
@@ -83,6 +83,18 @@ constexpr std::string_view kPortRows =
     "501\t5\t1\tBank\t0\t1\t0\t1\t10\t2\n"
     "601\t6\t1\tMuseum\t0\t0\t0\t0\t0\t0\n";
 
+// A season running from the unsynchronised clock's 1970 start, levels 0-3 and the repeat row, so stored
+// passes meet their season, other seasons and levels it lacks.
+constexpr std::string_view kSeasonRows =
+    "seasonId\tstartTime\tlastTime\tinfullId\tmaxLevel\n"
+    "1\t1970-01-01 00:00:00\t3650\t901\t3\n";
+constexpr std::string_view kPassRows =
+    "seasonId\tlevel\texp\tdiamond\tfreeReward\tpayReward\n"
+    "1\t0\t0\t0\t\t\n"
+    "1\t1\t100\t10\t1,10\t2,10\n"
+    "1\t2\t200\t10\t1,20\t2,20\n"
+    "1\t3\t300\t10\t1,30\t2,30\n"
+    "1\t999\t50\t0\t1,1\t2,1\n";
 // Two limited packs, so stored counters meet rows and ids the table lacks.
 constexpr std::string_view kShopLimitRows =
     "payId\treward\tlimit\n"
@@ -117,10 +129,6 @@ struct World {
     tv::port::RegisterPortTypes();
     tv::progression::RegisterProgressionTypes();
     tv::progression::RegisterGiftTypes();
-    tv::Register<tv::FunctionManager>();
-    tv::Register<tv::RegularTaskManager>();
-    tv::Register<tv::SevenTaskManager>();
-    tv::Register<tv::MainTaskManager>();
     auto settings = std::make_shared<tv::DeploymentSettings>();
     settings->PRIVATE_KEY = "0123456789abcdef";
     settings->IV = "fedcba9876543210";
@@ -130,6 +138,8 @@ struct World {
     tables.adventureChapterList.LoadContent(kChapterRows, runtime);
     tables.boatList.LoadContent(kBoatRows, runtime);
     tables.portBuildingList.LoadContent(kPortRows, runtime);
+    tables.battlePassSeasonList.LoadContent(kSeasonRows, runtime);
+    tables.battlePassRewardList.LoadContent(kPassRows, runtime);
     tables.shopLimitList.LoadContent(kShopLimitRows, runtime);
     tables.shopLimitList.LinkInfo();
     tables.regularTaskList.LoadContent(kRegularTaskRows, runtime);
@@ -279,6 +289,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::AdventureSave>(bytes);
   ReplayModuleRecord<tv::PortSave>(bytes);
   ReplayModuleRecord<tv::TradingSave>(bytes);
+  ReplayModuleRecord<tv::BattlePassSave>(bytes);
   ReplayModuleRecord<tv::ShopSave>(bytes);
   ReplayModuleRecord<tv::GiftSave>(bytes);
   ReplayModuleRecord<tv::FunctionSave>(bytes);

@@ -1,9 +1,11 @@
 #include "data/ConfigTask.h"
 
+#include <cstdint>
 #include <string>
 
 #include "data/ConfigSplit.h"
 #include "data/MapLookup.h"
+#include "framework/DateTimeText.h"
 
 namespace tv {
 
@@ -33,8 +35,28 @@ ConfigFieldList<ConfigBattlePassSeason> ConfigBattlePassSeason::Fields() {
       .Field("maxLevel", &C::maxLevel);
 }
 
+std::optional<int64_t> ConfigBattlePassSeason::GetStartSeconds() const {
+  const std::optional<DateTime> start = ParseDateTimeText(startTime);
+  if (!start) return std::nullopt;
+  return (start->Ticks() - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond;
+}
+
+std::optional<int64_t> ConfigBattlePassSeason::GetEndSeconds() const {
+  const std::optional<int64_t> start = GetStartSeconds();
+  if (!start) return std::nullopt;
+  return *start + int64_t{lastTime} * 86400;
+}
+
 ConfigBattlePassSeasonList::RowPtr ConfigBattlePassSeasonList::GetBattlePassSeason(int32_t seasonId) const {
   return FindIn(mDicSeason, seasonId);
+}
+
+ConfigBattlePassSeasonList::RowPtr ConfigBattlePassSeasonList::GetMatchSeason(int64_t now) const {
+  for (const auto& row : mValues) {
+    const std::optional<int64_t> start = row->GetStartSeconds();
+    if (start && *start <= now && now <= *start + int64_t{row->lastTime} * 86400) return row;
+  }
+  return nullptr;
 }
 
 void ConfigBattlePassSeasonList::RebuildMaps() {
@@ -63,6 +85,26 @@ std::optional<std::vector<ConfigBattlePassRewardList::RowPtr>> ConfigBattlePassR
 const ConfigBattlePassRewardList::ExpMap* ConfigBattlePassRewardList::GetDicLevel(int32_t seasonId) const {
   const auto found = mDicLevel.find(seasonId);
   return found == mDicLevel.end() ? nullptr : &found->second;
+}
+
+ConfigBattlePassRewardList::RowPtr ConfigBattlePassRewardList::GetBattlePassReward(int32_t seasonId,
+                                                                                   int32_t level) const {
+  const auto season = mDicBattlePass.find(seasonId);
+  return season == mDicBattlePass.end() ? nullptr : FindIn(season->second, level);
+}
+
+int32_t ConfigBattlePassRewardList::GetTotalExp(int32_t seasonId, int32_t level) const {
+  const ExpMap* levels = GetDicLevel(seasonId);
+  if (!levels || level == INT32_MIN) return 0;
+  const auto found = levels->find(level - 1);
+  return found == levels->end() ? 0 : found->second;
+}
+
+int32_t ConfigBattlePassRewardList::GetLevel(const ConfigBattlePassSeason& season, int32_t totalExp) const {
+  if (const ExpMap* levels = GetDicLevel(season.seasonId))
+    for (const auto& [level, total] : *levels)
+      if (total > totalExp) return level < season.maxLevel ? level : season.maxLevel;
+  return season.maxLevel;
 }
 
 void ConfigBattlePassRewardList::RebuildMaps() {

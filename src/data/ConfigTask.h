@@ -29,6 +29,11 @@ class ConfigBattlePassSeason : public ConfigRowAuto<ConfigBattlePassSeason> {
   int32_t lastTime = 0;
   int32_t infullId = 0;
   int32_t maxLevel = 0;
+
+  // startTime in seconds since 1970-01-01 UTC; none (logged) when the text is no date and time.
+  std::optional<int64_t> GetStartSeconds() const;
+  // The start plus lastTime whole days.
+  std::optional<int64_t> GetEndSeconds() const;
 };
 
 class ConfigBattlePassSeasonList
@@ -37,6 +42,8 @@ class ConfigBattlePassSeasonList
   static constexpr DataPathAttribute kDataPath{"Config/battlepass_season.txt", false};
 
   RowPtr GetBattlePassSeason(int32_t seasonId) const;
+  // The first row in file order running at `now` (start <= now <= end); null when none runs.
+  RowPtr GetMatchSeason(int64_t now) const;
   // seasonId -> its first row.
   const OrderedMap<int32_t, RowPtr>& dicSeason() const { return mDicSeason; }
 
@@ -71,6 +78,13 @@ class ConfigBattlePassRewardList
   std::optional<std::vector<RowPtr>> GetSeasonReward(int32_t seasonId) const;
   // The season's level -> cumulative experience; null for an unknown season.
   const ExpMap* GetDicLevel(int32_t seasonId) const;
+  // The level's row; null for an unknown season or level.
+  RowPtr GetBattlePassReward(int32_t seasonId, int32_t level) const;
+  // The cumulative experience at the start of `level` (that of level - 1); 0 when level - 1 has none.
+  int32_t GetTotalExp(int32_t seasonId, int32_t level) const;
+  // The first level in file order whose cumulative experience exceeds totalExp, never above the season's
+  // maxLevel (so the repeat row is never a level); maxLevel when none does.
+  int32_t GetLevel(const ConfigBattlePassSeason& season, int32_t totalExp) const;
 
   // seasonId -> (level -> row).
   const OrderedMap<int32_t, LevelMap>& dicBattlePass() const { return mDicBattlePass; }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StartupTestSupport.h"
@@ -36,6 +37,7 @@
 #include "tests/adventure/StoryScreenSupport.h"
 #include "tests/sailing/OfflineRewardSupport.h"
 #include "ui/IRedDotManager.h"
+#include "ui/RedDotComponent.h"
 #include "ui/UI.h"
 #include "ui/UIEarnRewardsWindow.h"
 
@@ -170,6 +172,37 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   ASSERT_GE(paths.size(), lobbyPaths.size());
   EXPECT_EQ(Texts(paths.end() - lobbyPaths.size(), paths.end()), lobbyPaths) << "after the modules' own";
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u) << AllLogText();
+}
+
+TEST_F(StartupChainTest, ANewAccountsLoginRegistersTheBadgesInLoginOrderAndCountsThemOnce) {
+  ToLobby();
+  tv::RedDotComponent* redDots = tv::RedDotComponent::instance;
+  ASSERT_NE(redDots, nullptr);
+  // The paths as their owners' groups, a run of one group's paths counted once.
+  Texts groups;
+  for (std::string path : redDots->RegisteredPaths()) {
+    for (const std::string_view perItem :
+         {"Crew/CrewMainItem_", "Crew/CrewCollect/Collect_", "Adventure/AdventureHallItem_"})
+      if (path.starts_with(perItem)) path = perItem;
+    if (groups.empty() || groups.back() != path) groups.push_back(path);
+  }
+  EXPECT_EQ(groups, (Texts{"Crew/CrewMainItem_", "Crew/CrewCollect/Collect_", "Adventure/AdventureHallItem_",
+                           "Shop/box", "Adventure/AdventureTrials/StarReward",
+                           "Adventure/AdventureTrials/Times", "Sailing/MonthCard", "Sailing/SevenCheckIn",
+                           "Sailing/QuickGetBox", "Regulartask", "BattlePass"}))
+      << "the records' checks, the modules' in their Init order, then the lobby's five";
+  // Asked once: the free box and the reached first pass level show one each, never claimed diamonds and
+  // check-ins one each, the quick box none without a month card.
+  struct Leaf {
+    std::string path;
+    int32_t count;
+  };
+  for (const Leaf& leaf : {Leaf{"Shop/box", 1},
+                           {"BattlePass", 1},
+                           {"Sailing/MonthCard", 1},
+                           {"Sailing/SevenCheckIn", 1},
+                           {"Sailing/QuickGetBox", 0}})
+    EXPECT_EQ(redDots->GetNode(leaf.path)->GetCount(), leaf.count) << leaf.path;
 }
 
 TEST_F(StartupChainTest, OnATerminalTheStartLineIsFullWhenTheLobbyIsReached) {

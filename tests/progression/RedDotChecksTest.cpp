@@ -29,6 +29,17 @@ class RedDotChecksTest : public testing_support::WorldTest {
     tv::progression::RegisterTypes();
     tv::sailing::RegisterTypes();
   }
+
+  // A one-level season's pass at its reached, unclaimed level 1.
+  std::shared_ptr<tv::DataBattlePass> ReachedPass() {
+    data.tables->battlePassSeasonList.LoadContent(
+        "seasonId\tstartTime\tlastTime\tinfullId\tmaxLevel\n1\t2026-01-01 00:00:00\t3650\t901\t1\n",
+        runtime());
+    data.tables->battlePassRewardList.LoadContent(
+        "seasonId\tlevel\texp\tdiamond\tfreeReward\tpayReward\n1\t1\t100\t0\t1,1\t1,1\n1\t999\t0\t0\t\t\n",
+        runtime());
+    return tv::DataBattlePass::Create(data.tables->battlePassSeasonList.GetBattlePassSeason(1));
+  }
 };
 
 TEST_F(RedDotChecksTest, MonthCardAndCheckInCountAnEarlierUtcDay) {
@@ -72,7 +83,7 @@ TEST_F(RedDotChecksTest, TheOtherChecksAskTheirModules) {
   daily->configRegularPointTasks.push_back(pointRow);
   daily->point = 20;
   tv::FrameworkEntry::GetModule<tv::RegularTaskManager>()->dicTaskCenters.try_emplace(1, daily);
-  tv::FrameworkEntry::GetModule<tv::BattlePassManager>()->haveUnClaimedRewardHook = [] { return true; };
+  tv::FrameworkEntry::GetModule<tv::BattlePassManager>()->dataBattlePass = ReachedPass();
   EXPECT_EQ(tv::RedDotQuickGetBox::Create()->GetCount(), 1);
   EXPECT_EQ(tv::RedDotRegularTask::Create()->GetCount(), 1);
   daily->donePointTasks.push_back(301);
