@@ -176,6 +176,23 @@ TEST_F(TessilyScriptTest, ANewCaptainsFirstStoryPaysItsGoldOnceAndTheMainTaskSho
   EXPECT_NE(again.find("main task: 10010 1/2\n"), std::string::npos) << again;
 }
 
+// The login's pop-up queue on a new account: the captain window, then at once the first main task's story
+// (a new account has no offline time to reward), and the lobby's badges counted once: the free shop box is
+// due and the running season's pass has its first level to claim.
+TEST_F(TessilyScriptTest, ANewAccountGoesFromTheCaptainToTheStoryWithTheShopBoxAndPassBadgesLit) {
+  const RunResult run = RunScript("queue", "screen\n" + kNameCaptain + "screen\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "queue.err");
+  const std::string captain = Answer(run.out, "screen");
+  EXPECT_NE(captain.find("UICreateRoleWindow ("), std::string::npos) << captain;
+  const size_t named = run.out.find("> tap UICreateRoleWindow/btnConfirm\n");
+  ASSERT_NE(named, std::string::npos);
+  const std::string story = Answer(run.out, "screen", named);
+  EXPECT_NE(story.find("UIStoryWindow ("), std::string::npos) << story;
+  EXPECT_EQ(story.find("UIOfflineRewardWindow"), std::string::npos) << story;
+  for (const char* badge : {"\n  Shop/box 1\n", "\n  BattlePass 1\n"})
+    EXPECT_NE(story.find(badge), std::string::npos) << badge << story;
+}
+
 TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised) {
   const RunResult run = RunScript("box",
                                   "type inputField OldSalt\n"
