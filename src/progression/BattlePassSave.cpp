@@ -11,7 +11,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilTime.h"
 #include "progression/BattlePassManager.h"
-#include "sailing/SailingRecordText.h"
+#include "progression/TaskSaveText.h"
 
 namespace tv {
 
@@ -27,38 +27,14 @@ constexpr std::string_view kGettedPay = "gettedPay";
 constexpr std::string_view kExtraFreeCount = "extraFreeCount";
 constexpr std::string_view kExtraPayCount = "extraPayCount";
 
-std::string LevelsText(const std::vector<int32_t>& levels) {
-  JsonWriter out;
-  out.StartArray();
-  for (const int32_t level : levels) out.Int(level);
-  out.EndArray();
-  return out.Take().value_or("[]");
-}
-
 // The stored list of the member, levels without a row of the season left out; empty when absent or
 // unreadable (logged).
 std::vector<int32_t> ReadLevels(const JsonValue& root, std::string_view key, int32_t seasonId) {
-  std::vector<int32_t> levels;
-  const std::optional<JsonValue> member = root.Find(key);
-  if (!member) return levels;
-  const std::optional<JsonDocument> document =
-      sailing_record::ParseNested(EGameSaveType::BattlePass, *member, key);
-  if (!document) return levels;
-  const JsonValue list = document->Root();
-  if (!list.IsArray()) {
-    sailing_record::LogNested(EGameSaveType::BattlePass, key, "expected an array");
-    return levels;
-  }
+  std::vector<int32_t> levels = task_save::ReadList(root, key, "BattlePassSave");
   const ConfigTables* tables = ConfigTables::Current();
-  for (size_t i = 0; i < list.Size(); ++i) {
-    const std::optional<int32_t> level = list.Element(i).Int32();
-    if (!level) {
-      sailing_record::LogNested(EGameSaveType::BattlePass, key, "expected 32-bit integers");
-      return {};
-    }
-    if (tables && tables->battlePassRewardList.GetBattlePassReward(seasonId, *level))
-      levels.push_back(*level);
-  }
+  std::erase_if(levels, [&](int32_t level) {
+    return !tables || !tables->battlePassRewardList.GetBattlePassReward(seasonId, level);
+  });
   return levels;
 }
 
@@ -76,9 +52,9 @@ std::optional<std::string> BattlePassSave::ToJson(std::string* error) {
   out.Key(kExp);
   out.Int(pass->exp);
   out.Key(kGettedFree);
-  out.String(LevelsText(pass->gettedFree));
+  out.String(task_save::ListText(pass->gettedFree));
   out.Key(kGettedPay);
-  out.String(LevelsText(pass->gettedPay));
+  out.String(task_save::ListText(pass->gettedPay));
   out.Key(kExtraFreeCount);
   out.Int(pass->extraFreeCount);
   out.Key(kExtraPayCount);

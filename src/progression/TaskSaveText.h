@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the daily/weekly and seven-day task records share: a list of integers stored as the text of
-// a JSON array ("[301,302]"), and member names that are decimal ids.
+// The pieces the daily/weekly and seven-day task records and the battle pass record share: a list of integers
+// stored as the text of a JSON array ("[301,302]"), and member names that are decimal ids.
 #include <cstdint>
 #include <optional>
 #include <string>
