@@ -2,26 +2,17 @@
 // embedded local game server: the hall's chapter entry, a chapter's card, its map under the rudder, and
 // the map's way back to the chapter list.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tests/app/console/ScriptRunSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using script_run::ReadFile;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -30,26 +21,13 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class AdventureMapScriptTest : public ::testing::Test {
+class AdventureMapScriptTest : public script_run::ScriptRunTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("tessily-adventure-map-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "data");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Runs the script off any terminal; answers the exit code, and the output in out_.
   int Run(const std::string& script) {
-    std::ofstream(folder_ / "script.txt") << script;
-    const std::string command =
-        "TESSILY_LOBBYURL_USA='http://127.0.0.1:0/data/handleMsg.do?' '" TV_TESSILY_EXE "' run --script '" +
-        (folder_ / "script.txt").string() + "' --data-dir '" + (folder_ / "data").string() +
-        "' --seed 7 </dev/null >'" + (folder_ / "out.txt").string() + "' 2>'" +
-        (folder_ / "err.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    out_ = ReadFile(folder_ / "out.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    script_run::RunResult run = RunScript("script", script);
+    out_ = std::move(run.out);
+    return run.exitCode;
   }
   // What the nth echo of the command answered (up to the next echo).
   std::string Answer(const std::string& command, int nth = 1) const {
@@ -58,11 +36,9 @@ class AdventureMapScriptTest : public ::testing::Test {
       echo = out_.find("> " + command + "\n", from);
       if (echo == std::string::npos) return "";
     }
-    const size_t start = echo + command.size() + 3;
-    return out_.substr(start, out_.find("\n> ", start) - start + 1);
+    return ScriptRunTest::Answer(out_, command, echo);
   }
 
-  fs::path folder_;
   std::string out_;
 };
 
@@ -88,7 +64,7 @@ TEST_F(AdventureMapScriptTest, TheMapsBackButtonUnderTheRudderLeadsBackToTheChap
           "wait 2\n"
           "screen\n"
           "log 1000\n");
-  ASSERT_EQ(exitCode, 0) << out_ << ReadFile(folder_ / "err.txt");
+  ASSERT_EQ(exitCode, 0) << out_ << ReadFile(folder_ / "script.err");
 
   const std::string map = Answer("screen");
   EXPECT_NE(map.find("UIRudderWindow ("), std::string::npos) << map;
