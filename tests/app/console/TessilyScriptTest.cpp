@@ -368,6 +368,7 @@ TEST_F(TessilyScriptTest,
                                               "tap PORT/ViewRect/Buildings/Bakery\n"
                                               "screen\n"
                                               "back\n"
+                                              "tap PORT/ViewRect/Specials/Ship\n"
                                               "tap UILobbyWindow/objBottomBtns/btnSail\n"
                                               "screen\n"
                                               "log 2000\n"
@@ -394,6 +395,11 @@ TEST_F(TessilyScriptTest,
 
   EXPECT_NE(Answer(run.out, "tap PORT/ViewRect/Buildings/Museum").find("toast \"提示\": \"敬请期待\""),
             std::string::npos)
+      << run.out;
+  // The shipyard's feature is locked until captain level 3, so the ship only says so.
+  EXPECT_NE(
+      Answer(run.out, "tap PORT/ViewRect/Specials/Ship").find("toast \"提示\": \"船长等级达到3级后解锁\""),
+      std::string::npos)
       << run.out;
   EXPECT_NE(screenAfter("tap PORT/ViewRect/Buildings/Museum").find("port map (camera x 9.00)\n"),
             std::string::npos)
