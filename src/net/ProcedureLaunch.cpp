@@ -63,6 +63,8 @@ void ProcedureLaunch::OnEnter(IFsm<IProcedureManager>* procedureOwner) {
   login->SetStartWindow(startWindow);
   login->SetLoginNode(ELoginNode::Launch);
 
+  // The shipped cue table names every sound and piece of music the game plays.
+  if (!runtime.Service<engine::AudioManager>().LoadCues()) Log::Error("ProcedureLaunch: no sound cue table");
   // Before any login the data centre's user id is that of no one (0): the lobby applies them again.
   ApplySoundSettings(SoundSettings::DisableWhenOff);
   if (Config::instance)

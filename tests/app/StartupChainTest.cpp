@@ -172,6 +172,9 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   ASSERT_GE(paths.size(), lobbyPaths.size());
   EXPECT_EQ(Texts(paths.end() - lobbyPaths.size(), paths.end()), lobbyPaths) << "after the modules' own";
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u) << AllLogText();
+  // The shipped cue table and seven-day tables leave nothing to warn about on the way to the lobby.
+  EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Audio: no cue named")) << AllLogText();
+  EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "最终奖励却没有任务")) << AllLogText();
 }
 
 TEST_F(StartupChainTest, ANewAccountsLoginRegistersTheBadgesInLoginOrderAndCountsThemOnce) {
