@@ -430,6 +430,14 @@ TEST_F(TessilyScriptTest,
                                                    "screen\n"
                                                    "tap UIPortBuildingInfoWindow/Panel/btnClose\n"
                                                    "screen\n"
+                                                   "tap PORT/ViewRect/Buildings/Bakery\n"
+                                                   "tap UIPortBuildingMenuWindow/panelMenu/btnDispatch\n"
+                                                   "screen\n"
+                                                   "tap UIFormationRoomWindow/btnClose\n"
+                                                   "tap PORT/ViewRect/Buildings/Bakery\n"
+                                                   "tap UIPortBuildingMenuWindow/panelMenu/btnPayOutput\n"
+                                                   "screen\n"
+                                                   "tap UIPayOutputWindow/btnClose\n"
                                                    "tap PORT/ViewRect/Buildings/Lobby\n"
                                                    "tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade\n"
                                                    "screen\n"
@@ -446,6 +454,15 @@ TEST_F(TessilyScriptTest,
   EXPECT_EQ(screenAfter("tap UIPortBuildingInfoWindow/Panel/btnClose").find("UIPortBuildingInfoWindow ("),
             std::string::npos)
       << run.out;
+  // The crew assignment window in its building form, and quick production.
+  const std::string dispatch = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnDispatch");
+  EXPECT_NE(dispatch.find("UIFormationRoomWindow ("), std::string::npos) << dispatch;
+  EXPECT_NE(dispatch.find("\"面包房1级  Lv.1\""), std::string::npos) << dispatch;
+  EXPECT_NE(dispatch.find("button \"一键派遣\""), std::string::npos) << dispatch;
+  const std::string payOutput = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnPayOutput");
+  EXPECT_NE(payOutput.find("UIPayOutputWindow ("), std::string::npos) << payOutput;
+  EXPECT_NE(payOutput.find("\"快速生产\""), std::string::npos) << payOutput;
+  EXPECT_EQ(payOutput.find("UIFormationRoomWindow ("), std::string::npos) << "closed\n" << payOutput;
   const std::string upgrade = screenAfter("tap UIPortBuildingMenuWindow/panelMenu/btnUpgrade");
   EXPECT_NE(upgrade.find("UIPortBuildingUpgradeWindow ("), std::string::npos) << upgrade;
   EXPECT_NE(upgrade.find("需要：船长等级2"), std::string::npos) << upgrade;
