@@ -2,11 +2,23 @@
 
 #include "framework/Register.h"
 #include "progression/GiftManager.h"
+#include "progression/UIShopWindow.h"
+#include "progression/UINewGiftWindow.h"
+#include "progression/UILimitGiftWindow.h"
+#include "progression/UITriggerEduGiftWindow.h"
+#include "progression/UITriggerBoxGiftWindow.h"
+#include "progression/UIBattlePassWindow.h"
 
 namespace tv::progression {
 
 void RegisterGiftTypes(engine::TypeRegistry& registry) {
   Register<GiftManager>(registry);
+  Register<UIShopWindow>(registry);
+  Register<UINewGiftWindow>(registry);
+  Register<UILimitGiftWindow>(registry);
+  Register<UITriggerEduGiftWindow>(registry);
+  Register<UITriggerBoxGiftWindow>(registry);
+  Register<UIBattlePassWindow>(registry);
 }
 
 }  // namespace tv::progression

@@ -13,6 +13,11 @@
 #include "progression/UIFunction.h"
 #include "progression/UIMainStageDetailsWindow.h"
 #include "progression/UIMonthCardWindow.h"
+#include "progression/UIMainStageWindow.h"
+#include "progression/UIMainTaskDetailWindow.h"
+#include "progression/UIRegularTaskWindow.h"
+#include "progression/UISevenCheckInWindow.h"
+#include "progression/UISevenTaskWindow.h"
 
 namespace tv::progression {
 
@@ -30,6 +35,11 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<BattlePassManager>(registry);
   Register<UIMainStageDetailsWindow>(registry);
   Register<UIMonthCardWindow>(registry);
+  Register<UIMainStageWindow>(registry);
+  Register<UIMainTaskDetailWindow>(registry);
+  Register<UIRegularTaskWindow>(registry);
+  Register<UISevenCheckInWindow>(registry);
+  Register<UISevenTaskWindow>(registry);
   Register<FunctionManager>(registry);
   Register<BeginnerManager>(registry);
   Register<UIFunction>(registry);
