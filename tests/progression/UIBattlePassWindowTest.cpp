@@ -28,10 +28,10 @@
 #include "progression/UIShopWindow.h"
 #include "support/TemplateReferenceSupport.h"
 #include "tests/crew/CrewParts.h"
+#include "tests/support/ToastSupport.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
-#include "ui/UILitAlertWindow.h"
 
 namespace {
 
@@ -350,9 +350,7 @@ TEST_F(UIBattlePassWindowTest, ALevelRowClaimsAReachedLevelAndToastsOneNotReache
 
   Click(rows[2]->btnLeft);
   world.Frames(2);
-  auto* toast = tv::UI::instance->FindWindow<tv::UILitAlertWindow>();
-  ASSERT_NE(toast, nullptr);
-  EXPECT_TRUE(toast->IsVisible());
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"该等级奖励未激活"});
   EXPECT_TRUE(pass().gettedFree.empty());
 
   const int32_t gold = data.props().GetPropCount(1);
@@ -557,6 +555,13 @@ TEST_F(UIBattlePassWindowTest, TheWindowClosesItselfWhenTheSeasonEndsAtMidnight)
   window.Show();
   world.Frames(10);
   EXPECT_FALSE(window.IsVisible()) << "an ended season does not open";
+
+  // No season running: no pass to show.
+  manager()->dataBattlePass.reset();
+  window.Show();
+  world.Frames(10);
+  EXPECT_FALSE(window.IsVisible());
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "UIBattlePassWindow: no battle pass is running"));
 }
 
 TEST_F(UIBattlePassWindowTest, EachShowTakesTheModulesCurrentPassAndANewSeasonRebuildsTheRows) {
