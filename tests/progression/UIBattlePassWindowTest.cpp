@@ -306,16 +306,18 @@ TEST_F(UIBattlePassWindowTest, TheBarMeasuresTheLevelsExperienceAndAtTheTopTheRe
   EXPECT_THAT(world.ErrorLines(), testing::IsEmpty());
 }
 
-TEST_F(UIBattlePassWindowTest, ASeasonMissingTheCurrentRowOrTheRepeatRowShowsAFullBarAndHidesWhatItLacks) {
+TEST_F(UIBattlePassWindowTest, MissingRowsShowAFullBarAndNoPriceAndHideWhatTheyLack) {
   LoadSeason(kSeasons,
              "seasonId\tlevel\texp\tdiamond\tfreeReward\tpayReward\n"
              "7\t0\t0\t0\t\t\n"
              "7\t1\t100\t30\t1,10\t2,5\n"
              "7\t3\t300\t50\t1,30\t10001,1\n");
+  world.Fill(data.tables->infullList, {{{"payId", 902}, {"USDPrice", 99}}});
   tv::DataBattlePass& current = Login();
   current.level = 2;
   current.exp = 40;
   tv::UIBattlePassWindow& window = Open();
+  EXPECT_EQ(Text(window.txtActivate), " 激活") << "no price without the product row";
   EXPECT_EQ(Text(window.txtExperience), "40/0");
   EXPECT_FLOAT_EQ(BarShare(window), 1.0f);
   EXPECT_FALSE(Active(window.buyLevelPanel)) << "no price to show";
@@ -323,6 +325,7 @@ TEST_F(UIBattlePassWindowTest, ASeasonMissingTheCurrentRowOrTheRepeatRowShowsAFu
   EXPECT_FALSE(Active(window.uIBattlePassExtraItem)) << "no repeat row";
   EXPECT_THAT(ListOrder(window), ElementsAre("row 1", "row 3"));
   EXPECT_THAT(world.ErrorLines(), testing::Contains(testing::HasSubstr("has no row for level 2")));
+  EXPECT_THAT(world.ErrorLines(), testing::Contains(testing::HasSubstr("no product row for pay id 901")));
   Close(window);
 
   current.level = 3;
