@@ -21,6 +21,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/ResLoader.h"
+#include "framework/TransformExtension.h"
 #include "lobby/UILobbyWindow.h"
 #include "platform/AnalyticsTools.h"
 #include "progression/MainStageManager.h"
@@ -177,9 +178,7 @@ void UIMainStageDetailsWindow::OpenAnim(engine::Object* clickObject) {
   if (LockWindow* lock = LockWindow::instance) lock->Lock(lockName);
   mSrcScale = root->GetTransform().LocalScale();
   root->GetTransform().SetPosition(from);
-  engine::Vector3 local = root->GetTransform().LocalPosition();
-  local.z = 0;
-  root->GetTransform().SetLocalPosition(local);
+  TransformExtension::LocalPositionZ(*root, 0);
   window.SetActive(true);
 
   engine::Transform& transform = root->GetTransform();

@@ -1,12 +1,11 @@
 #include "progression/UIMainStageNode.h"
 
-#include "data/DataCenter.h"
-#include "data/DataCenterMainStage.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/tween/UiTween.h"
 #include "engine/ui/Button.h"
 #include "framework/Log.h"
+#include "framework/TransformExtension.h"
 #include "progression/MainStageManager.h"
 #include "ui/DynamicEffectManager.h"
 #include "ui/UIAlertWindow.h"
@@ -16,20 +15,9 @@ namespace {
 
 constexpr const char* kReplayInvoke = "PlayCurrentAnim";
 
-int32_t CurProgress() {
-  const DataCenter* centre = DataCenter::instance;
-  return centre && centre->m_dataCenterMainStage ? centre->m_dataCenterMainStage->GetCurProgressIndex() : 0;
-}
-
 template <class C>
 void SetShown(const engine::Ref<C>& part, bool shown) {
   if (C* c = part.Get()) c->GetObject().SetActive(shown);
-}
-
-void SetLocalY(engine::Transform& transform, float y) {
-  engine::Vector3 position = transform.LocalPosition();
-  position.y = y;
-  transform.SetLocalPosition(position);
 }
 
 }  // namespace
@@ -61,7 +49,7 @@ void UIMainStageNode::RefreshShow(const std::shared_ptr<MainStage>& stage, IMain
   isComingSoon = false;
   ListenCurrentAnim(true);
 
-  const int32_t current = CurProgress();
+  const int32_t current = MainStageManager::GetCurProgress();
   const int32_t index = stage->GetIndex();
   const bool boss = stage->IsBoos();
   if (current == index + 1)
@@ -85,7 +73,7 @@ void UIMainStageNode::RefreshShow(const std::shared_ptr<MainStage>& stage, IMain
       if (engine::UiSkeleton* marker = mCurrentAnim.Get()) {
         marker->GetTransform().SetLocalScale(boss ? engine::Vector3{0.9f, 0.9f, 0.9f}
                                                   : engine::Vector3{1, 1, 1});
-        SetLocalY(marker->GetTransform(), boss ? -20.0f : 0.0f);
+        TransformExtension::LocalPositionY(*marker, boss ? -20.0f : 0.0f);
       }
       SetShown(bossNode, boss);
     } else {
@@ -165,7 +153,7 @@ void UIMainStageNode::SetBackground(const char* spriteName) {
 }
 
 void UIMainStageNode::SetNameY(float y) {
-  if (engine::Text* name = txtName.Get()) SetLocalY(name->GetTransform(), y);
+  if (engine::Text* name = txtName.Get()) TransformExtension::LocalPositionY(*name, y);
 }
 
 void UIMainStageNode::ShowCurrentMarker(bool shown) {

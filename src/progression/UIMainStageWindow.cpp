@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "data/DataCenter.h"
-#include "data/DataCenterMainStage.h"
 #include "engine/core/Delegate.h"
 #include "engine/tween/UiTween.h"
 #include "framework/EventComponent.h"
@@ -23,19 +21,6 @@ namespace tv {
 namespace {
 
 constexpr const char* kSlideInvoke = "SlideLeft";
-
-const DataCenterMainStage* Progress() {
-  const DataCenter* centre = DataCenter::instance;
-  return centre ? centre->m_dataCenterMainStage.get() : nullptr;
-}
-int32_t CurProgress() {
-  const DataCenterMainStage* progress = Progress();
-  return progress ? progress->GetCurProgressIndex() : 0;
-}
-int32_t CompleteIndex() {
-  const DataCenterMainStage* progress = Progress();
-  return progress ? progress->GetCompleteIndex() : -1;
-}
 
 }  // namespace
 
@@ -104,7 +89,7 @@ void UIMainStageWindow::ClickItem(const std::shared_ptr<MainStage>& stage, engin
 void UIMainStageWindow::RefreshList() {
   const auto manager = FrameworkEntry::GetModule<MainStageManager>();
   const std::vector<std::shared_ptr<MainStage>>& stages = manager->GetAllMainStages();
-  const int32_t current = CurProgress();
+  const int32_t current = MainStageManager::GetCurProgress();
   const int32_t count = static_cast<int32_t>(stages.size());
   int32_t first = 0;
   int32_t end = current + MAX_SHOW + 1;
@@ -145,7 +130,8 @@ void UIMainStageWindow::BattleResult(const std::shared_ptr<MainStage>& stage, in
   if (result != static_cast<int32_t>(EBattleResponse::Success)) return;
   if (stage) stage->UpdateState();
   const auto manager = FrameworkEntry::GetModule<MainStageManager>();
-  if (const std::shared_ptr<MainStage> next = manager->GetMainStageByIndex(CurProgress()))
+  if (const std::shared_ptr<MainStage> next =
+          manager->GetMainStageByIndex(MainStageManager::GetCurProgress()))
     next->UpdateState();
   CancelInvokes(kSlideInvoke);
   const engine::Ref<UIMainStageWindow> self(this);
@@ -159,11 +145,12 @@ void UIMainStageWindow::BattleResult(const std::shared_ptr<MainStage>& stage, in
 
 void UIMainStageWindow::SlideLeft() {
   const auto manager = FrameworkEntry::GetModule<MainStageManager>();
-  if (CompleteIndex() + 1 == static_cast<int32_t>(manager->GetAllMainStages().size()) || mStageList.empty()) {
+  const int32_t count = static_cast<int32_t>(manager->GetAllMainStages().size());
+  if (manager->GetStageIsComplete(count - 1) || mStageList.empty()) {
     RefreshList();
     return;
   }
-  const int32_t current = CurProgress();
+  const int32_t current = MainStageManager::GetCurProgress();
   int32_t base = START_POS;
   if (current <= 2) base += SPACE * (3 - current);
   isAnim = true;
