@@ -11,6 +11,7 @@
 #include "progression/ShopManager.h"
 #include "progression/TaskManager.h"
 #include "progression/UIFunction.h"
+#include "progression/UILobbyMainTaskPanel.h"
 #include "progression/UIMainStageCondition.h"
 #include "progression/UIMainStageDetailsWindow.h"
 #include "progression/UIMainStageNode.h"
@@ -48,6 +49,7 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UISevenTaskWindow>(registry);
   Register<FunctionManager>(registry);
   Register<BeginnerManager>(registry);
+  Register<UILobbyMainTaskPanel>(registry);
   Register<UIFunction>(registry);
 }
 

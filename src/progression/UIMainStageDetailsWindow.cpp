@@ -249,7 +249,7 @@ void UIMainStageDetailsWindow::OnBattleResult(const std::shared_ptr<MainStage>& 
                                               const BattleResult& result) {
   if (UILobbyWindow* lobby = UI::instance ? UI::instance->GetWindow<UILobbyWindow>() : nullptr) {
     lobby->Show();
-    lobby->ShowWindow(ELobbyBtnType::Sail);
+    lobby->ChangeMenuWindow(ELobbyBtnType::Sail);
   }
   const int32_t response = static_cast<int32_t>(result.Response);
   const bool won = result.Response == EBattleResponse::Success;
