@@ -378,6 +378,40 @@ TEST_F(UICrewBoxWindowTest, WhatCannotBePaidIsToldAsTheResultAsks) {
   EXPECT_EQ(sail.Held(kDiamond), 50);
 }
 
+TEST_F(UICrewBoxWindowTest, ShortOfDiamondsTheConfirmLeavesForTheShopsDiamondPage) {
+  // A box with no key and too few diamonds; then keys to make up with too few diamonds.
+  struct Case {
+    int32_t keys;
+    bool ten;
+    std::vector<std::string> alerts;
+  };
+  const Case cases[] = {
+      {0, false, {"钻石不足，是否立刻前往购买？"}},
+      {4, true, {"缺少5个GoldKey，是否使用500钻石补足？", "钻石数量不足，是否立刻购买？"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alerts.back());
+    Hold(kGoldKey, c.keys);
+    Hold(kDiamond, 99);
+    tv::UICrewBoxWindow& box = OpenBox(2);
+    Click(c.ten ? box.btnTen : box.btnOne);
+    for (const std::string& alert : c.alerts) {
+      EXPECT_EQ(Alert(), alert);
+      ConfirmAlert();
+    }
+    world.Frames(10);
+    EXPECT_FALSE(box.IsVisible());
+    auto& shop = Window<tv::UIShopWindow>();
+    ASSERT_TRUE(shop.IsVisible());
+    const float diamondTop = shop.content->LocalPosition().y;
+    EXPECT_GT(diamondTop, 0) << "on the diamond page";
+    EXPECT_EQ(sail.Held(kDiamond), 99);
+    EXPECT_EQ(sail.Held(kGoldKey), c.keys);
+    shop.Hide();
+    world.Frames(10);
+  }
+}
+
 TEST_F(UICrewBoxWindowTest, TheFreeSilverBoxOpensOnThisWindowAndThenTheCountdownRuns) {
   tv::UICrewBoxWindow& window = OpenBox(1);
   EXPECT_TRUE(Shown(window.panelRefresh));
