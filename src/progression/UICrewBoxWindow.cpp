@@ -14,10 +14,10 @@
 #include "framework/LobbyEventArgs.h"
 #include "framework/PlayerEventArgs.h"
 #include "framework/Util.h"
-#include "framework/UtilString.h"
 #include "framework/UtilityText.h"
 #include "lobby/JumpManager.h"
 #include "progression/ShopManager.h"
+#include "progression/UIShopItem_CrewBox.h"
 #include "ui/DynamicEffectManager.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
@@ -176,8 +176,7 @@ void UICrewBoxWindow::Update() {
 }
 
 void UICrewBoxWindow::RefreshLeftTime() {
-  const int32_t due = FrameworkEntry::GetModule<ShopManager>()->GetFreeBoxTime();
-  CrewUi::SetText(txtRefreshTime, UtilString::GetRemainTimeStr(due, 1) + kUntilFree);
+  CrewUi::SetText(txtRefreshTime, UIShopItem_CrewBox::FreeCountdownText());
 }
 
 void UICrewBoxWindow::RefreshFreePanel() {

@@ -35,7 +35,6 @@ class UICrewBoxWindow : public UIWindow {
   TV_CLASS(UICrewBoxWindow, UIWindow);
   static engine::FieldList Fields();
 
-  static constexpr const char* kUntilFree = "后免费";
   static constexpr const char* kFreeNow = "当前可以免费开启1次";
   static constexpr const char* kPropShort = "道具不足。";
   static constexpr const char* kPropShortTitle = "提示";

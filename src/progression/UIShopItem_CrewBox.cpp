@@ -104,9 +104,13 @@ void UIShopItem_CrewBox::RefreshCostPanel() {
   CrewUi::SetText(txtCost, byKey ? std::to_string(keys) + "/1" : std::to_string(configShopCrew->diamond));
 }
 
+std::string UIShopItem_CrewBox::FreeCountdownText() {
+  return UtilString::GetRemainTimeStr(FrameworkEntry::GetModule<ShopManager>()->GetFreeBoxTime(), 1) +
+         kUntilFree;
+}
+
 void UIShopItem_CrewBox::RefreshLeftTime() {
-  const int32_t due = FrameworkEntry::GetModule<ShopManager>()->GetFreeBoxTime();
-  CrewUi::SetText(txtLeftTime, UtilString::GetRemainTimeStr(due, 1) + kUntilFree);
+  CrewUi::SetText(txtLeftTime, FreeCountdownText());
 }
 
 void UIShopItem_CrewBox::OnUpdate(float) {

@@ -7,6 +7,7 @@
 // redPoint, boxAnim (the box), bottomAnim (the glow under it), starEffect (paths). A Button on the item's
 // object opens the window.
 #include <memory>
+#include <string>
 
 #include "data/ConfigShop.h"
 #include "engine/anim/UiSkeleton.h"
@@ -29,6 +30,9 @@ class UIShopItem_CrewBox : public engine::Behaviour {
   static constexpr const char* kGoldTitle = "黄金宝箱";
   static constexpr const char* kFreeText = "当前你有一次免费开启宝箱的机会";
   static constexpr const char* kUntilFree = "后免费";
+
+  // The time left until the next free box followed by "后免费" (days while more than one is left).
+  static std::string FreeCountdownText();
 
   // The row's box: title, sprite, bottom glow (looping) and star effect.
   void InitItem(std::shared_ptr<const ConfigShopCrew> row);
