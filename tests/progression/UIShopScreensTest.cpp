@@ -265,6 +265,15 @@ TEST_F(UIShopWindowTest, TheSilverBoxOffersItsFreeBoxThenCountsDownAndTheGoldBox
   EXPECT_TRUE(Shown(silver.freePanel));
 }
 
+TEST_F(UIShopWindowTest, ABoxWithoutItsRowIsLeftOutAndLogged) {
+  world.Fill(config.shopCrewList, {{{"goodsId", 1}, {"goodsType", 1}, {"boxId", 6002}, {"interval", 240}}});
+  tv::UIShopWindow& window = OpenShop();
+  EXPECT_FALSE(Gold(window).GetObject().IsActiveSelf());
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Error,
+                             "ConfigShopCrew has no row of goods type 2: its box is hidden"));
+  EXPECT_TRUE(Shown(Silver(window).freePanel));
+}
+
 class UICrewBoxWindowTest : public ShopScreensTest {
  protected:
   tv::UICrewBoxWindow& OpenBox(int32_t goodsType) {
