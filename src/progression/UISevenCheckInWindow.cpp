@@ -131,7 +131,12 @@ void UISevenCheckInWindow::HandleGetCheckIn(const ConfigSevenCheckin& row) {
   DataCenter* center = DataCenter::instance;
   if (!user || !center || row.day != user->m_checkinDays + 1) return;
   const std::vector<int32_t> reward = row.reward.value_or(std::vector<int32_t>{});
-  const int32_t id = reward.empty() ? 0 : reward[0];
+  if (reward.size() < 2) {
+    // A broken row must not hold the later days back: the day passes without a reward.
+    Log::Error("[签到] 第{0}天的奖励不足两个数", row.day);
+    return HandleGetComplete();
+  }
+  const int32_t id = reward[0];
   if (DataCenter::IsRoleId(id)) {
     center->AddEntity(reward, PropSource::SevenCheckin);
     HandleGetComplete();

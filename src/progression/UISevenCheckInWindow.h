@@ -51,7 +51,8 @@ class UISevenCheckInWindow : public UIWindow, public UISevenCheckinFunc {
   void OnCheckinBtnClick();
   void OnCloseBtnClick() { Hide(); }
   // Only the next day in line: grants the row's reward (a box's contents once, whatever its count) after
-  // recording the check-in.
+  // recording the check-in. A reward shorter than [id, count], or a box without its item row, is logged
+  // and the day passes without it.
   void HandleGetCheckIn(const ConfigSevenCheckin& row);
   void RefreshList();
   void RefreshCheckinBtn();

@@ -234,6 +234,32 @@ TEST_F(UISevenCheckInWindowTest, TheButtonDoesNothingWhenTheCountNamesNoRow) {
   }
 }
 
+TEST_F(UISevenCheckInWindowTest, ABadRewardIsLoggedGrantsNothingAndTheDayStillPasses) {
+  struct Case {
+    const char* name;
+    const char* reward;
+    const char* logged;
+  };
+  for (const Case& c :
+       {Case{"a box without an item row", "6099,1", "宝箱道具配置不存在"},
+        Case{"no reward", "", "奖励不足两个数"}, Case{"an id without a count", "7", "奖励不足两个数"}}) {
+    SCOPED_TRACE(c.name);
+    world.Fill(tables.sevenCheckinList, "day\treward\n1\t" + std::string(c.reward) + "\n2\t1,5\n");
+    SignedIn(0);
+    world.log().Clear();
+    UISevenCheckInWindow& window = Open();
+    const int32_t gold = Gold();
+    window.OnCheckinBtnClick();
+    world.Frames(2);
+    EXPECT_EQ(user().m_checkinDays, 1);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_FALSE(Visible<tv::UIEarnRewardsWindow>());
+    EXPECT_TRUE(world.Logged(engine::LogLevel::Error, c.logged)) << c.logged;
+    window.Hide();
+    world.Frames(10);
+  }
+}
+
 TEST_F(UISevenCheckInWindowTest, DayNamesAndCrewFramesStayInsideTheirLists) {
   EXPECT_EQ(tv::SevenDayScreens::DayName(1), "第一天");
   EXPECT_EQ(tv::SevenDayScreens::DayName(7), "第七天");
