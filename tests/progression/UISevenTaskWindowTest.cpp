@@ -112,6 +112,20 @@ TEST_F(UISevenTaskWindowTest, EachOpeningSelectsAnOpenDayWithSomethingToClaimEls
   }
 }
 
+TEST_F(UISevenTaskWindowTest, AnAccountMadeAt23_59IsOnItsSecondDayAt00_01) {
+  At(data_test::kDay + 86400 - 60);
+  user().SetRegDate(data.Now());
+  UISevenTaskWindow& window = Open();
+  EXPECT_EQ(window.SelectedDay(), 1);
+  EXPECT_TRUE(Shown(Tab(window, 2).imgLock));
+  Close(window);
+  At(data_test::kDay + 86400 + 60);
+  Open();
+  EXPECT_EQ(window.SelectedDay(), 2);
+  EXPECT_FALSE(Shown(Tab(window, 2).imgLock));
+  EXPECT_TRUE(Shown(Tab(window, 3).imgLock));
+}
+
 TEST_F(UISevenTaskWindowTest, ALockedTabToastsAndAnOpenOneIsSelected) {
   UISevenTaskWindow& window = Open();
   ASSERT_EQ(window.m_dayList.size(), 4u);
