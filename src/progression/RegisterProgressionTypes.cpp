@@ -20,7 +20,11 @@
 #include "progression/UIMainStageWindow.h"
 #include "progression/UIMainTaskDetailWindow.h"
 #include "progression/UIRegularTaskWindow.h"
+#include "progression/UISevenCheckInItem.h"
 #include "progression/UISevenCheckInWindow.h"
+#include "progression/UISevenTaskDay.h"
+#include "progression/UISevenTaskItem.h"
+#include "progression/UISevenTaskScoreItem.h"
 #include "progression/UISevenTaskWindow.h"
 
 namespace tv::progression {
@@ -46,7 +50,11 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UIMainTaskDetailWindow>(registry);
   Register<UIRegularTaskWindow>(registry);
   Register<UISevenCheckInWindow>(registry);
+  Register<UISevenCheckInItem>(registry);
   Register<UISevenTaskWindow>(registry);
+  Register<UISevenTaskDay>(registry);
+  Register<UISevenTaskItem>(registry);
+  Register<UISevenTaskScoreItem>(registry);
   Register<FunctionManager>(registry);
   Register<BeginnerManager>(registry);
   Register<UILobbyMainTaskPanel>(registry);
