@@ -35,11 +35,17 @@
 #include "framework/FrameworkEntry.h"
 #include "progression/MainTaskManager.h"
 #include "progression/RegularTaskManager.h"
+#include "support/ScreenTestSupport.h"
 #include "tests/data/DataParts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
 
 namespace progression_test {
+
+using testing_support::Click;
+using testing_support::Shown;
+using testing_support::Tap;
+using testing_support::TextOf;
 
 class TaskScreensTest : public testing_support::WorldTest {
  protected:
@@ -116,22 +122,6 @@ class TaskScreensTest : public testing_support::WorldTest {
   }
   // Delivers the queued task events to the open screens.
   void Deliver() { tv::FrameworkEntry::Update(0, 0); }
-  static void Click(const engine::Ref<engine::Button>& button) {
-    ASSERT_TRUE(button);
-    button->onClick.Invoke();
-  }
-  template <class C>
-  static void Tap(C& widget) {
-    auto* button = widget.GetObject().template GetComponent<engine::Button>();
-    ASSERT_NE(button, nullptr);
-    button->onClick.Invoke();
-  }
-  template <class C>
-  static bool Shown(const engine::Ref<C>& widget) {
-    return widget && widget->GetObject().IsActiveSelf();
-  }
-  static bool Shown(const engine::Ref<engine::Object>& object) { return object && object->IsActiveSelf(); }
-  static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "?"; }
   static float WidthOf(const engine::Ref<engine::RectTransform>& rect) {
     return rect ? rect->SizeDelta().x : -1;
   }
