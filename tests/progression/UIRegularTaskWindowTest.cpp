@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "data/DataCenterProp.h"
+#include "data/UtilSpritePath.h"
 #include "framework/Util.h"
 #include "progression/UIRegularTaskWindow.h"
 #include "support/ToastSupport.h"
 #include "tests/progression/TaskScreensFixture.h"
+#include "ui/UIItemDetailsWindow.h"
 
 namespace progression_test {
 namespace {
@@ -234,6 +236,20 @@ TEST_F(UIRegularTaskWindowTest, AFinishedRowClaimsAndAnUnfinishedOneClosesTheWin
   world.Frames(5);
   EXPECT_FALSE(window.IsVisible());
   EXPECT_EQ(testing_support::ShownToasts(), Strings{"船长等级达到5级后解锁"});
+}
+
+TEST_F(UIRegularTaskWindowTest, ARewardTileOpensTheItemsDetailsWhoseWayToTheSourceClosesTheTaskWindow) {
+  UIRegularTaskWindow& window = Open();
+  tv::UIRegularTaskRewardItem& gold = *ShownOf(Rows(window)[0]->regualarTaskRewardItems)[1];
+  EXPECT_EQ(SpriteName(gold.imgBottom), tv::UtilSpritePath::GetQualityBottom(1));
+  Tap(gold);
+  world.Frames(5);
+  auto& details = Window<tv::UIItemDetailsWindow>();
+  ASSERT_TRUE(details.IsVisible());
+  EXPECT_EQ(TextOf(details.txtPropName), "金币");
+  details.OnGoto();
+  world.Frames(5);
+  EXPECT_FALSE(window.IsVisible());
 }
 
 // An account change makes the daily-task module and its centres anew.
