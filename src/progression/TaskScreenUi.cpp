@@ -43,6 +43,11 @@ void TaskScreenUi::SetRewardLook(const engine::Ref<engine::Image>& frame,
   CrewUi::SetText(countText, std::to_string(count));
 }
 
+void TaskScreenUi::LogMissingTemplate(std::string_view owner, std::string_view templateName) {
+  Log::Error("[任务界面] {0} 缺少模板或父节点 {1}，列表未显示", std::string(owner),
+             std::string(templateName));
+}
+
 void TaskScreenUi::ForEachReward(const IntRows& rewards, std::string_view owner,
                                  const std::function<void(int32_t id, int32_t count)>& visit) {
   if (!rewards) return;

@@ -7,12 +7,15 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/IntArray.h"
+#include "ui/UIEntryList.h"
 
 namespace tv {
 
@@ -35,6 +38,16 @@ struct TaskScreenUi {
   // A reward tile's quality frame (Common_Normal) and count text.
   static void SetRewardLook(const engine::Ref<engine::Image>& frame,
                             const engine::Ref<engine::Text>& countText, int32_t propId, int32_t count);
+  // UIEntryList::Take, with an error naming the owner and the template when the entry cannot be made
+  // (a template or parent missing from the screen's template).
+  template <class T>
+  static T* TakeEntry(std::vector<engine::Ref<T>>& list, size_t index, const engine::Ref<T>& prefab,
+                      engine::Transform* parent, std::string_view owner, std::string_view templateName) {
+    T* entry = UIEntryList::Take(list, index, prefab, parent);
+    if (!entry) LogMissingTemplate(owner, templateName);
+    return entry;
+  }
+  static void LogMissingTemplate(std::string_view owner, std::string_view templateName);
   // Every [id, count] entry of the cell in order; an entry that is none or shorter is logged with the
   // owner's name and skipped.
   static void ForEachReward(const IntRows& rewards, std::string_view owner,

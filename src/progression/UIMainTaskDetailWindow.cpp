@@ -80,7 +80,9 @@ void UIMainTaskDetailWindow::RefreshRewards(const IntRows& rewards) {
   size_t shown = 0;
   const engine::Ref<UIMainTaskDetailWindow> self(this);
   TaskScreenUi::ForEachReward(rewards, "UIMainTaskDetailWindow", [&](int32_t id, int32_t count) {
-    UIRewardItem_Detail* tile = UIEntryList::Take(m_itemList, shown, prefRewardItem, transPanelReward.Get());
+    UIRewardItem_Detail* tile =
+        TaskScreenUi::TakeEntry(m_itemList, shown, prefRewardItem, transPanelReward.Get(),
+                                "UIMainTaskDetailWindow", "prefRewardItem");
     if (!tile) return;
     ++shown;
     tile->GetTransform().SetLocalScale(engine::Vector3::One() * kRewardScale);

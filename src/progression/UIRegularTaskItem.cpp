@@ -51,8 +51,9 @@ void UIRegularTaskItem::RefreshRewardItems() {
   size_t shown = 0;
   TaskScreenUi::ForEachReward(configRegular->reward, "regular_task " + std::to_string(configRegular->taskId),
                               [&](int32_t id, int32_t count) {
-                                UIRegularTaskRewardItem* tile = UIEntryList::Take(
-                                    regualarTaskRewardItems, shown, rewardItem, rewardParent.Get());
+                                UIRegularTaskRewardItem* tile = TaskScreenUi::TakeEntry(
+                                    regualarTaskRewardItems, shown, rewardItem, rewardParent.Get(),
+                                    "UIRegularTaskItem", "rewardItem");
                                 if (!tile) return;
                                 ++shown;
                                 tile->RefreshShow(id, count);

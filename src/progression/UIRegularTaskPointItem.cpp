@@ -61,8 +61,9 @@ void UIRegularTaskPointItem::RefreshDetail() {
     TaskScreenUi::ForEachReward(configRegularTaskTotal->reward,
                                 "regular_task_total " + std::to_string(configRegularTaskTotal->taskId),
                                 [&](int32_t id, int32_t count) {
-                                  UIRegularTaskPointDetailItem* tile =
-                                      UIEntryList::Take(items, shown, uIRegularTaskPointDetailItem, parent);
+                                  UIRegularTaskPointDetailItem* tile = TaskScreenUi::TakeEntry(
+                                      items, shown, uIRegularTaskPointDetailItem, parent,
+                                      "UIRegularTaskPointItem", "uIRegularTaskPointDetailItem");
                                   if (!tile) return;
                                   ++shown;
                                   tile->RefreshShow(id, count);

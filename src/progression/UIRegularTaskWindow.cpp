@@ -91,7 +91,9 @@ void UIRegularTaskWindow::TakeCenters() {
     taskCenters.clear();
   size_t shown = 0;
   for (const auto& [kind, center] : taskCenters) {
-    UIRegularTaskType* tab = UIEntryList::Take(taskTypes, shown, uIRegularTaskType, taskTypeContent.Get());
+    UIRegularTaskType* tab =
+        TaskScreenUi::TakeEntry(taskTypes, shown, uIRegularTaskType, taskTypeContent.Get(),
+                                "UIRegularTaskWindow", "uIRegularTaskType");
     if (!tab) break;
     tab->Init(this, center);
     ++shown;
@@ -127,7 +129,8 @@ void UIRegularTaskWindow::RefreshTop() {
     for (const auto& row : taskCenter->configRegularPointTasks) {
       if (!row) continue;
       UIRegularTaskPointItem* box =
-          UIEntryList::Take(pointItems, shown, uIRegularTaskPointItem, UIRegularTaskTopPanel.Get());
+          TaskScreenUi::TakeEntry(pointItems, shown, uIRegularTaskPointItem, UIRegularTaskTopPanel.Get(),
+                                  "UIRegularTaskWindow", "uIRegularTaskPointItem");
       if (!box) break;
       box->GetObject().SetName("UIRegularTaskPointItem" + std::to_string(shown));
       ++shown;
@@ -153,7 +156,8 @@ void UIRegularTaskWindow::RefreshTask() {
   size_t shown = 0;
   for (const auto& task : tasks) {
     UIRegularTaskItem* row =
-        UIEntryList::Take(taskItems, shown, uIRegularTaskItem, UIRegualarTaskPanel.Get());
+        TaskScreenUi::TakeEntry(taskItems, shown, uIRegularTaskItem, UIRegualarTaskPanel.Get(),
+                                "UIRegularTaskWindow", "uIRegularTaskItem");
     if (!row) break;
     ++shown;
     row->RefreshItem(task);

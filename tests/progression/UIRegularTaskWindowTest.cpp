@@ -294,6 +294,18 @@ TEST_F(UIRegularTaskWindowTest, ATargetOfZeroReadsAsAFullBar) {
   EXPECT_EQ(TextOf(row.txtProgress), "0/0");
 }
 
+TEST_F(UIRegularTaskWindowTest, AWindowWithoutItsRowTemplateLogsItAndShowsTheRest) {
+  auto& window = Window<UIRegularTaskWindow>();
+  window.uIRegularTaskItem = {};
+  log().Clear();
+  Open();
+  EXPECT_TRUE(Rows(window).empty());
+  EXPECT_EQ(Boxes(window).size(), 3u);
+  ASSERT_FALSE(log().Entries().empty());
+  EXPECT_NE(log().Entries().front().text.find("uIRegularTaskItem"), std::string::npos)
+      << log().Entries().front().text;
+}
+
 TEST_F(UIRegularTaskWindowTest, ACentreLastStampedYesterdayOpensStartedOver) {
   SetProgress(101, 2);
   center(1).point = 40;
