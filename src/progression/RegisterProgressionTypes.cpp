@@ -11,6 +11,7 @@
 #include "progression/ShopManager.h"
 #include "progression/TaskManager.h"
 #include "progression/UIFunction.h"
+#include "progression/UILobbyMainTaskPanel.h"
 #include "progression/UIMainStageDetailsWindow.h"
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UIMainStageWindow.h"
@@ -54,6 +55,7 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UISevenTaskWindow>(registry);
   Register<FunctionManager>(registry);
   Register<BeginnerManager>(registry);
+  Register<UILobbyMainTaskPanel>(registry);
   Register<UIFunction>(registry);
 }
 

@@ -68,10 +68,8 @@ void ResetTestHooks() {
   tv::JumpManager::jumpCrewHook = {};
   tv::JumpManager::jumpFormationHook = {};
   tv::JumpManager::jumpAdventureHook = {};
-  tv::JumpManager::jumpShopHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
-  tv::UILobbyWindow::onClickBtnHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
   tv::UtilGuide::getClickTransformHook = {};
   tv::UtilGuide::getTargetHook = {};
