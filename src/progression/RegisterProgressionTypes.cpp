@@ -18,9 +18,19 @@
 #include "progression/UIMainStageReward.h"
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UIMainStageWindow.h"
+#include "progression/UIMainTaskDetailRewardItem.h"
 #include "progression/UIMainTaskDetailWindow.h"
+#include "progression/UIRegularTaskItem.h"
+#include "progression/UIRegularTaskPointDetailItem.h"
+#include "progression/UIRegularTaskPointItem.h"
+#include "progression/UIRegularTaskRewardItem.h"
+#include "progression/UIRegularTaskType.h"
 #include "progression/UIRegularTaskWindow.h"
+#include "progression/UISevenCheckInItem.h"
 #include "progression/UISevenCheckInWindow.h"
+#include "progression/UISevenTaskDay.h"
+#include "progression/UISevenTaskItem.h"
+#include "progression/UISevenTaskScoreItem.h"
 #include "progression/UISevenTaskWindow.h"
 
 namespace tv::progression {
@@ -45,8 +55,18 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UIMainStageCondition>(registry);
   Register<UIMainTaskDetailWindow>(registry);
   Register<UIRegularTaskWindow>(registry);
+  Register<UIMainTaskDetailRewardItem>(registry);
+  Register<UIRegularTaskType>(registry);
+  Register<UIRegularTaskItem>(registry);
+  Register<UIRegularTaskRewardItem>(registry);
+  Register<UIRegularTaskPointItem>(registry);
+  Register<UIRegularTaskPointDetailItem>(registry);
   Register<UISevenCheckInWindow>(registry);
+  Register<UISevenCheckInItem>(registry);
   Register<UISevenTaskWindow>(registry);
+  Register<UISevenTaskDay>(registry);
+  Register<UISevenTaskItem>(registry);
+  Register<UISevenTaskScoreItem>(registry);
   Register<FunctionManager>(registry);
   Register<BeginnerManager>(registry);
   Register<UILobbyMainTaskPanel>(registry);
