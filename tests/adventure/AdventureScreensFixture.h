@@ -28,6 +28,7 @@
 #include "progression/RegisterTypes.h"
 #include "sailing/RegisterTypes.h"
 #include "ship/RegisterTypes.h"
+#include "tests/support/FrameworkFrames.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UI.h"
 
@@ -95,13 +96,8 @@ class AdventureScreensTest : public testing_support::WorldTest {
   }
 
   // n frames of 1/60 s: the runtime's, then the framework's (queued events, then the case machine).
-  void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      runtime().Step(1.0 / 60);
-      tv::FrameworkEntry::Update(1.0f / 60, 1.0f / 60);
-    }
-  }
-  void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+  void Step(int n = 1) { testing_support::FrameworkFrames(runtime(), n); }
+  void StepSeconds(double seconds) { testing_support::FrameworkSeconds(runtime(), seconds); }
   tv::UI& ui() { return *tv::UI::instance; }
   template <class W>
   bool Visible() const {

@@ -22,6 +22,7 @@
 #include "ship/RegisterTypes.h"
 #include "tests/data/DataParts.h"
 #include "tests/sailing/SailingParts.h"
+#include "tests/support/FrameworkFrames.h"
 #include "ui/RedDotComponent.h"
 #include "ui/RegisterRichTextTypes.h"
 #include "ui/RegisterTypes.h"
@@ -55,13 +56,8 @@ class LobbyHubTest : public testing_support::WorldTest {
   }
 
   // n frames of 1/60 s: the runtime's, then the framework's (the queued events are delivered).
-  void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      runtime().Step(1.0 / 60);
-      tv::FrameworkEntry::Update(1.0f / 60, 1.0f / 60);
-    }
-  }
-  void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+  void Step(int n = 1) { testing_support::FrameworkFrames(runtime(), n); }
+  void StepSeconds(double seconds) { testing_support::FrameworkSeconds(runtime(), seconds); }
 
   tv::UILobbyWindow& lobby() { return *lobby_; }
   tv::ConfigTables& tables() { return *progress.config; }
