@@ -11,6 +11,7 @@
 #include "progression/MainTask.h"
 #include "progression/MainTaskManager.h"
 #include "progression/UILobbyMainTaskPanel.h"
+#include "progression/UIMainTaskDetailWindow.h"
 #include "tests/lobby/LobbyHubFixture.h"
 
 namespace lobby_test {
@@ -122,13 +123,23 @@ TEST_F(UILobbyMainTaskPanelTest, AfterAnAccountChangeThePanelReadsTheMainTaskOfT
   EXPECT_TRUE(Shown(panel().panelDone));
 }
 
-TEST_F(UILobbyMainTaskPanelTest, ClaimingAFinishedTaskMakesTheNextCurrent) {
-  Current(10010, 4);
+TEST_F(UILobbyMainTaskPanelTest, TheClaimButtonOpensAnUnfinishedTasksDetailsAndClaimsAFinishedOne) {
+  Current(10010, 1);
   lobby().ShowWindow(tv::ELobbyBtnType::Sail);
   Step(2);
-  ASSERT_TRUE(Shown(panel().panelDone));
   engine::Button* get = panel().objBtnGet->GetComponent<engine::Button>();
   ASSERT_NE(get, nullptr);
+  get->onClick.Invoke();
+  StepSeconds(0.5);
+  EXPECT_TRUE(Visible<tv::UIMainTaskDetailWindow>());
+  EXPECT_EQ(task().m_doneTask, nullptr);
+  ui().HideWindow<tv::UIMainTaskDetailWindow>();
+  StepSeconds(0.5);
+
+  task().m_progress = 4;
+  Announce(true);
+  Step(1);
+  ASSERT_TRUE(Shown(panel().panelDone));
   get->onClick.Invoke();
   Step(2);
   ASSERT_NE(task().m_doneTask, nullptr);
