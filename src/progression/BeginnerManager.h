@@ -25,6 +25,14 @@ class BeginnerManager final : public FrameworkModule {
   // True while the beginner guide's window (UIBeginnerGuideWindow) is visible.
   static bool IsGuiding();
 
+  // Reads the testers' two switches (shared by every user of the device).
+  BeginnerManager();
+  // While forbidden no guide starts; both switches are stored at once.
+  void SetForbidden(bool forbidden);
+  void SetDebugLog(bool debugLog);
+  bool m_forbidden = false;
+  bool m_debugLog = false;
+
   int32_t m_currentGuideId = 0;
   int32_t m_currentStepId = 0;
 };
