@@ -17,6 +17,8 @@
 #include "data/PlayerDataSupport.h"
 #include "data/PlayerPrefsUtil.h"
 #include "data/PlayerRecords.h"
+#include "debug/UIBagWindow.h"
+#include "debug/UITestFighterWindow.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
@@ -152,6 +154,9 @@ void DebugOptions::RegisterPlayerOptions() {
       DataCenter::instance->AddEntity(RewardEntry{_addEntityId, _addEntityAmount}, PropSource::None, 0);
   });
   c.AddButton("一键添加测试道具", "道具", 304, [this] { AddTestProps(); });
+  c.AddButton("打开背包", "道具", 306, [] {
+    if (UI* ui = Ui()) ui->ShowWindow<UIBagWindow>();
+  });
   // A tester's switch only: nothing in the game reads it.
   c.AddFlag(
       "开启道具消耗日志", "道具", 305,
@@ -180,6 +185,9 @@ void DebugOptions::RegisterPlayerOptions() {
         if (auto tasks = Module<MainTaskManager>()) tasks->mainTask->SetCompleteIndex(v);
       });
   c.AddButton("测试战斗", "战斗", 701, [this] { StartTestBattle(); });
+  c.AddButton("测试自定义战斗", "战斗", 702, [] {
+    if (UI* ui = Ui()) ui->ShowWindow<UITestFighterWindow>();
+  });
   c.AddFlag(
       "是否存储战斗日志", "战斗", 703,
       [] { return PlayerPrefsUtil::GetBool(PlayerPrefsUtil::IsSaveBattleData); },
