@@ -6,9 +6,12 @@
 
 namespace tv {
 
-BeginnerManager::BeginnerManager()
-    : m_forbidden(PlayerPrefsUtil::GetBool(PlayerPrefsUtil::BeginnerForbidden)),
-      m_debugLog(PlayerPrefsUtil::GetBool(PlayerPrefsUtil::BeginnerDebugLog)) {}
+BeginnerManager::BeginnerManager() {
+  // Made by name outside a running game (class listings), there are no preferences to read.
+  if (!engine::Runtime::HasCurrent()) return;
+  m_forbidden = PlayerPrefsUtil::GetBool(PlayerPrefsUtil::BeginnerForbidden);
+  m_debugLog = PlayerPrefsUtil::GetBool(PlayerPrefsUtil::BeginnerDebugLog);
+}
 
 void BeginnerManager::SetForbidden(bool forbidden) {
   m_forbidden = forbidden;
