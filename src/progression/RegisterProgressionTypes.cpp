@@ -10,7 +10,9 @@
 #include "progression/SevenTaskManager.h"
 #include "progression/ShopManager.h"
 #include "progression/TaskManager.h"
+#include "progression/UIBeginnerGuideWindow.h"
 #include "progression/UIFunction.h"
+#include "progression/UIHandAni.h"
 #include "progression/UIMainStageDetailsWindow.h"
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UIMainStageWindow.h"
@@ -18,6 +20,7 @@
 #include "progression/UIRegularTaskWindow.h"
 #include "progression/UISevenCheckInWindow.h"
 #include "progression/UISevenTaskWindow.h"
+#include "progression/UITargetAni.h"
 
 namespace tv::progression {
 
@@ -43,6 +46,9 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<FunctionManager>(registry);
   Register<BeginnerManager>(registry);
   Register<UIFunction>(registry);
+  Register<UIBeginnerGuideWindow>(registry);
+  Register<UIHandAni>(registry);
+  Register<UITargetAni>(registry);
 }
 
 }  // namespace tv::progression
