@@ -3,8 +3,9 @@
 // it points at, the pulsing hand, the speaker's bubble) and turns the player's tap into a tap on the
 // control. A forced step refuses taps outside the control with the ring; any other tap ends the step.
 //
-// Template fields (besides UIWindow's), paths: transImgBg (the full-screen backdrop, the space all
-// target geometry is worked out in), transPanelDialog (the bubble), imgHead, txtDialogue, handPos (where
+// Template fields (besides UIWindow's), paths: transImgBg (the full-screen backdrop that takes the taps,
+// and the space all target geometry is worked out in; hidden while paused, so taps reach what lies
+// under the overlay), transPanelDialog (the bubble), imgHead, txtDialogue, handPos (where
 // the hand rests without a control), transHandAni (the hand, also the circle's centre), targetAni,
 // transImgDialogBg (the bubble's background, for its size) and imgMask (the darkening). The window and its
 // parts carry UIIgnoreRaycastAll, so a tap is never passed on to them.

@@ -253,15 +253,23 @@ TEST_F(UIBeginnerGuideWindowTest, TheSpeakersPictureIsLoadedByModelNameOrStaysHi
   }
 }
 
-TEST_F(UIBeginnerGuideWindowTest, APausedStepHidesTheBackdropUntilItResumes) {
+TEST_F(UIBeginnerGuideWindowTest, APausedStepHidesTheBackdropAndLetsTapsThroughUntilItResumes) {
   const auto step = Step(kGo, 1);
   tv::UIBeginnerGuideWindow* overlay = ShowStep(step);
   ASSERT_NE(overlay, nullptr);
   step->OnPause();
   EXPECT_FALSE(Shown(overlay->transImgBg.Get()));
   EXPECT_TRUE(overlay->IsVisible());
+  // What lies under the overlay (the reward pop-up the step waits under) takes taps meanwhile.
+  TapAt(ScreenCentre(*other));
+  EXPECT_EQ(clicked, std::vector<std::string>{"btnOther"});
+  EXPECT_NE(step->status, tv::EBeginnerTaskStatus::Success);
+  EXPECT_FALSE(Shown(overlay->targetAni.Get()));
   step->OnResume();
   EXPECT_TRUE(Shown(overlay->transImgBg.Get()));
+  TapAt(ScreenCentre(*other));
+  EXPECT_EQ(clicked, std::vector<std::string>{"btnOther"}) << "the overlay takes every tap again";
+  EXPECT_TRUE(Shown(overlay->targetAni.Get()));
 }
 
 TEST_F(UIBeginnerGuideWindowTest, TheHandPulsesAndStartsAgainWhenAPulseEnds) {
