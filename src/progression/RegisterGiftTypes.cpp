@@ -8,6 +8,9 @@
 #include "progression/UITriggerEduGiftWindow.h"
 #include "progression/UITriggerBoxGiftWindow.h"
 #include "progression/UIBattlePassWindow.h"
+#include "progression/UILimitGiftSkillItem.h"
+#include "progression/UIMonthCardEquityItem.h"
+#include "progression/UINewGiftReward.h"
 
 namespace tv::progression {
 
@@ -19,6 +22,9 @@ void RegisterGiftTypes(engine::TypeRegistry& registry) {
   Register<UITriggerEduGiftWindow>(registry);
   Register<UITriggerBoxGiftWindow>(registry);
   Register<UIBattlePassWindow>(registry);
+  Register<UIMonthCardEquityItem>(registry);
+  Register<UINewGiftReward>(registry);
+  Register<UILimitGiftSkillItem>(registry);
 }
 
 }  // namespace tv::progression

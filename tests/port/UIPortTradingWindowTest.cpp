@@ -19,6 +19,8 @@
 #include "engine/ui/RegisterUiTypes.h"
 #include "port/UIPortTradingNoteWindow.h"
 #include "port/UIPortTradingWindow.h"
+#include "progression/RegisterGiftTypes.h"
+#include "progression/RegisterProgressionTypes.h"
 #include "progression/UIMonthCardWindow.h"
 #include "support/TemplateReferenceSupport.h"
 #include "tests/support/WindowListSupport.h"
@@ -338,14 +340,17 @@ TEST_F(UIPortTradingWindowTest, TheNoteShowsEachQualitysChanceNowAndAtTheNextLev
 }
 
 TEST_F(UIPortTradingWindowTest, TheNotesMonthCardButtonOpensTheMonthCardWindow) {
-  int shown = 0;
-  tv::UIMonthCardWindow::showWindowHook = [&shown](tv::UIMonthCardWindow&) { ++shown; };
-  testing_support::ListBareWindow<tv::UIMonthCardWindow>(runtime());
+  tv::progression::RegisterProgressionTypes();
+  tv::progression::RegisterGiftTypes();
   auto* note = tv::UI::instance->GetWindow<tv::UIPortTradingNoteWindow>();
   ASSERT_NE(note, nullptr);
   note->ShowWindow();
+  log().Clear();
   Click(note->btnVip);
-  EXPECT_EQ(shown, 1);
+  auto* monthCard = tv::UI::instance->FindWindow<tv::UIMonthCardWindow>();
+  ASSERT_NE(monthCard, nullptr);
+  EXPECT_TRUE(monthCard->IsVisible());
+  EXPECT_EQ(world.CountLogged(engine::LogLevel::Warning, "预制体加载失败"), 0u);
 }
 
 }  // namespace

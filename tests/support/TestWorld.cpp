@@ -18,7 +18,6 @@
 #include "lobby/UITopBanner.h"
 #include "net/LoginManager.h"
 #include "platform/PayManager.h"
-#include "progression/UIMonthCardWindow.h"
 #include "progression/UtilGuide.h"
 #include "sailing/UISailingWindow.h"
 #include "ui/UIItemDetailsAccessItem.h"
@@ -72,7 +71,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};
-  tv::UIMonthCardWindow::showWindowHook = {};
   tv::UtilGuide::getClickTransformHook = {};
   tv::UtilGuide::getTargetHook = {};
 }
