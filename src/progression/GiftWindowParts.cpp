@@ -2,9 +2,12 @@
 
 #include "crew/CrewUi.h"
 #include "data/ConfigTables.h"
+#include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/UtilString.h"
 #include "framework/UtilTime.h"
+#include "platform/PayManager.h"
+#include "progression/GiftManager.h"
 #include "ui/DynamicEffectManager.h"
 
 namespace tv::gift_ui {
@@ -91,6 +94,44 @@ int64_t SecondsLeft(int64_t endTime) {
 
 std::string LeftText(int64_t seconds) {
   return UtilString::ConvertSeconds2(seconds, 2);
+}
+
+engine::Routine TriggerCountdown(engine::Ref<UIWindow> window, engine::Ref<engine::Text> text) {
+  while (UIWindow* shown = window.Get()) {
+    const int64_t left = SecondsLeft(FrameworkEntry::GetModule<GiftManager>()->m_triggerGiftEndTime);
+    if (left <= 0) {
+      shown->Hide();
+      co_return;
+    }
+    CrewUi::SetText(text, LeftText(left));
+    co_await engine::WaitSeconds{1.0};
+  }
+}
+
+TextMap TriggerExtras(const GiftManager& gifts, bool withCrew) {
+  TextMap extras;
+  extras[InfullConstant::TRIGGER_GIFT_END_TIME] = std::to_string(gifts.m_triggerGiftEndTime);
+  if (withCrew) {
+    extras[InfullConstant::TRIGGER_GIFT_ROLE_ID] = std::to_string(gifts.m_triggerRoleId);
+    extras[InfullConstant::TRIGGER_GIFT_DEBRIS_COUNT] = std::to_string(gifts.m_triggerDebrisCount);
+  }
+  return extras;
+}
+
+std::shared_ptr<const ConfigGift> TriggerGiftRow(const char* window) {
+  return GiftRow(FrameworkEntry::GetModule<GiftManager>()->m_triggerGiftId, window);
+}
+
+void BuyTriggerGift(UIWindow& window, bool withCrew) {
+  const std::shared_ptr<GiftManager> gifts = FrameworkEntry::GetModule<GiftManager>();
+  const engine::Ref<UIWindow> self(&window);
+  PayManager::StartPay(
+      gifts->m_triggerGiftId,
+      [self](EPayResult result) {
+        if (result != EPayResult::Success) return;
+        if (UIWindow* shown = self.Get()) shown->Hide();
+      },
+      std::nullopt, TriggerExtras(*gifts, withCrew));
 }
 
 }  // namespace tv::gift_ui

@@ -12,12 +12,19 @@
 #include "data/RewardEntry.h"
 #include "engine/anim/UiSkeleton.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "net/HttpMsgDefs.h"
 #include "ui/UIEffect_OnceScale.h"
 #include "ui/UIEntryList.h"
 #include "ui/UIRewardItem_Simple.h"
 #include "ui/UIRoleAnim.h"
+#include "ui/UIWindow.h"
+
+namespace tv {
+class GiftManager;
+}
 
 namespace tv::gift_ui {
 
@@ -81,5 +88,16 @@ void PlayPops(const std::vector<engine::Ref<UIEffect_OnceScale>>& pops);
 int64_t SecondsLeft(int64_t endTime);
 // "hh:mm:ss" of the seconds left.
 std::string LeftText(int64_t seconds);
+
+// The triggered offer's countdown, run by its window: at once and then every second, the window hides
+// once the offer's end has come, else the text shows the time left. It ends with the window's object.
+engine::Routine TriggerCountdown(engine::Ref<UIWindow> window, engine::Ref<engine::Text> text);
+// The order extras of the running triggered offer, as decimal texts: its end, and with the crew its crew
+// id and fragment count.
+TextMap TriggerExtras(const GiftManager& gifts, bool withCrew);
+// The running triggered offer's row; null (logged) without one.
+std::shared_ptr<const ConfigGift> TriggerGiftRow(const char* window);
+// Buys the running triggered offer with its extras; the window hides on success.
+void BuyTriggerGift(UIWindow& window, bool withCrew);
 
 }  // namespace tv::gift_ui

@@ -2,15 +2,15 @@
 
 #include "framework/Register.h"
 #include "progression/GiftManager.h"
-#include "progression/UIShopWindow.h"
-#include "progression/UINewGiftWindow.h"
-#include "progression/UILimitGiftWindow.h"
-#include "progression/UITriggerEduGiftWindow.h"
-#include "progression/UITriggerBoxGiftWindow.h"
 #include "progression/UIBattlePassWindow.h"
 #include "progression/UILimitGiftSkillItem.h"
+#include "progression/UILimitGiftWindow.h"
 #include "progression/UIMonthCardEquityItem.h"
 #include "progression/UINewGiftReward.h"
+#include "progression/UINewGiftWindow.h"
+#include "progression/UIShopWindow.h"
+#include "progression/UITriggerBoxGiftWindow.h"
+#include "progression/UITriggerEduGiftWindow.h"
 
 namespace tv::progression {
 

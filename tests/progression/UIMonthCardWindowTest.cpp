@@ -121,5 +121,54 @@ TEST_F(UIMonthCardWindowTest, TheClaimGrantsTheDaysDiamondsOnceAndClearsTheBadge
   EXPECT_EQ(sail.Held(2), diamonds + 5) << "one claim a day";
 }
 
+// The label is 700 x 70 at size 30, middle left: a full-width character advances 30, a space 15, a line is
+// 37.5 high and its 30-high glyphs stand centred in the rectangle. The run's first space is the third
+// character, so its quad spans x -290 to -275 and y -15 to 15 around the pivot; the icon sits at its
+// centre moved by (+40, -17).
+TEST_F(UIMonthCardWindowTest, EachPrivilegeRowShowsItsTextAndPutsTheIconAtItsRunOfEightSpaces) {
+  world.Fill(config.monthCardEquityList,
+             {{{"id", 1},
+               {"content", "<color=#FFD700>奖励</color>        加成{0}"},
+               {"keys", "month_card_paid_diamond"}},
+              {{"id", 2}, {"content", "无图标{0}"}, {"keys", "month_card_paid_diamond"}},
+              {{"id", 3}, {"content", "空键{0}        "}, {"keys", ""}},
+              {{"id", 4}, {"content", "缺参数{0}"}, {"keys", "no_such_param|month_card_paid_diamond"}}});
+  world.log().Clear();
+  UIMonthCardWindow& window = Open();
+  ASSERT_EQ(window.equityItems.size(), 4u);
+  struct Case {
+    const char* text;
+    bool icon;
+  };
+  const Case cases[] = {{"<color=#FFD700>奖励</color>        加成50", true},
+                        {"无图标50", false},
+                        {"空键        ", true},
+                        {"缺参数", false}};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const tv::UIMonthCardEquityItem& row = *window.equityItems[i];
+    EXPECT_EQ(Text(row.txtContent), cases[i].text);
+    EXPECT_EQ(Shown(row.icon), cases[i].icon);
+    if (!cases[i].icon) continue;
+    const engine::Vector3 at = row.icon->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, -282.5f + 40.0f);
+    EXPECT_FLOAT_EQ(at.y, 0.0f - 17.0f);
+  }
+  EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "no_such_param"));
+
+  world.Fill(config.monthCardEquityList, {{{"id", 5}, {"content", "一行"}, {"keys", ""}}});
+  window.RefreshEquityList();
+  EXPECT_TRUE(Shown(window.equityItems[0]));
+  EXPECT_FALSE(Shown(window.equityItems[1])) << "surplus rows are hidden and kept";
+  EXPECT_FALSE(Shown(window.equityItems[0]->icon));
+}
+
+TEST(UIMonthCardEquityItemTest, ColourTagsAreStrippedWhileAColourCloserRemains) {
+  EXPECT_EQ(tv::UIMonthCardEquityItem::StripColorTags("<b><color=#FFF>a</color></b>c"), "a</b>c")
+      << "tags go from the front until no colour closer is left";
+  EXPECT_EQ(tv::UIMonthCardEquityItem::StripColorTags("<b>a</b>"), "<b>a</b>") << "no colour closer";
+  EXPECT_EQ(tv::UIMonthCardEquityItem::StripColorTags("<Color=red>a</Color>"), "a");
+}
+
 }  // namespace
 }  // namespace gift_test
