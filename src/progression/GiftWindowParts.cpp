@@ -122,16 +122,4 @@ std::shared_ptr<const ConfigGift> TriggerGiftRow(const char* window) {
   return GiftRow(FrameworkEntry::GetModule<GiftManager>()->m_triggerGiftId, window);
 }
 
-void BuyTriggerGift(UIWindow& window, bool withCrew) {
-  const std::shared_ptr<GiftManager> gifts = FrameworkEntry::GetModule<GiftManager>();
-  const engine::Ref<UIWindow> self(&window);
-  PayManager::StartPay(
-      gifts->m_triggerGiftId,
-      [self](EPayResult result) {
-        if (result != EPayResult::Success) return;
-        if (UIWindow* shown = self.Get()) shown->Hide();
-      },
-      std::nullopt, TriggerExtras(*gifts, withCrew));
-}
-
 }  // namespace tv::gift_ui

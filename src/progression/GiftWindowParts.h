@@ -97,7 +97,5 @@ engine::Routine TriggerCountdown(engine::Ref<UIWindow> window, engine::Ref<engin
 TextMap TriggerExtras(const GiftManager& gifts, bool withCrew);
 // The running triggered offer's row; null (logged) without one.
 std::shared_ptr<const ConfigGift> TriggerGiftRow(const char* window);
-// Buys the running triggered offer with its extras; the window hides on success.
-void BuyTriggerGift(UIWindow& window, bool withCrew);
 
 }  // namespace tv::gift_ui

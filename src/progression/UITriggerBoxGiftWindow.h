@@ -3,58 +3,32 @@
 // the gift's rewards, which pop once the window has opened, the prices and the time left. It hides
 // itself when the offer ends while it is shown.
 //
-// Template fields (besides UIWindow's): sgBox, sgTitle, rewardParent, rewardItem (the template tile, kept
-// hidden), txtRefreshTime, txtPrice, txtOriginPrice, btnBuy, btnClose.
-#include <vector>
-
+// Template fields (besides UITriggerGiftWindow's): sgBox, sgTitle.
 #include "engine/anim/UiSkeleton.h"
 #include "engine/assets/FieldList.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "framework/ClassName.h"
-#include "ui/UIEffect_OnceScale.h"
-#include "ui/UIRewardItem_Simple.h"
-#include "ui/UIWindow.h"
+#include "progression/UITriggerGiftWindow.h"
 
 namespace tv {
 
-class UITriggerBoxGiftWindow : public UIWindow {
+class UITriggerBoxGiftWindow : public UITriggerGiftWindow {
  public:
   TV_CLASS(UITriggerBoxGiftWindow, UIWindow);
   static engine::FieldList Fields();
 
+  UITriggerBoxGiftWindow() : UITriggerGiftWindow(false) {}
+
   // The base show, the box and title animations, the offer, and the countdown (a window without the
   // offer's row hides at once).
   void Show() override;
-  // The queued pops play.
+  // The pops queued by RefreshShow play, once.
   void OnShowFinished() override;
-  bool RefreshShow();
-  void OnClickBuy();
-  void OnClickClose() { Hide(); }
+  bool RefreshShow() override;
 
   // --- template
   engine::Ref<engine::UiSkeleton> sgBox;
   engine::Ref<engine::UiSkeleton> sgTitle;
-  engine::Ref<engine::Transform> rewardParent;
-  engine::Ref<UIRewardItem_Simple> rewardItem;
-  engine::Ref<engine::Text> txtRefreshTime;
-  engine::Ref<engine::Text> txtPrice;
-  engine::Ref<engine::Text> txtOriginPrice;
-  engine::Ref<engine::Button> btnBuy;
-  engine::Ref<engine::Button> btnClose;
-  // --- state
-  std::vector<engine::Ref<UIRewardItem_Simple>> m_rewardItems;
-  // The pops waiting for the opening to finish.
-  std::vector<engine::Ref<UIEffect_OnceScale>> m_pops;
-
- protected:
-  void Awake() override;
-
- private:
-  engine::RoutineHandle countdown_;
 };
 
 }  // namespace tv
