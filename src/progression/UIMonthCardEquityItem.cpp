@@ -15,9 +15,11 @@ namespace tv {
 
 namespace {
 
-// The text value of the world parameter; "" (logged) when no row has that name.
+// The text value of the world parameter; "" for the empty key of an empty cell, and (logged) when no row
+// has that name.
 std::string KeyValue(const std::string& key) {
   const Config* config = Config::instance;
+  if (key.empty()) return "";
   if (!config || !config->wordParamDic.Find(ConfigKey(std::in_place_type<std::string>, key))) {
     Log::Error("月卡权益：世界参数不存在：" + key);
     return "";

@@ -155,6 +155,7 @@ TEST_F(UIMonthCardWindowTest, EachPrivilegeRowShowsItsTextAndPutsTheIconAtItsRun
     EXPECT_FLOAT_EQ(at.y, 0.0f - 17.0f);
   }
   EXPECT_TRUE(world.Logged(engine::LogLevel::Error, "no_such_param"));
+  EXPECT_EQ(world.CountLogged(engine::LogLevel::Error, "世界参数不存在"), 1u) << "an empty key names nothing";
 
   world.Fill(config.monthCardEquityList, {{{"id", 5}, {"content", "一行"}, {"keys", ""}}});
   window.RefreshEquityList();
