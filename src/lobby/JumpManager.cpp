@@ -7,6 +7,7 @@
 #include "framework/EnumText.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilTime.h"
+#include "framework/UtilityAssembly.h"
 #include "lobby/UIJumpGuideWindow.h"
 #include "lobby/UILobbyWindow.h"
 #include "port/PortBuilding.h"
@@ -15,6 +16,8 @@
 #include "port/PortMapBuilding.h"
 #include "port/UIPortBuildingMenuWindow.h"
 #include "progression/FunctionManager.h"
+#include "progression/UIRegularTaskWindow.h"
+#include "progression/UIShopWindow.h"
 #include "ui/UI.h"
 
 namespace tv {
@@ -26,9 +29,17 @@ void ShowGuide(std::vector<std::vector<std::string>> paths) {
     guide->ShowWindow(std::move(paths));
 }
 
+// The module when its class is registered (created on first request, as everywhere); null in a world
+// without it.
+template <class M>
+std::shared_ptr<M> Module() {
+  if (!Utility::Assembly::GetType(FrameworkEntry::ModuleTypeName(M::kClassName))) return nullptr;
+  return FrameworkEntry::GetModule<M>();
+}
+
 // The feature is unlocked; a locked one has toasted its note. Without the feature module nothing is locked.
 bool Unlocked(EFunction function) {
-  const std::shared_ptr<FunctionManager> functions = FrameworkEntry::GetModule<FunctionManager>();
+  const std::shared_ptr<FunctionManager> functions = Module<FunctionManager>();
   return !functions || functions->IsUnlockAlert(function);
 }
 
@@ -170,6 +181,19 @@ void JumpManager::Guide_PortBuilding_Function() {
 void JumpManager::Jump_Port(GuideAction guide) {
   if (!Unlocked(EFunction::Port)) return;
   OpenTownTab();
+  if (guide) guide();
+}
+
+void JumpManager::Jump_Shop(EShopGoods panel, GuideAction guide) {
+  if (!Unlocked(EFunction::Shop)) return;
+  if (UI::instance)
+    if (UIShopWindow* shop = UI::instance->GetWindow<UIShopWindow>()) shop->ShowWindow(panel);
+  if (guide) guide();
+}
+
+void JumpManager::Jump_RegularTask(GuideAction guide) {
+  if (!Unlocked(EFunction::DailyTask)) return;
+  if (UI::instance) UI::instance->ShowWindow<UIRegularTaskWindow>();
   if (guide) guide();
 }
 

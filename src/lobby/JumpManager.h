@@ -48,9 +48,10 @@ class JumpManager {
   // Town tab. Jump_Port runs the guide at once; the others move the port camera to the building and hold
   // the building and the guide until the camera has arrived (a later focus drops them).
   static void Jump_Port(GuideAction guide = {});
-  static void Jump_Shop(EShopGoods panel, GuideAction guide = {}) {
-    if (jumpShopHook) jumpShopHook(panel, std::move(guide));
-  }
+  // After the shop's feature: the shop window on that panel.
+  static void Jump_Shop(EShopGoods panel, GuideAction guide = {});
+  // After the daily-task feature: the daily and weekly task window.
+  static void Jump_RegularTask(GuideAction guide = {});
   static void Jump_Adventure_Trails(GuideAction guide = {}) {
     if (jumpAdventureTrailsHook) jumpAdventureTrailsHook(std::move(guide));
   }
@@ -108,7 +109,6 @@ class JumpManager {
   static inline std::function<void(GuideAction)> jumpCrewHook;
   static inline std::function<void(GuideAction)> jumpFormationHook;
   static inline std::function<void(GuideAction)> jumpAdventureHook;
-  static inline std::function<void(EShopGoods, GuideAction)> jumpShopHook;
   static inline std::function<void(GuideAction)> jumpAdventureTrailsHook;
   static inline std::function<void(int32_t, GuideAction)> jumpAdventureCopyHook;
 };

@@ -2,6 +2,9 @@
 
 #include "framework/Register.h"
 #include "progression/GiftManager.h"
+#include "progression/UIBattlePassExtraItem.h"
+#include "progression/UIBattlePassItem.h"
+#include "progression/UIBattlePassReward.h"
 #include "progression/UIBattlePassWindow.h"
 #include "progression/UILimitGiftSkillItem.h"
 #include "progression/UILimitGiftWindow.h"
@@ -25,6 +28,9 @@ void RegisterGiftTypes(engine::TypeRegistry& registry) {
   Register<UIMonthCardEquityItem>(registry);
   Register<UINewGiftReward>(registry);
   Register<UILimitGiftSkillItem>(registry);
+  Register<UIBattlePassItem>(registry);
+  Register<UIBattlePassExtraItem>(registry);
+  Register<UIBattlePassReward>(registry);
 }
 
 }  // namespace tv::progression

@@ -240,6 +240,22 @@ TEST_F(ShippedConfigTest, ItemsCoverEveryNamedIdAndBoxesHaveRewards) {
   }
 }
 
+TEST_F(ShippedConfigTest, JumpRowsAreTheItemSourceJumpsOneToEleven) {
+  // The item popup jumps by the row's id; 1, 3 and 7 go to the dungeon type of their parameters.
+  std::vector<int32_t> ids;
+  for (const auto& [id, row] : tables.jumpList.m_dic()) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  const std::pair<int32_t, int32_t> dungeons[] = {{1, 1}, {3, 2}, {7, 3}};
+  for (const auto& [jumpId, type] : dungeons) {
+    ASSERT_NE(tables.jumpList.GetJump(jumpId), nullptr) << jumpId;
+    EXPECT_EQ(tables.jumpList.GetJump(jumpId)->parameters, type) << jumpId;
+    EXPECT_NE(tables.dungeonTypeList.Find(type), nullptr) << jumpId;
+  }
+  EXPECT_EQ(tables.jumpList.GetJump(6)->jumpDes, "前往商店");
+  EXPECT_EQ(tables.propList.GetProp(2)->getJumpId.value_or(std::vector<int32_t>{}), std::vector<int32_t>{6})
+      << "diamonds come from the shop";
+}
+
 TEST_F(ShippedConfigTest, CrewAndBattleIdsAgree) {
   for (const auto& role : tables.roleList.values()) {
     for (const int32_t tag : role->listLabel)

@@ -7,10 +7,11 @@
 #include "ScreenTestSupport.h"
 #include "crew/DataCenterRole.h"
 #include "framework/Util.h"
-#include "lobby/JumpManager.h"
 #include "platform/UIChangeSexWindow.h"
 #include "platform/UIHeadFrameWindow.h"
 #include "platform/UIRenameWindow.h"
+#include "progression/UIShopWindow.h"
+#include "support/WindowListSupport.h"
 
 namespace platform_screens {
 namespace {
@@ -29,19 +30,18 @@ class ProfileScreensTest : public ScreenTest {
                           "6002\t银框\t3\t13\tframe_b", "7001\t头像\t3\t17\thead_item"}));
     world.Fill(config_->roleList,
                TableText({"roleId\troleName\tquality\tmodelName", "10005\t大副猫\t4\tcat05"}));
-    tv::JumpManager::jumpShopHook = [this](tv::EShopGoods goods, tv::JumpManager::GuideAction) {
-      jumps.push_back(static_cast<int>(goods));
-    };
+    // The shop has no template yet: a bare window stands in for it.
+    testing_support::ListBareWindow<tv::UIShopWindow>(runtime()).GetObject().SetActive(false);
     link.user().m_sName = "Captain";
   }
 
   void Give(int32_t id, int32_t count) { props().AddProp(id, count, PropSource::None); }
+  bool ShopShown() { return ui().IsWindowVisible<tv::UIShopWindow>(); }
   bool TipShown(const engine::Ref<engine::CanvasGroup>& panel, const engine::Ref<engine::Text>& label,
                 const char* text) {
     return panel->Alpha() > 0.99f && label->GetText() == text;
   }
 
-  std::vector<int> jumps;
   int backs = 0;
 };
 
@@ -78,12 +78,12 @@ TEST_F(ProfileScreensTest, RenameChecksTheCostThenTheNameAndSpendsOnSuccessWitho
   window->OnClickConfirm();
   EXPECT_EQ(link.AlertText(), "钻石不足，是否立刻前往购买？") << "no gold: the cost comes before the name";
   link.ClickAlert(false);
-  EXPECT_TRUE(jumps.empty());
+  EXPECT_FALSE(ShopShown());
   EXPECT_TRUE(window->IsVisible());
   window->OnClickConfirm();
   link.ClickAlert(true);
   Frames(30);
-  EXPECT_EQ(jumps, (std::vector<int>{2}));
+  EXPECT_TRUE(ShopShown()) << "to the diamonds";
   EXPECT_FALSE(window->IsVisible());
 
   link.user().AddGold(5000);

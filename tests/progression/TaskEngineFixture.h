@@ -180,9 +180,6 @@ inline void TaskEngineTest::RecordJumps() {
   JumpManager::jumpAdventureHook = [=](JumpManager::GuideAction g) { guided("Adventure", g); };
   JumpManager::jumpFormationHook = [=](JumpManager::GuideAction g) { guided("Formation", g); };
   JumpManager::jumpAdventureTrailsHook = [=](JumpManager::GuideAction g) { guided("Trails", g); };
-  JumpManager::jumpShopHook = [=](tv::EShopGoods panel, JumpManager::GuideAction g) {
-    guided("Shop" + std::to_string(static_cast<int32_t>(panel)), g);
-  };
   JumpManager::jumpAdventureCopyHook = [=](int32_t type, JumpManager::GuideAction g) {
     guided("Copy" + std::to_string(type), g);
   };

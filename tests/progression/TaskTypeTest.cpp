@@ -13,8 +13,11 @@
 #include "data/DataCenterTrials.h"
 #include "port/PortManager.h"
 #include "port/TradingManager.h"
+#include "progression/UIShopWindow.h"
 #include "sailing/SailingManager.h"
+#include "support/WindowListSupport.h"
 #include "tests/progression/TaskEngineFixture.h"
+#include "tests/ui/WindowTestSupport.h"
 
 namespace progression_test {
 namespace {
@@ -32,6 +35,15 @@ struct StrategyCase {
 
 class TaskTypeTest : public TaskEngineTest {
  protected:
+  ui_window_tests::Windows& windows = ui_window_tests::AddWindows(world);
+
+  void SetUp() override {
+    TaskEngineTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(windows.Boot());
+    // The shop has no template yet: a bare window stands in for it.
+    testing_support::ListBareWindow<tv::UIShopWindow>(runtime()).GetObject().SetActive(false);
+  }
+
   // A world with something behind every status source the table reads.
   void Seed() {
     data.user().m_iLevel = 7;
@@ -72,6 +84,8 @@ class TaskTypeTest : public TaskEngineTest {
     jumps.clear();
     if (!task.HaveJump()) return "";
     task.Jump();
+    if (tv::UI::instance->IsWindowVisible<tv::UIShopWindow>()) jumps.push_back("Shop");
+    tv::UI::instance->HideWindow<tv::UIShopWindow>();
     return jumps.empty() ? "-" : jumps.front();
   }
 };
@@ -139,11 +153,11 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
       {{41, 3}, true, 0, 3, "贸易行完成3次交易", "-"},
       {{42, 3}, false, 3, 3, "贸易行累计完成3次交易", "-"},
       {{42, 3, 7001}, false, 2, 3, "贸易行累计完成3次交易", "-"},
-      {{43, 2, 6001}, true, 0, 2, "商城开启2个白银船员宝箱", "Shop0"},
-      {{43, 2, 6002}, true, 0, 2, "商城开启2个黄金船员宝箱", "Shop0"},
-      {{43, 2}, true, 0, 2, "商城开启2个船员宝箱", "Shop0"},
-      {{44, 5, 6001}, false, 4, 5, "商城累计开启5个白银船员宝箱", "Shop0"},
-      {{44, 5}, false, 10, 5, "商城累计开启5个船员宝箱", "Shop0"},
+      {{43, 2, 6001}, true, 0, 2, "商城开启2个白银船员宝箱", "Shop"},
+      {{43, 2, 6002}, true, 0, 2, "商城开启2个黄金船员宝箱", "Shop"},
+      {{43, 2}, true, 0, 2, "商城开启2个船员宝箱", "Shop"},
+      {{44, 5, 6001}, false, 4, 5, "商城累计开启5个白银船员宝箱", "Shop"},
+      {{44, 5}, false, 10, 5, "商城累计开启5个船员宝箱", "Shop"},
       {{45, 302}, false, 1, 2, "通关试炼二", "Trails"},
       {{99, 502}, false, 0, 2, "完成主线任务“远航”", ""},
   };

@@ -12,10 +12,12 @@
 #include "adventure/StoryManager.h"
 #include "adventure/UIStoryWindow.h"
 #include "crew/DataCenterRole.h"
+#include "progression/UIShopWindow.h"
 #include "sailing/UIOfflineRewardWindow.h"
 #include "sailing/UIQuickTreasureHuntWindow.h"
 #include "ship/DataCenterBoat.h"
 #include "support/ToastSupport.h"
+#include "support/WindowListSupport.h"
 
 namespace sailing_test {
 namespace {
@@ -177,6 +179,17 @@ TEST_F(SailingScreensTest, TheQuickHuntShortOfBreadSendsThePlayerToTheLockedPort
   world.Frames(5);
   EXPECT_FALSE(hunt->IsVisible());
   EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"船长等级达到2级后解锁"});
+
+  // With the bread but not the diamonds it opens the shop instead.
+  auto& shop = testing_support::ListBareWindow<tv::UIShopWindow>(world.runtime());
+  shop.GetObject().SetActive(false);
+  sail.Give(kBread, 80);
+  hunt->Show();
+  world.Frames(5);
+  hunt->OnQuickGetBtnClick();
+  world.Frames(5);
+  EXPECT_FALSE(hunt->IsVisible());
+  EXPECT_TRUE(tv::UI::instance->IsWindowVisible<tv::UIShopWindow>());
 }
 
 }  // namespace

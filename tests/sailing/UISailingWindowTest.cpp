@@ -156,18 +156,16 @@ TEST_F(SailingWindowTest, TheQuickHuntAsksForWholeCyclesAtBetOneAndRefusesZeroCy
 TEST_F(SailingWindowTest, TheQuickHuntTakesAFreeUseFirstAndSendsThePlayerForBreadOrDiamonds) {
   sail.Ready(2);  // 4 cycles of 10 boxes for 40 bread
   auto& hunt = MakeWindow<tv::UIQuickTreasureHuntWindow>("Hunt");
-  // Short of bread the hunt jumps to the bakery (its locked note: UISailingWindowScreensTest).
-  std::vector<std::string> jumps;
-  tv::JumpManager::jumpShopHook = [&jumps](tv::EShopGoods goods, tv::JumpManager::GuideAction) {
-    jumps.push_back("shop" + std::to_string(static_cast<int32_t>(goods)));
-  };
+  // Short of bread the hunt jumps to the bakery, short of diamonds to the shop (both seen in
+  // UISailingWindowScreensTest); neither spends anything.
   hunt.Show();
   EXPECT_EQ(hunt.RefreshBtnState(), tv::UIQuickTreasureHuntWindow::EButtonState::GetBread);
   hunt.OnQuickGetBtnClick();
   sail.Give(kBread, 80);
   hunt.Show();
   hunt.OnQuickGetBtnClick();
-  EXPECT_EQ(jumps, (std::vector<std::string>{"shop2"}));
+  EXPECT_EQ(sail.Held(kBread), 80);
+  EXPECT_EQ(sail.manager().todayQuickGetBoxCount, 0);
 
   data.user().m_monthCardExpireTime = tv::UtilTime::GetServerTime(runtime()) + 86400;
   hunt.Show();

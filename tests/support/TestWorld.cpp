@@ -67,7 +67,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpCrewHook = {};
   tv::JumpManager::jumpFormationHook = {};
   tv::JumpManager::jumpAdventureHook = {};
-  tv::JumpManager::jumpShopHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
   tv::UILobbyWindow::onClickBtnHook = {};

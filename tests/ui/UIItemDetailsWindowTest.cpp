@@ -15,7 +15,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/InputInjector.h"
 #include "lobby/UIJumpGuideWindow.h"
+#include "progression/UIShopWindow.h"
 #include "support/ToastSupport.h"
+#include "support/WindowListSupport.h"
 #include "ui/UIIgnoreRaycastAll.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UIItemDetailsWindow.h"
@@ -37,6 +39,8 @@ class UIItemDetailsWindowTest : public ItemDetailsTest {
   UIItemDetailsWindowTest() {
     BootShipped();
     RecordJumps();
+    // The shop has no template yet: a bare window stands in for it.
+    testing_support::ListBareWindow<tv::UIShopWindow>(runtime()).GetObject().SetActive(false);
     window_ = ui().GetWindow<UIItemDetailsWindow>();
     if (!window_) ADD_FAILURE() << "the shipped popup did not load";
   }
@@ -49,9 +53,6 @@ class UIItemDetailsWindowTest : public ItemDetailsTest {
       guide_ = std::move(guide);
     };
     JumpManager::jumpCrewHook = [this](JumpManager::GuideAction) { calls_.push_back("Crew"); };
-    JumpManager::jumpShopHook = [this](tv::EShopGoods panel, JumpManager::GuideAction) {
-      calls_.push_back("Shop(" + std::to_string(static_cast<int>(panel)) + ")");
-    };
     JumpManager::jumpAdventureTrailsHook = [this](JumpManager::GuideAction) { calls_.push_back("Trails"); };
     JumpManager::jumpAdventureCopyHook = [this](int32_t type, JumpManager::GuideAction) {
       calls_.push_back("Copy(" + std::to_string(type) + ")");
@@ -72,6 +73,7 @@ class UIItemDetailsWindowTest : public ItemDetailsTest {
   tv::UIItemDetailsAccessItem& Row(size_t i) { return *window_->mAccessList.at(i); }
   std::string Amount() { return window_->inputAmount->GetText(); }
   static bool Active(const engine::Component& c) { return c.GetObject().IsActiveSelf(); }
+  bool ShopShown() { return ui().IsWindowVisible<tv::UIShopWindow>(); }
 
   UIItemDetailsWindow* window_ = nullptr;
   Calls calls_;
@@ -97,7 +99,8 @@ TEST_F(UIItemDetailsWindowTest, TheGenericFragmentShowsTheCrewsFragmentButKeepsI
   ASSERT_EQ(window_->mAccessList.size(), 1u);
   EXPECT_EQ(Row(0).txtName->GetText(), "前往商店");
   TapOn(Row(0));
-  EXPECT_EQ(calls_, (Calls{"goto", "Shop(0)"})) << "closing, then the crew-box goods";
+  EXPECT_EQ(calls_, (Calls{"goto"})) << "closing first";
+  EXPECT_TRUE(ShopShown());
   Frames(4);
   EXPECT_FALSE(window_->IsVisible());
   EXPECT_EQ(log().Count(LogLevel::Error), 0u);
@@ -111,7 +114,8 @@ TEST_F(UIItemDetailsWindowTest, DiamondsOpenTheDiamondGoodsAndCountZeroHidesTheC
   EXPECT_EQ(SpriteOf(window_->imgPropIcon), "icon2");
   EXPECT_EQ(SpriteOf(window_->imgPropFrame), "universal_img_role04");
   TapOn(Row(0));
-  EXPECT_EQ(calls_, (Calls{"goto", "Shop(2)"}));
+  EXPECT_EQ(calls_, (Calls{"goto"}));
+  EXPECT_TRUE(ShopShown());
 }
 
 TEST_F(UIItemDetailsWindowTest, AnUnknownItemLogsAndLeavesThePopupClosed) {
@@ -184,10 +188,11 @@ TEST_F(UIItemDetailsWindowTest, EachJumpIdClosesThePopupThenJumps) {
     int32_t jumpId;
     Calls calls;
     Calls toasts = {};
+    bool shop = false;
   };
   const Case cases[] = {
       {1, {"goto", "Copy(2)"}},       {2, {"goto", "MainStage"}},    {3, {"goto", "Copy(2)"}},
-      {4, {"goto", "Sailing+guide"}}, {5, {"goto", "Crew"}},         {6, {"goto", "Shop(0)"}},
+      {4, {"goto", "Sailing+guide"}}, {5, {"goto", "Crew"}},         {6, {"goto"}, {}, true},
       {7, {"goto", "Copy(2)"}},       {8, {"goto", "Trails"}},       {9, {"goto"}, {kPortLocked}},
       {10, {"goto"}, {kPortLocked}},  {11, {"goto"}, {kPortLocked}}, {12, {"goto"}},
   };
@@ -199,6 +204,8 @@ TEST_F(UIItemDetailsWindowTest, EachJumpIdClosesThePopupThenJumps) {
     Row(0).OnClickGoto();
     EXPECT_EQ(calls_, c.calls);
     EXPECT_EQ(testing_support::ShownToasts(), c.toasts);
+    EXPECT_EQ(ShopShown(), c.shop);
+    ui().HideWindow<tv::UIShopWindow>();
     Frames(30);  // the toast runs out
   }
 }

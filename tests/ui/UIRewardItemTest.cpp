@@ -9,8 +9,9 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Transform.h"
 #include "framework/PlayerEventArgs.h"
-#include "lobby/JumpManager.h"
 #include "lobby/UITopCurrency.h"
+#include "progression/UIShopWindow.h"
+#include "support/WindowListSupport.h"
 #include "ui/UICurrencyLabel.h"
 #include "ui/UIItemDetailsWindow.h"
 #include "ui/UIPropIcon.h"
@@ -366,17 +367,14 @@ TEST_F(UIRewardItemTest, CurrencyLabelsFollowTheirOwnItemOnly) {
   EXPECT_EQ(tv::EventComponent::instance->Count(tv::PropChangeEventArgs::EventId), 1);
 }
 
-TEST_F(UIRewardItemTest, TopCurrencyJumpsToTheCrewBoxShop) {
-  std::vector<tv::EShopGoods> jumps;
-  tv::JumpManager::jumpShopHook = [&](tv::EShopGoods panel, tv::JumpManager::GuideAction guide) {
-    jumps.push_back(panel);
-    EXPECT_FALSE(guide);
-  };
+TEST_F(UIRewardItemTest, TopCurrencyJumpsToTheShop) {
+  auto& shop = testing_support::ListBareWindow<tv::UIShopWindow>(runtime());
+  shop.GetObject().SetActive(false);
   engine::Object* object = engine::CreateUIObject(runtime(), "TopCurrency");
   object->AddComponent<engine::Button>();
   object->AddComponent<tv::UITopCurrency>();
   object->GetComponent<engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(jumps, (std::vector<tv::EShopGoods>{tv::EShopGoods::crewBox}));
+  EXPECT_TRUE(tv::UI::instance->IsWindowVisible<tv::UIShopWindow>());
 }
 
 }  // namespace
