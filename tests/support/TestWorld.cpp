@@ -69,7 +69,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpAdventureHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
-  tv::UILobbyWindow::onClickBtnHook = {};
   tv::UtilGuide::getClickTransformHook = {};
   tv::UtilGuide::getTargetHook = {};
 }
