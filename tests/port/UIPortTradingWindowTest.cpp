@@ -23,6 +23,7 @@
 #include "progression/RegisterProgressionTypes.h"
 #include "progression/UIMonthCardWindow.h"
 #include "support/TemplateReferenceSupport.h"
+#include "tests/support/DialogSupport.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterPopupTypes.h"
@@ -95,14 +96,10 @@ class UIPortTradingWindowTest : public TradingTest {
     return {Active(window.btnFreeRefresh), Active(window.btnTicketRefresh), Active(window.btnDiamondRefresh),
             Active(window.btnNoFreeRefresh)};
   }
-  tv::UIAlertWindow* Alert() {
-    auto* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
-    return alert && alert->IsVisible() ? alert : nullptr;
-  }
+  tv::UIAlertWindow* Alert() { return testing_support::ShownAlert(); }
   std::string AlertText() { return Alert() ? Alert()->txtMsg->GetText() : ""; }
   void Answer(bool confirm) {
-    ASSERT_NE(Alert(), nullptr);
-    (confirm ? Alert()->btnConfirm : Alert()->btnCancel)->onClick.Invoke();
+    testing_support::ClickAlert(confirm);
     world.Frames(10);
   }
   static void Click(const engine::Ref<engine::Button>& button) {

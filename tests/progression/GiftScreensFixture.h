@@ -16,6 +16,7 @@
 #include "progression/RegisterGiftTypes.h"
 #include "progression/RegisterProgressionTypes.h"
 #include "tests/sailing/SailingParts.h"
+#include "tests/support/DialogSupport.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
@@ -76,13 +77,9 @@ class GiftScreensTest : public testing_support::WorldTest {
     tv::PayManager::s_curItemId = 0;
     if (callBack) callBack(result);
   }
-  tv::UIAlertWindow* Alert() {
-    auto* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
-    return alert && alert->IsVisible() ? alert : nullptr;
-  }
+  tv::UIAlertWindow* Alert() { return testing_support::ShownAlert(); }
   void Answer(bool confirm) {
-    ASSERT_NE(Alert(), nullptr);
-    (confirm ? Alert()->btnConfirm : Alert()->btnCancel)->onClick.Invoke();
+    testing_support::ClickAlert(confirm);
     world.Frames(10);
   }
   static void Click(const engine::Ref<engine::Button>& button) {
