@@ -18,7 +18,6 @@
 #include "lobby/UITopBanner.h"
 #include "net/LoginManager.h"
 #include "platform/PayManager.h"
-#include "progression/UIMonthCardWindow.h"
 #include "sailing/UISailingWindow.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UILitAlertWindow.h"
@@ -69,7 +68,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpAdventureHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
-  tv::UIMonthCardWindow::showWindowHook = {};
 }
 
 // The purchase flow lives for the process: a test's purchase, its callback (which may point into the
