@@ -137,11 +137,15 @@ int32_t GiftManager::GetNewGiftTime() const {
   return static_cast<int32_t>(std::clamp<int64_t>(newGift->buyDate + minutes * 60, INT32_MIN, INT32_MAX));
 }
 
+int32_t GiftManager::MonthCardDailyDiamonds(bool vip) {
+  return vip ? progress_records::WorldParam("month_card_paid_diamond", 5)
+             : progress_records::WorldParam("month_card_free_diamond", 5);
+}
+
 bool GiftManager::ClaimMonthCardReward() {
   DataCenterUser* user = records::User();
   if (!user || !user->MonthCardRewardCanGet()) return false;
-  const int32_t amount = user->IsVip() ? progress_records::WorldParam("month_card_paid_diamond", 5)
-                                       : progress_records::WorldParam("month_card_free_diamond", 5);
+  const int32_t amount = MonthCardDailyDiamonds(user->IsVip());
   user->m_monthCardRewardGetTime = UtilTime::GetServerTime();
   user->Save();
   if (DataCenter* center = DataCenter::instance)

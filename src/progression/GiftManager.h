@@ -39,6 +39,9 @@ class GiftManager : public FrameworkModule {
   // The month card's daily diamonds: once per UTC day, the paid amount while the card is active; the
   // badge "Sailing/MonthCard" goes to 0. False (nothing done) when today's claim was taken.
   bool ClaimMonthCardReward();
+  // The diamonds of one daily claim: "month_card_paid_diamond" with an active card, else
+  // "month_card_free_diamond" (5 each when absent).
+  static int32_t MonthCardDailyDiamonds(bool vip);
 
   void Update(float, float) override {}
   void Shutdown() override {}

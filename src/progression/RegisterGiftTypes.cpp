@@ -2,7 +2,16 @@
 
 #include "framework/Register.h"
 #include "progression/GiftManager.h"
+#include "progression/UIBattlePassExtraItem.h"
+#include "progression/UIBattlePassItem.h"
+#include "progression/UIBattlePassReward.h"
+#include "progression/UIBattlePassWindow.h"
 #include "progression/UICrewBoxWindow.h"
+#include "progression/UILimitGiftSkillItem.h"
+#include "progression/UILimitGiftWindow.h"
+#include "progression/UIMonthCardEquityItem.h"
+#include "progression/UINewGiftReward.h"
+#include "progression/UINewGiftWindow.h"
 #include "progression/UIShopCewBoxPanel.h"
 #include "progression/UIShopDoublePanel.h"
 #include "progression/UIShopItem_CrewBox.h"
@@ -11,14 +20,8 @@
 #include "progression/UIShopLimitPanel.h"
 #include "progression/UIShopLimitWindow.h"
 #include "progression/UIShopWindow.h"
-#include "progression/UINewGiftWindow.h"
-#include "progression/UILimitGiftWindow.h"
-#include "progression/UITriggerEduGiftWindow.h"
 #include "progression/UITriggerBoxGiftWindow.h"
-#include "progression/UIBattlePassExtraItem.h"
-#include "progression/UIBattlePassItem.h"
-#include "progression/UIBattlePassReward.h"
-#include "progression/UIBattlePassWindow.h"
+#include "progression/UITriggerEduGiftWindow.h"
 
 namespace tv::progression {
 
@@ -38,6 +41,9 @@ void RegisterGiftTypes(engine::TypeRegistry& registry) {
   Register<UITriggerEduGiftWindow>(registry);
   Register<UITriggerBoxGiftWindow>(registry);
   Register<UIBattlePassWindow>(registry);
+  Register<UIMonthCardEquityItem>(registry);
+  Register<UINewGiftReward>(registry);
+  Register<UILimitGiftSkillItem>(registry);
   Register<UIBattlePassItem>(registry);
   Register<UIBattlePassExtraItem>(registry);
   Register<UIBattlePassReward>(registry);

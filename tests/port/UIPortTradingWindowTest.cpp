@@ -19,8 +19,11 @@
 #include "engine/ui/RegisterUiTypes.h"
 #include "port/UIPortTradingNoteWindow.h"
 #include "port/UIPortTradingWindow.h"
+#include "progression/RegisterGiftTypes.h"
+#include "progression/RegisterProgressionTypes.h"
 #include "progression/UIMonthCardWindow.h"
 #include "support/TemplateReferenceSupport.h"
+#include "tests/support/DialogSupport.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterPopupTypes.h"
@@ -93,14 +96,10 @@ class UIPortTradingWindowTest : public TradingTest {
     return {Active(window.btnFreeRefresh), Active(window.btnTicketRefresh), Active(window.btnDiamondRefresh),
             Active(window.btnNoFreeRefresh)};
   }
-  tv::UIAlertWindow* Alert() {
-    auto* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
-    return alert && alert->IsVisible() ? alert : nullptr;
-  }
+  tv::UIAlertWindow* Alert() { return testing_support::ShownAlert(); }
   std::string AlertText() { return Alert() ? Alert()->txtMsg->GetText() : ""; }
   void Answer(bool confirm) {
-    ASSERT_NE(Alert(), nullptr);
-    (confirm ? Alert()->btnConfirm : Alert()->btnCancel)->onClick.Invoke();
+    testing_support::ClickAlert(confirm);
     world.Frames(10);
   }
   static void Click(const engine::Ref<engine::Button>& button) {
@@ -338,14 +337,17 @@ TEST_F(UIPortTradingWindowTest, TheNoteShowsEachQualitysChanceNowAndAtTheNextLev
 }
 
 TEST_F(UIPortTradingWindowTest, TheNotesMonthCardButtonOpensTheMonthCardWindow) {
-  int shown = 0;
-  tv::UIMonthCardWindow::showWindowHook = [&shown](tv::UIMonthCardWindow&) { ++shown; };
-  testing_support::ListBareWindow<tv::UIMonthCardWindow>(runtime());
+  tv::progression::RegisterProgressionTypes();
+  tv::progression::RegisterGiftTypes();
   auto* note = tv::UI::instance->GetWindow<tv::UIPortTradingNoteWindow>();
   ASSERT_NE(note, nullptr);
   note->ShowWindow();
+  log().Clear();
   Click(note->btnVip);
-  EXPECT_EQ(shown, 1);
+  auto* monthCard = tv::UI::instance->FindWindow<tv::UIMonthCardWindow>();
+  ASSERT_NE(monthCard, nullptr);
+  EXPECT_TRUE(monthCard->IsVisible());
+  EXPECT_EQ(world.CountLogged(engine::LogLevel::Warning, "预制体加载失败"), 0u);
 }
 
 }  // namespace

@@ -85,14 +85,15 @@ TEST_F(SailingScreensTest, AutomaticOpeningRunsTheWindowsSequenceWithTheSailTabI
 
 TEST_F(SailingScreensTest, QuickOpeningWithoutTheMonthCardOpensTheMonthCardWindowAndOpensNothing) {
   ASSERT_NE(tv::UI::instance, nullptr);
-  int shown = 0;
-  tv::UIMonthCardWindow::showWindowHook = [&shown](tv::UIMonthCardWindow&) { ++shown; };
-  screens.ListWindow<tv::UIMonthCardWindow>();
   sail.Ready();
   sail.Give(6001, 3);
   UISailingWindow& window = screens.Sail();
+  world.log().Clear();
   Click(window.btnQuickOpenBox);
-  EXPECT_EQ(shown, 1);
+  auto* monthCard = tv::UI::instance->FindWindow<tv::UIMonthCardWindow>();
+  ASSERT_NE(monthCard, nullptr);
+  EXPECT_TRUE(monthCard->IsVisible());
+  EXPECT_EQ(world.CountLogged(engine::LogLevel::Warning, "预制体加载失败"), 0u);
   EXPECT_EQ(sail.Held(6001), 3);
 }
 

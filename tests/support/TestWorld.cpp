@@ -18,8 +18,6 @@
 #include "lobby/UITopBanner.h"
 #include "net/LoginManager.h"
 #include "platform/PayManager.h"
-#include "progression/UIMonthCardWindow.h"
-#include "progression/UtilGuide.h"
 #include "sailing/UISailingWindow.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UILitAlertWindow.h"
@@ -70,9 +68,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpAdventureHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
-  tv::UIMonthCardWindow::showWindowHook = {};
-  tv::UtilGuide::getClickTransformHook = {};
-  tv::UtilGuide::getTargetHook = {};
 }
 
 // The purchase flow lives for the process: a test's purchase, its callback (which may point into the
