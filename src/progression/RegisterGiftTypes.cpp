@@ -7,6 +7,9 @@
 #include "progression/UILimitGiftWindow.h"
 #include "progression/UITriggerEduGiftWindow.h"
 #include "progression/UITriggerBoxGiftWindow.h"
+#include "progression/UIBattlePassExtraItem.h"
+#include "progression/UIBattlePassItem.h"
+#include "progression/UIBattlePassReward.h"
 #include "progression/UIBattlePassWindow.h"
 
 namespace tv::progression {
@@ -19,6 +22,9 @@ void RegisterGiftTypes(engine::TypeRegistry& registry) {
   Register<UITriggerEduGiftWindow>(registry);
   Register<UITriggerBoxGiftWindow>(registry);
   Register<UIBattlePassWindow>(registry);
+  Register<UIBattlePassItem>(registry);
+  Register<UIBattlePassExtraItem>(registry);
+  Register<UIBattlePassReward>(registry);
 }
 
 }  // namespace tv::progression
