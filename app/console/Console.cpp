@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputInjector.h"
+#include "framework/EventComponent.h"
 #include "net/HttpMsgReq.h"
 #include "ui/LockWindow.h"
 #include "ui/UI.h"
@@ -230,10 +231,16 @@ bool Console::AwaitingServer() const {
   return !tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.empty();
 }
 
+int32_t Console::QueuedEvents() {
+  // A fired event is delivered at the next event pass: until then its handlers' work is still to come.
+  return tv::EventComponent::instance ? tv::EventComponent::instance->EventCount() : 0;
+}
+
 bool Console::IsIdle() const {
   if (engine::TweenManager::Of(runtime_).SelfEndingCount() > 0) return false;
   if (runtime_.SelfEndingRoutineCount() > 0 || runtime_.SelfEndingInvokeCount() > 0) return false;
   if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty()) return false;
+  if (QueuedEvents() > 0) return false;
   return !AwaitingServer();
 }
 
@@ -248,6 +255,9 @@ std::string Console::Busy() const {
                       (invokes == 1 ? " delayed call is due" : " delayed calls are due"));
   if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty())
     reasons.push_back("the input lock is held");
+  if (const int32_t queued = QueuedEvents())
+    reasons.push_back(std::to_string(queued) + (queued == 1 ? " event waits" : " events wait") +
+                      " for delivery");
   if (const size_t pending = tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.size())
     reasons.push_back(std::to_string(pending) + (pending == 1 ? " server answer is" : " server answers are") +
                       " awaited");

@@ -2,6 +2,7 @@
 
 #include "framework/Register.h"
 #include "lobby/JumpManager.h"
+#include "lobby/UIFunctionPanel.h"
 #include "lobby/UIJumpGuideWindow.h"
 #include "lobby/UILobbyWindow.h"
 #include "lobby/UITopBanner.h"
@@ -14,6 +15,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   Register<UILobbyWindow>(registry);
   Register<UIJumpGuideWindow>(registry);
   Register<UITopBanner>(registry);
+  Register<UIFunctionPanel>(registry);
   Register<UITopCurrency>(registry);
 
   UIItemDetailsAccessItem::jumpTo = &JumpManager::JumpByAccess;

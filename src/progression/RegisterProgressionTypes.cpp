@@ -11,6 +11,7 @@
 #include "progression/ShopManager.h"
 #include "progression/TaskManager.h"
 #include "progression/UIFunction.h"
+#include "progression/UILobbyMainTaskPanel.h"
 #include "progression/UIMainStageDetailsWindow.h"
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UIMainStageWindow.h"
@@ -42,6 +43,7 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UISevenTaskWindow>(registry);
   Register<FunctionManager>(registry);
   Register<BeginnerManager>(registry);
+  Register<UILobbyMainTaskPanel>(registry);
   Register<UIFunction>(registry);
 }
 

@@ -234,6 +234,9 @@ class AdventureMapFlowTest : public AdventureChapterTest {
     chapters_ = &screens.ListWindow<tv::UIAdventureChapterWindow>();
     mapScreen_->Hide();
     chapters_->Hide();
+    // The lobby's banner shows the player's level bar.
+    world.Fill(progress.config->userLevelList,
+               {{{"level", data.user().m_iLevel}, {"exp", 100}, {"roleLevel", 10}}});
   }
   // Templates from here on come from that fixture folder (the windows above are already loaded).
   void AssetsFrom(const std::string& folder) {

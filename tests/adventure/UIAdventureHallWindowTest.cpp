@@ -79,7 +79,7 @@ TEST_F(UIAdventureHallWindowTest, TheAdventureTabShowsTheShipAndTheHallAndAnothe
   EXPECT_EQ(ship, (std::vector<std::string>{"ShowBoat", "HideBoat"}));
 }
 
-TEST_F(UIAdventureHallWindowTest, TheLobbysAdventureButtonOpensTheHallAndTabsWithoutScreensLeaveIt) {
+TEST_F(UIAdventureHallWindowTest, TheLobbysAdventureButtonOpensTheHallAndTheCrewTabClosesIt) {
   auto* lobby = ui().GetWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr);
   lobby->Show();
@@ -90,8 +90,8 @@ TEST_F(UIAdventureHallWindowTest, TheLobbysAdventureButtonOpensTheHallAndTabsWit
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);
   Click(lobby->btnCrew);
   Step(30);
-  EXPECT_TRUE(Visible<tv::UIAdventureHallWindow>()) << "the crew tab has no screens yet";
-  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Adventure);
+  EXPECT_FALSE(Visible<tv::UIAdventureHallWindow>());
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Crew);
 }
 
 TEST_F(UIAdventureHallWindowTest, TheTrialsEntryShowsTheAttemptsLeftAndItsDotOnlyOnceTheFeatureIsUnlocked) {

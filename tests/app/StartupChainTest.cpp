@@ -167,10 +167,17 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   EXPECT_EQ(tv::app::BootObserver::VisibleWindows(),
             (Texts{"UICreateRoleWindow", "UISailingWindow", "UIBoatChatWindow", "UILobbyWindow"}));
   const Texts paths = tv::FrameworkEntry::GetModule<tv::IRedDotManager>()->RegisteredPaths();
-  const Texts lobbyPaths = {"Sailing/MonthCard", "Sailing/SevenCheckIn", "Sailing/QuickGetBox", "Regulartask",
-                            "BattlePass"};
+  // The lobby procedure's five checks after the modules' own, then the paths the hub listens to.
+  const Texts lobbyPaths = {"Sailing/MonthCard",
+                            "Sailing/SevenCheckIn",
+                            "Sailing/QuickGetBox",
+                            "Regulartask",
+                            "BattlePass",
+                            "Adventure",
+                            "Crew",
+                            "Shop"};
   ASSERT_GE(paths.size(), lobbyPaths.size());
-  EXPECT_EQ(Texts(paths.end() - lobbyPaths.size(), paths.end()), lobbyPaths) << "after the modules' own";
+  EXPECT_EQ(Texts(paths.end() - lobbyPaths.size(), paths.end()), lobbyPaths);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u) << AllLogText();
   // The shipped cue table and seven-day tables leave nothing to warn about on the way to the lobby.
   EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Audio: no cue named")) << AllLogText();
@@ -192,8 +199,8 @@ TEST_F(StartupChainTest, ANewAccountsLoginRegistersTheBadgesInLoginOrderAndCount
   EXPECT_EQ(groups, (Texts{"Crew/CrewMainItem_", "Crew/CrewCollect/Collect_", "Adventure/AdventureHallItem_",
                            "Shop/box", "Adventure/AdventureTrials/StarReward",
                            "Adventure/AdventureTrials/Times", "Sailing/MonthCard", "Sailing/SevenCheckIn",
-                           "Sailing/QuickGetBox", "Regulartask", "BattlePass"}))
-      << "the records' checks, the modules' in their Init order, then the lobby's five";
+                           "Sailing/QuickGetBox", "Regulartask", "BattlePass", "Adventure", "Crew", "Shop"}))
+      << "the records' checks, the modules' in their Init order, the lobby's five, then the hub's listeners";
   // Asked once: the free box and the reached first pass level show one each, never claimed diamonds and
   // check-ins one each, the quick box none without a month card.
   struct Leaf {

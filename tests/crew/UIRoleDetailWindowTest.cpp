@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/RegisterTypes.h"
 #include "crew/RoleCollectSave.h"
 #include "crew/UIRoleCollectWindow.h"
 #include "crew/UIRoleDetailLevelUpPanel.h"
@@ -15,6 +16,11 @@
 #include "data/PlayerPrefsUtil.h"
 #include "framework/Util.h"
 #include "lobby/UILobbyWindow.h"
+#include "port/RegisterTypes.h"
+#include "progression/RegisterTypes.h"
+#include "sailing/RegisterTypes.h"
+#include "sailing/UISailingWindow.h"
+#include "ship/RegisterTypes.h"
 #include "tests/crew/CrewParts.h"
 #include "ui/UIAlertWindow.h"
 #include "ui/UIAssets.h"
@@ -357,13 +363,24 @@ TEST_F(UIRoleDetailWindowTest, TheBondIconRoundTripKeepsTheScreenFollowingChange
   EXPECT_EQ(TextOf(info().consumeItems[0]->txtCount), "500/100") << "hidden: no longer listening";
 }
 
-TEST_F(UIRoleDetailWindowTest, BackRunsTheBackActionAndHomeSwitchesTheLobbyToSailing) {
+// The lobby hosting the crew list: the Sail tab's screens and the hub's panels need their folders.
+class UIRoleDetailWindowHomeTest : public UIRoleDetailWindowTest {
+ protected:
+  UIRoleDetailWindowHomeTest() {
+    tv::progression::RegisterTypes();
+    tv::ship::RegisterTypes();
+    tv::battle::RegisterTypes();
+    tv::port::RegisterTypes();
+    tv::sailing::RegisterTypes();
+  }
+};
+
+TEST_F(UIRoleDetailWindowHomeTest, BackRunsTheBackActionAndHomeSwitchesTheLobbyToSailing) {
   auto* lobby = tv::UI::instance->GetWindow<tv::UILobbyWindow>();
   ASSERT_NE(lobby, nullptr);
-  std::vector<tv::ELobbyBtnType> tabs;
-  tv::UILobbyWindow::onClickBtnHook = [&tabs](tv::UILobbyWindow&, tv::ELobbyBtnType tab) {
-    tabs.push_back(tab);
-  };
+  lobby->ShowWindow(tv::ELobbyBtnType::Crew);
+  Frames(10);
+  ASSERT_TRUE(tv::UI::instance->IsWindowVisible<tv::UIRoleMainWindow>());
   int backs = 0;
   window_->ShowWindow(10002, [&backs] { ++backs; });
   Click(window_->btnBack);
@@ -372,10 +389,11 @@ TEST_F(UIRoleDetailWindowTest, BackRunsTheBackActionAndHomeSwitchesTheLobbyToSai
   Frames(10);
   Click(window_->btnHome);
   Frames(10);
-  tv::UILobbyWindow::onClickBtnHook = {};
   EXPECT_FALSE(window_->IsVisible());
   EXPECT_EQ(backs, 1);
-  EXPECT_THAT(tabs, ElementsAre(tv::ELobbyBtnType::Sail));
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
+  EXPECT_FALSE(tv::UI::instance->IsWindowVisible<tv::UIRoleMainWindow>()) << "leaving Crew closes the list";
+  EXPECT_TRUE(tv::UI::instance->IsWindowVisible<tv::UISailingWindow>());
 }
 
 TEST_F(UIRoleDetailWindowTest, BadOpeningsAreLoggedAndOpenNothing) {

@@ -46,6 +46,7 @@
 #include "framework/UtilTime.h"
 #include "port/PortManager.h"
 #include "port/RegisterPortTypes.h"
+#include "progression/RegisterGiftTypes.h"
 #include "progression/RegisterProgressionTypes.h"
 #include "ship/DataCenterBoat.h"
 #include "ship/RegisterTypes.h"
@@ -351,6 +352,8 @@ inline ProgressRecords::ProgressRecords(TestWorld& world) : world_(world) {
   AddPlayerData(world);
   tv::port::RegisterPortTypes();
   tv::progression::RegisterProgressionTypes();
+  // The lobby's side panel reads the gift module.
+  tv::progression::RegisterGiftTypes();
   tv::adventure::RegisterAdventureTypes();
   config = world.Make<tv::Config>("Config");
 }

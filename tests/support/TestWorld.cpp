@@ -70,7 +70,6 @@ void ResetTestHooks() {
   tv::JumpManager::jumpAdventureHook = {};
   tv::JumpManager::jumpAdventureTrailsHook = {};
   tv::JumpManager::jumpAdventureCopyHook = {};
-  tv::UILobbyWindow::onClickBtnHook = {};
   tv::UIMonthCardWindow::showWindowHook = {};
   tv::UtilGuide::getClickTransformHook = {};
   tv::UtilGuide::getTargetHook = {};
