@@ -27,8 +27,7 @@ const DataCenterMainStage* Progress() {
   return DataCenter::instance ? DataCenter::instance->m_dataCenterMainStage.get() : nullptr;
 }
 int32_t CurProgress() {
-  const DataCenterMainStage* progress = Progress();
-  return progress ? progress->GetCurProgressIndex() : 0;
+  return MainStageManager::GetCurProgress();
 }
 int32_t CompleteIndex() {
   const DataCenterMainStage* progress = Progress();
@@ -275,6 +274,11 @@ std::shared_ptr<MainStage> MainStageManager::GetMainStageById(int32_t stageId) c
 
 bool MainStageManager::GetStageIsComplete(int32_t index) const {
   return CompleteIndex() >= index;
+}
+
+int32_t MainStageManager::GetCurProgress() {
+  const DataCenterMainStage* progress = Progress();
+  return progress ? progress->GetCurProgressIndex() : 0;
 }
 
 void MainStageManager::UpdateAllState() {

@@ -174,6 +174,8 @@ class MainStageManager final : public FrameworkModule {
   std::shared_ptr<MainStage> GetMainStageByIndex(int32_t index) const;
   std::shared_ptr<MainStage> GetMainStageById(int32_t stageId) const;
   bool GetStageIsComplete(int32_t index) const;
+  // The saved index of the current stage; 0 without a data centre.
+  static int32_t GetCurProgress();
   // Recomputes every stage's state from the saved progress.
   void UpdateAllState();
   // A won battle: sailing takes the row as a new completion, the record clears the stage and moves on,

@@ -12,7 +12,10 @@
 #include "progression/TaskManager.h"
 #include "progression/UIFunction.h"
 #include "progression/UILobbyMainTaskPanel.h"
+#include "progression/UIMainStageCondition.h"
 #include "progression/UIMainStageDetailsWindow.h"
+#include "progression/UIMainStageNode.h"
+#include "progression/UIMainStageReward.h"
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UIMainStageWindow.h"
 #include "progression/UIMainTaskDetailWindow.h"
@@ -37,6 +40,9 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UIMainStageDetailsWindow>(registry);
   Register<UIMonthCardWindow>(registry);
   Register<UIMainStageWindow>(registry);
+  Register<UIMainStageNode>(registry);
+  Register<UIMainStageReward>(registry);
+  Register<UIMainStageCondition>(registry);
   Register<UIMainTaskDetailWindow>(registry);
   Register<UIRegularTaskWindow>(registry);
   Register<UISevenCheckInWindow>(registry);
