@@ -18,7 +18,13 @@
 #include "progression/UIMainStageReward.h"
 #include "progression/UIMonthCardWindow.h"
 #include "progression/UIMainStageWindow.h"
+#include "progression/UIMainTaskDetailRewardItem.h"
 #include "progression/UIMainTaskDetailWindow.h"
+#include "progression/UIRegularTaskItem.h"
+#include "progression/UIRegularTaskPointDetailItem.h"
+#include "progression/UIRegularTaskPointItem.h"
+#include "progression/UIRegularTaskRewardItem.h"
+#include "progression/UIRegularTaskType.h"
 #include "progression/UIRegularTaskWindow.h"
 #include "progression/UISevenCheckInWindow.h"
 #include "progression/UISevenTaskWindow.h"
@@ -45,6 +51,12 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UIMainStageCondition>(registry);
   Register<UIMainTaskDetailWindow>(registry);
   Register<UIRegularTaskWindow>(registry);
+  Register<UIMainTaskDetailRewardItem>(registry);
+  Register<UIRegularTaskType>(registry);
+  Register<UIRegularTaskItem>(registry);
+  Register<UIRegularTaskRewardItem>(registry);
+  Register<UIRegularTaskPointItem>(registry);
+  Register<UIRegularTaskPointDetailItem>(registry);
   Register<UISevenCheckInWindow>(registry);
   Register<UISevenTaskWindow>(registry);
   Register<FunctionManager>(registry);

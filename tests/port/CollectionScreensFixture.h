@@ -29,6 +29,7 @@
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameworkEntry.h"
+#include "support/ScreenTestSupport.h"
 #include "tests/data/DataParts.h"
 #include "ui/RegisterPopupTypes.h"
 #include "ui/RegisterTypes.h"
@@ -36,6 +37,11 @@
 #include "ui/UIAlertWindow.h"
 
 namespace port_test {
+
+using testing_support::Click;
+using testing_support::Shown;
+using testing_support::Tap;
+using testing_support::TextOf;
 
 class CollectionScreensTest : public testing_support::WorldTest {
  protected:
@@ -102,22 +108,6 @@ class CollectionScreensTest : public testing_support::WorldTest {
     auto* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
     return alert && alert->IsVisible() && alert->txtMsg ? alert->txtMsg->GetText() : "";
   }
-  static void Click(const engine::Ref<engine::Button>& button) {
-    ASSERT_TRUE(button);
-    button->onClick.Invoke();
-  }
-  template <class C>
-  static void Tap(C& widget) {
-    auto* button = widget.GetObject().template GetComponent<engine::Button>();
-    ASSERT_NE(button, nullptr);
-    button->onClick.Invoke();
-  }
-  template <class C>
-  static bool Shown(const engine::Ref<C>& widget) {
-    return widget && widget->GetObject().IsActiveSelf();
-  }
-  static bool Shown(const engine::Ref<engine::Object>& object) { return object && object->IsActiveSelf(); }
-  static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "?"; }
 };
 
 }  // namespace port_test
