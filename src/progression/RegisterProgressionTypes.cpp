@@ -26,7 +26,11 @@
 #include "progression/UIRegularTaskRewardItem.h"
 #include "progression/UIRegularTaskType.h"
 #include "progression/UIRegularTaskWindow.h"
+#include "progression/UISevenCheckInItem.h"
 #include "progression/UISevenCheckInWindow.h"
+#include "progression/UISevenTaskDay.h"
+#include "progression/UISevenTaskItem.h"
+#include "progression/UISevenTaskScoreItem.h"
 #include "progression/UISevenTaskWindow.h"
 
 namespace tv::progression {
@@ -58,7 +62,11 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<UIRegularTaskPointItem>(registry);
   Register<UIRegularTaskPointDetailItem>(registry);
   Register<UISevenCheckInWindow>(registry);
+  Register<UISevenCheckInItem>(registry);
   Register<UISevenTaskWindow>(registry);
+  Register<UISevenTaskDay>(registry);
+  Register<UISevenTaskItem>(registry);
+  Register<UISevenTaskScoreItem>(registry);
   Register<FunctionManager>(registry);
   Register<BeginnerManager>(registry);
   Register<UILobbyMainTaskPanel>(registry);
