@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/DataCenter.h"
+#include "data/DataCenterMainStage.h"
 #include "lobby/JumpManager.h"
 #include "lobby/UIJumpGuideWindow.h"
 #include "lobby/UILobbyWindow.h"
 #include "progression/MainStageManager.h"
+#include "progression/UIMainStageDetailsWindow.h"
 #include "progression/UIRegularTaskWindow.h"
 #include "progression/UIShopWindow.h"
 #include "ship/UIFormationWindow.h"
@@ -136,6 +139,33 @@ TEST_F(JumpManagerTest, TheItemSourceRowsOfTheTabsSwitchTheLobbyAndTheSailingRow
     EXPECT_EQ(GuidePaths(), c.guide);
     tv::UI::instance->HideWindow<tv::UIJumpGuideWindow>();
     world.Frames(10);
+  }
+}
+
+TEST_F(JumpManagerTest, AStageIdAheadOfTheProgressOpensTheCurrentStageAndAClearedOneItsOwn) {
+  world.Fill(data.tables->mainStageList,
+             data_test::Table({"id\tname", "8001\t一", "8002\t二", "8003\t三", "8004\t四"}));
+  tv::FrameworkEntry::GetModule<tv::MainStageManager>()->Init();
+  tv::DataCenter::instance->m_dataCenterMainStage->SetCurProgressIndex(1);
+  Lobby();
+  struct Case {
+    int32_t stageId;
+    int32_t shown;
+  };
+  for (const Case c : {Case{8003, 8002}, Case{8004, 8002}, Case{8001, 8001}, Case{8002, 8002}}) {
+    SCOPED_TRACE(c.stageId);
+    bool guided = false;
+    JumpManager::Jump_MainStage(c.stageId, [&guided] { guided = true; });
+    world.Frames(5);
+    EXPECT_TRUE(guided);
+    EXPECT_EQ(Lobby().curLobbyBtn, ELobbyBtnType::Sail);
+    auto* details = tv::UI::instance->FindWindow<tv::UIMainStageDetailsWindow>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->IsVisible());
+    ASSERT_NE(details->mMainStage, nullptr);
+    EXPECT_EQ(details->mMainStage->mConfig->id, c.shown);
+    details->Hide();
+    world.Frames(30);
   }
 }
 
