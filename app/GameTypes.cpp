@@ -4,6 +4,9 @@
 #include "battle/RegisterTypes.h"
 #include "crew/RegisterTypes.h"
 #include "data/RegisterTypes.h"
+#if TV_DEBUG_TOOLS
+#include "debug/RegisterTypes.h"
+#endif
 #include "engine/RegisterEngineTypes.h"
 #include "framework/RegisterTypes.h"
 #include "lobby/RegisterTypes.h"
@@ -32,6 +35,9 @@ void RegisterGameTypes() {
   tv::platform::RegisterTypes();
   tv::ship::RegisterTypes();
   tv::lobby::RegisterTypes();
+#if TV_DEBUG_TOOLS
+  tv::debug::RegisterTypes();
+#endif
 }
 
 }  // namespace tv::app

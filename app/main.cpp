@@ -17,6 +17,9 @@
 
 #include "app/BootObserver.h"
 #include "app/GameTypes.h"
+#if TV_DEBUG_TOOLS
+#include "debug/DebugOptions.h"
+#endif
 #include "app/LocalGameServer.h"
 #include "app/console/Console.h"
 #include "app/console/LogRing.h"
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
   runtime.Service<engine::AssetStore>().SetRoot(AssetRoot());
   engine::HttpClient::Install(runtime);
   engine::SimulatedPlugin::Install(runtime);
+#if TV_DEBUG_TOOLS
+  tv::debug::Install(runtime);
+#endif
 
   std::unique_ptr<tv::app::LocalGameServer> localServer;
   if (options.server) {

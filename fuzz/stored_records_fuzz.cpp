@@ -39,6 +39,7 @@
 #include "port/RegisterPortTypes.h"
 #include "port/TradingSave.h"
 #include "progression/BattlePassSave.h"
+#include "progression/BeginnerSave.h"
 #include "progression/FunctionManager.h"
 #include "progression/FunctionSave.h"
 #include "progression/GiftSave.h"
@@ -296,6 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplayModuleRecord<tv::RegularTaskSave>(bytes);
   ReplayModuleRecord<tv::SevenTaskSave>(bytes);
   ReplayModuleRecord<tv::MainTaskSave>(bytes);
+  ReplayModuleRecord<tv::BeginnerSave>(bytes);
   ReplayAdventureMap(bytes);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "app/console/ScreenReader.h"
 #include "app/console/StatusReader.h"
 #include "app/console/TargetFinder.h"
+#include "engine/platform/PluginSimulation.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputInjector.h"
@@ -16,6 +17,10 @@
 #include "net/HttpMsgReq.h"
 #include "ui/LockWindow.h"
 #include "ui/UI.h"
+
+#if TV_DEBUG_TOOLS
+#include "engine/debug/DebugConsole.h"
+#endif
 
 namespace tv::app {
 namespace {
@@ -28,8 +33,9 @@ struct CommandInfo {
 
 constexpr CommandInfo kCommands[] = {
     {"screen", "screen", "the visible windows, top first, with their labels and controls"},
-    {"tap", "tap TARGET",
-     "taps the centre of TARGET: a path (Window/child/...) or a control as screen names it"},
+    {"tap", "tap [--at] TARGET",
+     "taps the centre of TARGET: a path (Window/child/...) or a control as screen names it; with --at the "
+     "touch lands there whatever lies in front, and says what took it"},
     {"back", "back", "presses the back key"},
     {"type", "type TARGET TEXT", "enters TEXT into the input field TARGET (quote it to keep blanks)"},
     {"drag", "drag TARGET DX DY", "drags from TARGET's centre by DX, DY screen pixels (y up)"},
@@ -39,6 +45,9 @@ constexpr CommandInfo kCommands[] = {
     {"frames", "frames N", "runs N frames"},
     {"status", "status", "the player: user, captain, level, currencies, bag, crew, stage, procedure"},
     {"log", "log [N]", "the last N log lines (20 unless given)"},
+    {"debug", "debug list [CATEGORY] | get NAME | set NAME VALUE | press NAME | outcome NAME [VALUE]",
+     "the debug options (NAME: a name or its list number) and the simulated platform's outcomes; changed "
+     "values print as NAME = value"},
     {"help", "help", "this list"},
     {"quit", "quit", "quits the game, which saves its records"},
 };
@@ -168,6 +177,16 @@ CommandResult Console::Execute(std::string_view line) {
   const Args args(tokens.begin() + 1, tokens.end());
   if (tokens.front().quoted || !FindCommand(name))
     return Fail("unknown command " + ScreenReader::Quote(name) + " (help lists the commands)");
+  CommandResult result = Dispatch(name, args, line);
+#if TV_DEBUG_TOOLS
+  // Values the options changed behind the command's back print after it.
+  if (auto* debugConsole = runtime_.FindService<engine::DebugConsole>())
+    for (const std::string& change : debugConsole->TakeChangeLines()) result.output += change + "\n";
+#endif
+  return result;
+}
+
+CommandResult Console::Dispatch(const std::string& name, const Args& args, std::string_view line) {
   if (name == "screen") return Screen(args);
   if (name == "tap") return Finish(Tap(args));
   if (name == "back") return Finish(Back(args));
@@ -179,6 +198,7 @@ CommandResult Console::Execute(std::string_view line) {
   if (name == "status") return Status(args);
   if (name == "log") return Log(args);
   if (name == "quit") return Quit(args);
+  if (name == "debug") return Finish(Debug(args, line));
   if (!args.empty()) return Usage("help");
   return {true, false, Help()};
 }
@@ -303,11 +323,16 @@ CommandResult Console::Screen(const Args& args) {
 }
 
 CommandResult Console::Tap(const Args& args) {
-  if (args.size() != 1) return Usage("tap");
-  const TargetFinder::Aim aim = TargetFinder::Take(runtime_, args[0].text);
+  const bool at = !args.empty() && args[0].text == "--at" && !args[0].quoted;
+  if (args.size() != (at ? 2u : 1u)) return Usage("tap");
+  const TargetFinder::Aim aim = TargetFinder::Take(runtime_, args.back().text);
   if (!aim.error.empty()) return Fail(aim.error);
   engine::InputInjector(runtime_).Tap(aim.point);
   const int64_t frames = RunFrames(2) + Settle();
+  if (at) {
+    const std::string takenBy = aim.coveredBy.empty() ? aim.path : aim.coveredBy;
+    return Ok("tapped at " + aim.path + ", taken by " + takenBy + " (" + FramesText(frames) + ")");
+  }
   if (!aim.coveredBy.empty())
     return Fail("the tap on " + aim.path + " hit " + aim.coveredBy + " instead (" + FramesText(frames) + ")");
   return Ok("tapped " + aim.path + " (" + FramesText(frames) + ")");
@@ -442,6 +467,72 @@ CommandResult Console::Quit(const Args& args) {
   if (!QuitGame()) return Fail("the game did not quit");
   raisedToasts_.clear();
   return {true, true, "quit\n"};
+}
+
+CommandResult Console::Debug(const Args& args, std::string_view line) {
+#if TV_DEBUG_TOOLS
+  if (args.empty()) return Usage("debug");
+  const std::string& verb = args[0].text;
+  if (verb == "outcome") {
+    if (args.size() != 2 && args.size() != 3) return Usage("debug");
+    auto& simulation = runtime_.Service<engine::PluginSimulation>();
+    if (args.size() == 3) {
+      simulation.SetOutcome(args[1].text, args[2].text);
+      return Ok("outcome " + args[1].text + " = " + args[2].text);
+    }
+    const std::optional<std::string> value = simulation.FindOutcome(args[1].text);
+    return Ok("outcome " + args[1].text + (value ? " = " + *value : " is not set"));
+  }
+  auto* debugConsole = runtime_.FindService<engine::DebugConsole>();
+  if (!debugConsole) return Fail("no debug options are installed");
+  if (verb == "list") {
+    if (args.size() > 2) return Usage("debug");
+    debugConsole->ShowPanel();
+    const std::vector<const engine::DebugConsole::Member*> list = debugConsole->List();
+    std::string out;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const engine::DebugConsole::Member& member = *list[i];
+      if (args.size() == 2 && member.category != args[1].text) continue;
+      out += std::to_string(i + 1) + " [" + member.category + "] " + member.name +
+             (engine::DebugConsole::IsButton(member) ? " (button)"
+                                                     : " = " + engine::DebugConsole::ValueText(member)) +
+             "\n";
+    }
+    if (out.empty()) return Fail("no debug option in the category " + ScreenReader::Quote(args[1].text));
+    return {true, false, out};
+  }
+  if (verb != "get" && verb != "set" && verb != "press") return Usage("debug");
+  if (args.size() < 2 || (verb == "set" ? args.size() < 3 : args.size() != 2)) return Usage("debug");
+  const engine::DebugConsole::Member* member = debugConsole->Find(args[1].text);
+  if (!member) return Fail("no debug option named " + ScreenReader::Quote(args[1].text));
+  std::string error;
+  if (verb == "get") {
+    if (engine::DebugConsole::IsButton(*member)) return Fail(member->name + " is a button (press it)");
+    return Ok(member->name + " = " + engine::DebugConsole::ValueText(*member));
+  }
+  if (verb == "press") {
+    if (!debugConsole->Press(*member, error)) return Fail(error);
+    const int64_t frames = RunFrames(1) + Settle();
+    return Ok("pressed " + member->name + " (" + FramesText(frames) + ")");
+  }
+  // A text takes the rest of the line as written (or one quoted token); the other kinds one token.
+  const bool text = member->kind == engine::DebugConsole::Kind::Text;
+  std::string value = args[2].text;
+  if (text && !(args.size() == 3 && args[2].quoted)) {
+    value = std::string(line.substr(args[2].begin));
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+  } else if (!text && args.size() != 3) {
+    return Usage("debug");
+  }
+  if (!debugConsole->Set(*member, value, error)) return Fail(error);
+  const int64_t frames = RunFrames(1) + Settle();
+  return Ok("set " + member->name + " = " + engine::DebugConsole::ValueText(*member) + " (" +
+            FramesText(frames) + ")");
+#else
+  (void)args;
+  (void)line;
+  return Fail("debug tools are not part of this build");
+#endif
 }
 
 }  // namespace tv::app

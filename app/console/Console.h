@@ -119,6 +119,9 @@ class Console {
   CommandResult Status(const Args& args);
   CommandResult Log(const Args& args);
   CommandResult Quit(const Args& args);
+  // Without the debug switch it only fails, saying the tools are not built.
+  CommandResult Debug(const Args& args, std::string_view line);
+  CommandResult Dispatch(const std::string& name, const Args& args, std::string_view line);
 
   // The frames after an action's input: to idle, at most kSettleSeconds.
   int64_t Settle() { return RunUntilIdle(kSettleSeconds); }

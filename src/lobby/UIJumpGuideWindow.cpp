@@ -1,18 +1,13 @@
 #include "lobby/UIJumpGuideWindow.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectMath.h"
 #include "platform/UIUserLevelUpWindow.h"
 #include "progression/BeginnerManager.h"
 #include "progression/UtilGuide.h"
 #include "ui/UI.h"
-#include "ui/UIIgnoreRaycastAll.h"
 
 namespace tv {
 
@@ -91,24 +86,12 @@ void UIJumpGuideWindow::OnPointerClick(engine::PointerEvent& event) {
     return;
   }
 
-  engine::PointerHit front;
-  for (const engine::PointerHit& hit :
-       GetRuntime().Service<engine::EventSystem>().HitsUnder(event.position)) {
-    const engine::Object* object = hit.object.Get();
-    if (object && !object->GetComponent<UIIgnoreRaycastAll>()) {
-      front = hit;
-      break;
-    }
-  }
-  if (!front.IsValid()) return;
-
   const engine::Ref<UIJumpGuideWindow> self(this);
-  engine::PointerEvent forwarded = event;
-  forwarded.currentHit = front;
   m_forwarding = true;
-  engine::EventSystem::SendToNearest<engine::PointerClickHandler>(front.object.Get(), forwarded);
+  const bool passed = UtilGuide::PassClickUnder(GetRuntime(), event);
   if (!self) return;
   m_forwarding = false;
+  if (!passed) return;
 
   if (IsPointOnTarget(event))
     Next();
@@ -117,19 +100,9 @@ void UIJumpGuideWindow::OnPointerClick(engine::PointerEvent& event) {
 }
 
 bool UIJumpGuideWindow::IsPointOnTarget(const engine::PointerEvent& event) const {
-  if (!transImgBg || !transHandAni) return false;
-  // Overlay canvases take screen points as they are; the others go through their interface camera.
-  const engine::Canvas* canvas = engine::Canvas::Of(transImgBg->GetObject());
-  const engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
-  const engine::Projector* projector =
-      root && root->GetRenderMode() != engine::RenderMode::Overlay ? root->WorldCamera() : nullptr;
-  engine::Vector2 local;
-  if (!engine::RectMath::ScreenPointToLocalPoint(*transImgBg, event.position, projector, local)) return false;
-  const engine::Vector3 hand = transHandAni->LocalPosition();
-  const float halfWidth = m_clickRectWidth / 2.0f;
-  const float halfHeight = m_clickRectHeight / 2.0f;
-  return local.x >= hand.x - halfWidth && local.x <= hand.x + halfWidth && local.y >= hand.y - halfHeight &&
-         local.y <= hand.y + halfHeight;
+  return transImgBg && transHandAni &&
+         UtilGuide::IsOnTarget(*transImgBg, *transHandAni, m_clickRectWidth, m_clickRectHeight,
+                               event.position);
 }
 
 }  // namespace tv

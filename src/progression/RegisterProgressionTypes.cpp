@@ -10,16 +10,18 @@
 #include "progression/SevenTaskManager.h"
 #include "progression/ShopManager.h"
 #include "progression/TaskManager.h"
+#include "progression/UIBeginnerGuideWindow.h"
 #include "progression/UIFunction.h"
+#include "progression/UIHandAni.h"
 #include "progression/UILobbyMainTaskPanel.h"
 #include "progression/UIMainStageCondition.h"
 #include "progression/UIMainStageDetailsWindow.h"
 #include "progression/UIMainStageNode.h"
 #include "progression/UIMainStageReward.h"
-#include "progression/UIMonthCardWindow.h"
 #include "progression/UIMainStageWindow.h"
 #include "progression/UIMainTaskDetailRewardItem.h"
 #include "progression/UIMainTaskDetailWindow.h"
+#include "progression/UIMonthCardWindow.h"
 #include "progression/UIRegularTaskItem.h"
 #include "progression/UIRegularTaskPointDetailItem.h"
 #include "progression/UIRegularTaskPointItem.h"
@@ -32,6 +34,7 @@
 #include "progression/UISevenTaskItem.h"
 #include "progression/UISevenTaskScoreItem.h"
 #include "progression/UISevenTaskWindow.h"
+#include "progression/UITargetAni.h"
 
 namespace tv::progression {
 
@@ -71,6 +74,9 @@ void RegisterProgressionTypes(engine::TypeRegistry& registry) {
   Register<BeginnerManager>(registry);
   Register<UILobbyMainTaskPanel>(registry);
   Register<UIFunction>(registry);
+  Register<UIBeginnerGuideWindow>(registry);
+  Register<UIHandAni>(registry);
+  Register<UITargetAni>(registry);
 }
 
 }  // namespace tv::progression

@@ -77,6 +77,13 @@ bool ShopManager::CanClaimFreeBox() const {
          int64_t{dataShop.lastFreeBoxTime} + int64_t{silver->interval} * 60;
 }
 
+int32_t ShopManager::GetFreeBoxTime() const {
+  const ConfigShopCrew* silver = ShopCrewRow(kSilverGoodsType);
+  if (!silver) return 0;
+  const int64_t due = int64_t{dataShop.lastFreeBoxTime} + int64_t{silver->interval} * 60;
+  return static_cast<int32_t>(std::clamp<int64_t>(due, INT32_MIN, INT32_MAX));
+}
+
 void ShopManager::ClaimFreeBox(UIWindow* openWindow) {
   const ConfigShopCrew* silver = ShopCrewRow(kSilverGoodsType);
   if (!silver) {

@@ -58,6 +58,9 @@ class ShopManager final : public FrameworkModule {
   // A new player's first free box is due at once; then `interval` minutes of the silver row after each
   // claim. Never without a silver row.
   bool CanClaimFreeBox() const;
+  // The server second the next free box falls due (the last 32-bit second when it lies beyond); 0 without
+  // a silver row.
+  int32_t GetFreeBoxTime() const;
   // Nothing unless due; otherwise records the claim and saves, grants one silver box, starts the reveals
   // on openWindow and fires ShopCrewBoxEventArgs.
   void ClaimFreeBox(UIWindow* openWindow);

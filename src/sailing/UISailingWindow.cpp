@@ -214,6 +214,10 @@ void UISailingWindow::Awake() {
 #if TV_DEBUG_TOOLS
   bind(btnTestFight.Get(), engine::Bind<&UISailingWindow::OnClickTestFgiht>(this));
   bind(btnTestStory.Get(), engine::Bind<&UISailingWindow::TestStory>(this));
+#else
+  // The template carries the testers' buttons; a player build has nothing behind them.
+  for (engine::Button* test : {btnTestFight.Get(), btnTestStory.Get()})
+    if (test) test->GetObject().SetActive(false);
 #endif
   if (RepeatButton* plus = btnPlus.Get()) {
     plus->onClick.Add(engine::Bind<&UISailingWindow::OnClickPlus>(this));

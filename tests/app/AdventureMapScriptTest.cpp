@@ -45,25 +45,21 @@ class AdventureMapScriptTest : public script_run::ScriptRunTest {
 TEST_F(AdventureMapScriptTest, TheMapsBackButtonUnderTheRudderLeadsBackToTheChapterList) {
   // The taps that open or leave the map start animations: each is followed by a wait, so the screen is
   // read once they have played whatever an action waits for by itself.
-  const int exitCode =
-      Run("type UICreateRoleWindow/inputField OldSalt\n"
-          "tap UICreateRoleWindow/btnConfirm\n"
-          "tap UIStoryWindow/btnSkip\n"  // the first main task's story
-          "wait 1\n"
-          "tap btnAdventure\n"
-          "wait 1\n"
-          "tap 冒险章节\n"
-          "wait 1\n"
-          "tap 宁静海湾\n"
-          "wait 1\n"
-          "tap 进入\n"
-          "wait 2\n"
-          "screen\n"
-          "log 1000\n"
-          "tap 返回\n"
-          "wait 2\n"
-          "screen\n"
-          "log 1000\n");
+  const int exitCode = Run(script_run::kNewCaptain +
+                           "tap btnAdventure\n"
+                           "wait 1\n"
+                           "tap 冒险章节\n"
+                           "wait 1\n"
+                           "tap 宁静海湾\n"
+                           "wait 1\n"
+                           "tap 进入\n"
+                           "wait 2\n"
+                           "screen\n"
+                           "log 1000\n"
+                           "tap 返回\n"
+                           "wait 2\n"
+                           "screen\n"
+                           "log 1000\n");
   ASSERT_EQ(exitCode, 0) << out_ << ReadFile(folder_ / "script.err");
 
   const std::string map = Answer("screen");

@@ -16,6 +16,9 @@
 #include "battle/RegisterTypes.h"
 #include "crew/RegisterTypes.h"
 #include "data/RegisterTypes.h"
+#if TV_DEBUG_TOOLS
+#include "debug/RegisterTypes.h"
+#endif
 #include "engine/assets/ComponentKinds.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/RegisterTypes.h"
@@ -79,6 +82,9 @@ std::map<std::string, std::string> RegisteredChains() {
   tv::platform::RegisterTypes(registry);
   tv::ship::RegisterTypes(registry);
   tv::lobby::RegisterTypes(registry);
+#if TV_DEBUG_TOOLS
+  tv::debug::RegisterTypes(registry);
+#endif
   std::map<std::string, std::string> chains;
   for (const engine::TypeInfo* info : registry.All()) chains[info->name] = ChainLine(*info);
   return chains;

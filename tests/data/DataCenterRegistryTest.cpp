@@ -151,6 +151,7 @@ TEST_F(DataCenterRegistryTest, SaveAllAndLoadAllFollowTheRegistryAndOneUnreadabl
                                            K::DataCenter_Case,
                                            K::DataCenter_Collection,
                                            K::Adventure_Map,
+                                           K::Beginner,
                                            K::DataCenter_MainStage,
                                            K::Function,
                                            K::DataCenter_Dungeon,

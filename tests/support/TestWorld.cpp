@@ -18,7 +18,6 @@
 #include "net/LoginManager.h"
 #include "platform/PayManager.h"
 #include "progression/UIMonthCardWindow.h"
-#include "progression/UtilGuide.h"
 #include "sailing/UISailingWindow.h"
 #include "ui/UIItemDetailsAccessItem.h"
 #include "ui/UILitAlertWindow.h"
@@ -60,8 +59,6 @@ void ResetRegistrationHooks() {
 // Set by tests to watch or steer a screen or a jump.
 void ResetTestHooks() {
   tv::UIMonthCardWindow::showWindowHook = {};
-  tv::UtilGuide::getClickTransformHook = {};
-  tv::UtilGuide::getTargetHook = {};
 }
 
 // The purchase flow lives for the process: a test's purchase, its callback (which may point into the

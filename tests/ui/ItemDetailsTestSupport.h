@@ -2,9 +2,9 @@
 // Shared pieces of the item popup and jump guide tests: the window-manager fixture with the shipped UI
 // root (interface camera, camera canvases) and the asset root at assets/, the popup classes and buttons
 // registered, the tables of the item popup written inline, a Common_Normal atlas holding every sprite
-// those rows name, a data centre holding item 5 × 3, and recorders on the guide's finder. The feature
-// module reads the sample's first function row (the port stays locked until captain level 2) and locks
-// the dungeon types and the trials, so those jumps end with their notes.
+// those rows name, and a data centre holding item 5 × 3. The feature module reads the sample's first
+// function row (the port stays locked until captain level 2) and locks the dungeon types and the trials,
+// so those jumps end with their notes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -30,7 +30,6 @@
 #include "lobby/JumpManager.h"
 #include "lobby/RegisterTypes.h"
 #include "progression/FunctionManager.h"
-#include "progression/UtilGuide.h"
 #include "ui/RegisterButtonTypes.h"
 #include "ui/RegisterItemDetailsTypes.h"
 #include "ui/UtilUI.h"

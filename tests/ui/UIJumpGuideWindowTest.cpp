@@ -1,6 +1,6 @@
-// The jump guide as shipped: steps and their targets from the finder (same frame or later), the closing
-// conditions, and clicks: passed on to the element under the pointer, then inside the target (edges
-// included) advancing and outside closing.
+// The jump guide as shipped, pointing into a window of its own: steps and their targets from the finder,
+// the closing conditions, and clicks: passed on to the element under the pointer, then inside the target
+// (edges included) advancing and outside closing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "lobby/UIJumpGuideWindow.h"
 #include "platform/UIUserLevelUpWindow.h"
 #include "progression/UIBeginnerGuideWindow.h"
+#include "progression/UtilGuide.h"
 #include "ui/UIIgnoreRaycastAll.h"
 
 namespace ui_window_tests {
@@ -29,23 +30,21 @@ class UIJumpGuideWindowTest : public ItemDetailsTest {
     BootShipped();
     engine::Object* layer = &ui().GetNormalCanvas()->GetObject();
     backdrop_ = MakeButton(layer, "Backdrop", {0, 0}, {0, 0}, true);
-    target_ = MakeButton(layer, "Target", {200, 100}, {0, -300}, false);
+    // The window the paths point into, "Lobby".
+    host_ = engine::CreateUIObject(runtime(), "Lobby", layer);
+    tv::UIWindow* host = host_->AddComponent<tv::UIWindow>();
+    host->windowName = "Lobby";
+    ui().GetWindowList(tv::EUIWindowLayer::Normal).emplace_back(host);
+    target_ = MakeButton(host_, "Target", {200, 100}, {0, -300}, false);
     label_ = MakeImage(&target_->GetObject(), "Label", {120, 60}, {0, 0});
-    other_ = MakeButton(layer, "Other", {200, 100}, {300, 500}, false);
-    InstallFinder();
+    other_ = MakeButton(host_, "Other", {200, 100}, {300, 500}, false);
     guide_ = ui().GetWindow<UIJumpGuideWindow>();
     if (!guide_) ADD_FAILURE() << "the shipped guide did not load";
   }
 
   engine::Image* MakeImage(engine::Object* parent, const std::string& name, engine::Vector2 size,
                            engine::Vector2 position) {
-    engine::Object* object = engine::CreateUIObject(runtime(), name, parent);
-    auto* rect = engine::RectTransform::Of(*object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetRaycastTarget(true);
-    return image;
+    return ui_window_tests::MakeTappableImage(runtime(), parent, name, size, position);
   }
   engine::Button* MakeButton(engine::Object* parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 position, bool stretch) {
@@ -60,33 +59,8 @@ class UIJumpGuideWindowTest : public ItemDetailsTest {
     return button;
   }
 
-  // The finder answers from its answerFrom-th request on (counted over the whole test) with target,
-  // or with none; GetTarget measures the target as the real finder does for an interface path.
-  void InstallFinder() {
-    tv::UtilGuide::getClickTransformHook = [this](const Path& path, tv::UtilGuide::SuccessCallback success,
-                                                  tv::UtilGuide::TargetCallback target) {
-      asked_.push_back(path);
-      if (asked_.size() < answerFrom_) {
-        held_.push_back(target);
-        return;
-      }
-      success();
-      target(answerNone_ ? nullptr : answer_.Get());
-    };
-    tv::UtilGuide::getTargetHook = [this](const Path&, engine::Transform& target,
-                                          engine::RectTransform* parent, float& width, float& height,
-                                          engine::Vector3& world) {
-      measuredIn_ = parent;
-      const auto* rect = engine::RectTransform::Of(target.GetObject());
-      width = rect->GetRect().width;
-      height = rect->GetRect().height;
-      world = tv::UtilUI::GetUICenterWorldPosition(*rect);
-    };
-  }
-
-  // Shows the guide on the two buttons; the finder answers at once.
+  // Shows the guide on the two buttons; the first is found at once.
   void StartOnTarget() {
-    answer_ = &target_->GetTransform();
     guide_->ShowWindow({{"UI", "Lobby", "Target"}, {"UI", "Lobby", "Other"}});
     Frames(1);
     ASSERT_TRUE(guide_->m_success);
@@ -108,12 +82,7 @@ class UIJumpGuideWindowTest : public ItemDetailsTest {
   engine::Image* label_ = nullptr;
   engine::Button* other_ = nullptr;
   std::vector<std::string> clicked_;
-  std::vector<Path> asked_;
-  size_t answerFrom_ = 1;
-  bool answerNone_ = false;
-  engine::Ref<engine::Transform> answer_;
-  std::vector<tv::UtilGuide::TargetCallback> held_;
-  engine::RectTransform* measuredIn_ = nullptr;  // the parent rectangle GetTarget was given
+  engine::Object* host_ = nullptr;
 };
 
 TEST_F(UIJumpGuideWindowTest, TheTemplateMarksItsOwnElementsAndHangsTheHandOnTheFrame) {
@@ -124,36 +93,32 @@ TEST_F(UIJumpGuideWindowTest, TheTemplateMarksItsOwnElementsAndHangsTheHandOnThe
   EXPECT_EQ(guide_->transHandAni->Parent(), guide_->transImgBg.Get());
 }
 
-TEST_F(UIJumpGuideWindowTest, TheFinderIsAskedEachFrameUntilItAnswersThenTheHandGoesThere) {
-  answerFrom_ = 3;
-  answer_ = &target_->GetTransform();
+TEST_F(UIJumpGuideWindowTest, TheFinderIsAskedEachFrameUntilTheTargetIsShownThenTheHandGoesThere) {
+  target_->GetObject().SetActive(false);
   const float handZ = guide_->transHandAni->Position().z;
   guide_->ShowWindow({{"UI", "Lobby", "Target"}});
   EXPECT_TRUE(guide_->IsVisible());
   EXPECT_FALSE(FrameShown());
-  for (size_t frame = 1; frame <= 2; ++frame) {
-    Frames(1);
-    EXPECT_EQ(asked_.size(), frame);
-    EXPECT_FALSE(guide_->m_success);
-    EXPECT_FALSE(FrameShown());
-  }
+  Frames(2);
+  EXPECT_FALSE(guide_->m_success) << "an inactive target is not taken";
+  EXPECT_FALSE(FrameShown());
+  target_->GetObject().SetActive(true);
   Frames(1);
-  ASSERT_EQ(asked_.size(), 3u);
-  EXPECT_EQ(asked_[2], (Path{"UI", "Lobby", "Target"}));
   EXPECT_TRUE(guide_->m_success);
   EXPECT_TRUE(FrameShown());
   EXPECT_EQ(guide_->m_clickTransform.Get(), &target_->GetTransform());
-  EXPECT_FLOAT_EQ(guide_->m_clickRectWidth, 200.0f);
-  EXPECT_FLOAT_EQ(guide_->m_clickRectHeight, 100.0f);
-  EXPECT_EQ(measuredIn_, guide_->transImgBg.Get()) << "measured in the space clicks are tested in";
+  // Both canvases draw at the same scale: the target's own size in the frame's units.
+  EXPECT_NEAR(guide_->m_clickRectWidth, 200.0f, 1e-3);
+  EXPECT_NEAR(guide_->m_clickRectHeight, 100.0f, 1e-3);
   const engine::Vector3 centre =
       tv::UtilUI::GetUICenterWorldPosition(*engine::RectTransform::Of(target_->GetObject()));
   const engine::Vector3 hand = guide_->transHandAni->Position();
   EXPECT_NEAR(hand.x, centre.x, 1e-4);
   EXPECT_NEAR(hand.y, centre.y, 1e-4);
   EXPECT_NEAR(hand.z, handZ, 1e-4) << "the hand keeps its depth";
+  target_->GetObject().SetActive(false);
   Frames(2);
-  EXPECT_EQ(asked_.size(), 3u) << "found: no more requests";
+  EXPECT_EQ(guide_->m_clickTransform.Get(), &target_->GetTransform()) << "found: not asked again";
 
   guide_->ShowWindow({{"UI", "Lobby", "Other"}});
   EXPECT_EQ(guide_->m_index, 0);
@@ -163,14 +128,15 @@ TEST_F(UIJumpGuideWindowTest, TheFinderIsAskedEachFrameUntilItAnswersThenTheHand
 }
 
 TEST_F(UIJumpGuideWindowTest, ANoneTargetSkipsTheStepAndTheLastStepCloses) {
-  answerNone_ = true;
-  guide_->ShowWindow({{"UI", "Lobby", "Gone"}, {"PORT", "Gone"}});
+  // An empty path has no target; a path of an unknown kind is a configuration fault with none.
+  guide_->ShowWindow({{}, {"ELSEWHERE", "Gone"}});
   Frames(1);
   EXPECT_EQ(guide_->m_index, 1);
   EXPECT_FALSE(FrameShown());
   Frames(1);
   EXPECT_EQ(guide_->m_index, 2);
-  EXPECT_EQ(asked_, (std::vector<Path>{{"UI", "Lobby", "Gone"}, {"PORT", "Gone"}}));
+  EXPECT_TRUE(
+      log().Contains(engine::LogLevel::Error, "新手引导点击配置异常，点击目标未找到，click=ELSEWHERE.Gone"));
   EXPECT_TRUE(guide_->IsVisible());
   Frames(1);
   EXPECT_FALSE(guide_->IsVisible());
@@ -200,7 +166,6 @@ TEST_F(UIJumpGuideWindowTest, TheLevelUpPopupOrARunningBeginnerGuideClosesIt) {
 
 TEST_F(UIJumpGuideWindowTest, AClickInsideGoesToTheNearestHandlerAndAdvances) {
   StartOnTarget();
-  answer_ = &other_->GetTransform();
   TapOn(*label_);  // the label has no handler: the button above it takes the click
   EXPECT_EQ(clicked_, (std::vector<std::string>{"Target"}));
   EXPECT_EQ(guide_->m_index, 1);
@@ -221,8 +186,7 @@ TEST_F(UIJumpGuideWindowTest, AClickOutsideIsPassedOnAndEndsTheGuide) {
 }
 
 TEST_F(UIJumpGuideWindowTest, AClickBeforeTheTargetIsFoundEndsTheGuideUnforwarded) {
-  answerFrom_ = 100;
-  guide_->ShowWindow({{"UI", "Lobby", "Target"}});
+  guide_->ShowWindow({{"UI", "Lobby", "Missing"}});
   TapOn(*target_);
   EXPECT_TRUE(clicked_.empty());
   EXPECT_FALSE(guide_->IsVisible());
@@ -274,19 +238,6 @@ TEST_F(UIJumpGuideWindowTest, APointOnTheEdgeOfTheClickableRectangleAdvances) {
     EXPECT_EQ(guide_->m_index == 1, c.advances);
     EXPECT_EQ(guide_->IsVisible(), c.advances);
   }
-}
-
-TEST_F(UIJumpGuideWindowTest, ALateAnswerForAStepThatIsOverIsDropped) {
-  answerFrom_ = 100;
-  guide_->ShowWindow({{"UI", "Lobby", "Target"}});
-  Frames(1);
-  ASSERT_EQ(held_.size(), 1u);
-  guide_->ShowWindow({{"UI", "Lobby", "Other"}});
-  held_[0](&target_->GetTransform());
-  EXPECT_FALSE(guide_->m_clickTransform);
-  EXPECT_FALSE(FrameShown());
-  held_[0](nullptr);
-  EXPECT_EQ(guide_->m_index, 0) << "an old none does not skip the new step";
 }
 
 }  // namespace

@@ -195,6 +195,19 @@ class WindowTest : public testing_support::WorldTest {
   Windows& windows = AddWindows(world);
 };
 
+// A tappable picture of the size at the anchored position under parent.
+inline engine::Image* MakeTappableImage(engine::Runtime& runtime, engine::Object* parent,
+                                        const std::string& name, engine::Vector2 size,
+                                        engine::Vector2 position) {
+  engine::Object* object = engine::CreateUIObject(runtime, name, parent);
+  auto* rect = engine::RectTransform::Of(*object);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  auto* image = object->AddComponent<engine::Image>();
+  image->SetRaycastTarget(true);
+  return image;
+}
+
 inline tv::UI& ui() {
   return *tv::UI::instance;
 }

@@ -216,8 +216,8 @@ TEST_F(ConsoleTest, LogShowsTheLastLinesWithTheirLevels) {
 TEST_F(ConsoleTest, HelpListsEveryCommand) {
   const std::string help = "\n" + console.Execute("help").output;
   for (const char* command :
-       {"screen", "tap TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY", "hold TARGET SECONDS",
-        "wait SECONDS", "frames N", "status", "log [N]", "help", "quit"})
+       {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY", "hold TARGET SECONDS",
+        "wait SECONDS", "frames N", "status", "log [N]", "debug list", "help", "quit"})
     EXPECT_NE(help.find(std::string("\n") + command), std::string::npos) << command;
 }
 

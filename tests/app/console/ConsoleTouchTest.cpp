@@ -100,6 +100,13 @@ TEST_F(ConsoleTouchTest, ATapOnACoveredTargetNamesWhatWasHitInstead) {
             "the tap on ConsoleMenuWindow/Panel/BtnPlay hit ConsolePopupWindow/Mask instead (2 frames)\n");
   EXPECT_EQ(plays, 0);
 
+  // With --at the touch lands there all the same, as a finger would, and the reply names what took it.
+  result = console.Execute("tap --at Play");
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.output,
+            "tapped at ConsoleMenuWindow/Panel/BtnPlay, taken by ConsolePopupWindow/Mask (2 frames)\n");
+  EXPECT_EQ(plays, 0);
+
   lock().Lock("ConsolePopupWindow");
   log().Clear();
   result = console.Execute("tap OK");
@@ -134,7 +141,7 @@ TEST_F(ConsoleTouchTest, TargetsThatNameNothingOrSeveralChangeNothing) {
   ExpectRefused("tap ConsoleMenuWindow/Panel/Secret",
                 "nothing shown matches \"ConsoleMenuWindow/Panel/Secret\"");
   ExpectRefused("type Play x", "ConsoleMenuWindow/Panel/BtnPlay is no input field");
-  ExpectRefused("tap", "usage: tap TARGET");
+  ExpectRefused("tap", "usage: tap [--at] TARGET");
   ExpectRefused("type NameField", "usage: type TARGET TEXT");
   EXPECT_TRUE(console.Execute("tap ConsoleMenuWindow/Item2").ok);
   EXPECT_EQ(second, 1);

@@ -50,7 +50,7 @@ TEST(RunOptionsTest, HelpListsTheCommandsOptionsAndConsoleCommands) {
   }
   const std::string help = RunOptions::HelpText();
   for (const char* part : {"  run ", "--script FILE", "--server URL", "--frames-per-second N", "--seed N",
-                           "--data-dir DIR", "console commands:\nscreen", "tap TARGET"})
+                           "--data-dir DIR", "console commands:\nscreen", "tap [--at] TARGET"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 

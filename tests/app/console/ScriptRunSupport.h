@@ -33,10 +33,12 @@ inline long long Number(const std::string& text, const std::string& name) {
   return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + name.size() + 2);
 }
 
-// What a new account's script does first: the captain named, then the story the first main task starts
-// (case set 90001) tapped through.
+// The beginner guide switched off (the testers' option), for scripts that play past what it points at.
+inline const std::string kGuideOff = "debug set 禁用 true\n";
+// What a new account's script does first: the guide off, the captain named, then the story the first main
+// task starts (case set 90001) tapped through.
 inline const std::string kNameCaptain =
-    "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n";
+    kGuideOff + "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n";
 inline const std::string kFirstStory = "tap UIStoryWindow/btnSkip\nwait 1\n";
 inline const std::string kNewCaptain = kNameCaptain + kFirstStory;
 

@@ -195,8 +195,9 @@ TEST_F(TessilyScriptTest, ANewAccountGoesFromTheCaptainToTheStoryWithTheShopBoxA
 
 TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised) {
   const RunResult run = RunScript("box",
-                                  "type inputField OldSalt\n"
-                                  "tap btnConfirm\n" +
+                                  kGuideOff +
+                                      "type inputField OldSalt\n"
+                                      "tap btnConfirm\n" +
                                       kFirstStory +
                                       "status\n"
                                       "tap btnBox\n"
