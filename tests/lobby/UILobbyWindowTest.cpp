@@ -13,6 +13,7 @@
 #include "framework/TransformExtension.h"
 #include "port/PortManager.h"
 #include "port/PortMap.h"
+#include "progression/UIMainStageWindow.h"
 #include "sailing/UISailingWindow.h"
 #include "ship/DataCenterBoat.h"
 #include "support/TemplateReferenceSupport.h"
@@ -34,9 +35,10 @@ class UILobbyWindowTest : public LobbyHubTest {
     return map && map->GetObject().IsActiveInTree();
   }
   // Whether each tab's screens are open: Adventure, Crew, Sail, Town.
+  // The Sail tab's are the sailing window and the main-stage strip.
   std::vector<bool> Screens() {
     return {Visible<tv::UIAdventureHallWindow>(), Visible<tv::UIRoleMainWindow>(),
-            Visible<tv::UISailingWindow>(), TownShown()};
+            Visible<tv::UISailingWindow>() && Visible<tv::UIMainStageWindow>(), TownShown()};
   }
   // The banner's three parts: user information, materials, currencies.
   std::vector<bool> Banner() {
@@ -115,6 +117,7 @@ TEST_F(UILobbyWindowTest, HidingClosesNoTabScreenAndTheNextShowOpensTheTabAfresh
   EXPECT_FALSE(lobby().IsVisible());
   EXPECT_EQ(lobby().curLobbyBtn, ELobbyBtnType::None);
   EXPECT_TRUE(Visible<tv::UISailingWindow>()) << "hiding the hub leaves the tab's screens to their owners";
+  EXPECT_TRUE(Visible<tv::UIMainStageWindow>());
 
   // A battle hides every window; its result brings the hub back on Sail, which was its tab before.
   ui().HideAllExceptWindow({}, false);
@@ -123,6 +126,7 @@ TEST_F(UILobbyWindowTest, HidingClosesNoTabScreenAndTheNextShowOpensTheTabAfresh
   lobby().ShowWindow(ELobbyBtnType::Sail);
   Step(30);
   EXPECT_TRUE(Visible<tv::UISailingWindow>());
+  EXPECT_TRUE(Visible<tv::UIMainStageWindow>());
   EXPECT_EQ(tabEvents, Tabs{ELobbyBtnType::Sail});
 }
 
@@ -136,6 +140,8 @@ TEST_F(UILobbyWindowTest, ABattleFromSailThatReturnsOnAdventureShowsTheHallWitho
   Step(30);
   EXPECT_TRUE(lobby().IsVisible());
   EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false}));
+  EXPECT_FALSE(Visible<tv::UISailingWindow>());
+  EXPECT_FALSE(Visible<tv::UIMainStageWindow>());
 }
 
 TEST_F(UILobbyWindowTest, ThePanelsShowOnlyOnSailAndTownSlidingInEachTimeAndHoldTheShowAnimationMeanwhile) {

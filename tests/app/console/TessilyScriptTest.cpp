@@ -205,7 +205,7 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
                                       "screen\n"
                                       "tap \"倍率\"\n"
                                       "tap UISailingSetWindow/btnAddBet\n",
-                                  8);
+                                  7);
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "box.err");
   EXPECT_NE(Answer(run.out, "type inputField OldSalt").find("now reads \"OldSalt\""), std::string::npos)
       << "the field by the name the screen shows";
@@ -217,7 +217,7 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
   EXPECT_LT(FramesRun(tap), 600) << "idle before the 10 s limit: " << tap;
   const long long before = Number(Answer(run.out, "status"), "gold");
   const long long after = Number(Answer(run.out, "status", run.out.find("> tap btnBox")), "gold");
-  ASSERT_GT(after, before) << "the first box of seed 8 holds gold\n" << run.out;
+  ASSERT_GT(after, before) << "the first box of seed 7 holds gold\n" << run.out;
   const std::string screen = Answer(run.out, "screen");
   EXPECT_NE(screen.find("\"" + std::to_string(after - before) + "\"\n"), std::string::npos)
       << "the reward row shows the gold\n"
