@@ -327,7 +327,7 @@ void UIFunctionPanel::OnSevenTaskButtonEvent(const std::any& /*sender*/,
 void UIFunctionPanel::OnLobbyBtn(const std::any& /*sender*/, const std::shared_ptr<GameEventArgs>& e) {
   const auto* tab = dynamic_cast<const LobbyBtnEventArgs*>(e.get());
   if (!tab) return;
-  m_allowShow = tab->eLobbyBtnType == ELobbyBtnType::Sail || tab->eLobbyBtnType == ELobbyBtnType::Town;
+  m_allowShow = UILobbyWindow::PanelsShownOn(tab->eLobbyBtnType);
   ApplyAllowShow();
 }
 

@@ -17,6 +17,7 @@
 #include "lobby/JumpManager.h"
 #include "port/PortManager.h"
 #include "progression/FunctionManager.h"
+#include "progression/UIMainStageWindow.h"
 #include "sailing/SailingManager.h"
 #include "sailing/UISailingWindow.h"
 #include "ship/BoatManager.h"
@@ -203,6 +204,7 @@ void UILobbyWindow::EnterTab(ELobbyBtnType lobbyBtnType) {
       if (BoatManager* boat = BoatManager::instance) boat->ShowBoat();
       if (ui) {
         if (auto* sailing = ui->GetWindow<UISailingWindow>()) sailing->ShowWindow();
+        ui->ShowWindow<UIMainStageWindow>();
       }
       break;
     case ELobbyBtnType::Town:
@@ -230,6 +232,7 @@ void UILobbyWindow::LeaveTab(ELobbyBtnType lobbyBtnType) {
       if (BoatManager* boat = BoatManager::instance) boat->HideBoat();
       if (ui) {
         ui->HideWindow<UISailingWindow>();
+        ui->HideWindow<UIMainStageWindow>();
       }
       break;
     case ELobbyBtnType::Town:

@@ -10,7 +10,7 @@
 // formation window deactivates the lobby while it is open), one at a time.
 //
 // Template fields (besides UIWindow's), paths: topBanner, objBottomBtns (the bar), imgMark, btnAdventure,
-// btnCrew, btnSail, btnTown (the tab buttons, in ELobbyBtnType order the Part's listBtn), listBtnText (the
+// btnCrew, btnSail, btnTown (the tab buttons, in ELobbyBtnType order), listBtnText (the
 // four labels in the same order), mainTaskPanel, uiFunctionPanel, the dots objRedDotAdventure,
 // imgCrewRedPoint, objImgPortRedDot, imgShopRedDot, and btnShop.
 #include <any>
@@ -68,7 +68,11 @@ class UILobbyWindow : public UIWindow {
   // While the side panel or the main-task panel slides in.
   bool IsShowAnimationPlaying() const override;
 
-  // The tab's button (the Part's listBtn), null for a value outside the four tabs.
+  // The tabs on which the side panel and the main-task panel show: Sail and Town.
+  static bool PanelsShownOn(ELobbyBtnType lobbyBtnType) {
+    return lobbyBtnType == ELobbyBtnType::Sail || lobbyBtnType == ELobbyBtnType::Town;
+  }
+  // The tab's button, null for a value outside the four tabs.
   engine::Button* ListBtn(ELobbyBtnType lobbyBtnType) const;
 
   // --- template

@@ -165,7 +165,8 @@ TEST_F(StartupChainTest, AFirstStartWalksTheChainToTheLobbyAsANewGuest) {
   EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail);
   Frames(60);
   EXPECT_EQ(tv::app::BootObserver::VisibleWindows(),
-            (Texts{"UICreateRoleWindow", "UISailingWindow", "UIBoatChatWindow", "UILobbyWindow"}));
+            (Texts{"UICreateRoleWindow", "UIMainStageWindow", "UISailingWindow", "UIBoatChatWindow",
+                   "UILobbyWindow"}));
   const Texts paths = tv::FrameworkEntry::GetModule<tv::IRedDotManager>()->RegisteredPaths();
   // The lobby procedure's five checks after the modules' own, then the paths the hub listens to.
   const Texts lobbyPaths = {"Sailing/MonthCard",
@@ -396,7 +397,8 @@ TEST_F(StartupChainTest, AReturningCaptainSeesTheBoxesMadeWhileAwayOnceAndTheShi
   ASSERT_EQ(user().m_sName, "Anne");
   EXPECT_EQ(ShownOfflineBoxes(), 2);
   EXPECT_EQ(tv::app::BootObserver::VisibleWindows(),
-            (Texts{"UIOfflineRewardWindow", "UISailingWindow", "UIBoatChatWindow", "UILobbyWindow"}));
+            (Texts{"UIOfflineRewardWindow", "UIMainStageWindow", "UISailingWindow", "UIBoatChatWindow",
+                   "UILobbyWindow"}));
   const tv::UIOfflineRewardWindow* offline = ShownOfflineRewardWindow();
   ASSERT_TRUE(offline && offline->txtTitle);
   EXPECT_EQ(offline->txtTitle->GetText(), "离线奖励");

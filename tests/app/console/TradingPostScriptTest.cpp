@@ -14,22 +14,24 @@ class TradingPostScriptTest : public ScriptRunTest {};
 
 TEST_F(TradingPostScriptTest,
        TheTradingPostsFunctionShowsItsOffersRefreshesOnceForFreeSellsAnOfferAndNotesItsLevels) {
-  const RunResult run = RunScript("trading", kNewCaptain +
-                                                 "tap UILobbyWindow/objBottomBtns/btnTown\n"
-                                                 "tap PORT/ViewRect/Buildings/Trading\n"
-                                                 "tap UIPortBuildingMenuWindow/panelMenu/btnFunction\n"
-                                                 "screen\n"
-                                                 "tap UIPortTradingWindow/btnFreeRefresh\n"
-                                                 "screen\n"
-                                                 "status\n"
-                                                 "tap UIPortTradingWindow/Content/UIPortTradingGoods[3]\n"
-                                                 "screen\n"
-                                                 "tap 确定\n"
-                                                 "screen\n"
-                                                 "status\n"
-                                                 "tap UIPortTradingWindow/btnNote\n"
-                                                 "screen\n"
-                                                 "log 2000\n");
+  const RunResult run = RunScript("trading",
+                                  kNewCaptain +
+                                      "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                                      "tap PORT/ViewRect/Buildings/Trading\n"
+                                      "tap UIPortBuildingMenuWindow/panelMenu/btnFunction\n"
+                                      "screen\n"
+                                      "tap UIPortTradingWindow/btnFreeRefresh\n"
+                                      "screen\n"
+                                      "status\n"
+                                      "tap UIPortTradingWindow/Content/UIPortTradingGoods[3]\n"
+                                      "screen\n"
+                                      "tap 确定\n"
+                                      "screen\n"
+                                      "status\n"
+                                      "tap UIPortTradingWindow/btnNote\n"
+                                      "screen\n"
+                                      "log 2000\n",
+                                  1);
   ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "trading.err");
   const auto after = [&](const std::string& command, const std::string& reading = "screen") {
     return Answer(run.out, reading, run.out.find("> " + command + "\n"));
