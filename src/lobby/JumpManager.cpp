@@ -3,7 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "adventure/DungeonDefine.h"
+#include "adventure/UIAdventureHallWindow.h"
+#include "adventure/UIDungeonChoiceWindow.h"
+#include "adventure/UITrialsWindow.h"
+#include "crew/UIRoleMainWindow.h"
 #include "data/ConfigPort.h"
+#include "data/ConfigTables.h"
+#include "data/DataCenter.h"
+#include "data/DataCenterMainStage.h"
+#include "engine/core/Log.h"
 #include "framework/EnumText.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/UtilTime.h"
@@ -16,8 +25,11 @@
 #include "port/PortMapBuilding.h"
 #include "port/UIPortBuildingMenuWindow.h"
 #include "progression/FunctionManager.h"
+#include "progression/MainStageManager.h"
+#include "progression/UIMainStageWindow.h"
 #include "progression/UIRegularTaskWindow.h"
 #include "progression/UIShopWindow.h"
+#include "ship/UIFormationWindow.h"
 #include "ui/UI.h"
 
 namespace tv {
@@ -43,10 +55,35 @@ bool Unlocked(EFunction function) {
   return !functions || functions->IsUnlockAlert(function);
 }
 
-// The lobby's Town tab, through the lobby's tab switch; it shows the port map.
-void OpenTownTab() {
+// The lobby's tab switch (the Town tab shows the port map).
+void OpenTab(ELobbyBtnType tab) {
   if (!UI::instance) return;
-  if (UILobbyWindow* lobby = UI::instance->GetWindow<UILobbyWindow>()) lobby->OnClickBtn(ELobbyBtnType::Town);
+  if (UILobbyWindow* lobby = UI::instance->GetWindow<UILobbyWindow>()) lobby->ChangeMenuWindow(tab);
+}
+void OpenTownTab() {
+  OpenTab(ELobbyBtnType::Town);
+}
+
+constexpr const char* kFirstCrewCard = "Content/panelRole/Scroll View/Viewport/Content/UIRoleMainItem0";
+
+void Run(const JumpManager::GuideAction& guide) {
+  if (guide) guide();
+}
+
+// The window, loaded on first use; null without a window manager or its template.
+template <class W>
+W* Window() {
+  return UI::instance ? UI::instance->GetWindow<W>() : nullptr;
+}
+
+int32_t CurProgress() {
+  const DataCenter* centre = DataCenter::instance;
+  return centre && centre->m_dataCenterMainStage ? centre->m_dataCenterMainStage->GetCurProgressIndex() : 0;
+}
+
+std::shared_ptr<MainStage> StageAt(int32_t index) {
+  const std::shared_ptr<MainStageManager> stages = Module<MainStageManager>();
+  return stages ? stages->GetMainStageByIndex(index) : nullptr;
 }
 
 PortMap* ShownPortMap() {
@@ -129,10 +166,99 @@ void JumpManager::JumpByAccess(const ConfigJump& jump, int32_t propId) {
 }
 
 void JumpManager::Guide_Formation_Fast() {
-  if (!UI::instance) return;
-  UIJumpGuideWindow* guide = UI::instance->GetWindow<UIJumpGuideWindow>();
-  if (!guide) return;
-  guide->ShowWindow({std::vector<std::string>(std::begin(kFormationFastPath), std::end(kFormationFastPath))});
+  ShowGuide({std::vector<std::string>(std::begin(kFormationFastPath), std::end(kFormationFastPath))});
+}
+
+void JumpManager::Guide_MainStage_Battle() {
+  ShowGuide({{"UI", "UIMainStageDetailsWindow", "root/btnChallenge"}});
+}
+
+void JumpManager::Guide_MainTask() {
+  ShowGuide({{"UI", "UILobbyWindow", "UILobbyMainTaskPanel/btnGet"},
+             {"UI", "UIMainTaskDetailWindow", "imgPanel/btnConfirm"}});
+}
+
+void JumpManager::Guide_Crew_UpLevel() {
+  ShowGuide({{"UI", "UIRoleMainWindow", kFirstCrewCard},
+             {"UI", "UIRoleDetailWindow", "content/functionPanel/panelButton/btnLvelUp"}});
+}
+
+void JumpManager::Guide_Crew_UpStar() {
+  ShowGuide({{"UI", "UIRoleMainWindow", kFirstCrewCard},
+             {"UI", "UIRoleDetailWindow", "content/functionPanel/panelButton/btnStars"}});
+}
+
+void JumpManager::Guide_Adventure_Copy(int32_t dungeonType) {
+  ShowGuide({{"UI", "UIAdventureHallWindow",
+              "root/copyScroll/Viewport/Content/dungeonRoot/UIAdventureChapterItem" +
+                  std::to_string(dungeonType)}});
+}
+
+void JumpManager::Guide_Adventure_Trails() {
+  ShowGuide({{"UI", "UIAdventureHallWindow", "root/copyScroll/Viewport/Content/adventureRoot"}});
+}
+
+void JumpManager::Jump_MainStage(GuideAction guide) {
+  Jump_MainStage(StageAt(CurProgress()), std::move(guide));
+}
+
+void JumpManager::Jump_MainStage(int32_t stageId, GuideAction guide) {
+  const ConfigTables* tables = ConfigTables::Current();
+  const auto row = tables ? tables->mainStageList.GetConfig(stageId) : nullptr;
+  if (!row) {
+    engine::Log::Error("JumpManager: no main stage " + std::to_string(stageId));
+    return;
+  }
+  Jump_MainStage(StageAt(std::min(row->index, CurProgress())), std::move(guide));
+}
+
+void JumpManager::Jump_MainStage(const std::shared_ptr<MainStage>& stage, GuideAction guide) {
+  OpenTab(ELobbyBtnType::Sail);
+  if (stage)
+    if (UIMainStageWindow* strip = Window<UIMainStageWindow>()) strip->HandleChallenge(stage, nullptr);
+  Run(guide);
+}
+
+void JumpManager::Jump_Sailing(GuideAction guide) {
+  OpenTab(ELobbyBtnType::Sail);
+  Run(guide);
+}
+
+void JumpManager::Jump_Crew(GuideAction guide) {
+  OpenTab(ELobbyBtnType::Crew);
+  Run(guide);
+}
+
+void JumpManager::Jump_Formation(GuideAction guide) {
+  OpenTab(ELobbyBtnType::Sail);
+  if (UIFormationWindow* formation = Window<UIFormationWindow>())
+    formation->ShowWindow(EFormationType::main, {});
+  Run(guide);
+}
+
+void JumpManager::Jump_Adventure(GuideAction guide) {
+  if (!Unlocked(EFunction::Adventure)) return;
+  OpenTab(ELobbyBtnType::Adventure);
+  Run(guide);
+}
+
+void JumpManager::Jump_Adventure_Trails(GuideAction guide) {
+  if (!Unlocked(EFunction::Adventure) || !Unlocked(EFunction::Adventure_CrewTrials)) return;
+  OpenTab(ELobbyBtnType::Adventure);
+  if (UITrialsWindow* trials = Window<UITrialsWindow>()) trials->ShowWindow(nullptr);
+  Run(guide);
+}
+
+void JumpManager::Jump_Adventure_Copy(int32_t dungeonType, GuideAction guide) {
+  if (!Unlocked(EFunction::Adventure)) return;
+  // A type outside the table has no feature of its own; its choice window refuses it.
+  if (DungeonDefine::IsKnownType(dungeonType) &&
+      !Unlocked(DungeonDefine::FUNC_ID[static_cast<size_t>(dungeonType)]))
+    return;
+  OpenTab(ELobbyBtnType::Adventure);
+  if (UIDungeonChoiceWindow* choice = Window<UIDungeonChoiceWindow>())
+    choice->ShowWindow(dungeonType, nullptr);
+  Run(guide);
 }
 
 void JumpManager::Jump_Battle(const std::vector<int32_t>& condition) {
@@ -186,15 +312,14 @@ void JumpManager::Jump_Port(GuideAction guide) {
 
 void JumpManager::Jump_Shop(EShopGoods panel, GuideAction guide) {
   if (!Unlocked(EFunction::Shop)) return;
-  if (UI::instance)
-    if (UIShopWindow* shop = UI::instance->GetWindow<UIShopWindow>()) shop->ShowWindow(panel);
-  if (guide) guide();
+  if (UIShopWindow* shop = Window<UIShopWindow>()) shop->ShowWindow(panel);
+  Run(guide);
 }
 
 void JumpManager::Jump_RegularTask(GuideAction guide) {
   if (!Unlocked(EFunction::DailyTask)) return;
   if (UI::instance) UI::instance->ShowWindow<UIRegularTaskWindow>();
-  if (guide) guide();
+  Run(guide);
 }
 
 void JumpManager::Jump_PortBuilding(EPortBuilding building, GuideAction guide) {

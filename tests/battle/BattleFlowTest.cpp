@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "lobby/JumpManager.h"
+#include "framework/Register.h"
+#include "progression/FunctionManager.h"
 #include "ship/BoatManager.h"
+#include "support/ToastSupport.h"
 #include "tests/battle/BattleParts.h"
+#include "ui/UILitAlertWindow.h"
 
 namespace battle_test {
 namespace {
@@ -35,7 +38,8 @@ class BattleFlowIntegrationTest : public testing_support::WorldTest {
     param.battleSceneName = "ignored";
     param.reward = Rows({{1, 50}});
     param.callBack = [this](const tv::BattleResult& result) {
-      order_.push_back("callback:" + runtime().ActiveScene().Name());
+      order_.push_back("callback:" + runtime().ActiveScene().Name() +
+                       (testing_support::ShownToasts().empty() ? ", no note yet" : ", noted"));
       results_.push_back(result);
     };
     return param;
@@ -46,9 +50,12 @@ class BattleFlowIntegrationTest : public testing_support::WorldTest {
 };
 
 TEST_F(BattleFlowIntegrationTest, ABattlePlaysToItsEndAndReturnsToTheLobbyWithOneCallbackThenTheJump) {
-  tv::JumpManager::jumpCrewHook = [this](tv::JumpManager::GuideAction) {
-    order_.push_back("jump:" + runtime().ActiveScene().Name());
-  };
+  // The adventure is locked, so the jump shows its note: after the callback, in the lobby.
+  tv::Register<tv::FunctionManager>();
+  world.Fill(data.tables->functionList,
+             {{{"function_id", 3}, {"unlock_condition", "24,9"}, {"locked_notice", "冒险未开放"}}});
+  ASSERT_NE(flow.ui().GetWindow<tv::UILitAlertWindow>(),
+            nullptr);  // the shipped toasts, before the fixture root
   flow.LoadWindow()->ShowWindow(Request(2001));
   ASSERT_TRUE(world.RunUntil([this] { return flow.Manager() && flow.Manager()->isReady; }));
   EXPECT_EQ(runtime().ActiveScene().Name(), "Battle");
@@ -57,14 +64,16 @@ TEST_F(BattleFlowIntegrationTest, ABattlePlaysToItsEndAndReturnsToTheLobbyWithOn
   EXPECT_EQ(tv::UIBattleWindow::curTimeScale, 1);
 
   flow.UseFixtureRoot();
-  flow.ResultWindow()->OnClickCrew();
-  ASSERT_TRUE(world.RunUntil([this] { return !order_.empty() && order_.size() == 2; }, 200));
-  EXPECT_THAT(order_, ElementsAre("callback:Lobby", "jump:Lobby"));
+  flow.ResultWindow()->OnClickAdventure();
+  ASSERT_TRUE(world.RunUntil([this] { return !order_.empty(); }, 200));
+  EXPECT_THAT(order_, ElementsAre("callback:Lobby, no note yet"));
+  world.Frames(1);
+  EXPECT_THAT(testing_support::ShownToasts(), ElementsAre("冒险未开放"));
   ASSERT_EQ(results_.size(), 1u);
   EXPECT_TRUE(results_[0].isHaveJump);
   EXPECT_THAT(results_[0].ShipCrewIds, ElementsAre(10001));
   Frames(20);
-  EXPECT_EQ(order_.size(), 2u);
+  EXPECT_EQ(order_.size(), 1u);
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include "engine/assets/Texture.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/Register.h"
-#include "lobby/JumpManager.h"
+#include "lobby/UILobbyWindow.h"
 #include "progression/FunctionManager.h"
 #include "progression/GiftManager.h"
+#include "sailing/RegisterSailingTypes.h"
 #include "support/ToastSupport.h"
+#include "support/WindowListSupport.h"
 #include "tests/battle/BattleParts.h"
 #include "ui/UILitAlertWindow.h"
 
@@ -26,6 +28,11 @@ namespace battle_test {
 namespace {
 
 using ::testing::ElementsAre;
+
+std::string TabName(tv::ELobbyBtnType tab) {
+  static constexpr const char* kTabs[] = {"Adventure", "Crew", "Sail", "Town"};
+  return tab == tv::ELobbyBtnType::None ? "None" : kTabs[static_cast<int32_t>(tab)];
+}
 
 // A star condition with a fixed note that holds for won battles of at most `rounds` half-rounds.
 class FakeCondition : public tv::TrialsStarCondition {
@@ -50,7 +57,8 @@ class UIBattleResultWindowTest : public testing_support::WorldTest {
   battle_test::BattleFlow& flow = battle_test::AddBattleFlow(world);
 
   UIBattleResultWindowTest() {
-    world.Fill(data.tables->giftList, {{{"payId", 701}, {"parameters", "60,10"}}, {{"payId", 702}, {"parameters", "60"}}});
+    world.Fill(data.tables->giftList,
+               {{{"payId", 701}, {"parameters", "60,10"}}, {{"payId", 702}, {"parameters", "60"}}});
     tv::EventComponent::instance->Subscribe(
         tv::BattleResultEventArgs::EventId,
         engine::Delegate<void(const std::any&, const std::shared_ptr<tv::GameEventArgs>&)>::FromFunction(
@@ -256,32 +264,33 @@ TEST_F(UIBattleResultWindowTest, TheLayoutFollowsTheRewardLines) {
 
 TEST_F(UIBattleResultWindowTest, EachJumpButtonMarksTheOutcomeAndRunsItsJumpAfterTheCallback) {
   static constexpr const char* kPortNote = "船长等级达到2级后解锁";
-  std::vector<std::string> order;
-  tv::JumpManager::jumpAdventureHook = [&order](tv::JumpManager::GuideAction) {
-    order.push_back("adventure");
-  };
-  tv::JumpManager::jumpCrewHook = [&order](tv::JumpManager::GuideAction) { order.push_back("crew"); };
-  // The port jump is real: the port is locked as in the sample (until captain level 2), so it shows the note.
+  // The port jump shows its note: the port is locked as in the sample (until captain level 2). The other
+  // jumps switch the lobby's tab (a bare lobby: the fixture root has no templates for its screens).
   tv::Register<tv::FunctionManager>();
+  tv::sailing::RegisterSailingTypes();
   world.Fill(
       data.tables->functionList,
       {{{"function_id", 1}, {"unlock_condition", "24,2"}, {"locked_notice", "船长等级达到2级后解锁"}}});
-  tv::JumpManager::jumpSailingHook = [&order](tv::JumpManager::GuideAction) { order.push_back("sailing"); };
-  flow.LoadWindow()->battleCallBack = [&order](const tv::BattleResult& result) {
-    order.push_back(result.isHaveJump ? "callback jumped" : "callback");
-  };
+  std::vector<std::string> order;
   flow.LoadWindow()->Hide();
   ASSERT_NE(flow.ui().GetWindow<tv::UILitAlertWindow>(),
             nullptr);  // the shipped toasts, before the fixture root
   flow.UseFixtureRoot();
-  const auto buttons = {std::pair{&tv::UIBattleResultWindow::btnAdventure, "adventure"},
-                        std::pair{&tv::UIBattleResultWindow::btnCrew, "crew"},
+  auto& lobby = testing_support::ListBareWindow<tv::UILobbyWindow>(runtime());
+  // The tab the lobby is on when the callback runs, then after the jump.
+  flow.LoadWindow()->battleCallBack = [&order, &lobby](const tv::BattleResult& result) {
+    order.push_back((result.isHaveJump ? "callback jumped on " : "callback on ") +
+                    TabName(lobby.curLobbyBtn));
+  };
+  const auto buttons = {std::pair{&tv::UIBattleResultWindow::btnAdventure, "Adventure"},
+                        std::pair{&tv::UIBattleResultWindow::btnCrew, "Crew"},
                         std::pair{&tv::UIBattleResultWindow::btnPort, kPortNote},
-                        std::pair{&tv::UIBattleResultWindow::btnSailing, "sailing"},
+                        std::pair{&tv::UIBattleResultWindow::btnSailing, "Sail"},
                         std::pair{&tv::UIBattleResultWindow::btnConfirm, ""},
                         std::pair{&tv::UIBattleResultWindow::maskClose, ""}};
   for (const auto& [button, jump] : buttons) {
     order.clear();
+    lobby.Hide();  // no tab
     window_->ShowWindow(Record(2, 3, 0));
     Frames(1);
     if (button == &tv::UIBattleResultWindow::maskClose) {
@@ -295,13 +304,15 @@ TEST_F(UIBattleResultWindowTest, EachJumpButtonMarksTheOutcomeAndRunsItsJumpAfte
     EXPECT_TRUE(flow.LoadWindow()->IsVisible());
     ASSERT_TRUE(world.RunUntil([this] { return !flow.LoadWindow()->IsVisible(); }, 200));
     if (jump == std::string_view(kPortNote)) {
-      EXPECT_THAT(order, ElementsAre("callback jumped"));
+      EXPECT_THAT(order, ElementsAre("callback jumped on None"));
       EXPECT_THAT(testing_support::ShownToasts(), ElementsAre(kPortNote));
       Frames(30);  // the toast runs out
     } else if (*jump) {
-      EXPECT_THAT(order, ElementsAre("callback jumped", jump));
+      EXPECT_THAT(order, ElementsAre("callback jumped on None"));
+      EXPECT_EQ(TabName(lobby.curLobbyBtn), jump);
     } else {
-      EXPECT_THAT(order, ElementsAre("callback"));
+      EXPECT_THAT(order, ElementsAre("callback on None"));
+      EXPECT_EQ(lobby.curLobbyBtn, tv::ELobbyBtnType::None);
     }
   }
 }

@@ -14,7 +14,9 @@
 #include "framework/PlayerEventArgs.h"
 #include "framework/ShipEventArgs.h"
 #include "framework/Util.h"
-#include "lobby/JumpManager.h"
+#include "lobby/UILobbyWindow.h"
+#include "progression/RegisterTypes.h"
+#include "sailing/RegisterSailingTypes.h"
 #include "ship/UIFormationWindow.h"
 #include "tests/crew/CrewParts.h"
 #include "ui/RedDotComponent.h"
@@ -233,15 +235,15 @@ TEST_F(UIRoleMainWindowTest, ButtonsLeadToTheCollectionsTheFormationTheRudderAnd
   EXPECT_FALSE(collect->backCallBack);
   collect->Hide();
 
-  std::vector<std::string> jumps;
-  tv::JumpManager::jumpSailingHook = [&jumps](tv::JumpManager::GuideAction guide) {
-    jumps.push_back(guide ? "Sailing+guide" : "Sailing");
-  };
-  tv::JumpManager::jumpCrewHook = [&jumps](tv::JumpManager::GuideAction) { jumps.push_back("Crew"); };
+  // The jumps switch the lobby's tabs; the Sail tab shows the sailing window, which asks its features.
+  tv::sailing::RegisterSailingTypes();
+  tv::progression::RegisterTypes();
+  auto* lobby = tv::UI::instance->GetWindow<tv::UILobbyWindow>();
+  ASSERT_NE(lobby, nullptr);
   Frames(10);
   screens.audio().ClearRecords();
   Click(window_->btnTeam);
-  EXPECT_THAT(jumps, ElementsAre("Sailing"));
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Sail) << "the Sail tab behind the formation";
   EXPECT_EQ(Calls(engine::AudioCall::StopSound), 1);
   auto* formation = tv::UI::instance->FindWindow<tv::UIFormationWindow>();
   ASSERT_NE(formation, nullptr) << "loaded from its shipped template";
@@ -250,7 +252,7 @@ TEST_F(UIRoleMainWindowTest, ButtonsLeadToTheCollectionsTheFormationTheRudderAnd
   EXPECT_TRUE(formation->content->IsActiveSelf()) << "no ship scene to wait for";
   formation->btnConfirm->onClick.Invoke();
   EXPECT_FALSE(formation->IsVisible());
-  EXPECT_THAT(jumps, ElementsAre("Sailing", "Crew"));
+  EXPECT_EQ(lobby->curLobbyBtn, tv::ELobbyBtnType::Crew) << "closing it goes back to the Crew tab";
 
   engine::Object* rudderObject =
       engine::CreateUIObject(runtime(), "UIRudderWindow",

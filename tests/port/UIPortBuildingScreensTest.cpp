@@ -102,26 +102,44 @@ TEST_F(UIPortBuildingScreensTest, TwoConditionLinesShowAndEveryMatchingIconShows
 }
 
 TEST_F(UIPortBuildingScreensTest, EachConditionIconJumpsToWhatIsMissingAndHidesTheWindow) {
-  std::vector<std::string> jumps;
-  tv::JumpManager::jumpMainStageByIdHook = [&jumps](int32_t stage, tv::JumpManager::GuideAction guide) {
-    jumps.push_back("stage " + std::to_string(stage) + (guide ? " guided" : ""));
-  };
-  tv::JumpManager::guideMainTaskHook = [&jumps] { jumps.push_back("task"); };
-  tv::JumpManager::jumpSailingHook = [&jumps](tv::JumpManager::GuideAction guide) {
-    jumps.push_back(guide ? "sailing guided" : "sailing");
-  };
+  // The player stands in the port; each icon's jump: the main stage (its challenge guide) and sailing
+  // (the box guide) on the Sail tab, the main task's guide where the player stands.
+  Lobby();
+  Unlock(tv::EFunction::Port);
+  tv::JumpManager::Jump_Port();
   using W = tv::UIPortBuildingUpgradeWindow;
-  for (void (W::*icon)() :
-       {&W::OnClickMainStageBattle, &W::OnClickGoToTask, &W::OnClickUpLevel, &W::OnClickUpgradePreBuilding}) {
+  struct Case {
+    void (W::*icon)();
+    tv::ELobbyBtnType tab;
+    std::string guide;
+  };
+  const Case cases[] = {{&W::OnClickMainStageBattle, tv::ELobbyBtnType::Sail, "UIMainStageDetailsWindow"},
+                        {&W::OnClickGoToTask, tv::ELobbyBtnType::Town, "UILobbyWindow"},
+                        {&W::OnClickUpLevel, tv::ELobbyBtnType::Sail, "UISailingWindow"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.guide);
+    ASSERT_TRUE(InTown());
     auto& window = Upgrade(EPortBuilding::Shipyard);
     world.Frames(5);
-    (window.*icon)();
+    (window.*c.icon)();
     world.Frames(5);
     EXPECT_FALSE(Visible<W>());
+    EXPECT_EQ(Lobby().curLobbyBtn, c.tab);
+    const auto paths = GuidePaths();
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths[0][1], c.guide);
+    tv::UI::instance->HideWindow<tv::UIJumpGuideWindow>();
+    tv::JumpManager::Jump_Port();
+    world.Frames(5);
   }
-  EXPECT_EQ(jumps, (std::vector<std::string>{"stage 8002 guided", "task", "sailing guided"}));
-  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"船长等级达到2级后解锁"})
-      << "the town hall's upgrade asks the locked port first";
+  // The port is locked again: the town hall's upgrade asks it first.
+  tv::FrameworkEntry::GetModule<tv::FunctionManager>()->m_unlockFunctions.clear();
+  auto& window = Upgrade(EPortBuilding::Shipyard);
+  world.Frames(5);
+  window.OnClickUpgradePreBuilding();
+  world.Frames(5);
+  EXPECT_FALSE(Visible<W>());
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"船长等级达到2级后解锁"});
 }
 
 TEST_F(UIPortBuildingScreensTest, ABuildLessThanASecondFromItsEndShowsTheFinishedMark) {

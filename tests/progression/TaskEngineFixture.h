@@ -1,8 +1,8 @@
 #pragma once
 // The world of the task-engine tests: the progress records (data centre, event bus, Config as the current
 // tables, the port, main-stage, trial, progression and adventure classes) with the sailing classes, the
-// rows below, a recording task in a daily centre and among the seven-day tasks, recorders on the jump
-// hooks, and a plain test task over the shared progress rule.
+// rows below, a recording task in a daily centre and among the seven-day tasks, and a plain test task
+// over the shared progress rule.
 //
 // Rows: items 101 "金币", 7001 "木材" (type 7), 6001 "银宝箱" (type 18); crew 10001 "船长猫"; chapter 1
 // "海湾"; main stages 1..6 ("S1".."S6"); main tasks 501 "起航", 502; trials 301, 302 "试炼二"; dungeons
@@ -112,7 +112,6 @@ class TaskEngineTest : public testing_support::WorldTest {
                                      {{"goodsId", 2}, {"goodsType", 2}, {"boxId", 6002}}});
     // clang-format on
     RecordCalls();
-    RecordJumps();
     world.log().Clear();
   }
 
@@ -132,9 +131,6 @@ class TaskEngineTest : public testing_support::WorldTest {
     return regularCalls;
   }
 
-  // Every jump hook writes its name and arguments into `jumps`, with "+guide" when it got a guide action.
-  // The port jumps are left alone: they go to the port map, which these tests do not build.
-  void RecordJumps();
   // A daily centre and the seven-day tasks each get one task that writes down every call it is fed.
   void RecordCalls();
 
@@ -142,7 +138,6 @@ class TaskEngineTest : public testing_support::WorldTest {
   std::vector<std::string> sevenCalls;
   std::shared_ptr<CallRecorder<tv::RegularTask>> regularRecorder;
   std::shared_ptr<CallRecorder<tv::SevenTask>> sevenRecorder;
-  std::vector<std::string> jumps;
 };
 
 inline void TaskEngineTest::RecordCalls() {
@@ -164,25 +159,6 @@ inline void TaskEngineTest::RecordCalls() {
   sevenRecorder = std::make_shared<CallRecorder<tv::SevenTask>>(into(sevenCalls));
   sevenRecorder->Init(std::move(sevenRow));
   Module<tv::SevenTaskManager>().m_dicTask.try_emplace(1, sevenRecorder);
-}
-
-inline void TaskEngineTest::RecordJumps() {
-  using tv::JumpManager;
-  const auto guided = [this](const std::string& name, const JumpManager::GuideAction& guide) {
-    jumps.push_back(name + (guide ? "+guide" : ""));
-  };
-  JumpManager::jumpMainStageHook = [=](JumpManager::GuideAction g) { guided("MainStage", g); };
-  JumpManager::jumpMainStageByIdHook = [=](int32_t stageId, JumpManager::GuideAction g) {
-    guided("MainStage" + std::to_string(stageId), g);
-  };
-  JumpManager::jumpSailingHook = [=](JumpManager::GuideAction g) { guided("Sailing", g); };
-  JumpManager::jumpCrewHook = [=](JumpManager::GuideAction g) { guided("Crew", g); };
-  JumpManager::jumpAdventureHook = [=](JumpManager::GuideAction g) { guided("Adventure", g); };
-  JumpManager::jumpFormationHook = [=](JumpManager::GuideAction g) { guided("Formation", g); };
-  JumpManager::jumpAdventureTrailsHook = [=](JumpManager::GuideAction g) { guided("Trails", g); };
-  JumpManager::jumpAdventureCopyHook = [=](int32_t type, JumpManager::GuideAction g) {
-    guided("Copy" + std::to_string(type), g);
-  };
 }
 
 }  // namespace progression_test

@@ -11,10 +11,16 @@
 #include "data/DataCenterDungeon.h"
 #include "data/DataCenterMainStage.h"
 #include "data/DataCenterTrials.h"
+#include "engine/assets/AssetStore.h"
+#include "lobby/JumpManager.h"
+#include "lobby/RegisterTypes.h"
+#include "lobby/UIJumpGuideWindow.h"
+#include "lobby/UILobbyWindow.h"
 #include "port/PortManager.h"
 #include "port/TradingManager.h"
 #include "progression/UIShopWindow.h"
 #include "sailing/SailingManager.h"
+#include "support/ToastSupport.h"
 #include "support/WindowListSupport.h"
 #include "tests/progression/TaskEngineFixture.h"
 #include "tests/ui/WindowTestSupport.h"
@@ -30,18 +36,49 @@ struct StrategyCase {
   int32_t progress;  // the live status of a status type (the seeded world below)
   int32_t target;
   std::string note;
-  std::string jump;  // "" for no jump; "-" for HaveJump true and no jump recorded (sign-in, the port jumps)
+  std::string jump;  // "" for no jump; "-" for HaveJump true and nothing shown (sign-in); else Effect()
 };
 
 class TaskTypeTest : public TaskEngineTest {
  protected:
   ui_window_tests::Windows& windows = ui_window_tests::AddWindows(world);
 
+  // The shipped UI root and templates (lobby, toasts, jump guide); the shop and the main-stage strip,
+  // without templates yet, stand in bare. The trials and the first two dungeon types are locked, so
+  // their jumps end with their notes.
   void SetUp() override {
     TaskEngineTest::SetUp();
-    ASSERT_NO_FATAL_FAILURE(windows.Boot());
-    // The shop has no template yet: a bare window stands in for it.
+    tv::lobby::RegisterTypes();
+    runtime().Service<engine::AssetStore>().SetRoot(ui_window_tests::SourceRoot() / "assets");
+    ASSERT_NO_FATAL_FAILURE(windows.BootShippedRoot());
     testing_support::ListBareWindow<tv::UIShopWindow>(runtime()).GetObject().SetActive(false);
+    world.Fill(config.functionList,
+               {{{"function_id", 4}, {"unlock_condition", "24,99"}, {"locked_notice", "岛屿争夺未开放"}},
+                {{"function_id", 13}, {"unlock_condition", "24,99"}, {"locked_notice", "海盗追猎未开放"}},
+                {{"function_id", 15}, {"unlock_condition", "24,99"}, {"locked_notice", "试炼未开放"}}});
+    world.log().Clear();
+  }
+
+  // What a jump did: the lobby tab it opened, "+guide" and the guide's first window when it points, the
+  // shop when it opened, the toasts; "" when nothing showed. Everything is closed again afterwards.
+  std::string Effect() {
+    world.Frames(2);
+    std::string effect;
+    auto* lobby = tv::UI::instance->FindWindow<tv::UILobbyWindow>();
+    if (lobby && lobby->curLobbyBtn != tv::ELobbyBtnType::None) {
+      static constexpr const char* kTabs[] = {"Adventure", "Crew", "Sail", "Town"};
+      effect = kTabs[static_cast<int32_t>(lobby->curLobbyBtn)];
+    }
+    auto* guide = tv::UI::instance->FindWindow<tv::UIJumpGuideWindow>();
+    if (guide && guide->IsVisible() && !guide->m_clicks.empty() && guide->m_clicks[0].size() > 1)
+      effect += "+guide " + guide->m_clicks[0][1];
+    if (tv::UI::instance->IsWindowVisible<tv::UIShopWindow>()) effect += "Shop";
+    for (const std::string& toast : testing_support::ShownToasts()) effect += "!" + toast;
+    if (lobby) lobby->Hide();
+    tv::UI::instance->HideWindow<tv::UIJumpGuideWindow>();
+    tv::UI::instance->HideWindow<tv::UIShopWindow>();
+    world.Frames(30);  // closings and toasts run out
+    return effect;
   }
 
   // A world with something behind every status source the table reads.
@@ -80,13 +117,14 @@ class TaskTypeTest : public TaskEngineTest {
     data.center().m_dataCenterTrials->mCompleteIndex = 0;
   }
 
+  // The screens a jump opens complain of what this world's thin tables lack (levels beyond the level
+  // table, crew without figures): their lines are dropped.
   std::string JumpOf(const TestTask& task) {
-    jumps.clear();
     if (!task.HaveJump()) return "";
     task.Jump();
-    if (tv::UI::instance->IsWindowVisible<tv::UIShopWindow>()) jumps.push_back("Shop");
-    tv::UI::instance->HideWindow<tv::UIShopWindow>();
-    return jumps.empty() ? "-" : jumps.front();
+    const std::string effect = Effect();
+    world.log().Clear();
+    return effect.empty() ? "-" : effect;
   }
 };
 
@@ -97,17 +135,17 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
       {{1, 3, 2}, true, 0, 3, "在2进行3次签到", "-"},
       {{1, 3}, true, 0, 3, "进行3次签到", "-"},
       {{2, 4}, false, 0, 4, "累计进行4次签到", "-"},
-      {{3, 5, 3}, true, 0, 5, "出航中开5次史诗宝箱", "Sailing+guide"},
-      {{3, 5}, true, 0, 5, "出航中开5次宝箱", "Sailing+guide"},
-      {{4, 5, 3}, false, 2, 5, "出航中累计开5次史诗宝箱", "Sailing+guide"},
-      {{4, 5}, false, 11, 5, "出航中累计开5次宝箱", "Sailing+guide"},
+      {{3, 5, 3}, true, 0, 5, "出航中开5次史诗宝箱", "Sail+guide UISailingWindow"},
+      {{3, 5}, true, 0, 5, "出航中开5次宝箱", "Sail+guide UISailingWindow"},
+      {{4, 5, 3}, false, 2, 5, "出航中累计开5次史诗宝箱", "Sail+guide UISailingWindow"},
+      {{4, 5}, false, 11, 5, "出航中累计开5次宝箱", "Sail+guide UISailingWindow"},
       {{5, 2, 1}, true, 0, 2, "在“海湾”探险2次", "Adventure"},
       {{5, 2}, true, 0, 2, "冒险探险2次", "Adventure"},
       {{6, 3, 1}, false, 0, 3, "累计在“海湾”探险3次", "Adventure"},
       {{6, 3}, false, 8, 3, "冒险累计探险3次", "Adventure"},
-      {{7, 100, 7001}, true, 0, 100, "从港口收获100木材", "-"},
-      {{8, 100, 7001}, false, 75, 100, "从港口累计收获100木材", "-"},
-      {{9, 5}, false, 0, 5, "港口建筑总等级达到5级", "-"},
+      {{7, 100, 7001}, true, 0, 100, "从港口收获100木材", "Town"},
+      {{8, 100, 7001}, false, 75, 100, "从港口累计收获100木材", "Town"},
+      {{9, 5}, false, 0, 5, "港口建筑总等级达到5级", "Town"},
       {{10, 3, 10001}, true, 0, 3, "船长猫进行3次船员升级", "Crew"},
       {{10, 3}, true, 0, 3, "进行3次船员升级", "Crew"},
       {{11, 10, 10001}, false, 1, 10, "船长猫达到10级", "Crew"},
@@ -119,46 +157,46 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
       {{14, 5}, false, 1, 5, "船员总星级达到5星", "Crew"},
       {{15, 2, 3}, false, 0, 2, "拥有3星船员2个", "Crew"},
       {{15, 2, 1}, false, 1, 2, "拥有1星船员2个", "Crew"},
-      {{16, 3, 2}, true, 0, 3, "在MainStage完成3次战斗", "MainStage+guide"},
+      {{16, 3, 2}, true, 0, 3, "在MainStage完成3次战斗", "Sail+guide UIMainStageDetailsWindow"},
       {{16, 3, 2, 1}, true, 0, 3, "完成3次战斗", "-"},
       {{17, 10}, false, 3, 10, "累计完成10次战斗", "Adventure"},
-      {{17, 10, 2}, false, 2, 10, "累计在MainStage完成10次战斗", "MainStage+guide"},
+      {{17, 10, 2}, false, 2, 10, "累计在MainStage完成10次战斗", "Sail+guide UIMainStageDetailsWindow"},
       {{17, 10, 2, 3}, false, 1, 10, "累计完成10次战斗", "-"},
       {{18, 4, 1}, true, 0, 4, "在Adventure赢得4次战斗", "Adventure"},
       {{19, 4}, false, 2, 4, "累计赢得4次战斗", "Adventure"},
-      {{19, 4, 2}, false, 1, 4, "累计在MainStage赢得4次战斗", "MainStage+guide"},
+      {{19, 4, 2}, false, 1, 4, "累计在MainStage赢得4次战斗", "Sail+guide UIMainStageDetailsWindow"},
       {{20, 5, 101}, true, 0, 5, "消耗5金币", ""},
       {{21, 50, 101}, false, 40, 50, "累计消耗50金币", ""},
       {{22, 5, 101}, true, 0, 5, "获得5金币", ""},
       {{23, 50, 101}, false, 90, 50, "累计获得50金币", ""},
-      {{24, 10}, false, 7, 10, "主角等级达到10级", "Sailing+guide"},
+      {{24, 10}, false, 7, 10, "主角等级达到10级", "Sail+guide UISailingWindow"},
       {{25, 1}, false, 1, 1, "通关冒险关卡“海湾”", "Adventure"},
-      {{26, 3, 7001}, true, 0, 3, "从港口收集3次木材", "-"},
-      {{27, 3, 7001}, false, 2, 3, "累计从港口收集3次木材", "-"},
-      {{27, 3}, false, 2, 3, "累计从港口收集3次资源", "-"},
-      {{28, 5}, false, 5, 5, "通关主线关卡S5", "MainStage5+guide"},
-      {{28, 6}, false, 5, 6, "通关主线关卡S6", "MainStage6+guide"},
-      {{29, 4}, false, 3, 4, "将船只升到4级", "-"},
+      {{26, 3, 7001}, true, 0, 3, "从港口收集3次木材", "Town"},
+      {{27, 3, 7001}, false, 2, 3, "累计从港口收集3次木材", "Town"},
+      {{27, 3}, false, 2, 3, "累计从港口收集3次资源", "Town"},
+      {{28, 5}, false, 5, 5, "通关主线关卡S5", "Sail+guide UIMainStageDetailsWindow"},
+      {{28, 6}, false, 5, 6, "通关主线关卡S6", "Sail+guide UIMainStageDetailsWindow"},
+      {{29, 4}, false, 3, 4, "将船只升到4级", "Town"},
       {{30, 10, 18}, true, 0, 10, "获得10Box", ""},
       {{31, 10, 7}, false, 12, 10, "累计获得10TaskProp", ""},
       {{32, 10, 7}, true, 0, 10, "消耗10TaskProp", ""},
       {{33, 10, 7}, false, 5, 10, "累计消耗10TaskProp", ""},
-      {{34, 2}, true, 0, 2, "进行2次编队操作", "Formation+guide"},
-      {{35, 5}, false, 0, 5, "上阵人数达到5人", "Formation+guide"},
+      {{34, 2}, true, 0, 2, "进行2次编队操作", "Sail+guide UIFormationWindow"},
+      {{35, 5}, false, 0, 5, "上阵人数达到5人", "Sail+guide UIFormationWindow"},
       {{36, 20}, false, 11, 20, "累计进行20次船员升级", "Crew"},
       {{37, 20}, false, 4, 20, "累计进行20次船员升星", "Crew"},
       {{38, 500}, false, 0, 500, "战力达到500", "Crew"},
-      {{39, 1002}, false, 0, 2, "通关副本关卡D1002", "Copy1"},
+      {{39, 1002}, false, 0, 2, "通关副本关卡D1002", "!岛屿争夺未开放"},
       {{40, 7}, true, 0, 7, "登录7天", ""},
-      {{41, 3}, true, 0, 3, "贸易行完成3次交易", "-"},
-      {{42, 3}, false, 3, 3, "贸易行累计完成3次交易", "-"},
-      {{42, 3, 7001}, false, 2, 3, "贸易行累计完成3次交易", "-"},
+      {{41, 3}, true, 0, 3, "贸易行完成3次交易", "Town"},
+      {{42, 3}, false, 3, 3, "贸易行累计完成3次交易", "Town"},
+      {{42, 3, 7001}, false, 2, 3, "贸易行累计完成3次交易", "Town"},
       {{43, 2, 6001}, true, 0, 2, "商城开启2个白银船员宝箱", "Shop"},
       {{43, 2, 6002}, true, 0, 2, "商城开启2个黄金船员宝箱", "Shop"},
       {{43, 2}, true, 0, 2, "商城开启2个船员宝箱", "Shop"},
       {{44, 5, 6001}, false, 4, 5, "商城累计开启5个白银船员宝箱", "Shop"},
       {{44, 5}, false, 10, 5, "商城累计开启5个船员宝箱", "Shop"},
-      {{45, 302}, false, 1, 2, "通关试炼二", "Trails"},
+      {{45, 302}, false, 1, 2, "通关试炼二", "!试炼未开放"},
       {{99, 502}, false, 0, 2, "完成主线任务“远航”", ""},
   };
   // clang-format on
@@ -171,9 +209,9 @@ TEST_F(TaskTypeTest, EachTypeHasItsFamilyStatusTargetNoteAndJump) {
     EXPECT_EQ(task.GetProgress(), c.progress) << name;
     EXPECT_EQ(task.GetTarget(), c.target) << name;
     EXPECT_EQ(task.GetNote(), c.note) << name;
+    EXPECT_EQ(world.Errors(), 0u) << name << " " << testing::PrintToString(world.ErrorLines());
     EXPECT_EQ(JumpOf(task), c.jump) << name;
   }
-  EXPECT_EQ(world.Errors(), 0u) << testing::PrintToString(world.ErrorLines());
 }
 
 TEST_F(TaskTypeTest, CrewThresholdsRefreshOnlyFromTheirLevelOrStarOn) {
@@ -198,18 +236,17 @@ TEST_F(TaskTypeTest, CrewThresholdsRefreshOnlyFromTheirLevelOrStarOn) {
 TEST_F(TaskTypeTest, BattleJumpsGoByTheConditionsLength) {
   struct Case {
     std::vector<int32_t> condition;
-    Strings jumps;
+    std::string jump;
   };
-  for (const Case& c : std::vector<Case>{{{16, 3, 2}, {"MainStage+guide"}},
-                                         {{16, 3, 1}, {"Adventure"}},
-                                         {{16, 3, 4}, {"Trails"}},
-                                         {{16, 3, 5}, {}},
-                                         {{16, 3}, {"Adventure"}},
-                                         {{16, 3, 3, 2}, {"Copy2"}},
-                                         {{16, 3, 2, 2}, {}}}) {
-    jumps.clear();
+  for (const Case& c : std::vector<Case>{{{16, 3, 2}, "Sail+guide UIMainStageDetailsWindow"},
+                                         {{16, 3, 1}, "Adventure"},
+                                         {{16, 3, 4}, "!试炼未开放"},
+                                         {{16, 3, 5}, ""},
+                                         {{16, 3}, "Adventure"},
+                                         {{16, 3, 3, 2}, "!海盗追猎未开放"},
+                                         {{16, 3, 2, 2}, ""}}) {
     tv::JumpManager::Jump_Battle(c.condition);
-    EXPECT_EQ(jumps, c.jumps) << testing::PrintToString(c.condition);
+    EXPECT_EQ(Effect(), c.jump) << testing::PrintToString(c.condition);
   }
 }
 

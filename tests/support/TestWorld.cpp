@@ -12,7 +12,6 @@
 #include "framework/Util.h"
 #include "framework/UtilityAssembly.h"
 #include "framework/UtilityText.h"
-#include "lobby/JumpManager.h"
 #include "lobby/LobbyPopupLogic.h"
 #include "lobby/UILobbyWindow.h"
 #include "lobby/UITopBanner.h"
@@ -58,16 +57,6 @@ void ResetRegistrationHooks() {
 
 // Set by tests to watch or steer a screen or a jump.
 void ResetTestHooks() {
-  tv::JumpManager::jumpMainStageHook = {};
-  tv::JumpManager::jumpMainStageByIdHook = {};
-  tv::JumpManager::guideMainStageBattleHook = {};
-  tv::JumpManager::guideMainTaskHook = {};
-  tv::JumpManager::jumpSailingHook = {};
-  tv::JumpManager::jumpCrewHook = {};
-  tv::JumpManager::jumpFormationHook = {};
-  tv::JumpManager::jumpAdventureHook = {};
-  tv::JumpManager::jumpAdventureTrailsHook = {};
-  tv::JumpManager::jumpAdventureCopyHook = {};
 }
 
 // The purchase flow lives for the process: a test's purchase, its callback (which may point into the

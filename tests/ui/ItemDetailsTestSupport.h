@@ -2,9 +2,9 @@
 // Shared pieces of the item popup and jump guide tests: the window-manager fixture with the shipped UI
 // root (interface camera, camera canvases) and the asset root at assets/, the popup classes and buttons
 // registered, the tables of the item popup written inline, a Common_Normal atlas holding every sprite
-// those rows name, a data centre holding item 5 × 3, and recorders on the jumps.
-// The feature module reads the sample's first function row: the port stays locked until captain level 2,
-// so the port jumps end with its note.
+// those rows name, and a data centre holding item 5 × 3. The feature module reads the sample's first
+// function row (the port stays locked until captain level 2) and locks the dungeon types and the trials,
+// so those jumps end with their notes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,8 +36,12 @@
 
 namespace ui_window_tests {
 
-// The port's locked note in the function table.
+// The locked notes of the function table: the port, the three dungeon types, the trials.
 inline constexpr const char* kPortLocked = "船长等级达到2级后解锁";
+inline constexpr const char* kIslandLocked = "岛屿争夺未开放";
+inline constexpr const char* kPiratesLocked = "海盗追猎未开放";
+inline constexpr const char* kTreasureLocked = "寻宝之旅未开放";
+inline constexpr const char* kTrialsLocked = "船员试炼未开放";
 
 class ItemDetailsTest : public testing_support::WorldTest {
  protected:
@@ -63,13 +67,15 @@ class ItemDetailsTest : public testing_support::WorldTest {
                                             "9\t怪瓶\t用途不明\t1\t\ticon9\t3",
                                             "20001\t胡须猫碎片\t集齐可招募胡须猫\t3\t6\ticon20001\t0"}));
     world.Fill(tables_.jumpList,
-               TableText({"jumpId\tjumpDes\tjumpPath\tparameters", "1\t前往副本一\tCopy\t2",
+               TableText({"jumpId\tjumpDes\tjumpPath\tparameters", "1\t前往副本一\tCopy\t1",
                           "2\t前往主线\tMainStage\t0", "3\t前往副本三\tCopy\t2", "4\t前往出航\tSailing\t0",
-                          "5\t前往船员\tCrew\t0", "6\t前往商店\tShop\t0", "7\t前往副本七\tCopy\t2",
+                          "5\t前往船员\tCrew\t0", "6\t前往商店\tShop\t0", "7\t前往副本七\tCopy\t3",
                           "8\t前往试炼\tTrials\t0", "9\t前往面包房\tBakery\t0", "10\t前往银行\tBank\t0",
                           "11\t前往交易所\tTrading\t0", "12\t前往远方\tFar\t0"}));
     world.Fill(tables_.functionList,
-               TableText({"function_id\tunlock_condition\tlocked_notice", "1\t24,2\t船长等级达到2级后解锁"}));
+               TableText({"function_id\tunlock_condition\tlocked_notice", "1\t24,2\t船长等级达到2级后解锁",
+                          "4\t24,9\t岛屿争夺未开放", "13\t24,9\t海盗追猎未开放", "14\t24,9\t寻宝之旅未开放",
+                          "15\t24,9\t船员试炼未开放"}));
     world.Fill(tables_.roleList,
                TableText({"roleId\troleName\tquality\tmodelName", "10001\t胡须猫\t3\tcat01"}));
   }

@@ -38,25 +38,10 @@ class UIItemDetailsWindowTest : public ItemDetailsTest {
  protected:
   UIItemDetailsWindowTest() {
     BootShipped();
-    RecordJumps();
     // The shop has no template yet: a bare window stands in for it.
     testing_support::ListBareWindow<tv::UIShopWindow>(runtime()).GetObject().SetActive(false);
     window_ = ui().GetWindow<UIItemDetailsWindow>();
     if (!window_) ADD_FAILURE() << "the shipped popup did not load";
-  }
-
-  void RecordJumps() {
-    using tv::JumpManager;
-    JumpManager::jumpMainStageHook = [this](JumpManager::GuideAction) { calls_.push_back("MainStage"); };
-    JumpManager::jumpSailingHook = [this](JumpManager::GuideAction guide) {
-      calls_.push_back(guide ? "Sailing+guide" : "Sailing");
-      guide_ = std::move(guide);
-    };
-    JumpManager::jumpCrewHook = [this](JumpManager::GuideAction) { calls_.push_back("Crew"); };
-    JumpManager::jumpAdventureTrailsHook = [this](JumpManager::GuideAction) { calls_.push_back("Trails"); };
-    JumpManager::jumpAdventureCopyHook = [this](int32_t type, JumpManager::GuideAction) {
-      calls_.push_back("Copy(" + std::to_string(type) + ")");
-    };
   }
 
   // Opens the popup and lets its opening finish; the goto callback notes "goto" and whether the popup
@@ -77,7 +62,6 @@ class UIItemDetailsWindowTest : public ItemDetailsTest {
 
   UIItemDetailsWindow* window_ = nullptr;
   Calls calls_;
-  tv::JumpManager::GuideAction guide_;
 };
 
 // ---------------------------------------------------------------- what is shown
@@ -183,7 +167,8 @@ TEST_F(UIItemDetailsWindowTest, ARowWithoutAJumpRowIsEmptyLogsItsIdAndIgnoresCli
 }
 
 TEST_F(UIItemDetailsWindowTest, EachJumpIdClosesThePopupThenJumps) {
-  // The port jumps are real: the fixture's port stays locked (captain level 2), so each shows its note.
+  // The fixture locks the port, the three dungeon types and the trials, each behind its own note, so
+  // each of those jumps ends with the note of the gate it reached; the tab jumps: JumpManagerTest.
   struct Case {
     int32_t jumpId;
     Calls calls;
@@ -191,10 +176,9 @@ TEST_F(UIItemDetailsWindowTest, EachJumpIdClosesThePopupThenJumps) {
     bool shop = false;
   };
   const Case cases[] = {
-      {1, {"goto", "Copy(2)"}},       {2, {"goto", "MainStage"}},    {3, {"goto", "Copy(2)"}},
-      {4, {"goto", "Sailing+guide"}}, {5, {"goto", "Crew"}},         {6, {"goto"}, {}, true},
-      {7, {"goto", "Copy(2)"}},       {8, {"goto", "Trails"}},       {9, {"goto"}, {kPortLocked}},
-      {10, {"goto"}, {kPortLocked}},  {11, {"goto"}, {kPortLocked}}, {12, {"goto"}},
+      {1, {"goto"}, {kIslandLocked}},   {3, {"goto"}, {kPiratesLocked}}, {6, {"goto"}, {}, true},
+      {7, {"goto"}, {kTreasureLocked}}, {8, {"goto"}, {kTrialsLocked}},  {9, {"goto"}, {kPortLocked}},
+      {10, {"goto"}, {kPortLocked}},    {11, {"goto"}, {kPortLocked}},   {12, {"goto"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.jumpId);
@@ -208,18 +192,6 @@ TEST_F(UIItemDetailsWindowTest, EachJumpIdClosesThePopupThenJumps) {
     ui().HideWindow<tv::UIShopWindow>();
     Frames(30);  // the toast runs out
   }
-}
-
-TEST_F(UIItemDetailsWindowTest, TheSailingJumpPointsTheGuideAtTheTreasureBox) {
-  Open(5);
-  Row(0).RefreshShow(4, window_);
-  Row(0).OnClickGoto();
-  ASSERT_TRUE(guide_);
-  guide_();
-  auto* guide = ui().FindWindow<tv::UIJumpGuideWindow>();
-  ASSERT_NE(guide, nullptr);
-  EXPECT_TRUE(guide->IsVisible());
-  EXPECT_EQ(guide->m_clicks, (std::vector<Calls>{{"UI", "UISailingWindow", "Content/boxContent/btnBox"}}));
 }
 
 // ---------------------------------------------------------------- amount selector

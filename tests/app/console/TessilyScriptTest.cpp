@@ -586,6 +586,134 @@ TEST_F(TessilyScriptTest, TheFormationScreenOpensFromTheSailTabAndTheTrialsAndCl
   EXPECT_EQ(log.find("公共图集加载失败"), std::string::npos) << log;
 }
 
+// The lobby played from a new account: its four tabs with the screens and panels each shows, the crew list
+// and a crew member's details, the check-in paid once, the daily box task claimed, and a reward tile's
+// item sources: a locked feature's note, then the sailing jump with its guide. No line of the whole run
+// says an asset, a sprite or a cue is missing.
+TEST_F(TessilyScriptTest, TheLobbysTabsCheckInDailyTaskAndItemSourcesPlayWithoutAMissingAsset) {
+  const RunResult run =
+      RunScript("lobby", kNewCaptain +
+                             "screen\n"
+                             "tap btnCrew\n"
+                             "screen\n"
+                             "tap \"UIRoleMainWindow/Content/panelRole/Scroll "
+                             "View/Viewport/Content/UIRoleMainItem0/content/btnItem\"\n"
+                             "screen\n"
+                             "tap UIRoleDetailWindow/btnBack\n"
+                             "tap UIRoleMainWindow/btnBack\n"
+                             "tap btnTown\n"
+                             "screen\n"
+                             "tap btnAdventure\n"
+                             "screen\n"
+                             "tap btnSail\n"
+                             "screen\n"
+                             // Three boxes for the daily box task: two held, the third within a minute.
+                             "tap btnBox\n"
+                             "tap btnBox\n"
+                             "back\n"
+                             "wait 60\n"
+                             "tap btnBox\n"
+                             "status\n"
+                             "tap \"七日签到\"\n"
+                             "tap UISevenCheckInWindow/Panel/btn_checkin\n"
+                             "status\n"
+                             "wait 5\n"
+                             "tap UISevenCheckInWindow/Panel/btn_checkin\n"
+                             "status\n"
+                             "tap UISevenCheckInWindow/Panel/btn_close\n"
+                             // The daily-task entry from the Town tab, where no sailing window covers it.
+                             "tap UILobbyWindow/objBottomBtns/btnTown\n"
+                             "tap UILobbyWindow/btnRegularTask\n"
+                             "tap 可领取\n"
+                             "status\n"
+                             "wait 4\n"
+                             "tap \"300\"\n"
+                             "screen\n"
+                             "tap \"前往银行\"\n"
+                             "tap UILobbyWindow/btnRegularTask\n"
+                             "tap \"300\"\n"
+                             "tap \"前往出航\"\n"
+                             "screen\n"
+                             "log 5000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "lobby.err");
+  const auto after = [&](const std::string& command, const std::string& reading = "screen", size_t nth = 1) {
+    size_t at = 0;
+    for (size_t i = 0; i < nth; ++i) at = run.out.find("> " + command + "\n", i ? at + 1 : 0);
+    return Answer(run.out, reading, at);
+  };
+  const auto has = [](const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+  };
+  const auto window = [](const std::string& screen, const std::string& name) {
+    return screen.find(name + " (") != std::string::npos;
+  };
+
+  // Sail, the start tab: the banner with the captain, the side panel, the main task, the sailing window.
+  const std::string sail = after("wait 1");
+  EXPECT_TRUE(window(sail, "UISailingWindow")) << sail;
+  for (const char* part :
+       {"\"OldSalt\"", "button \"七日签到\"", "button \"每日任务\"", "button \"初到港口\""})
+    EXPECT_TRUE(has(sail, part)) << part << "\n" << sail;
+  EXPECT_FALSE(has(sail, "\"材料\"")) << sail;
+
+  // Crew: the list, the banner with its currencies only, no panels; then the first card's details.
+  const std::string crew = after("tap btnCrew");
+  EXPECT_TRUE(window(crew, "UIRoleMainWindow")) << crew;
+  EXPECT_FALSE(window(crew, "UISailingWindow")) << crew;
+  for (const char* part : {"\"OldSalt\"", "button \"七日签到\"", "button \"初到港口\""})
+    EXPECT_FALSE(has(crew, part)) << part << "\n" << crew;
+  EXPECT_TRUE(has(crew, "\"货币\"")) << crew;
+  EXPECT_TRUE(window(after("tap \"UIRoleMainWindow/Content/panelRole/Scroll View/Viewport/Content/"
+                           "UIRoleMainItem0/content/btnItem\""),
+                     "UIRoleDetailWindow"));
+
+  // Town: the port with the materials in the banner and the panels back, without the sailing window.
+  const std::string town = after("tap btnTown");
+  EXPECT_TRUE(has(town, "port map (")) << town;
+  for (const char* part : {"\"材料\"", "button \"七日签到\"", "button \"初到港口\""})
+    EXPECT_TRUE(has(town, part)) << part << "\n" << town;
+  EXPECT_FALSE(window(town, "UISailingWindow")) << town;
+  EXPECT_FALSE(window(town, "UIRoleMainWindow")) << town;
+
+  // Adventure: the hall, no panels; Sail again: the sailing window.
+  const std::string hall = after("tap btnAdventure");
+  EXPECT_TRUE(window(hall, "UIAdventureHallWindow")) << hall;
+  EXPECT_FALSE(window(hall, "UISailingWindow")) << hall;
+  EXPECT_FALSE(has(hall, "button \"七日签到\"")) << hall;
+  EXPECT_FALSE(has(hall, "port map (")) << hall;
+  const std::string back = after("tap btnSail");
+  EXPECT_TRUE(window(back, "UISailingWindow")) << back;
+  EXPECT_FALSE(window(back, "UIAdventureHallWindow")) << back;
+
+  // The check-in pays the first day once; the claimed box task pays its gold.
+  const long long gold = Number(after("tap btnBox", "status", 3), "gold");
+  ASSERT_GE(gold, 0) << run.out;
+  const std::string checkIn = "tap UISevenCheckInWindow/Panel/btn_checkin";
+  EXPECT_GT(Number(after(checkIn, "status"), "gold"), gold) << run.out;
+  EXPECT_EQ(Number(after(checkIn, "status", 2), "gold"), Number(after(checkIn, "status"), "gold"))
+      << "a second tap gives nothing\n"
+      << run.out;
+  EXPECT_EQ(Number(after("tap 可领取", "status"), "gold"), Number(after(checkIn, "status"), "gold") + 500)
+      << run.out;
+
+  // A reward tile's details list the gold's sources; the bank's needs the locked port and toasts its
+  // note; the sailing one switches to the Sail tab and points at the box.
+  const std::string details = after("tap \"300\"");
+  EXPECT_TRUE(window(details, "UIItemDetailsWindow")) << details;
+  EXPECT_TRUE(has(details, "button \"前往出航\"") && has(details, "button \"前往银行\"")) << details;
+  EXPECT_TRUE(has(Answer(run.out, "tap \"前往银行\""), "toast \"提示\": \"船长等级达到2级后解锁\""))
+      << run.out;
+  const std::string jumped = after("tap \"前往出航\"");
+  EXPECT_TRUE(window(jumped, "UISailingWindow")) << jumped;
+  EXPECT_TRUE(window(jumped, "UIJumpGuideWindow")) << jumped;
+  EXPECT_FALSE(window(jumped, "UIRegularTaskWindow")) << jumped;
+  EXPECT_FALSE(has(jumped, "port map (")) << jumped;
+
+  for (const char* missing : {"Cannot load asset", "警告：资源加载失败", "警告：公共图集加载失败",
+                              "错误：sprite加载失败", "Audio: no cue named"})
+    EXPECT_FALSE(has(run.out, missing)) << missing << "\n" << run.out;
+}
+
 TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
