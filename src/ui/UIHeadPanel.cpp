@@ -36,7 +36,14 @@ void UIHeadPanel::RefreshShow(int32_t headFrameId, int32_t headId) {
 }
 
 void UIHeadPanel::RefreshShow(std::string_view headSprite) {
-  if (engine::Image* head = imgHead.Get()) SetCommonSprite(*head, headSprite);
+  engine::Image* head = imgHead.Get();
+  if (!head) return;
+  // A side without a head (a battle's monster side) names none: no head, and nothing for the atlas to miss.
+  if (headSprite.empty()) {
+    head->SetSprite(nullptr);
+    return;
+  }
+  SetCommonSprite(*head, headSprite);
 }
 
 }  // namespace tv

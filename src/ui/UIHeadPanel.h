@@ -25,7 +25,7 @@ class UIHeadPanel : public engine::Behaviour {
   // other than 0 shows DataCenterRole::GetHeadIconPath (square), else GetDefaultHead. Without a data
   // centre: logged, nothing changes.
   void RefreshShow(int32_t headFrameId, int32_t headId);
-  // The head image shows that sprite of Common_Normal.
+  // The head image shows that sprite of Common_Normal; an empty name shows no head and logs nothing.
   void RefreshShow(std::string_view headSprite);
 
   engine::Ref<UIPropIcon> imgHeadFrame;

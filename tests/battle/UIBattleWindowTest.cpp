@@ -246,6 +246,19 @@ TEST_F(UIBattleWindowTest, TheSpeedButtonTogglesOneAndTwoAndTheChoiceIsAppliedOn
   EXPECT_EQ(SpriteOf(hud_->imgTimeScale), "fighting_img_accelerate_x1");
 }
 
+TEST_F(UIBattleWindowTest, TheShippedHudDrawsBothSpeedsFromItsOwnAtlas) {
+  ASSERT_NE(hud_->spriteAtlas, nullptr);
+  log().Clear();
+  for (int32_t speed : {1, 2}) {
+    tv::UIBattleWindow::curTimeScale = speed;
+    hud_->RefershTimeScale();
+    EXPECT_EQ(SpriteOf(hud_->imgTimeScale), "fighting_img_accelerate_x" + std::to_string(speed));
+  }
+  tv::UIBattleWindow::curTimeScale = 1;
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning) + log().Count(engine::LogLevel::Error), 0u)
+      << testing::PrintToString(log().Texts(engine::LogLevel::Error));
+}
+
 TEST_F(UIBattleWindowTest, TheStartBannerPlaysAfterAFifthOfASecondAndThenThePlaybackStarts) {
   record_.listRound = {tv::DataRound()};
   record_.listRound[0].roundNum = 50;

@@ -110,6 +110,12 @@ TEST_F(PlayerWidgetsTest, HeadPanelResolvesZeroToTheOwnFrameAndHeadThenToTheDefa
   }
   head->RefreshShow("icon_cat01_1");
   EXPECT_EQ(SpriteName(head->imgHead.Get()), "icon_cat01_1");
+
+  // A side without a head path (a battle's monster side) shows no head, and no atlas is asked for it.
+  log().Clear();
+  head->RefreshShow("");
+  EXPECT_EQ(head->imgHead->GetSprite(), nullptr);
+  EXPECT_TRUE(log().Entries().empty()) << log().Entries().front().text;
 }
 
 // ---------------------------------------------------------------- UIFunction
