@@ -14,6 +14,7 @@
 #include "progression/BeginnerSave.h"
 #include "progression/MainTaskManager.h"
 #include "sailing/UIOfflineRewardWindow.h"
+#include "sailing/UISailingWindow.h"
 #include "tests/sailing/SailingParts.h"
 #include "ui/LockWindow.h"
 
@@ -150,6 +151,34 @@ TEST_F(BeginnerGuideTest, RecoveryResumesAtTheNextRecoverableStepAndFinishesAGui
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(guide().m_currentGuideId, 0) << "the guide counts as finished";
   }
+}
+
+TEST_F(BeginnerGuideTest, ARestartAtDepthThreeReplaysTheNearestStepsOfDepthOneAndTwoBeforeThePopUpsGoOn) {
+  const auto guideStep = [](int32_t stepId, const char* click, int32_t depth) {
+    return Row({{"guideId", 1}, {"stepId", stepId}, {"type", 0}, {"click", click}, {"window_depth", depth}});
+  };
+  Guides({guideStep(1, "UI.UISailingWindow.Content/btnTeam", 1),
+          guideStep(2, "UI.UISailingWindow.Content/btnBet", 1),
+          guideStep(3, "UI.UISailingWindow.Content/btnSailLog", 2),
+          Row({{"guideId", 1}, {"stepId", 4}, {"type", 1}, {"unlock_screen", "3,1"}, {"window_depth", 3}})});
+  tv::UISailingWindow& sail = screens.Sail();
+  Frames(60);
+  std::vector<std::string> clicks;
+  sail.btnTeamButton->onClick.Add([&clicks] { clicks.push_back("btnTeam"); });
+  sail.btnBetButton->onClick.Add([&clicks] { clicks.push_back("btnBet"); });
+  sail.btnSailLogButton->onClick.Add([&clicks] { clicks.push_back("btnSailLog"); });
+
+  screens.sailing.saves.Store(tv::EGameSaveType::Beginner, R"({"currentGuideId":1,"currentStepId":4})");
+  tv::BeginnerSave::self.Load();
+  int continued = 0;
+  guide().InitRecover([&continued] { ++continued; });
+  EXPECT_EQ(continued, 0) << "the replay comes first";
+  for (int i = 0; i < 20 && continued == 0; ++i) Step();
+  EXPECT_EQ(continued, 1);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"btnBet", "btnSailLog"}))
+      << "the nearest step of each depth, in order";
+  EXPECT_FALSE(Holds("GuideAction_Recover_2"));
+  EXPECT_FALSE(Holds("GuideAction_Recover_3"));
 }
 
 TEST_F(BeginnerGuideTest, SwitchedOffTheGuideNeverHoldsThePopUpsAndRunsTheirContinuationOnce) {
