@@ -27,9 +27,7 @@ class GiftScriptTest : public ScriptRunTest {
     return screen.substr(start, end == std::string::npos ? end : end - start);
   }
   static void ExpectNoMissingAsset(const std::string& log) {
-    for (const char* part :
-         {"UIPrefab/", "预制体加载失败", "leads to no object", "Cannot load asset", "警告：资源加载失败",
-          "警告：公共图集加载失败", "错误：sprite加载失败", "Audio: no cue named"})
+    for (const char* part : MissingAssetLinesAnd({"UIPrefab/", "预制体加载失败", "leads to no object"}))
       EXPECT_EQ(log.find(part), std::string::npos) << part << "\n" << log;
   }
 };

@@ -15,8 +15,7 @@ using namespace script_run;
 
 // No error line and no missing asset in what `log` printed.
 void ExpectCleanLog(const std::string& log) {
-  for (const char* bad : {"[error]", "Cannot load asset", "警告：资源加载失败", "警告：公共图集加载失败",
-                          "错误：sprite加载失败", "Audio: no cue named"})
+  for (const char* bad : MissingAssetLinesAnd({"[error]"}))
     EXPECT_EQ(log.find(bad), std::string::npos) << bad << " in\n" << log;
 }
 

@@ -65,8 +65,7 @@ TEST_F(LobbyHubScriptTest, ARoundOfTheFourTabsShowsEachTabsScreensAndAsksForNoMi
   // The round adds no missing-asset line to what the way to the lobby logged.
   const std::string before = Answer(run.out, "log 2000");
   const std::string end = Answer(run.out, "log 2000", run.out.find("> status\n"));
-  for (const char* part : {"Cannot load asset", "警告：资源加载失败", "警告：公共图集加载失败",
-                           "错误：sprite加载失败", "Audio: no cue named"})
+  for (const char* part : kMissingAssetLines)
     EXPECT_EQ(Count(end, part), Count(before, part)) << part << "\n" << end;
 }
 

@@ -99,8 +99,7 @@ TEST_F(MainStageScriptTest, TheCurrentStagesRewardSourceChallengeStoryAndBattleR
       << run.out;
 
   // Nothing on the path is missing: the battle window's atlas, the battle's cues, the heads.
-  for (const char* part : {"Cannot load asset", "警告：资源加载失败", "警告：公共图集加载失败",
-                           "错误：sprite加载失败", "Audio: no cue named", "[error]"})
+  for (const char* part : MissingAssetLinesAnd({"[error]"}))
     EXPECT_FALSE(has(log, part)) << part << "\n" << log;
 }
 

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace script_run {
 
@@ -31,6 +33,17 @@ inline std::string ReadFile(const fs::path& path) {
 inline long long Number(const std::string& text, const std::string& name) {
   const size_t at = text.find(name + ": ");
   return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + name.size() + 2);
+}
+
+// What the game logs for a template, asset, atlas sprite or sound cue it cannot find.
+inline constexpr const char* kMissingAssetLines[] = {"Cannot load asset", "警告：资源加载失败",
+                                                     "警告：公共图集加载失败", "错误：sprite加载失败",
+                                                     "Audio: no cue named"};
+// kMissingAssetLines followed by further marks.
+inline std::vector<const char*> MissingAssetLinesAnd(std::initializer_list<const char*> more = {}) {
+  std::vector<const char*> lines(std::begin(kMissingAssetLines), std::end(kMissingAssetLines));
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
 }
 
 // The beginner guide switched off (the testers' option), for scripts that play past what it points at.

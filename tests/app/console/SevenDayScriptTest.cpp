@@ -105,8 +105,7 @@ TEST_F(SevenDayScriptTest, TheSidePanelsCheckInPaysTheFirstDayOnceAndItsSevenDay
   };
   const std::string lobbyLog = Answer(run.out, "log 2000");
   const std::string log = after("log 2000", "log 2000", 2);
-  for (const char* part : {"Cannot load asset", "警告：资源加载失败", "警告：公共图集加载失败",
-                           "错误：sprite加载失败", "Audio: no cue named", "leads to no object"})
+  for (const char* part : MissingAssetLinesAnd({"leads to no object"}))
     EXPECT_EQ(count(log, part), count(lobbyLog, part)) << part << "\n" << log;
 }
 

@@ -91,8 +91,7 @@ TEST_F(ShopScriptTest, TheShopOpensOnItsCrewBoxesTheFreeSilverBoxRevealsItsFindA
   // Nothing the shop's way asks for is missing.
   const std::string first = Answer(run.out, "log 2000");
   const std::string last = Answer(run.out, "log 2000", run.out.rfind("> log 2000\n"));
-  for (const char* part : {"Cannot load asset", "警告：资源加载失败", "警告：公共图集加载失败",
-                           "错误：sprite加载失败", "Audio: no cue named", "leads to no object"})
+  for (const char* part : MissingAssetLinesAnd({"leads to no object"}))
     EXPECT_LE(CountOf(last, part), CountOf(first, part)) << part << "\n" << last;
 }
 

@@ -67,8 +67,7 @@ TEST_F(TaskScreensScriptTest, TheBoxesOpenedOnTheSailingWindowFinishTheDailyBoxT
   const std::string tail = early.substr(early.size() > 400 ? early.size() - 400 : 0);
   const size_t shared = late.find(tail);
   const std::string added = shared == std::string::npos ? late : late.substr(shared + tail.size());
-  for (const char* part : {"Cannot load asset", "警告：资源加载失败", "警告：公共图集加载失败",
-                           "错误：sprite加载失败", "Audio: no cue named", "leads to no object", "[error]"})
+  for (const char* part : MissingAssetLinesAnd({"leads to no object", "[error]"}))
     EXPECT_EQ(added.find(part), std::string::npos) << part << "\n" << added;
 }
 

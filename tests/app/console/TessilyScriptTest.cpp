@@ -709,8 +709,7 @@ TEST_F(TessilyScriptTest, TheLobbysTabsCheckInDailyTaskAndItemSourcesPlayWithout
   EXPECT_FALSE(window(jumped, "UIRegularTaskWindow")) << jumped;
   EXPECT_FALSE(has(jumped, "port map (")) << jumped;
 
-  for (const char* missing : {"Cannot load asset", "警告：资源加载失败", "警告：公共图集加载失败",
-                              "错误：sprite加载失败", "Audio: no cue named"})
+  for (const char* missing : kMissingAssetLines)
     EXPECT_FALSE(has(run.out, missing)) << missing << "\n" << run.out;
 }
 
