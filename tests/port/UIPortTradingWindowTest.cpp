@@ -22,6 +22,7 @@
 #include "progression/RegisterGiftTypes.h"
 #include "progression/RegisterProgressionTypes.h"
 #include "progression/UIMonthCardWindow.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TemplateReferenceSupport.h"
 #include "tests/support/DialogSupport.h"
 #include "tests/support/WindowListSupport.h"
@@ -35,6 +36,9 @@
 
 namespace port_test {
 namespace {
+
+using testing_support::SpriteOf;
+using testing_support::TextOf;
 
 using ::testing::ElementsAre;
 
@@ -82,14 +86,7 @@ class UIPortTradingWindowTest : public TradingTest {
   }
   template <class C>
   static bool Active(const engine::Ref<C>& ref) {
-    if constexpr (std::is_same_v<C, engine::Object>)
-      return ref && ref->IsActiveSelf();
-    else
-      return ref && ref->GetObject().IsActiveSelf();
-  }
-  static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
-  static std::string Sprite(const engine::Ref<engine::Image>& image) {
-    return image && image->GetSprite() ? image->GetSprite()->Name() : "<none>";
+    return testing_support::Shown(ref);
   }
   // The refresh buttons shown: free, ticket, diamond, none left.
   std::vector<bool> Buttons(tv::UIPortTradingWindow& window) {
@@ -122,19 +119,19 @@ TEST_F(UIPortTradingWindowTest, TheShippedTemplatesLoadAndBindEveryFieldTheirCla
 
 TEST_F(UIPortTradingWindowTest, AFirstVisitShowsTheOffersTheLockedSlotsOfLaterLevelsAndTheFreeRefresh) {
   tv::UIPortTradingWindow& window = OpenOnWood();
-  EXPECT_EQ(Text(window.txtTitle), "贸易行 LV.1");
+  EXPECT_EQ(TextOf(window.txtTitle), "贸易行 LV.1");
   const std::vector<tv::UIPortTradingGoods*> cells = Shown(window);
   // Level 2 has as many slots as level 1 and adds none; level 3 adds two.
   ASSERT_EQ(cells.size(), 6u);
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_TRUE(Active(cells[i]->goodsInfoPanel));
     EXPECT_FALSE(Active(cells[i]->txtUnlockNote));
-    EXPECT_EQ(Sprite(cells[i]->imgBg), "trading_btn_bottom01");
+    EXPECT_EQ(SpriteOf(cells[i]->imgBg), "trading_btn_bottom01");
   }
   for (size_t i = 4; i < 6; ++i) {
     EXPECT_FALSE(Active(cells[i]->goodsInfoPanel));
-    EXPECT_EQ(Text(cells[i]->txtUnlockNote), "贸易行\nLv.3解锁");
-    EXPECT_EQ(Sprite(cells[i]->imgBg), "trading_btn_bottom06");
+    EXPECT_EQ(TextOf(cells[i]->txtUnlockNote), "贸易行\nLv.3解锁");
+    EXPECT_EQ(SpriteOf(cells[i]->imgBg), "trading_btn_bottom06");
   }
   EXPECT_THAT(Buttons(window), ElementsAre(true, false, false, false));
   EXPECT_TRUE(Active(window.imgClock1));
@@ -155,22 +152,22 @@ TEST_F(UIPortTradingWindowTest, ACellShowsItsOfferItsPriceColourItsLimitAndItsDi
   goods->m_discountPer = 0.8f;
   tv::UIPortTradingGoods& cell = *Shown(window)[0];
   cell.Init(&window, goods, nullptr);
-  EXPECT_EQ(Sprite(cell.imgBg), "trading_btn_bottom03");
-  EXPECT_EQ(Text(cell.txtName), "铁矿");
-  EXPECT_EQ(Text(cell.txtCount), "x1.5k");
-  EXPECT_EQ(Text(cell.txtPrice), "10000");
+  EXPECT_EQ(SpriteOf(cell.imgBg), "trading_btn_bottom03");
+  EXPECT_EQ(TextOf(cell.txtName), "铁矿");
+  EXPECT_EQ(TextOf(cell.txtCount), "x1.5k");
+  EXPECT_EQ(TextOf(cell.txtPrice), "10000");
   EXPECT_EQ(cell.txtPrice->GetColor(), tv::UIPortTradingGoods::enoughColor) << "10,000 gold held";
-  EXPECT_EQ(Text(cell.txtLimit), "限购:2");
+  EXPECT_EQ(TextOf(cell.txtLimit), "限购:2");
   EXPECT_FALSE(Active(cell.imgSoldOutBg));
   EXPECT_TRUE(Active(cell.imgDiscount));
-  EXPECT_EQ(Text(cell.txtDiscountPer), "20%");
+  EXPECT_EQ(TextOf(cell.txtDiscountPer), "20%");
 
   goods->m_buyTimes = 3;
   goods->m_discountPer = 1;
   data.user().m_iGold = 12'499;
   cell.Init(&window, goods, nullptr);
   EXPECT_EQ(cell.txtPrice->GetColor(), tv::UIPortTradingGoods::shortColor);
-  EXPECT_EQ(Text(cell.txtLimit), "限购:0");
+  EXPECT_EQ(TextOf(cell.txtLimit), "限购:0");
   EXPECT_TRUE(Active(cell.imgSoldOutBg));
   EXPECT_FALSE(Active(cell.imgDiscount)) << "a factor of exactly 1 shows no badge";
 }
@@ -187,7 +184,7 @@ TEST_F(UIPortTradingWindowTest, BuyingAsksFirstThenPaysRecordsGrantsAndRefreshes
   tv::UIPortTradingGoods& cell = *Shown(window)[1];
   cell.OnClickItem();
   ASSERT_NE(Alert(), nullptr);
-  EXPECT_EQ(Text(Alert()->txtTips), "贸易");
+  EXPECT_EQ(TextOf(Alert()->txtTips), "贸易");
   EXPECT_EQ(AlertText(), "是否要进行此项贸易？");
   Answer(false);
   EXPECT_EQ(data.user().GetGold(), 10'000) << "cancel does nothing";
@@ -198,7 +195,7 @@ TEST_F(UIPortTradingWindowTest, BuyingAsksFirstThenPaysRecordsGrantsAndRefreshes
   EXPECT_EQ(data.props().GetPropCount(7), 100);
   EXPECT_EQ(trading().m_goodsList[1]->m_buyTimes, 1);
   EXPECT_EQ(trading().GetHistoryBuyTimes(7), 1);
-  EXPECT_EQ(Text(cell.txtLimit), "限购:2");
+  EXPECT_EQ(TextOf(cell.txtLimit), "限购:2");
   std::vector<tv::PropSource> sources;
   for (const auto& call : data.analytics->props) sources.push_back(call.source);
   EXPECT_THAT(sources, ElementsAre(tv::PropSource::Trading, tv::PropSource::Trading)) << "paid and granted";
@@ -226,9 +223,9 @@ TEST_F(UIPortTradingWindowTest, TheRefreshAreaShowsTheClockAndTheFirstRefreshTha
   EXPECT_EQ(trading().m_lastFreeRefreshTime, data.Now());
   EXPECT_TRUE(Active(window.imgClock2));
   EXPECT_FALSE(Active(window.imgClock1));
-  EXPECT_EQ(Text(window.txtTime), "02:00:00");
+  EXPECT_EQ(TextOf(window.txtTime), "02:00:00");
   EXPECT_THAT(Buttons(window), ElementsAre(false, false, true, false)) << "no ticket: diamonds";
-  EXPECT_EQ(Text(window.txtDiamondPrice), "5");
+  EXPECT_EQ(TextOf(window.txtDiamondPrice), "5");
   EXPECT_EQ(window.txtDiamondPrice->GetColor(), tv::UIPortTradingWindow::shortColor);
   EXPECT_EQ(window.toDiamondPrice->OutlineWidth(), 0);
 
@@ -240,7 +237,7 @@ TEST_F(UIPortTradingWindowTest, TheRefreshAreaShowsTheClockAndTheFirstRefreshTha
   data.props().AddProp(14, 1, tv::PropSource::None);
   window.UpdateShow();
   EXPECT_THAT(Buttons(window), ElementsAre(false, true, false, false));
-  EXPECT_EQ(Text(window.txtTicketPrice), "1");
+  EXPECT_EQ(TextOf(window.txtTicketPrice), "1");
 
   data.props().DescProp(14, 1, 0, tv::PropSource::None);
   trading().m_diamondRefreshCount = 10;
@@ -257,7 +254,7 @@ TEST_F(UIPortTradingWindowTest, TheClockCountsDownInGameTimeAndTheFreeRefreshRet
   // The server clock moves with the frames: one second of game time a frame here.
   At(trading().m_lastFreeRefreshTime + 7198);
   world.Frames(1, 1.0);
-  EXPECT_EQ(Text(window.txtTime), "00:00:01");
+  EXPECT_EQ(TextOf(window.txtTime), "00:00:01");
   world.Frames(1, 1.0);
   EXPECT_THAT(Buttons(window), ElementsAre(true, false, false, false));
 
@@ -305,7 +302,7 @@ TEST_F(UIPortTradingWindowTest, ADiamondRefreshAsksWithTheCountLeftAndTheMonthCa
   Answer(true);
   EXPECT_EQ(data.user().m_iDiamond, 25);
   EXPECT_EQ(trading().GetDiamondRefreshCount(), 1);
-  EXPECT_EQ(Text(window.txtDiamondPrice), "10");
+  EXPECT_EQ(TextOf(window.txtDiamondPrice), "10");
 }
 
 TEST_F(UIPortTradingWindowTest, TheNoteShowsEachQualitysChanceNowAndAtTheNextLevel) {
@@ -314,26 +311,26 @@ TEST_F(UIPortTradingWindowTest, TheNoteShowsEachQualitysChanceNowAndAtTheNextLev
   Click(window.btnNote);
   auto* note = tv::UI::instance->FindWindow<tv::UIPortTradingNoteWindow>();
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(Text(note->txtBeforeLevel), "当前等级：1");
-  EXPECT_EQ(Text(note->txtAfterLevel), "下一等级：2");
-  EXPECT_EQ(Text(note->txtVipNote), "月卡特权：紫色以上商品出现该概率提升10%");
+  EXPECT_EQ(TextOf(note->txtBeforeLevel), "当前等级：1");
+  EXPECT_EQ(TextOf(note->txtAfterLevel), "下一等级：2");
+  EXPECT_EQ(TextOf(note->txtVipNote), "月卡特权：紫色以上商品出现该概率提升10%");
   std::vector<std::string> before;
   std::vector<std::string> after;
   for (const auto& row : note->noteItem) {
-    before.push_back(Text(row->txtBeforeRate));
-    after.push_back(Text(row->txtAfterRate));
+    before.push_back(TextOf(row->txtBeforeRate));
+    after.push_back(TextOf(row->txtAfterRate));
   }
   EXPECT_THAT(before, ElementsAre("60%", "30%", "10%", "0%", "0%"));
   EXPECT_THAT(after, ElementsAre("33.33%", "33.33%", "33.33%", "0%", "0%"));
-  EXPECT_EQ(Sprite(note->noteItem[2]->imgAfterQuality), "trading_img_block03");
+  EXPECT_EQ(SpriteOf(note->noteItem[2]->imgAfterQuality), "trading_img_block03");
   EXPECT_EQ(note->noteItem[4]->txtBeforeRate->GetColor(), tv::UIPortTradingNoteItem::qualityColors[4]);
 
   SetLevel(3);
   progress.WorldParams({"trading_rate_vip_note\t月卡加成"});
   note->ShowWindow();
-  EXPECT_EQ(Text(note->txtAfterLevel), "已满级");
-  EXPECT_EQ(Text(note->txtVipNote), "月卡加成");
-  for (const auto& row : note->noteItem) EXPECT_EQ(Text(row->txtAfterRate), "-");
+  EXPECT_EQ(TextOf(note->txtAfterLevel), "已满级");
+  EXPECT_EQ(TextOf(note->txtVipNote), "月卡加成");
+  for (const auto& row : note->noteItem) EXPECT_EQ(TextOf(row->txtAfterRate), "-");
 }
 
 TEST_F(UIPortTradingWindowTest, TheNotesMonthCardButtonOpensTheMonthCardWindow) {

@@ -26,6 +26,7 @@
 #include "progression/UIBattlePassWindow.h"
 #include "progression/UIRegularTaskWindow.h"
 #include "progression/UIShopWindow.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TemplateReferenceSupport.h"
 #include "tests/crew/CrewParts.h"
 #include "tests/support/ToastSupport.h"
@@ -34,6 +35,10 @@
 #include "ui/UIAlertWindow.h"
 
 namespace {
+
+using testing_support::Shown;
+using testing_support::SpriteOf;
+using testing_support::TextOf;
 
 using ::testing::ElementsAre;
 
@@ -99,17 +104,6 @@ class UIBattlePassWindowTest : public testing_support::WorldTest {
     world.Frames(5);
   }
 
-  template <class C>
-  static bool Active(const engine::Ref<C>& ref) {
-    if constexpr (std::is_same_v<C, engine::Object>)
-      return ref && ref->IsActiveSelf();
-    else
-      return ref && ref->GetObject().IsActiveSelf();
-  }
-  static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
-  static std::string Sprite(const engine::Ref<engine::Image>& image) {
-    return image && image->GetSprite() ? image->GetSprite()->Name() : "<none>";
-  }
   static std::vector<tv::UIBattlePassItem*> Rows(tv::UIBattlePassWindow& window) {
     std::vector<tv::UIBattlePassItem*> rows;
     for (const auto& row : window.battlePassItems)
@@ -185,31 +179,31 @@ TEST_F(UIBattlePassWindowTest, TheTrackShowsALevelRowFromTheSecondRowToTheTopThe
       << "the repeat row is above the top level and is no level row";
   const std::vector<tv::UIBattlePassItem*> rows = Rows(window);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(Text(rows[1]->txtLevel), "2");
+  EXPECT_EQ(TextOf(rows[1]->txtLevel), "2");
   ASSERT_EQ(rows[1]->payItems.size(), 2u);
   EXPECT_EQ(rows[1]->freeItems[0]->rewardItem->propId, 1);
   EXPECT_EQ(rows[1]->payItems[1]->rewardItem->propNum, 5);
-  EXPECT_EQ(Sprite(rows[1]->freeItems[0]->imgBg), "battlepass_img_thing_bottom03");
-  EXPECT_EQ(Sprite(rows[1]->payItems[0]->imgBg), "battlepass_img_thing_bottom04");
-  EXPECT_FALSE(Active(rows[1]->freeItems[0]->objStar));
-  EXPECT_TRUE(Active(rows[1]->payItems[0]->objStar));
+  EXPECT_EQ(SpriteOf(rows[1]->freeItems[0]->imgBg), "battlepass_img_thing_bottom03");
+  EXPECT_EQ(SpriteOf(rows[1]->payItems[0]->imgBg), "battlepass_img_thing_bottom04");
+  EXPECT_FALSE(Shown(rows[1]->freeItems[0]->objStar));
+  EXPECT_TRUE(Shown(rows[1]->payItems[0]->objStar));
   EXPECT_EQ(rows[1]->payItems[0]->sgBottomDown->State()->Current(0)->Name(), "icon2_down");
 
   tv::UIBattlePassExtraItem& repeat = *window.uIBattlePassExtraItem;
-  EXPECT_EQ(Text(repeat.txtLevel), "∞");
-  EXPECT_EQ(Text(repeat.txtDes),
+  EXPECT_EQ(TextOf(repeat.txtLevel), "∞");
+  EXPECT_EQ(TextOf(repeat.txtDes),
             "执照<color=#ffffff>3</color>级后,\n每50经验<color=#ffffff>获得一次奖励</color>");
 
-  EXPECT_EQ(Text(window.txtActivate), "$12.99 激活");
-  EXPECT_EQ(Text(window.txtTitle), "立即激活冒险执照，领取超多高级奖励！");
-  EXPECT_EQ(Text(window.txtLeftTime), "21天");
-  EXPECT_TRUE(Active(window.btnActivate));
-  EXPECT_FALSE(Active(window.btnClaim));
+  EXPECT_EQ(TextOf(window.txtActivate), "$12.99 激活");
+  EXPECT_EQ(TextOf(window.txtTitle), "立即激活冒险执照，领取超多高级奖励！");
+  EXPECT_EQ(TextOf(window.txtLeftTime), "21天");
+  EXPECT_TRUE(Shown(window.btnActivate));
+  EXPECT_FALSE(Shown(window.btnClaim));
   EXPECT_EQ(window.finalRoleId, 10001);
   EXPECT_EQ(window.finalRewardType, tv::DataBattlePass::kPay);
   EXPECT_EQ(window.sgRole->InitialSkin(), "captain");
-  EXPECT_TRUE(Active(window.btnDetail));
-  EXPECT_FALSE(Active(window.imgClaimed));
+  EXPECT_TRUE(Shown(window.btnDetail));
+  EXPECT_FALSE(Shown(window.imgClaimed));
 }
 
 // Twelve levels of 100 experience each, so the list is longer than its view.
@@ -295,12 +289,12 @@ TEST_F(UIBattlePassWindowTest, TheBarMeasuresTheLevelsExperienceAndAtTheTopTheRe
     pass().exp = c.exp;
     tv::UIBattlePassWindow& window = Open();
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Text(window.txtLevel), std::to_string(c.level));
-    EXPECT_EQ(Text(window.txtExperience), c.text);
+    EXPECT_EQ(TextOf(window.txtLevel), std::to_string(c.level));
+    EXPECT_EQ(TextOf(window.txtExperience), c.text);
     EXPECT_NEAR(BarShare(window), c.share, 1e-5);
-    EXPECT_EQ(Active(window.buyLevelPanel), c.strip);
-    EXPECT_EQ(Active(window.takePlace), c.strip);
-    if (c.strip) EXPECT_EQ(Text(window.txtBuyCost), c.cost);
+    EXPECT_EQ(Shown(window.buyLevelPanel), c.strip);
+    EXPECT_EQ(Shown(window.takePlace), c.strip);
+    if (c.strip) EXPECT_EQ(TextOf(window.txtBuyCost), c.cost);
     Close(window);
   }
   EXPECT_THAT(world.ErrorLines(), testing::IsEmpty());
@@ -317,12 +311,12 @@ TEST_F(UIBattlePassWindowTest, MissingRowsShowAFullBarAndNoPriceAndHideWhatTheyL
   current.level = 2;
   current.exp = 40;
   tv::UIBattlePassWindow& window = Open();
-  EXPECT_EQ(Text(window.txtActivate), " 激活") << "no price without the product row";
-  EXPECT_EQ(Text(window.txtExperience), "40/0");
+  EXPECT_EQ(TextOf(window.txtActivate), " 激活") << "no price without the product row";
+  EXPECT_EQ(TextOf(window.txtExperience), "40/0");
   EXPECT_FLOAT_EQ(BarShare(window), 1.0f);
-  EXPECT_FALSE(Active(window.buyLevelPanel)) << "no price to show";
-  EXPECT_FALSE(Active(window.takePlace));
-  EXPECT_FALSE(Active(window.uIBattlePassExtraItem)) << "no repeat row";
+  EXPECT_FALSE(Shown(window.buyLevelPanel)) << "no price to show";
+  EXPECT_FALSE(Shown(window.takePlace));
+  EXPECT_FALSE(Shown(window.uIBattlePassExtraItem)) << "no repeat row";
   EXPECT_THAT(ListOrder(window), ElementsAre("row 1", "row 3"));
   EXPECT_THAT(world.ErrorLines(), testing::Contains(testing::HasSubstr("has no row for level 2")));
   EXPECT_THAT(world.ErrorLines(), testing::Contains(testing::HasSubstr("no product row for pay id 901")));
@@ -330,9 +324,9 @@ TEST_F(UIBattlePassWindowTest, MissingRowsShowAFullBarAndNoPriceAndHideWhatTheyL
 
   current.level = 3;
   Open();
-  EXPECT_EQ(Text(window.txtExperience), "40/0");
+  EXPECT_EQ(TextOf(window.txtExperience), "40/0");
   EXPECT_FLOAT_EQ(BarShare(window), 1.0f);
-  EXPECT_FALSE(Active(window.buyLevelPanel));
+  EXPECT_FALSE(Shown(window.buyLevelPanel));
 }
 
 TEST_F(UIBattlePassWindowTest, ALevelRowClaimsAReachedLevelAndToastsOneNotReached) {
@@ -340,16 +334,16 @@ TEST_F(UIBattlePassWindowTest, ALevelRowClaimsAReachedLevelAndToastsOneNotReache
   tv::UIBattlePassWindow& window = Open();
   const std::vector<tv::UIBattlePassItem*> rows = Rows(window);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_TRUE(Active(rows[1]->frame));
-  EXPECT_FALSE(Active(rows[1]->mask));
-  EXPECT_TRUE(Active(rows[1]->imgLine));
+  EXPECT_TRUE(Shown(rows[1]->frame));
+  EXPECT_FALSE(Shown(rows[1]->mask));
+  EXPECT_TRUE(Shown(rows[1]->imgLine));
   EXPECT_TRUE(Marked(*rows[1]->freeItems[0]));
-  EXPECT_FALSE(Active(rows[1]->freeItems[0]->imgLock));
-  EXPECT_TRUE(Active(rows[1]->payItems[0]->imgLock)) << "without the paid pass";
+  EXPECT_FALSE(Shown(rows[1]->freeItems[0]->imgLock));
+  EXPECT_TRUE(Shown(rows[1]->payItems[0]->imgLock)) << "without the paid pass";
   EXPECT_FALSE(Marked(*rows[1]->payItems[0]));
-  EXPECT_TRUE(Active(rows[2]->mask));
-  EXPECT_FALSE(Active(rows[2]->imgLine));
-  EXPECT_TRUE(Active(rows[2]->freeItems[0]->imgLock));
+  EXPECT_TRUE(Shown(rows[2]->mask));
+  EXPECT_FALSE(Shown(rows[2]->imgLine));
+  EXPECT_TRUE(Shown(rows[2]->freeItems[0]->imgLock));
 
   Click(rows[2]->btnLeft);
   world.Frames(2);
@@ -361,8 +355,8 @@ TEST_F(UIBattlePassWindowTest, ALevelRowClaimsAReachedLevelAndToastsOneNotReache
   Step();
   EXPECT_THAT(pass().gettedFree, ElementsAre(2));
   EXPECT_EQ(data.props().GetPropCount(1), gold + 20);
-  EXPECT_FALSE(Active(rows[1]->frame));
-  EXPECT_TRUE(Active(rows[1]->freeItems[0]->claimPanel));
+  EXPECT_FALSE(Shown(rows[1]->frame));
+  EXPECT_TRUE(Shown(rows[1]->freeItems[0]->claimPanel));
   EXPECT_FALSE(Marked(*rows[1]->freeItems[0]));
 }
 
@@ -377,22 +371,22 @@ TEST_F(UIBattlePassWindowTest, ActivationBuysTheSeasonsPayIdAndOnlyASuccessfulPu
     world.Frames(10);
     EXPECT_EQ(AlertText(), tv::UIBattlePassItem::kActivateAsk);
     ASSERT_NE(Alert(), nullptr);
-    EXPECT_FALSE(Active(Alert()->btnCancel));
+    EXPECT_FALSE(Shown(Alert()->btnCancel));
     Answer(true);
     EXPECT_EQ(tv::PayManager::s_curItemId, 901);
     EndPurchase(result);
     const bool paid = result == tv::EPayResult::Success;
     EXPECT_EQ(current.isPay, paid ? 1 : 0);
-    EXPECT_EQ(Active(window.btnActivate), !paid);
-    EXPECT_EQ(Active(window.btnClaim), paid);
+    EXPECT_EQ(Shown(window.btnActivate), !paid);
+    EXPECT_EQ(Shown(window.btnClaim), paid);
     for (tv::UIBattlePassItem* row : Rows(window)) {
       const bool reached = row->GetLevel() <= 2;
       EXPECT_EQ(Marked(*row->payItems[0]), paid && reached) << "level " << row->GetLevel();
-      EXPECT_EQ(Active(row->payItems[0]->imgLock), !paid || !reached) << "level " << row->GetLevel();
+      EXPECT_EQ(Shown(row->payItems[0]->imgLock), !paid || !reached) << "level " << row->GetLevel();
     }
     if (paid) {
-      EXPECT_EQ(Text(window.txtTitle), "提升冒险执照等级，领取强力SSR船员！");
-      EXPECT_EQ(Sprite(window.imgClaim), "universal_btn_bottom04");
+      EXPECT_EQ(TextOf(window.txtTitle), "提升冒险执照等级，领取强力SSR船员！");
+      EXPECT_EQ(SpriteOf(window.imgClaim), "universal_btn_bottom04");
       EXPECT_EQ(window.txtClaim->GetColor(), tv::Util::HexToColor("4B548F"));
     }
     Close(window);
@@ -405,7 +399,7 @@ TEST_F(UIBattlePassWindowTest, TheActivateButtonAsksWithACancelThatDoesNothing) 
   world.Frames(10);
   EXPECT_EQ(AlertText(), "要激活冒险执照来解锁高级奖励吗？");
   ASSERT_NE(Alert(), nullptr);
-  EXPECT_TRUE(Active(Alert()->btnCancel));
+  EXPECT_TRUE(Shown(Alert()->btnCancel));
   Answer(false);
   EXPECT_FALSE(tv::PayManager::s_bPaying);
   Click(window.btnActivate);
@@ -422,12 +416,12 @@ TEST_F(UIBattlePassWindowTest, ClaimAllTakesEveryReachedRewardAndGreysTheButtonA
   current.level = 2;
   current.isPay = 1;
   tv::UIBattlePassWindow& window = Open();
-  EXPECT_EQ(Sprite(window.imgClaim), "universal_btn_bottom04");
+  EXPECT_EQ(SpriteOf(window.imgClaim), "universal_btn_bottom04");
   Click(window.btnClaim);
   Step();
   EXPECT_THAT(current.gettedFree, ElementsAre(1, 2));
   EXPECT_THAT(current.gettedPay, ElementsAre(1, 2));
-  EXPECT_EQ(Sprite(window.imgClaim), "universal_btn_bottom02");
+  EXPECT_EQ(SpriteOf(window.imgClaim), "universal_btn_bottom02");
   EXPECT_EQ(window.txtClaim->GetColor(), tv::Util::HexToColor("4D4D4D"));
 }
 
@@ -453,14 +447,14 @@ TEST_F(UIBattlePassWindowTest, BuyingALevelAsksForTheDiamondsOrSendsThePlayerToT
   Click(window.btnBuyLevel);
   world.Frames(10);
   EXPECT_EQ(AlertText(), "是否立刻解锁下个等级？");
-  EXPECT_EQ(Text(Alert()->txtTips), "快速解锁等级");
+  EXPECT_EQ(TextOf(Alert()->txtTips), "快速解锁等级");
   Answer(true);
   Step();
   EXPECT_EQ(pass().level, 2);
   EXPECT_EQ(data.props().GetPropCount(kDiamond), 0);
-  EXPECT_EQ(Text(window.txtLevel), "2");
+  EXPECT_EQ(TextOf(window.txtLevel), "2");
   EXPECT_EQ(window.takePlace->ChildIndex(), 2);
-  EXPECT_EQ(Text(window.txtBuyCost), "40");
+  EXPECT_EQ(TextOf(window.txtBuyCost), "40");
 }
 
 TEST_F(UIBattlePassWindowTest, TheExperienceButtonOpensTheDailyTasks) {
@@ -477,53 +471,53 @@ TEST_F(UIBattlePassWindowTest, AtTheTopLevelTheRepeatRowLightsOnceARepeatIsEarne
   current.level = 3;
   tv::UIBattlePassWindow& window = Open();
   tv::UIBattlePassExtraItem& repeat = *window.uIBattlePassExtraItem;
-  EXPECT_FALSE(Active(window.buyLevelPanel));
-  EXPECT_FALSE(Active(repeat.frame));
-  EXPECT_FALSE(Active(repeat.maskTop));
-  EXPECT_TRUE(Active(repeat.maskBottom));
-  EXPECT_FALSE(Active(repeat.txtExtraFree));
+  EXPECT_FALSE(Shown(window.buyLevelPanel));
+  EXPECT_FALSE(Shown(repeat.frame));
+  EXPECT_FALSE(Shown(repeat.maskTop));
+  EXPECT_TRUE(Shown(repeat.maskBottom));
+  EXPECT_FALSE(Shown(repeat.txtExtraFree));
 
   manager()->AddExp(120);
   Step();
   EXPECT_EQ(current.extraFreeCount, 2);
-  EXPECT_TRUE(Active(repeat.frame));
-  EXPECT_FALSE(Active(repeat.maskBottom));
-  EXPECT_EQ(Text(repeat.txtExtraFree), "X2");
-  EXPECT_EQ(Text(repeat.txtExtraPay), "X2");
-  EXPECT_EQ(Text(window.txtExperience), "20/50");
+  EXPECT_TRUE(Shown(repeat.frame));
+  EXPECT_FALSE(Shown(repeat.maskBottom));
+  EXPECT_EQ(TextOf(repeat.txtExtraFree), "X2");
+  EXPECT_EQ(TextOf(repeat.txtExtraPay), "X2");
+  EXPECT_EQ(TextOf(window.txtExperience), "20/50");
   EXPECT_TRUE(Marked(*repeat.freeItems[0]));
   EXPECT_FALSE(Marked(*repeat.payItems[0])) << "the paid copies wait for the paid pass";
-  EXPECT_TRUE(Active(repeat.payItems[0]->imgLock));
+  EXPECT_TRUE(Shown(repeat.payItems[0]->imgLock));
 
   // The paid side without the paid pass asks, with a cancel that does nothing.
   Click(repeat.btnRight);
   world.Frames(10);
   EXPECT_EQ(AlertText(), tv::UIBattlePassItem::kActivateAsk);
-  EXPECT_TRUE(Active(Alert()->btnCancel));
+  EXPECT_TRUE(Shown(Alert()->btnCancel));
   Answer(false);
 
   Click(repeat.btnLeft);
   Step();
   EXPECT_EQ(current.extraFreeCount, 0);
   EXPECT_EQ(current.extraPayCount, 2);
-  EXPECT_FALSE(Active(repeat.frame));
-  EXPECT_FALSE(Active(repeat.txtExtraFree));
+  EXPECT_FALSE(Shown(repeat.frame));
+  EXPECT_FALSE(Shown(repeat.txtExtraFree));
 }
 
 TEST_F(UIBattlePassWindowTest, BelowTheTopLevelTheRepeatRowIsMaskedAndItsTilesLocked) {
   tv::UIBattlePassWindow& window = Open();
   tv::UIBattlePassExtraItem& repeat = *window.uIBattlePassExtraItem;
-  EXPECT_TRUE(Active(repeat.maskTop));
-  EXPECT_TRUE(Active(repeat.maskBottom));
-  EXPECT_FALSE(Active(repeat.frame));
-  EXPECT_TRUE(Active(repeat.freeItems[0]->imgLock));
-  EXPECT_TRUE(Active(repeat.payItems[0]->imgLock));
-  EXPECT_FALSE(Active(repeat.freeItems[0]->claimPanel));
+  EXPECT_TRUE(Shown(repeat.maskTop));
+  EXPECT_TRUE(Shown(repeat.maskBottom));
+  EXPECT_FALSE(Shown(repeat.frame));
+  EXPECT_TRUE(Shown(repeat.freeItems[0]->imgLock));
+  EXPECT_TRUE(Shown(repeat.payItems[0]->imgLock));
+  EXPECT_FALSE(Shown(repeat.freeItems[0]->claimPanel));
 }
 
 TEST_F(UIBattlePassWindowTest, TheFinalCrewsDetailOpensItsCardUntilItsRewardIsClaimed) {
   tv::UIBattlePassWindow& window = Open();
-  EXPECT_TRUE(Active(window.objEffect));
+  EXPECT_TRUE(Shown(window.objEffect));
   Click(window.btnDetail);
   world.Frames(10);
   auto* detail = tv::UI::instance->FindWindow<tv::UIRoleDetailWindow>();
@@ -531,26 +525,26 @@ TEST_F(UIBattlePassWindowTest, TheFinalCrewsDetailOpensItsCardUntilItsRewardIsCl
   EXPECT_TRUE(detail->IsVisible());
   ASSERT_NE(detail->GetRole(), nullptr);
   EXPECT_EQ(detail->GetRole()->Id, 10001);
-  EXPECT_FALSE(Active(window.objEffect)) << "the highlight waits while the card covers the window";
+  EXPECT_FALSE(Shown(window.objEffect)) << "the highlight waits while the card covers the window";
   detail->Hide();
   world.Frames(10);
-  EXPECT_TRUE(Active(window.objEffect));
+  EXPECT_TRUE(Shown(window.objEffect));
 
   pass().gettedPay.push_back(3);
   manager()->AddExp(0);
   Step();
-  EXPECT_FALSE(Active(window.btnDetail));
-  EXPECT_TRUE(Active(window.imgClaimed));
+  EXPECT_FALSE(Shown(window.btnDetail));
+  EXPECT_TRUE(Shown(window.imgClaimed));
 }
 
 TEST_F(UIBattlePassWindowTest, TheWindowClosesItselfWhenTheSeasonEndsAtMidnight) {
   SetNow(kEnd - 2);  // 2026-03-30 23:59:58 UTC
   tv::UIBattlePassWindow& window = Open();
   EXPECT_TRUE(window.IsVisible());
-  EXPECT_EQ(Text(window.txtLeftTime), "00:00:02");
+  EXPECT_EQ(TextOf(window.txtLeftTime), "00:00:02");
   world.Frames(4, 0.25);  // 23:59:59
   EXPECT_TRUE(window.IsVisible());
-  EXPECT_EQ(Text(window.txtLeftTime), "00:00:01");
+  EXPECT_EQ(TextOf(window.txtLeftTime), "00:00:01");
   world.Frames(2, 0.25);  // 00:00:00
   world.Frames(5);
   EXPECT_FALSE(window.IsVisible()) << "00:00 UTC has passed";
@@ -575,7 +569,7 @@ TEST_F(UIBattlePassWindowTest, EachShowTakesTheModulesCurrentPassAndANewSeasonRe
   tv::DataBattlePass& relogged = Login();
   relogged.level = 2;
   Open();
-  EXPECT_EQ(Text(window.txtLevel), "2");
+  EXPECT_EQ(TextOf(window.txtLevel), "2");
   Click(Rows(window)[1]->btnLeft);
   Step();
   EXPECT_THAT(relogged.gettedFree, ElementsAre(2)) << "claimed on this login's pass";
@@ -585,7 +579,7 @@ TEST_F(UIBattlePassWindowTest, EachShowTakesTheModulesCurrentPassAndANewSeasonRe
   tv::FrameworkEntry::RemoveModule(engine::TypeRegistry::Global().Find("BattlePassManager"));
   tv::DataBattlePass& remade = Login();
   Open();
-  EXPECT_EQ(Text(window.txtLevel), "1");
+  EXPECT_EQ(TextOf(window.txtLevel), "1");
   Click(window.btnActivate);
   world.Frames(10);
   Answer(true);
@@ -609,7 +603,7 @@ TEST_F(UIBattlePassWindowTest, EachShowTakesTheModulesCurrentPassAndANewSeasonRe
   EXPECT_THAT(ListOrder(window), ElementsAre("row 1", "place", "row 2", "row 3", "row 4", "repeat"));
   EXPECT_EQ(Rows(window)[3]->freeItems[0]->rewardItem->propNum, 4);
   EXPECT_EQ(window.finalRoleId, 10002);
-  EXPECT_EQ(Text(window.uIBattlePassExtraItem->txtDes),
+  EXPECT_EQ(TextOf(window.uIBattlePassExtraItem->txtDes),
             "执照<color=#ffffff>4</color>级后,\n每20经验<color=#ffffff>获得一次奖励</color>");
 }
 

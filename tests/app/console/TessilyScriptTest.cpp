@@ -720,9 +720,13 @@ TEST_F(TessilyScriptTest, AStopSignalEndsAWaitThroughTheGamesQuit) {
     const RunResult run =
         SignalWhen("stop", "wait 3600\nwait 3600\nwait 3600\nwait 3600\nstatus\n", "> wait 3600\n", signal);
     EXPECT_EQ(run.exitCode, 128 + signal) << run.out << ReadFile(folder_ / "stop.err");
+    // The signal is sent once the wait's echo shows; on a loaded machine it may land before the wait has
+    // begun, and then the command does not start at all.
     const std::string answer = Answer(run.out, "wait 3600", run.out.rfind("> wait 3600\n"));
-    EXPECT_TRUE(answer.starts_with("waited ")) << run.out;
-    EXPECT_NE(answer.find(" of 3600 s ("), std::string::npos) << run.out;
+    if (!answer.starts_with("stop requested: ")) {
+      EXPECT_TRUE(answer.starts_with("waited ")) << run.out;
+      EXPECT_NE(answer.find(" of 3600 s ("), std::string::npos) << run.out;
+    }
     EXPECT_TRUE(run.out.ends_with(std::string("stop requested: the game has quit\ntessily: stopped by ") +
                                   (signal == SIGTERM ? "SIGTERM" : "SIGINT") + "\n"))
         << run.out;
