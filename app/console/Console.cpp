@@ -48,6 +48,8 @@ constexpr CommandInfo kCommands[] = {
     {"debug", "debug list [CATEGORY] | get NAME | set NAME VALUE | press NAME | outcome NAME [VALUE]",
      "the debug options (NAME: a name or its list number) and the simulated platform's outcomes; changed "
      "values print as NAME = value"},
+    {"expect", "expect TEXT", "fails unless the last command's output holds TEXT (the rest of the line)"},
+    {"expect-not", "expect-not TEXT", "fails when the last command's output holds TEXT"},
     {"help", "help", "this list"},
     {"quit", "quit", "quits the game, which saves its records"},
 };
@@ -177,13 +179,32 @@ CommandResult Console::Execute(std::string_view line) {
   const Args args(tokens.begin() + 1, tokens.end());
   if (tokens.front().quoted || !FindCommand(name))
     return Fail("unknown command " + ScreenReader::Quote(name) + " (help lists the commands)");
+  if (name == "expect" || name == "expect-not") return Expect(name == "expect", args, line);
   CommandResult result = Dispatch(name, args, line);
 #if TV_DEBUG_TOOLS
   // Values the options changed behind the command's back print after it.
   if (auto* debugConsole = runtime_.FindService<engine::DebugConsole>())
     for (const std::string& change : debugConsole->TakeChangeLines()) result.output += change + "\n";
 #endif
+  lastOutput_ = result.output;
   return result;
+}
+
+CommandResult Console::Expect(bool present, const Args& args, std::string_view line) {
+  const char* name = present ? "expect" : "expect-not";
+  if (args.empty()) return Usage(name);
+  // The text is the rest of the line as written, or one quoted token.
+  std::string text =
+      args.size() == 1 && args[0].quoted ? args[0].text : std::string(line.substr(args[0].begin));
+  if (!args[0].quoted || args.size() > 1) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  }
+  const bool holds = lastOutput_.find(text) != std::string::npos;
+  if (holds == present) return Ok(std::string(present ? "found " : "not found ") + ScreenReader::Quote(text));
+  std::string output = std::string(present ? "the last output does not hold " : "the last output holds ") +
+                       ScreenReader::Quote(text) + ":\n" + lastOutput_;
+  if (output.back() != '\n') output += "\n";
+  return {false, false, output};
 }
 
 CommandResult Console::Dispatch(const std::string& name, const Args& args, std::string_view line) {

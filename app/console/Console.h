@@ -122,6 +122,8 @@ class Console {
   // Without the debug switch it only fails, saying the tools are not built.
   CommandResult Debug(const Args& args, std::string_view line);
   CommandResult Dispatch(const std::string& name, const Args& args, std::string_view line);
+  // expect / expect-not: the output of the last command other than these two holds the text, or not.
+  CommandResult Expect(bool present, const Args& args, std::string_view line);
 
   // The frames after an action's input: to idle, at most kSettleSeconds.
   int64_t Settle() { return RunUntilIdle(kSettleSeconds); }
@@ -149,6 +151,7 @@ class Console {
   std::chrono::steady_clock::time_point lastFrame_{};
   std::vector<engine::Ref<tv::UILitAlertItem>> toasts_;
   std::vector<std::string> raisedToasts_;
+  std::string lastOutput_;
 };
 
 }  // namespace tv::app

@@ -215,9 +215,9 @@ TEST_F(ConsoleTest, LogShowsTheLastLinesWithTheirLevels) {
 
 TEST_F(ConsoleTest, HelpListsEveryCommand) {
   const std::string help = "\n" + console.Execute("help").output;
-  for (const char* command :
-       {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY", "hold TARGET SECONDS",
-        "wait SECONDS", "frames N", "status", "log [N]", "debug list", "help", "quit"})
+  for (const char* command : {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY",
+                              "hold TARGET SECONDS", "wait SECONDS", "frames N", "status", "log [N]",
+                              "debug list", "expect TEXT", "expect-not TEXT", "help", "quit"})
     EXPECT_NE(help.find(std::string("\n") + command), std::string::npos) << command;
 }
 
@@ -270,6 +270,39 @@ TEST(LogRingTest, PassesLinesOnToTheNextSink) {
   EXPECT_EQ(ring.Last(5), (std::vector<engine::LogEntry>{{engine::LogLevel::Warning, "b"}}));
   EXPECT_EQ(next->Last(5),
             (std::vector<engine::LogEntry>{{engine::LogLevel::Info, "a"}, {engine::LogLevel::Warning, "b"}}));
+}
+
+}  // namespace
+}  // namespace console_test
+
+namespace console_test {
+namespace {
+
+TEST_F(ConsoleTest, ExpectChecksTheLastCommandsOutputAndShowsItWhenTheCheckFails) {
+  ASSERT_TRUE(console.Execute("frames 2").ok);
+  struct Case {
+    const char* line;
+    bool ok;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"expect ran 2 frames", true, "found \"ran 2 frames\"\n"},
+      {"expect  2 frames  ", true, "found \"2 frames\"\n"},
+      {"expect \"ran 2\"", true, "found \"ran 2\"\n"},
+      {"expect-not ran 3", true, "not found \"ran 3\"\n"},
+      {"expect ran 3", false, "the last output does not hold \"ran 3\":\nran 2 frames\n"},
+      {"expect-not frames", false, "the last output holds \"frames\":\nran 2 frames\n"},
+      {"expect", false, "usage: expect TEXT\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const tv::app::CommandResult result = console.Execute(c.line);
+    EXPECT_EQ(result.ok, c.ok);
+    EXPECT_EQ(result.output, c.output);
+  }
+  // The checks read the last other command, whatever checks ran since.
+  ASSERT_TRUE(console.Execute("frames 1").ok);
+  EXPECT_TRUE(console.Execute("expect ran 1 frame").ok);
 }
 
 }  // namespace
