@@ -118,4 +118,19 @@ TEST_F(GuideScriptTest, TheDebugOptionsSetTheLevelAndOpenTheBagThePassTheTrigger
   EXPECT_EQ(Answer(run.out, "debug set 初始化结果 x"), "初始化结果 is read only\n");
 }
 
+TEST_F(GuideScriptTest, ATriggeredGiftWithoutACrewMemberOpensTheBoxGiftWindow) {
+  const RunResult run = RunScript("boxgift", kNewCaptain +
+                                                 "tap btnTown\n"
+                                                 "debug press 全部解锁\n"
+                                                 "debug set 指定角色ID 0\n"
+                                                 "debug press 触发礼包\n"
+                                                 "wait 2\n"
+                                                 "tap UILobbyWindow/UIFunctionPanel/btnTriggerGift\n"
+                                                 "screen\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "boxgift.err");
+  const std::string screen = Answer(run.out, "screen");
+  EXPECT_NE(screen.find("UITriggerBoxGiftWindow (Normal layer)"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("UITriggerEduGiftWindow"), std::string::npos) << screen;
+}
+
 }  // namespace

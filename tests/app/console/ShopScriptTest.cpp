@@ -95,4 +95,21 @@ TEST_F(ShopScriptTest, TheShopOpensOnItsCrewBoxesTheFreeSilverBoxRevealsItsFindA
     EXPECT_LE(CountOf(last, part), CountOf(first, part)) << part << "\n" << last;
 }
 
+TEST_F(ShopScriptTest, ALimitedPacksDetailButtonOpensItsContents) {
+  const RunResult run =
+      RunScript("limit", kNewCaptain + "tap " + kShopButton +
+                             "\n"
+                             "tap \"UIShopWindow/Panel/Scroll View/Viewport/Content/limitPanel/"
+                             "ShopItemPanel/uIShopItem_Limit[1]/btnDetail\"\n"
+                             "screen\n"
+                             "back\n"
+                             "screen\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "limit.err");
+  const std::string detail = Answer(run.out, "screen");
+  EXPECT_NE(detail.find("UIShopLimitWindow ("), std::string::npos) << detail;
+  const std::string back = Answer(run.out, "screen", run.out.find("> back\n"));
+  EXPECT_EQ(back.find("UIShopLimitWindow"), std::string::npos) << back;
+  EXPECT_NE(back.find("UIShopWindow ("), std::string::npos) << back;
+}
+
 }  // namespace
