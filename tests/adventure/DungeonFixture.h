@@ -67,16 +67,7 @@ class DungeonTest : public testing_support::WorldTest {
     tv::lobby::RegisterTypes();
     tv::sailing::RegisterTypes();
     config_ = runtime().CreateObject("Config")->AddComponent<tv::Config>();
-    world.Fill(config_->monsterList, {{{"monsterId", 50001},
-                                       {"roleName", "m"},
-                                       {"basicAttackValue", 10},
-                                       {"basicHPValue", 100},
-                                       {"quality", 1},
-                                       {"modelName", "m"},
-                                       {"monsterType", 1},
-                                       {"prefabName", "m"}}});
-    world.Fill(config_->enemyList,
-               "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2001\tG\t1\t50001\tBattle\n");
+    battle_test::FillOneMonsterArmy(world, *config_);
     world.Fill(config_->propList,
                "propId\tpropName\tquality\ttype\ticon\n1001\tA\t2\t3\ticonA\n1002\tB\t7\t3\ticonB\n");
     config_->wordParamDic.LoadContent("Key\tValue\nmonth_card_dungeon_1_times\t2\n", runtime());

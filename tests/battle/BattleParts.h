@@ -37,6 +37,7 @@
 #include "battle/UIBattleLoadWindow.h"
 #include "battle/UIBattleResultWindow.h"
 #include "battle/UIBattleWindow.h"
+#include "data/Config.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/anim/RegisterAnimTypes.h"
 #include "engine/assets/AssetStore.h"
@@ -64,6 +65,21 @@ namespace battle_test {
 
 using testing_support::Row;
 using testing_support::TestWorld;
+
+// One weak monster (50001: attack 10, 100 hit points) and the one-monster army 2001 that fields it, in
+// battle scene "Battle": the enemy side of the screens' battles.
+inline void FillOneMonsterArmy(TestWorld& world, tv::Config& config) {
+  world.Fill(config.monsterList, {{{"monsterId", 50001},
+                                   {"roleName", "m"},
+                                   {"basicAttackValue", 10},
+                                   {"basicHPValue", 100},
+                                   {"quality", 1},
+                                   {"modelName", "m"},
+                                   {"monsterType", 1},
+                                   {"prefabName", "m"}}});
+  world.Fill(config.enemyList,
+             "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2001\tG\t1\t50001\tBattle\n");
+}
 
 struct MonsterRow {
   int32_t id;

@@ -63,16 +63,7 @@ class MainStageScreensTest : public testing_support::WorldTest {
     tv::sailing::RegisterTypes();
     tv::progression::RegisterProgressionTypes();
     config_ = runtime().CreateObject("Config")->AddComponent<tv::Config>();
-    world.Fill(config_->monsterList, {{{"monsterId", 50001},
-                                       {"roleName", "m"},
-                                       {"basicAttackValue", 10},
-                                       {"basicHPValue", 100},
-                                       {"quality", 1},
-                                       {"modelName", "m"},
-                                       {"monsterType", 1},
-                                       {"prefabName", "m"}}});
-    world.Fill(config_->enemyList,
-               "armyId\tarmyName\tarmyType\tlistMonsterId\tbattleScene\n2001\tG\t1\t50001\tBattle\n");
+    battle_test::FillOneMonsterArmy(world, *config_);
     world.Fill(config_->propList,
                "propId\tpropName\tquality\ttype\ticon\n1001\tA\t2\t3\ticonA\n1002\tB\t3\t3\ticonB\n");
     world.Fill(config_->conditionStatementDic, data_test::Table({"id\tstatement", "1\t等级{0}"}));
