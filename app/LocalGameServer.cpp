@@ -29,7 +29,7 @@ std::optional<int> LocalGameServer::LoopbackHttpPort(std::string_view url) {
   return port;
 }
 
-LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime) {
+LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime, const Setup& setup) {
   Started started;
   const std::optional<int> port = LoopbackHttpPort(DataGameParam::GetLobbyUrl(runtime));
   if (!port) return started;
@@ -47,6 +47,7 @@ LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime) {
   std::unique_ptr<devserver::DevServer> server =
       devserver::DevServer::Start(std::move(options), &started.error);
   if (!server) return started;
+  server->SetClockOffset(setup.clockOffset);
   DataGameParam::s_sLobbyUrl = server->Url();
   started.server.reset(new LocalGameServer(std::move(server)));
   return started;

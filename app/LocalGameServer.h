@@ -4,6 +4,7 @@
 // use (DataGameParam::s_sLobbyUrl) is rewritten to the server's own; its accounts and saves are kept in
 // "devserver.db" in the user data folder. Other endpoints are used as they are. The server stops when
 // this object goes.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,12 +22,19 @@ class LocalGameServer {
  public:
   static constexpr std::string_view kDatabaseName = "devserver.db";
 
+  // How the started server behaves beyond what the deployment settings say.
+  struct Setup {
+    // How far its clock runs ahead of the system's.
+    std::chrono::milliseconds clockOffset{0};
+  };
+
   struct Started {
     // None when the endpoint is not loopback http, or on failure (then error says why).
     std::unique_ptr<LocalGameServer> server;
     std::string error;
   };
-  static Started StartFor(engine::Runtime& runtime);
+  static Started StartFor(engine::Runtime& runtime, const Setup& setup);
+  static Started StartFor(engine::Runtime& runtime) { return StartFor(runtime, Setup{}); }
 
   ~LocalGameServer();
   LocalGameServer(const LocalGameServer&) = delete;

@@ -99,7 +99,9 @@ int StoppedBySignal() {
 int main(int argc, char** argv) {
   tv::app::RunOptions options;
   std::string reason;
-  if (!tv::app::RunOptions::Parse(argc - 1, argv + 1, options, reason)) {
+  if (!tv::app::RunOptions::Parse(argc - 1, argv + 1, options, reason) ||
+      !tv::app::RunOptions::ReadEnvironment([](const char* name) { return std::getenv(name); }, options,
+                                            reason)) {
     std::fprintf(stderr, "tessily: %s; %s\n", reason.c_str(), tv::app::RunOptions::Usage().c_str());
     return 2;
   }
@@ -142,12 +144,21 @@ int main(int argc, char** argv) {
   if (options.server) {
     tv::DataGameParam::s_sLobbyUrl = *options.server;
   } else {
-    tv::app::LocalGameServer::Started local = tv::app::LocalGameServer::StartFor(runtime);
+    const tv::app::LocalGameServer::Setup setup{
+        .clockOffset = std::chrono::seconds(options.serverClockOffsetSeconds.value_or(0))};
+    tv::app::LocalGameServer::Started local = tv::app::LocalGameServer::StartFor(runtime, setup);
     if (!local.error.empty()) {
       std::fprintf(stderr, "tessily: cannot start the local game server: %s\n", local.error.c_str());
       return 1;
     }
     localServer = std::move(local.server);
+    if (!localServer && options.serverClockOffsetSeconds) {
+      std::fprintf(stderr,
+                   "tessily: the server clock offset needs the embedded local game server, and %s is "
+                   "not a loopback http endpoint\n",
+                   tv::DataGameParam::GetLobbyUrl(runtime).c_str());
+      return 2;
+    }
     if (localServer) std::printf("tessily: local game server at %s\n", localServer->Url().c_str());
   }
 

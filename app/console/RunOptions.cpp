@@ -10,6 +10,8 @@ namespace tv::app {
 namespace {
 
 constexpr int64_t kMaxFramesPerSecond = 1000;
+// A century either way: far beyond any use, and well inside what the server's millisecond clock holds.
+constexpr int64_t kMaxClockOffsetSeconds = 100LL * 365 * 24 * 60 * 60;
 
 template <class T>
 bool ParseWhole(std::string_view text, T& value) {
@@ -17,12 +19,32 @@ bool ParseWhole(std::string_view text, T& value) {
   return error == std::errc() && stop == text.data() + text.size();
 }
 
+// Whole seconds, negative too.
+bool ParseClockOffset(std::string_view text, std::optional<int64_t>& offset, std::string& reason,
+                      std::string_view source) {
+  int64_t seconds = 0;
+  if (!ParseWhole(text, seconds) || seconds < -kMaxClockOffsetSeconds || seconds > kMaxClockOffsetSeconds) {
+    reason = std::string(source) + " needs a whole number of seconds from -" +
+             std::to_string(kMaxClockOffsetSeconds) + " to " + std::to_string(kMaxClockOffsetSeconds) +
+             ", not \"" + std::string(text) + "\"";
+    return false;
+  }
+  offset = seconds;
+  return true;
+}
+
+constexpr std::string_view kClockOffsetOption = "--server-clock-offset";
+
+std::string OnlyForTheLocalServer(std::string_view source) {
+  return std::string(source) + " moves the embedded local game server's clock, which --server does not use";
+}
+
 }  // namespace
 
 std::string RunOptions::Usage() {
   return "usage: tessily [run] [--script FILE] [--server URL] [--frames N] [--frames-per-second N] [--seed "
          "N] "
-         "[--data-dir DIR] | tessily --help";
+         "[--data-dir DIR] [--server-clock-offset SECONDS] | tessily --help";
 }
 
 std::string RunOptions::HelpText() {
@@ -40,6 +62,9 @@ std::string RunOptions::HelpText() {
          "  --frames-per-second N    the console's frame rate (60)\n"
          "  --seed N                 the random seed, for runs that repeat\n"
          "  --data-dir DIR           the user data folder (TESSILY_DATA_DIR)\n"
+         "  --server-clock-offset SECONDS\n"
+         "                           runs the embedded local game server's clock that far ahead (behind\n"
+         "                           when negative); also TESSILY_SERVER_CLOCK_OFFSET\n"
          "\n"
          "On a terminal run opens the console; elsewhere it prints the lobby and exits.\n"
          "\n"
@@ -72,7 +97,8 @@ bool RunOptions::Parse(int argc, const char* const* argv, RunOptions& options, s
       continue;
     }
     const bool known = name == "--script" || name == "--server" || name == "--frames" ||
-                       name == "--frames-per-second" || name == "--seed" || name == "--data-dir";
+                       name == "--frames-per-second" || name == "--seed" || name == "--data-dir" ||
+                       name == kClockOffsetOption;
     if (!known) {
       reason = "unknown option \"" + std::string(name) + "\"";
       return false;
@@ -109,6 +135,9 @@ bool RunOptions::Parse(int argc, const char* const* argv, RunOptions& options, s
         return false;
       }
       options.seed = seed;
+    } else if (name == kClockOffsetOption) {
+      if (!ParseClockOffset(value, options.serverClockOffsetSeconds, reason, kClockOffsetOption))
+        return false;
     } else if (value.empty()) {
       reason = "--data-dir needs a folder";
       return false;
@@ -116,7 +145,23 @@ bool RunOptions::Parse(int argc, const char* const* argv, RunOptions& options, s
       options.dataDir = value;
     }
   }
+  if (options.server && options.serverClockOffsetSeconds) {
+    reason = OnlyForTheLocalServer(kClockOffsetOption);
+    return false;
+  }
   return true;
+}
+
+bool RunOptions::ReadEnvironment(const Environment& environment, RunOptions& options, std::string& reason) {
+  if (options.command == Command::Help) return true;
+  const char* offset = environment(kServerClockOffsetVariable);
+  // An empty value counts as unset, as a shell's `NAME= tessily` means.
+  if (!offset || !*offset || options.serverClockOffsetSeconds) return true;
+  if (options.server) {
+    reason = OnlyForTheLocalServer(kServerClockOffsetVariable);
+    return false;
+  }
+  return ParseClockOffset(offset, options.serverClockOffsetSeconds, reason, kServerClockOffsetVariable);
 }
 
 }  // namespace tv::app
