@@ -48,8 +48,15 @@ LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime, con
       devserver::DevServer::Start(std::move(options), &started.error);
   if (!server) return started;
   server->SetClockOffset(setup.clockOffset);
-  DataGameParam::s_sLobbyUrl = server->Url();
   started.server.reset(new LocalGameServer(std::move(server)));
+  for (const std::string& fault : setup.faults) {
+    if (!started.server->AddFault(fault)) {
+      started.server.reset();
+      started.error = "the fault \"" + fault + "\" does not read";
+      return started;
+    }
+  }
+  DataGameParam::s_sLobbyUrl = started.server->Url();
   return started;
 }
 
@@ -65,6 +72,13 @@ std::string LocalGameServer::Url() const {
 
 void LocalGameServer::Stop() {
   server_->Stop();
+}
+
+bool LocalGameServer::AddFault(std::string_view fault) {
+  const std::optional<devserver::FaultPlan::Parsed> parsed = devserver::FaultPlan::ParseFault(fault);
+  if (!parsed) return false;
+  server_->Faults().Add(parsed->msgType, parsed->action, parsed->count);
+  return true;
 }
 
 }  // namespace tv::app

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 
@@ -26,6 +27,8 @@ class LocalGameServer {
   struct Setup {
     // How far its clock runs ahead of the system's.
     std::chrono::milliseconds clockOffset{0};
+    // Faults as AddFault takes them, from the first request on.
+    std::vector<std::string> faults;
   };
 
   struct Started {
@@ -44,6 +47,10 @@ class LocalGameServer {
   std::string Url() const;
   // Idempotent.
   void Stop();
+  // Makes the server misbehave as its program's --fault does ("ID[xCOUNT]:KIND[:ARG]", see
+  // devserver::FaultPlan::ParseFault), after the faults of the id already set are used up. False, with
+  // nothing set, for a text it does not read. Any thread.
+  bool AddFault(std::string_view fault);
 
   // The port of an http URL on the loopback host (80 when none is written), else none.
   static std::optional<int> LoopbackHttpPort(std::string_view url);

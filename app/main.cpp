@@ -145,18 +145,20 @@ int main(int argc, char** argv) {
     tv::DataGameParam::s_sLobbyUrl = *options.server;
   } else {
     const tv::app::LocalGameServer::Setup setup{
-        .clockOffset = std::chrono::seconds(options.serverClockOffsetSeconds.value_or(0))};
+        .clockOffset = std::chrono::seconds(options.serverClockOffsetSeconds.value_or(0)),
+        .faults = options.serverFaults};
     tv::app::LocalGameServer::Started local = tv::app::LocalGameServer::StartFor(runtime, setup);
     if (!local.error.empty()) {
       std::fprintf(stderr, "tessily: cannot start the local game server: %s\n", local.error.c_str());
       return 1;
     }
     localServer = std::move(local.server);
-    if (!localServer && options.serverClockOffsetSeconds) {
-      std::fprintf(stderr,
-                   "tessily: the server clock offset needs the embedded local game server, and %s is "
-                   "not a loopback http endpoint\n",
-                   tv::DataGameParam::GetLobbyUrl(runtime).c_str());
+    if (!localServer && (options.serverClockOffsetSeconds || !options.serverFaults.empty())) {
+      std::fprintf(
+          stderr,
+          "tessily: the server clock offset and faults need the embedded local game server, and %s is "
+          "not a loopback http endpoint\n",
+          tv::DataGameParam::GetLobbyUrl(runtime).c_str());
       return 2;
     }
     if (localServer) std::printf("tessily: local game server at %s\n", localServer->Url().c_str());
@@ -180,9 +182,15 @@ int main(int argc, char** argv) {
   observer.PrintLobbyReport();
   std::fflush(stdout);
 
-  tv::app::Console console(
-      runtime, {.framesPerSecond = options.framesPerSecond, .stopRequested = [] { return stopSignal != 0; }},
-      log);
+  tv::app::ConsoleOptions consoleOptions{.framesPerSecond = options.framesPerSecond,
+                                         .stopRequested = [] { return stopSignal != 0; }};
+  if (localServer)
+    consoleOptions.serverFault = [server = localServer.get()](std::string_view fault) {
+      std::string refusal = tv::app::RunOptions::FaultRefusal("server fault", fault);
+      if (refusal.empty()) server->AddFault(fault);
+      return refusal;
+    };
+  tv::app::Console console(runtime, std::move(consoleOptions), log);
   console.RunUntilIdle(tv::app::Console::kSettleSeconds);
   int code = 0;
   if (console.HasEnded()) {

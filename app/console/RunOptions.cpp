@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/console/Console.h"
+#include "devserver/FaultPlan.h"
 #include "engine/net/HttpClient.h"
 
 namespace tv::app {
@@ -34,9 +35,11 @@ bool ParseClockOffset(std::string_view text, std::optional<int64_t>& offset, std
 }
 
 constexpr std::string_view kClockOffsetOption = "--server-clock-offset";
+constexpr std::string_view kFaultOption = "--server-fault";
 
-std::string OnlyForTheLocalServer(std::string_view source) {
-  return std::string(source) + " moves the embedded local game server's clock, which --server does not use";
+std::string OnlyForTheLocalServer(std::string_view source, std::string_view what = "moves the clock of") {
+  return std::string(source) + " " + std::string(what) +
+         " the embedded local game server, which --server does not use";
 }
 
 }  // namespace
@@ -44,7 +47,9 @@ std::string OnlyForTheLocalServer(std::string_view source) {
 std::string RunOptions::Usage() {
   return "usage: tessily [run] [--script FILE] [--server URL] [--frames N] [--frames-per-second N] [--seed "
          "N] "
-         "[--data-dir DIR] [--server-clock-offset SECONDS] | tessily --help";
+         "[--data-dir DIR] [--server-clock-offset SECONDS] [--server-fault ID[xCOUNT]:KIND[:ARG]]... | "
+         "tessily "
+         "--help";
 }
 
 std::string RunOptions::HelpText() {
@@ -65,6 +70,11 @@ std::string RunOptions::HelpText() {
          "  --server-clock-offset SECONDS\n"
          "                           runs the embedded local game server's clock that far ahead (behind\n"
          "                           when negative); also TESSILY_SERVER_CLOCK_OFFSET\n"
+         "  --server-fault ID[xCOUNT]:KIND[:ARG]\n"
+         "                           the embedded local game server misbehaves on the next COUNT (1; * for\n"
+         "                           all) requests of message ID; may be given again. The kinds:\n"
+         "                           " +
+         std::string(devserver::FaultPlan::kFaultKinds) + "\n"
          "\n"
          "On a terminal run opens the console; elsewhere it prints the lobby and exits.\n"
          "\n"
@@ -98,7 +108,7 @@ bool RunOptions::Parse(int argc, const char* const* argv, RunOptions& options, s
     }
     const bool known = name == "--script" || name == "--server" || name == "--frames" ||
                        name == "--frames-per-second" || name == "--seed" || name == "--data-dir" ||
-                       name == kClockOffsetOption;
+                       name == kClockOffsetOption || name == kFaultOption;
     if (!known) {
       reason = "unknown option \"" + std::string(name) + "\"";
       return false;
@@ -138,6 +148,10 @@ bool RunOptions::Parse(int argc, const char* const* argv, RunOptions& options, s
     } else if (name == kClockOffsetOption) {
       if (!ParseClockOffset(value, options.serverClockOffsetSeconds, reason, kClockOffsetOption))
         return false;
+    } else if (name == kFaultOption) {
+      reason = FaultRefusal(kFaultOption, value);
+      if (!reason.empty()) return false;
+      options.serverFaults.push_back(value);
     } else if (value.empty()) {
       reason = "--data-dir needs a folder";
       return false;
@@ -149,7 +163,18 @@ bool RunOptions::Parse(int argc, const char* const* argv, RunOptions& options, s
     reason = OnlyForTheLocalServer(kClockOffsetOption);
     return false;
   }
+  if (options.server && !options.serverFaults.empty()) {
+    reason = OnlyForTheLocalServer(kFaultOption, "sets a fault of");
+    return false;
+  }
   return true;
+}
+
+std::string RunOptions::FaultRefusal(std::string_view source, std::string_view fault) {
+  if (devserver::FaultPlan::ParseFault(fault)) return "";
+  return std::string(source) + " needs " + std::string(devserver::FaultPlan::kFaultForm) +
+         " with KIND one of " + std::string(devserver::FaultPlan::kFaultKinds) + ", not \"" +
+         std::string(fault) + "\"";
 }
 
 bool RunOptions::ReadEnvironment(const Environment& environment, RunOptions& options, std::string& reason) {

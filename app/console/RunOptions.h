@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tv::app {
 
@@ -25,6 +27,9 @@ struct RunOptions {
   // Seconds the embedded local game server's clock runs ahead of the system's (behind when negative), so
   // a later launch can find time passed on the server.
   std::optional<int64_t> serverClockOffsetSeconds;
+  // The embedded local game server's faults from its start, in the form its program takes
+  // ("ID[xCOUNT]:KIND[:ARG]"), in the order given.
+  std::vector<std::string> serverFaults;
 
   // The environment variable that sets serverClockOffsetSeconds when no option does.
   static constexpr const char* kServerClockOffsetVariable = "TESSILY_SERVER_CLOCK_OFFSET";
@@ -38,6 +43,9 @@ struct RunOptions {
   // Fills what the options left unset from the environment. False, with a one-line reason, for a
   // malformed value or one that the options make pointless.
   static bool ReadEnvironment(const Environment& environment, RunOptions& options, std::string& reason);
+  // Why a fault text is not one the local game server takes ("" when it is), as a line beginning with
+  // `source`.
+  static std::string FaultRefusal(std::string_view source, std::string_view fault);
   // The usage line.
   static std::string Usage();
   // What `tessily --help` prints: the usage, the commands and options, and the console's commands.

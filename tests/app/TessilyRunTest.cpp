@@ -156,4 +156,21 @@ TEST_F(TessilyRunTest, TheServerClockOffsetOfTheOptionOrTheEnvironmentDatesTheLo
   EXPECT_EQ(std::count(malformed.err.begin(), malformed.err.end(), '\n'), 1) << malformed.err;
 }
 
+TEST_F(TessilyRunTest, AServerFaultOfTheCommandLineMeetsTheFirstRequestOfItsMessageAndTheConsoleSetsMore) {
+  // A new account's first save upload leaves at login; the session's next one after the console's fault.
+  const std::filesystem::path script = dataDir_ / "faults.txt";
+  std::ofstream(script) << "log 200\n"
+                           "expect [error] 上报数据失败 code=777\n"
+                           "server fault 69:code:778\n"
+                           "debug set 禁用 true\n"
+                           "type UICreateRoleWindow/inputField OldSalt\n"
+                           "tap UICreateRoleWindow/btnConfirm\n"
+                           "wait --until-idle\n"
+                           "log 200\n"
+                           "expect [error] 上报数据失败 code=778\n";
+  const Outcome run = RunTessily(kFreePort, "--script '" + script.string() + "' --server-fault 69:code:777");
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("server fault 69:code:778 set\n"), std::string::npos) << run.out;
+}
+
 }  // namespace

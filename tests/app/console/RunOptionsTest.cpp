@@ -43,6 +43,9 @@ TEST(RunOptionsTest, RunIsTheDefaultAndTakesItsOptions) {
   EXPECT_EQ(local.serverClockOffsetSeconds, 7200);
   ASSERT_TRUE(Parse({"--server-clock-offset", "-60"}, local, reason)) << reason;
   EXPECT_EQ(local.serverClockOffsetSeconds, -60);
+  ASSERT_TRUE(Parse({"--server-fault", "69:reset", "--server-fault", "1x*:delay:200"}, local, reason))
+      << reason;
+  EXPECT_EQ(local.serverFaults, (std::vector<std::string>{"69:reset", "1x*:delay:200"}));
 
   RunOptions withoutCommand;
   ASSERT_TRUE(Parse({"--server", "http://127.0.0.1:9000/"}, withoutCommand, reason));
@@ -60,6 +63,7 @@ TEST(RunOptionsTest, HelpListsTheCommandsOptionsAndConsoleCommands) {
   const std::string help = RunOptions::HelpText();
   for (const char* part : {"  run ", "--script FILE", "--server URL", "--frames-per-second N", "--seed N",
                            "--data-dir DIR", "--server-clock-offset SECONDS", "TESSILY_SERVER_CLOCK_OFFSET",
+                           "--server-fault ID[xCOUNT]:KIND[:ARG]", "garbage:empty|not-base64",
                            "console commands:\nscreen", "tap [--at] TARGET"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }
@@ -90,7 +94,16 @@ TEST(RunOptionsTest, BadArgumentsGiveOneLineReasons) {
        "--server-clock-offset needs a whole number of seconds from -3153600000 to 3153600000, not "
        "\"9223372036854775807\""},
       {{"--server-clock-offset", "60", "--server", "http://127.0.0.1:9000/"},
-       "--server-clock-offset moves the embedded local game server's clock, which --server does not use"},
+       "--server-clock-offset moves the clock of the embedded local game server, which --server does not "
+       "use"},
+      {{"--server-fault", "69:drop"},
+       "--server-fault needs ID[xCOUNT]:KIND[:ARG] with KIND one of code:CODE[:MESSAGE], delay:MS, "
+       "http:STATUS, reset, garbage:empty|not-base64|not-gzip|not-json, not \"69:drop\""},
+      {{"--server-fault", "69x0:reset"},
+       "--server-fault needs ID[xCOUNT]:KIND[:ARG] with KIND one of code:CODE[:MESSAGE], delay:MS, "
+       "http:STATUS, reset, garbage:empty|not-base64|not-gzip|not-json, not \"69x0:reset\""},
+      {{"--server", "http://127.0.0.1:9000/", "--server-fault", "69:reset"},
+       "--server-fault sets a fault of the embedded local game server, which --server does not use"},
   };
   for (const auto& c : cases) {
     RunOptions options;
@@ -124,8 +137,8 @@ TEST(RunOptionsTest, TheEnvironmentSetsTheServerClockOffsetThatNoOptionSets) {
       {{"--server", "http://127.0.0.1:9000/"},
        "60",
        std::nullopt,
-       "TESSILY_SERVER_CLOCK_OFFSET moves the embedded local game server's clock, which --server does not "
-       "use"},
+       "TESSILY_SERVER_CLOCK_OFFSET moves the clock of the embedded local game server, which --server does "
+       "not use"},
       {{"--help"}, "soon", std::nullopt, ""},
   };
   for (const auto& c : cases) {
