@@ -74,6 +74,10 @@ void LocalGameServer::Stop() {
   server_->Stop();
 }
 
+std::vector<std::pair<std::string, std::string>> LocalGameServer::Saves(int32_t userId) const {
+  return server_->Saves(userId);
+}
+
 bool LocalGameServer::AddFault(std::string_view fault) {
   const std::optional<devserver::FaultPlan::Parsed> parsed = devserver::FaultPlan::ParseFault(fault);
   if (!parsed) return false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -51,6 +52,8 @@ class LocalGameServer {
   // devserver::FaultPlan::ParseFault), after the faults of the id already set are used up. False, with
   // nothing set, for a text it does not read. Any thread.
   bool AddFault(std::string_view fault);
+  // The account's cloud saves as the server holds them (see devserver::DevServer::Saves). Any thread.
+  std::vector<std::pair<std::string, std::string>> Saves(int32_t userId) const;
 
   // The port of an http URL on the loopback host (80 when none is written), else none.
   static std::optional<int> LoopbackHttpPort(std::string_view url);

@@ -184,12 +184,16 @@ int main(int argc, char** argv) {
 
   tv::app::ConsoleOptions consoleOptions{.framesPerSecond = options.framesPerSecond,
                                          .stopRequested = [] { return stopSignal != 0; }};
-  if (localServer)
+  if (localServer) {
     consoleOptions.serverFault = [server = localServer.get()](std::string_view fault) {
       std::string refusal = tv::app::RunOptions::FaultRefusal("server fault", fault);
       if (refusal.empty()) server->AddFault(fault);
       return refusal;
     };
+    consoleOptions.serverSaves = [server = localServer.get()](int32_t userId) {
+      return server->Saves(userId);
+    };
+  }
   tv::app::Console console(runtime, std::move(consoleOptions), log);
   console.RunUntilIdle(tv::app::Console::kSettleSeconds);
   int code = 0;

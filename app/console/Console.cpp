@@ -9,6 +9,7 @@
 #include "app/console/ScreenReader.h"
 #include "app/console/StatusReader.h"
 #include "app/console/TargetFinder.h"
+#include "data/DataCenter.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/MessageQueue.h"
 #include "engine/platform/PluginSimulation.h"
@@ -52,9 +53,9 @@ constexpr CommandInfo kCommands[] = {
     {"debug", "debug list [CATEGORY] | get NAME | set NAME VALUE | press NAME | outcome NAME [VALUE]",
      "the debug options (NAME: a name or its list number) and the simulated platform's outcomes; changed "
      "values print as NAME = value"},
-    {"server", "server fault ID[xCOUNT]:KIND[:ARG]",
+    {"server", "server fault ID[xCOUNT]:KIND[:ARG] | server saves",
      "the embedded local game server misbehaves on the next COUNT (1; * for all) requests of message ID "
-     "(tessily --help lists the kinds)"},
+     "(tessily --help lists the kinds); its copies of the player's save records beside the device's"},
     {"expect", "expect TEXT", "fails unless the last command's output holds TEXT (the rest of the line)"},
     {"expect-not", "expect-not TEXT", "fails when the last command's output holds TEXT"},
     {"help", "help", "this list"},
@@ -517,6 +518,12 @@ CommandResult Console::Quit(const Args& args) {
 }
 
 CommandResult Console::Server(const Args& args) {
+  if (args.size() == 1 && args[0].text == "saves") {
+    if (!options_.serverSaves) return Fail("this run has no embedded local game server");
+    const int32_t user =
+        tv::DataCenter::instance ? tv::DataCenter::instance->m_dataCenterUser->GetUserId() : 0;
+    return {true, false, StatusReader::SavesBeside(options_.serverSaves(user))};
+  }
   if (args.size() != 2 || args[0].text != "fault") return Usage("server");
   if (!options_.serverFault) return Fail("this run has no embedded local game server");
   if (const std::string refusal = options_.serverFault(args[1].text); !refusal.empty()) return Fail(refusal);

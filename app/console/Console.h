@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/console/LogRing.h"
@@ -46,6 +47,8 @@ struct ConsoleOptions {
   // Sets a fault of the game server the run started itself (`server fault`): "" once set, else why not.
   // None when the run has no server of its own.
   std::function<std::string(std::string_view fault)> serverFault;
+  // That server's cloud saves of an account (record name -> packed envelope) for `server saves`.
+  std::function<std::vector<std::pair<std::string, std::string>>(int32_t userId)> serverSaves;
 };
 
 struct CommandResult {

@@ -74,7 +74,8 @@ std::string RunOptions::HelpText() {
          "                           the embedded local game server misbehaves on the next COUNT (1; * for\n"
          "                           all) requests of message ID; may be given again. The kinds:\n"
          "                           " +
-         std::string(devserver::FaultPlan::kFaultKinds) + "\n"
+         std::string(devserver::FaultPlan::kFaultKinds) +
+         "\n"
          "\n"
          "On a terminal run opens the console; elsewhere it prints the lobby and exits.\n"
          "\n"

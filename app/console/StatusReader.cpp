@@ -14,6 +14,8 @@
 #include "crew/DataCenterRole.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterProp.h"
+#include "data/EGameSaveType.h"
+#include "data/GameSaveManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/ProcedureComponent.h"
@@ -126,6 +128,45 @@ std::string StatusReader::MemoryLines() {
 
 std::string StatusReader::PeakMemoryLine() {
   return Line("peak resident memory", Megabytes(ReadMemory().peakKb));
+}
+
+std::string StatusReader::SavesBeside(const std::vector<std::pair<std::string, std::string>>& server) {
+  const tv::DataCenter* data = tv::DataCenter::instance;
+  if (!data) return "no player data yet\n";
+  std::shared_ptr<tv::GameSaveManager> saves;
+  try {
+    saves = tv::FrameworkEntry::GetModule<tv::GameSaveManager>();
+  } catch (const std::exception&) {
+    return "no save records in this world\n";  // a world without the data classes
+  }
+  const auto versionText = [](int64_t version) { return version > 0 ? std::to_string(version) : "none"; };
+  std::string lines;
+  int32_t differing = 0;
+  const auto add = [&](std::string_view name, const std::string& serverVersion, int64_t deviceVersion) {
+    const std::string device = versionText(deviceVersion);
+    if (serverVersion != device) ++differing;
+    lines += "  " + std::string(name) + ": server " + serverVersion + ", device " + device + "\n";
+  };
+  for (const auto& member : tv::EnumNames<tv::EGameSaveType>::members) {
+    const auto onServer = std::ranges::find(server, member.name, &std::pair<std::string, std::string>::first);
+    const int64_t device = saves->GetGameSaveDataVersion(member.value);
+    if (onServer == server.end()) {
+      if (device > 0) add(member.name, "none", device);
+      continue;
+    }
+    std::string why;
+    const std::optional<tv::DataGameSave> copy = tv::GameSaveManager::UnpackServerSave(onServer->second, why);
+    add(member.name, copy ? versionText(copy->dataVersion) : "unreadable", device);
+  }
+  for (const auto& [name, packed] : server)
+    if (!tv::GameSaveTypeByName(name)) add(name, "unreadable", 0);
+  const std::string user = std::to_string(data->m_dataCenterUser->GetUserId());
+  if (lines.empty()) return "neither the server nor the device holds a record of user " + user + "\n";
+  return "the server's copies of user " + user + "'s records beside the device's:\n" + lines +
+         (differing == 0
+              ? "the server holds the device's version of every record\n"
+              : std::to_string(differing) + (differing == 1 ? " record differs" : " records differ") +
+                    " from the device's\n");
 }
 
 std::string StatusReader::Describe() {

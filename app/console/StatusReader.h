@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tv::app {
 
@@ -31,6 +33,11 @@ class StatusReader {
   // cannot be read.
   static std::string MemoryLines();
   static std::string PeakMemoryLine();
+
+  // The game server's copies of the player's save records (record name -> packed envelope) beside the
+  // device's: one line per record either side holds ("  NAME: server V, device V", "none" where one side
+  // has none, "unreadable" for a copy that does not unpack), then whether they all agree.
+  static std::string SavesBeside(const std::vector<std::pair<std::string, std::string>>& server);
 };
 
 }  // namespace tv::app

@@ -147,6 +147,22 @@ void GameSaveManager::OnSendGameSaveFailed() {
   resendDue_ = true;
 }
 
+std::optional<DataGameSave> GameSaveManager::UnpackServerSave(std::string_view packed, std::string& why) {
+  const std::optional<std::vector<uint8_t>> zipped = Base64::Decode(packed);
+  if (!zipped) {
+    why = "not Base64";
+    return std::nullopt;
+  }
+  const std::optional<std::vector<uint8_t>> bytes = Gzip::Decompress(*zipped);
+  if (!bytes) {
+    why = "not a gzip stream";
+    return std::nullopt;
+  }
+  const std::string json =
+      Utf16::Sanitize(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  return DataGameSave::FromJson(json, &why);
+}
+
 GameSaveManager::MergeResult GameSaveManager::MergeServerSave(std::string_view name,
                                                               std::string_view packed) {
   const auto refuse = [&](std::string_view why) {
@@ -155,15 +171,9 @@ GameSaveManager::MergeResult GameSaveManager::MergeServerSave(std::string_view n
   };
   const std::optional<EGameSaveType> key = GameSaveTypeByName(name);
   if (!key) return refuse("not a save record name");
-  const std::optional<std::vector<uint8_t>> zipped = Base64::Decode(packed);
-  if (!zipped) return refuse("not Base64");
-  const std::optional<std::vector<uint8_t>> bytes = Gzip::Decompress(*zipped);
-  if (!bytes) return refuse("not a gzip stream");
-  const std::string json =
-      Utf16::Sanitize(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  std::string error;
-  const std::optional<DataGameSave> server = DataGameSave::FromJson(json, &error);
-  if (!server) return refuse(error);
+  std::string why;
+  const std::optional<DataGameSave> server = UnpackServerSave(packed, why);
+  if (!server) return refuse(why);
 
   const std::optional<DataGameSave> local = ReadLocal(*key);
   if (local && local->dataVersion >= server->dataVersion) return MergeResult::KeptLocal;

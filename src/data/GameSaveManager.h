@@ -99,6 +99,9 @@ class GameSaveManager final : public FrameworkModule {
   // already holds newer) and nothing is queued. A bad entry logs "云存档无法解析，name={0}，{1}" and
   // changes nothing.
   MergeResult MergeServerSave(std::string_view name, std::string_view packed);
+  // A server copy's envelope (gzip + Base64 of its JSON); none, with the reason in `why`, when it does not
+  // unpack or read.
+  static std::optional<DataGameSave> UnpackServerSave(std::string_view packed, std::string& why);
 
   // Forgets the pending and sent maps, the upload in flight and the back-off: unsent saves of one account
   // must never reach another.

@@ -345,6 +345,12 @@ FaultPlan& DevServer::Faults() {
   return impl_->faults;
 }
 
+std::vector<std::pair<std::string, std::string>> DevServer::Saves(int32_t userId) const {
+  std::optional<DevStore::UserInfo> user = impl_->store->ReadUser(userId);
+  if (!user) return {};
+  return std::move(user->saves);
+}
+
 void DevServer::SetSwitches(DevSwitches switches) {
   impl_->handler.SetSwitches(std::move(switches));
 }

@@ -86,6 +86,10 @@ class DevServer {
   void SetClockOffset(std::chrono::milliseconds offset);
   int64_t NowMillis() const;
 
+  // The account's cloud saves (record name -> the packed envelope as uploaded), by name; none for an
+  // unknown account.
+  std::vector<std::pair<std::string, std::string>> Saves(int32_t userId) const;
+
   std::vector<RecordedRequest> Requests() const;
   // True once at least `count` requests were recorded, false when the timeout passed first.
   bool WaitForRequests(size_t count, std::chrono::milliseconds timeout) const;

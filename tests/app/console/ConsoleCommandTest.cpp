@@ -226,8 +226,8 @@ TEST_F(ConsoleTest, MalformedLinesGiveOneLineAndRunNothing) {
       {"log many", "N must be a whole number above 0, not \"many\""},
       {"screen now", "usage: screen"},
       {"quit now", "usage: quit"},
-      {"server fault", "usage: server fault ID[xCOUNT]:KIND[:ARG]"},
-      {"server clock 60", "usage: server fault ID[xCOUNT]:KIND[:ARG]"},
+      {"server fault", "usage: server fault ID[xCOUNT]:KIND[:ARG] | server saves"},
+      {"server clock 60", "usage: server fault ID[xCOUNT]:KIND[:ARG] | server saves"},
       {"server fault 69:reset", "this run has no embedded local game server"},
   };
   for (const auto& c : cases) ExpectRefused(c.line, c.message);
@@ -253,10 +253,10 @@ TEST_F(ConsoleTest, LogShowsTheLastLinesWithTheirLevels) {
 
 TEST_F(ConsoleTest, HelpListsEveryCommand) {
   const std::string help = "\n" + console.Execute("help").output;
-  for (const char* command :
-       {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY", "hold TARGET SECONDS",
-        "wait SECONDS", "frames N", "status", "log [N]", "debug list", "server fault ID[xCOUNT]:KIND[:ARG]",
-        "expect TEXT", "expect-not TEXT", "help", "quit"})
+  for (const char* command : {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY",
+                              "hold TARGET SECONDS", "wait SECONDS", "frames N", "status", "log [N]",
+                              "debug list", "server fault ID[xCOUNT]:KIND[:ARG] | server saves",
+                              "expect TEXT", "expect-not TEXT", "help", "quit"})
     EXPECT_NE(help.find(std::string("\n") + command), std::string::npos) << command;
 }
 

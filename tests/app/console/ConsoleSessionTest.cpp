@@ -13,8 +13,11 @@
 #include "crew/RegisterTypes.h"
 #include "data/ConfigTables.h"
 #include "data/DataCenter.h"
+#include "data/DataGameSave.h"
 #include "engine/ui/Button.h"
+#include "framework/UtilString.h"
 #include "ship/RegisterTypes.h"
+#include "tests/data/DataParts.h"
 
 namespace console_test {
 namespace {
@@ -117,6 +120,48 @@ TEST_F(ConsoleTest, StatusReadsThePlayersRecords) {
             "procedure: none\n");
   user.m_sName.reset();
   EXPECT_NE(console.Execute("status").output.find("captain: (no name yet)\n"), std::string::npos);
+}
+
+TEST_F(ConsoleTest, ServerSavesSetsTheServersCopiesOfThePlayersRecordsBesideTheDevices) {
+  std::vector<std::pair<std::string, std::string>> held;
+  int32_t askedFor = 0;
+  tv::app::ConsoleOptions options = TestOptions();
+  options.serverSaves = [&](int32_t user) {
+    askedFor = user;
+    return held;
+  };
+  tv::app::Console withServer(runtime(), options, nullptr);
+  EXPECT_EQ(withServer.Execute("server saves").output, "no player data yet\n");
+
+  data_test::Saves& saves = world.Add<data_test::Saves>();
+  saves.MakeDataCenter(4711);
+  EXPECT_EQ(withServer.Execute("server saves").output,
+            "neither the server nor the device holds a record of user 4711\n");
+  EXPECT_EQ(askedFor, 4711);
+  for (const tv::EGameSaveType key : {tv::EGameSaveType::Shop, tv::EGameSaveType::Shop,
+                                      tv::EGameSaveType::MainTask, tv::EGameSaveType::Port})
+    saves.Store(key, "{}");
+  const auto packed = [](int64_t version) {
+    tv::DataGameSave save;
+    save.dataVersion = version;
+    save.dataValue = "{}";
+    return tv::UtilString::GZipCompress(*save.ToJson());
+  };
+  held = {{"MainTask", packed(1)}, {"Shop", packed(1)}, {"Trading", "not packed"}, {"Treasure", packed(1)}};
+  EXPECT_EQ(withServer.Execute("server saves").output,
+            "the server's copies of user 4711's records beside the device's:\n"
+            "  MainTask: server 1, device 1\n"
+            "  Port: server none, device 1\n"
+            "  Trading: server unreadable, device none\n"
+            "  Shop: server 1, device 2\n"
+            "  Treasure: server unreadable, device none\n"
+            "4 records differ from the device's\n");
+  held = {{"MainTask", packed(1)}, {"Port", packed(1)}, {"Shop", packed(2)}};
+  const std::string agreeing = withServer.Execute("server saves").output;
+  EXPECT_TRUE(agreeing.ends_with(
+      "  Shop: server 2, device 2\nthe server holds the device's version of every record\n"))
+      << agreeing;
+  ExpectRefused("server saves", "this run has no embedded local game server");
 }
 
 TEST_F(ConsoleTest, StatusMemoryReadsThePeakAndCurrentResidentMemoryOfTheProcess) {
