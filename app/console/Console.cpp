@@ -49,7 +49,9 @@ constexpr CommandInfo kCommands[] = {
     {"status", "status [--memory]",
      "the player: user, captain, level, currencies, bag, crew, stage, procedure; with --memory the game's "
      "peak and current resident memory instead"},
-    {"log", "log [N]", "the last N log lines (20 unless given)"},
+    {"log", "log [N] | log --errors",
+     "the last N log lines (20 unless given), or the error lines kept and how many errors were logged in "
+     "all"},
     {"debug", "debug list [CATEGORY] | get NAME | set NAME VALUE | press NAME | outcome NAME [VALUE]",
      "the debug options (NAME: a name or its list number) and the simulated platform's outcomes; changed "
      "values print as NAME = value"},
@@ -498,6 +500,17 @@ CommandResult Console::Status(const Args& args) {
 
 CommandResult Console::Log(const Args& args) {
   if (args.size() > 1) return Usage("log");
+  if (args.size() == 1 && args[0].text == "--errors") {
+    if (!log_) return Fail("no log is kept in this session");
+    std::string out;
+    for (const engine::LogEntry& entry : log_->Last(log_->Capacity()))
+      if (entry.level == engine::LogLevel::Error) out += std::string("[error] ") + entry.text + "\n";
+    // Worded so that a script's `expect` of one count never matches another.
+    const size_t errors = log_->WrittenCount(engine::LogLevel::Error);
+    out += errors == 0 ? "the log holds no error\n"
+                       : "the log holds " + std::to_string(errors) + (errors == 1 ? " error\n" : " errors\n");
+    return {true, false, out};
+  }
   int64_t count = static_cast<int64_t>(kDefaultLogLines);
   if (!args.empty() && (!ParseCount(args[0].text, count) || count < 1))
     return BadNumber("N", args[0].text, "a whole number above 0");

@@ -14,6 +14,7 @@ void LogRing::Write(engine::LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);
     if (lines_.size() == capacity_) lines_.pop_front();
     lines_.push_back({level, std::string(text)});
+    ++written_.at(static_cast<size_t>(level));
   }
   if (next_) next_->Write(level, text);
 }
@@ -27,6 +28,11 @@ std::vector<engine::LogEntry> LogRing::Last(size_t count) const {
 size_t LogRing::Size() const {
   std::lock_guard lock(mutex_);
   return lines_.size();
+}
+
+size_t LogRing::WrittenCount(engine::LogLevel level) const {
+  std::lock_guard lock(mutex_);
+  return written_.at(static_cast<size_t>(level));
 }
 
 }  // namespace tv::app

@@ -3,6 +3,7 @@
 // beyond its capacity; it may pass every line on to another sink as well. Install it with
 // engine::Log::SetSink (a LogCapture alive at the time still takes the lines first). Safe to write from
 // any thread.
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -25,6 +26,8 @@ class LogRing final : public engine::LogSink {
   // The last `count` lines kept (all of them when fewer), oldest first.
   std::vector<engine::LogEntry> Last(size_t count) const;
   size_t Size() const;
+  // The lines of the level written since the start, those dropped included.
+  size_t WrittenCount(engine::LogLevel level) const;
   size_t Capacity() const { return capacity_; }
 
  private:
@@ -32,6 +35,7 @@ class LogRing final : public engine::LogSink {
   const std::shared_ptr<engine::LogSink> next_;
   mutable std::mutex mutex_;
   std::deque<engine::LogEntry> lines_;
+  std::array<size_t, 3> written_{};
 };
 
 }  // namespace tv::app

@@ -249,14 +249,31 @@ TEST_F(ConsoleTest, LogShowsTheLastLinesWithTheirLevels) {
 
   tv::app::Console withoutLog(runtime(), TestOptions(), nullptr);
   EXPECT_EQ(withoutLog.Execute("log").output, "no log is kept in this session\n");
+  EXPECT_EQ(withoutLog.Execute("log --errors").output, "no log is kept in this session\n");
+}
+
+TEST_F(ConsoleTest, LogErrorsShowsTheErrorLinesKeptAndCountsEveryErrorLogged) {
+  const auto small = std::make_shared<tv::app::LogRing>(3);
+  tv::app::Console console(runtime(), TestOptions(), small);
+  small->Write(engine::LogLevel::Warning, "low tide");
+  EXPECT_EQ(console.Execute("log --errors").output, "the log holds no error\n");
+  small->Write(engine::LogLevel::Error, "no ship");
+  EXPECT_EQ(console.Execute("log --errors").output, "[error] no ship\nthe log holds 1 error\n");
+  for (const char* line : {"no sail", "no crew"}) small->Write(engine::LogLevel::Error, line);
+  small->Write(engine::LogLevel::Info, "ashore");
+  EXPECT_EQ(console.Execute("log --errors").output,
+            "[error] no sail\n[error] no crew\nthe log holds 3 errors\n")
+      << "the first error has left the ring but still counts";
+  EXPECT_EQ(console.Execute("log --errors 2").output, "usage: log [N] | log --errors\n");
 }
 
 TEST_F(ConsoleTest, HelpListsEveryCommand) {
   const std::string help = "\n" + console.Execute("help").output;
-  for (const char* command : {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY",
-                              "hold TARGET SECONDS", "wait SECONDS", "frames N", "status", "log [N]",
-                              "debug list", "server fault ID[xCOUNT]:KIND[:ARG] | server saves",
-                              "expect TEXT", "expect-not TEXT", "help", "quit"})
+  for (const char* command :
+       {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY", "hold TARGET SECONDS",
+        "wait SECONDS", "frames N", "status", "log [N] | log --errors", "debug list",
+        "server fault ID[xCOUNT]:KIND[:ARG] | server saves", "expect TEXT", "expect-not TEXT", "help",
+        "quit"})
     EXPECT_NE(help.find(std::string("\n") + command), std::string::npos) << command;
 }
 
