@@ -43,7 +43,9 @@ constexpr CommandInfo kCommands[] = {
     {"wait", "wait SECONDS | wait --until-idle [SECONDS]",
      "runs the game for SECONDS, or until it is idle (at most 10 s unless given)"},
     {"frames", "frames N", "runs N frames"},
-    {"status", "status", "the player: user, captain, level, currencies, bag, crew, stage, procedure"},
+    {"status", "status [--memory]",
+     "the player: user, captain, level, currencies, bag, crew, stage, procedure; with --memory the game's "
+     "peak and current resident memory instead"},
     {"log", "log [N]", "the last N log lines (20 unless given)"},
     {"debug", "debug list [CATEGORY] | get NAME | set NAME VALUE | press NAME | outcome NAME [VALUE]",
      "the debug options (NAME: a name or its list number) and the simulated platform's outcomes; changed "
@@ -470,6 +472,7 @@ CommandResult Console::Frames(const Args& args) {
 }
 
 CommandResult Console::Status(const Args& args) {
+  if (args.size() == 1 && args[0].text == "--memory") return {true, false, StatusReader::MemoryLines()};
   if (!args.empty()) return Usage("status");
   return {true, false, StatusReader::Describe()};
 }
@@ -491,7 +494,8 @@ CommandResult Console::Quit(const Args& args) {
   if (!args.empty()) return Usage("quit");
   if (!QuitGame()) return Fail("the game did not quit");
   raisedToasts_.clear();
-  return {true, true, "quit\n"};
+  // The whole run's peak, its quit included.
+  return {true, true, "quit\n" + StatusReader::PeakMemoryLine()};
 }
 
 CommandResult Console::Server(const Args& args) {
