@@ -9,6 +9,7 @@
 #include "app/console/ScreenReader.h"
 #include "app/console/StatusReader.h"
 #include "app/console/TargetFinder.h"
+#include "engine/platform/MessageQueue.h"
 #include "engine/platform/PluginSimulation.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/InputField.h"
@@ -283,11 +284,16 @@ int32_t Console::QueuedEvents() {
   return tv::EventComponent::instance ? tv::EventComponent::instance->EventCount() : 0;
 }
 
+size_t Console::PlugInAnswersDue() const {
+  const auto* messages = runtime_.FindService<engine::MessageQueue>();
+  return messages ? messages->PendingCount() : 0;
+}
+
 bool Console::IsIdle() const {
   if (engine::TweenManager::Of(runtime_).SelfEndingCount() > 0) return false;
   if (runtime_.SelfEndingRoutineCount() > 0 || runtime_.SelfEndingInvokeCount() > 0) return false;
   if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty()) return false;
-  if (QueuedEvents() > 0) return false;
+  if (QueuedEvents() > 0 || PlugInAnswersDue() > 0) return false;
   return !AwaitingServer();
 }
 
@@ -305,6 +311,9 @@ std::string Console::Busy() const {
   if (const int32_t queued = QueuedEvents())
     reasons.push_back(std::to_string(queued) + (queued == 1 ? " event waits" : " events wait") +
                       " for delivery");
+  if (const size_t due = PlugInAnswersDue())
+    reasons.push_back(std::to_string(due) +
+                      (due == 1 ? " plug-in answer is due" : " plug-in answers are due"));
   if (const size_t pending = tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.size())
     reasons.push_back(std::to_string(pending) + (pending == 1 ? " server answer is" : " server answers are") +
                       " awaited");
