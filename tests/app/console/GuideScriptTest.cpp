@@ -19,23 +19,24 @@ void ExpectCleanLog(const std::string& log) {
     EXPECT_EQ(log.find(bad), std::string::npos) << bad << " in\n" << log;
 }
 
+// A new account with the guide on: the captain named and the first story tapped through.
+const std::string kGuidedCaptain =
+    "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n" + kFirstStory +
+    "wait --until-idle\n";
+
 class GuideScriptTest : public ScriptRunTest {};
 
 TEST_F(GuideScriptTest, TheFirstGuideLeadsFromTheMainTaskPanelToItsDetailsAndDoesNotStartAgain) {
-  const RunResult first = RunScript("guide",
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n" +
-                                        kFirstStory +
-                                        "wait --until-idle\n"
-                                        "screen\n"
-                                        "tap --at UILobbyWindow/objBottomBtns/btnSail\n"
-                                        "frames 1\n"
-                                        "tap --at UILobbyWindow/UILobbyMainTaskPanel/btnGet\n"
-                                        "screen\n"
-                                        "tap --at UIMainTaskDetailWindow/imgPanel/btnConfirm\n"
-                                        "wait --until-idle\n"
-                                        "screen\n"
-                                        "log 2000\n");
+  const RunResult first = RunScript("guide", kGuidedCaptain +
+                                                 "screen\n"
+                                                 "tap --at UILobbyWindow/objBottomBtns/btnSail\n"
+                                                 "frames 1\n"
+                                                 "tap --at UILobbyWindow/UILobbyMainTaskPanel/btnGet\n"
+                                                 "screen\n"
+                                                 "tap --at UIMainTaskDetailWindow/imgPanel/btnConfirm\n"
+                                                 "wait --until-idle\n"
+                                                 "screen\n"
+                                                 "log 2000\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "guide.err");
   const std::string pointed = Answer(first.out, "screen");
   EXPECT_TRUE(pointed.starts_with("UIBeginnerGuideWindow (Topmost layer)\n")) << pointed;
@@ -68,13 +69,8 @@ TEST_F(GuideScriptTest, TheFirstGuideLeadsFromTheMainTaskPanelToItsDetailsAndDoe
 // A restart while the guide points at the details' button: the recovery taps the task panel for the
 // player, so the details are open again and the same step points at their button, which ends the guide.
 TEST_F(GuideScriptTest, ARestartInTheSecondStepReopensTheDetailsAndTheGuideEndsOnTheirButton) {
-  const RunResult first = RunScript("guide",
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n" +
-                                        kFirstStory +
-                                        "wait --until-idle\n"
-                                        "tap --at UILobbyWindow/UILobbyMainTaskPanel/btnGet\n"
-                                        "status\n");
+  const RunResult first =
+      RunScript("guide", kGuidedCaptain + "tap --at UILobbyWindow/UILobbyMainTaskPanel/btnGet\nstatus\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "guide.err");
   ASSERT_NE(Answer(first.out, "status").find("guide record: {\"currentGuideId\":1,\"currentStepId\":2}\n"),
             std::string::npos)
