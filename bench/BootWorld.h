@@ -33,18 +33,28 @@ inline const tv::MsgCipherKey kCipher{"0123456789abcdef", "fedcba9876543210"};
 inline constexpr const char* kTesterCode = "TesterAccessCode0123456789abcdef";
 inline constexpr double kFrameSeconds = 1.0 / 60;
 
-// The game's log lines (plug-in calls, logins) go nowhere while measured.
+// The game's log lines (plug-in calls, logins) go nowhere while measured; the errors and warnings are
+// counted, so a benchmark can show that the way it measured went cleanly.
 class QuietLog {
  public:
-  QuietLog() : previous_(engine::Log::SetSink(std::make_shared<Discard>())) {}
+  QuietLog() : previous_(engine::Log::SetSink(discard_)) {}
   ~QuietLog() { engine::Log::SetSink(previous_); }
   QuietLog(const QuietLog&) = delete;
   QuietLog& operator=(const QuietLog&) = delete;
 
+  int64_t Errors() const { return discard_->errors; }
+  int64_t Warnings() const { return discard_->warnings; }
+
  private:
   struct Discard final : engine::LogSink {
-    void Write(engine::LogLevel, std::string_view) override {}
+    void Write(engine::LogLevel level, std::string_view) override {
+      errors += level == engine::LogLevel::Error;
+      warnings += level == engine::LogLevel::Warning;
+    }
+    int64_t errors = 0;
+    int64_t warnings = 0;
   };
+  std::shared_ptr<Discard> discard_ = std::make_shared<Discard>();
   std::shared_ptr<engine::LogSink> previous_;
 };
 
@@ -79,9 +89,10 @@ class BootWorld {
   bool OpenLogin() { return runtime_.Service<engine::SceneLoader>().OpenScene("Login"); }
   // The client's part of a frame: the plug-in's waiting calls, then one step.
   void ClientFrame() {
-    bridge_->RunPendingUiTasks();
+    RunPendingUiTasks();
     runtime_.Step(kFrameSeconds);
   }
+  void RunPendingUiTasks() { bridge_->RunPendingUiTasks(); }
   // The server's part: every pending request answered, to arrive in the next frame.
   void Serve() { server_.Serve(*http_); }
   void Frame() {
