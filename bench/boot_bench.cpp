@@ -1,23 +1,28 @@
 // The start-up chain from the shipped Login scene to the lobby procedure on the sample content, frames
 // stepped back to back against the local game server's answers in-process (no sockets), beside the bare
-// work on the same bytes: reading the configuration tables, the localisation, the two scenes and the UI
-// root from disk and inflating and deciphering the server's answers of one boot. The whole boot is timed,
-// and so is the client's own share of it: the boot less the server's work (decoding the requests, the
-// handler with its database writes, encoding the answers), which is timed apart and reported beside it.
-// The aim: the client's share at most 3x the bare work, the rest being the table parsing, the scene and
-// window building and the frames themselves.
+// work on the same bytes: reading from disk every file below the asset root that a boot opens (the
+// tables, the localisation, the scenes, the templates and atlases of the windows and the ship) and
+// inflating and deciphering the server's answers of one boot. The whole boot is timed, and so is the
+// client's own share of it: the boot less the server's work (decoding the requests, the handler with its
+// database writes, encoding the answers), which is timed apart and reported beside it. The aim: the
+// client's share at most 3x the bare work, the rest being the table parsing, the scene and window
+// building and the frames themselves.
 #include <benchmark/benchmark.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BootWorld.h"
 #include "app/GameTypes.h"
-#include "data/Config.h"
 #include "net/MsgBodyCodec.h"
 
 namespace {
@@ -67,17 +72,44 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The files the boot reads whole: the tables the configuration registry loads, the localisation, the
-// scenes and the UI root.
-std::vector<std::string> BootFiles() {
+// What one boot handled: the files below the asset root it opened, as the kernel saw them opened (a
+// watch on every folder of the root), and the answers the server sent. Empty files when the folders
+// cannot be watched.
+struct BootBytes {
   std::vector<std::string> files;
-  tv::Config config;
-  for (const tv::ConfigSlot& slot : config.Slots())
-    files.push_back(std::string(TV_BENCH_ASSET_ROOT) + "/" + std::string(slot.dataPath.filePath));
-  for (const char* key :
-       {"MulLanguage/CN/mul_CN.txt", "Scenes/Login.json", "Scenes/Lobby.json", "UI/UIRoot.prefab.json"})
-    files.push_back(std::string(TV_BENCH_ASSET_ROOT) + "/" + key);
-  return files;
+  std::vector<std::string> answers;
+};
+
+BootBytes WatchOneBoot(tv::devserver::InProcessServer& server) {
+  namespace fs = std::filesystem;
+  BootBytes bytes;
+  const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watcher < 0) return bytes;
+  std::map<int, fs::path> folders;
+  const fs::path root = TV_BENCH_ASSET_ROOT;
+  std::vector<fs::path> all{root};
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_directory()) all.push_back(entry.path());
+  bool watched = true;
+  for (const fs::path& folder : all) {
+    const int id = inotify_add_watch(watcher, folder.c_str(), IN_OPEN);
+    watched = watched && id >= 0;
+    folders[id] = folder;
+  }
+  bytes.answers = BootOnce(server).answers;
+  std::set<std::string> files;
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (ssize_t length; (length = read(watcher, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && !(event->mask & IN_ISDIR) && folders.contains(event->wd))
+        files.insert((folders[event->wd] / event->name).string());
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watcher);
+  if (watched) bytes.files.assign(files.begin(), files.end());
+  return bytes;
 }
 
 // The bare work once: every boot file read whole, every answer of the boot inflated and deciphered.
@@ -113,20 +145,19 @@ void BM_BootToLobbyClientShare(benchmark::State& state) {
   tv::app::RegisterGameTypes();
   const bench_support::QuietLog quiet;
   tv::devserver::InProcessServer server(kCipher, kTesterCode);
-  const std::vector<std::string> files = BootFiles();
+  const BootBytes same = WatchOneBoot(server);
+  if (same.files.empty()) return state.SkipWithError("the asset folders could not be watched");
   double client = 0;
   double served = 0;
-  std::vector<std::string> answers;
   for (auto _ : state) {
-    Boot boot = BootOnce(server);
+    const Boot boot = BootOnce(server);
     state.SetIterationTime(boot.ClientSeconds());
     client += boot.ClientSeconds();
     served += boot.serverSeconds;
-    answers = std::move(boot.answers);
   }
   const auto rounds = static_cast<double>(state.iterations());
   const Clock::time_point start = Clock::now();
-  for (int64_t round = 0; round < state.iterations(); ++round) ReadInflateDecipher(files, answers);
+  for (int64_t round = 0; round < state.iterations(); ++round) ReadInflateDecipher(same.files, same.answers);
   const double bare = Seconds(Clock::now() - start) / rounds;
   state.counters["server_ms"] = served / rounds * 1e3;
   state.counters["bare_ms"] = bare * 1e3;
@@ -138,10 +169,11 @@ void BM_ReadInflateDecipherTheSameBytes(benchmark::State& state) {
   tv::app::RegisterGameTypes();
   const bench_support::QuietLog quiet;
   tv::devserver::InProcessServer server(kCipher, kTesterCode);
-  const std::vector<std::string> answers = BootOnce(server).answers;
-  const std::vector<std::string> files = BootFiles();
+  const BootBytes same = WatchOneBoot(server);
+  if (same.files.empty()) return state.SkipWithError("the asset folders could not be watched");
   size_t bytes = 0;
-  for (auto _ : state) bytes = ReadInflateDecipher(files, answers);
+  for (auto _ : state) bytes = ReadInflateDecipher(same.files, same.answers);
+  state.counters["files"] = static_cast<double>(same.files.size());
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ReadInflateDecipherTheSameBytes)->Unit(benchmark::kMillisecond);
