@@ -38,7 +38,8 @@ double Seconds(Clock::duration duration) {
 
 struct Boot {
   int frames = 0;
-  // The wall time of the boot, from the new world to its end, and the part of it the server spent.
+  // The wall time of the boot, from the new world to the lobby (the world's teardown after it is no part
+  // of the start-up), and the part of it the server spent.
   double seconds = 0;
   double serverSeconds = 0;
   // The answers the server sent, for the bare comparison.
@@ -61,8 +62,8 @@ Boot BootOnce(tv::devserver::InProcessServer& server) {
       world.Serve();
       boot.serverSeconds += Seconds(Clock::now() - served);
     }
+    boot.seconds = Seconds(Clock::now() - start);
   }
-  boot.seconds = Seconds(Clock::now() - start);
   boot.answers = server.answerBodies;
   return boot;
 }

@@ -25,6 +25,7 @@
 #include "data/PlayerPrefsUtil.h"
 #include "engine/ui/Button.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/GlobalObject.h"
 #include "lobby/LobbyPopupLogic.h"
 #include "lobby/UILobbyWindow.h"
 #include "platform/UICreateRoleWindow.h"
@@ -163,6 +164,7 @@ void LobbyFrame(benchmark::State& state, tv::ELobbyBtnType tab) {
   state.counters["budget_us"] = kBudgetMicros;
   state.counters["of_budget_%"] = 100 * mean / kBudgetMicros;
   state.counters["longest_us"] = longest * 1e6;
+  state.counters["modules"] = static_cast<double>(tv::GlobalObject::instance->m_ManagerTypeNames.size());
   state.counters["actors"] = static_cast<double>(FirstSession::Actors(tab));
   // The boxes the ship made meanwhile (a cycle's worth of game time runs for every few thousand frames).
   state.counters["boxes_made"] = FirstSession::Sailing().GetCurTotalBoxNum() - boxesBefore;
