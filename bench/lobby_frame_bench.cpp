@@ -1,10 +1,10 @@
 // One lobby frame of a new player's first session, reached the way the game reaches it: the shipped
 // Login scene boots through the real start-up against the local game server's answers in-process (every
-// module of the boot's list created), a captain is named, the main line's first story is skipped, the
-// first box is opened through the sailing window (which sets the ship making boxes), and the port is
-// visited once (its map made and its actors brought in). Then, back to back at 60 frames a second, the
-// cost of one Runtime::Step is timed, reported beside the 16.7 ms frame budget (the aim: at most 1 % of
-// it), with the longest step seen.
+// module of the boot's list created), a captain is named, the stories that follow (the main line's
+// first) are skipped, the first box is opened through the sailing window (which sets the ship making
+// boxes), and the port is visited once (its map made and its actors brought in). Then, back to back at
+// 60 frames a second, the cost of one Runtime::Step is timed, reported beside the 16.7 ms frame budget
+// (the aim: at most 1 % of it), with the longest step seen.
 //
 // The lobby shows one tab at a time: on the sailing tab the ship scene is shown and its crew walk their
 // rooms while the port map is hidden; on the town tab the port map is shown and its actors walk while the
@@ -80,13 +80,19 @@ class FirstSession {
       return "the captain window did not show";
     create->m_sName = "OldSalt";
     create->OnClickConfirm();
-    tv::UIStoryWindow* story = nullptr;
-    if (!world_.FramesUntil([&] { return (story = Shown<tv::UIStoryWindow>()) != nullptr; }, kScreenFrames))
-      return "the first story did not show";
-    Tap(story->btnSkip.Get());
-    if (!world_.FramesUntil([] { return tv::LobbyPopupLogic::m_isDone; }, kScreenFrames))
-      return "the lobby's pop-ups did not end";
-
+    // The pop-ups that follow the naming run out; a story among them (the main line's first) is skipped.
+    const auto popupsDone = [] { return tv::LobbyPopupLogic::m_isDone; };
+    for (int stories = 0; stories < 3 && !popupsDone(); ++stories) {
+      tv::UIStoryWindow* story = nullptr;
+      if (!world_.FramesUntil([&] { return popupsDone() || (story = Shown<tv::UIStoryWindow>()) != nullptr; },
+                              kScreenFrames) ||
+          !story)
+        break;
+      Tap(story->btnSkip.Get());
+      if (!world_.FramesUntil([] { return Shown<tv::UIStoryWindow>() == nullptr; }, kScreenFrames))
+        return "the story did not close";
+    }
+    if (!popupsDone()) return "the lobby's pop-ups did not end";
     tv::UISailingWindow* sailing = Shown<tv::UISailingWindow>();
     if (!sailing || !Tap(sailing->btnBox.Get())) return "the sailing window's box did not show";
     if (!world_.FramesUntil(
