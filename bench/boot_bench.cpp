@@ -4,9 +4,10 @@
 // tables, the localisation, the scenes, the templates and atlases of the windows and the ship) and
 // inflating and deciphering the server's answers of one boot. The whole boot is timed, and so is the
 // client's own share of it: the boot less the server's work (decoding the requests, the handler with its
-// database writes, encoding the answers), which is timed apart and reported beside it. The aim: the
-// client's share at most 3x the bare work, the rest being the table parsing, the scene and window
-// building and the frames themselves.
+// database writes, encoding the answers), which is timed apart and reported beside it; both shares end
+// at the lobby, while the whole boot's time also holds the world's teardown. The aim: the client's share
+// at most 3x the bare work, the rest being the table parsing, the scene and window building and the
+// frames themselves.
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
 #include <unistd.h>
