@@ -47,8 +47,8 @@ constexpr CommandInfo kCommands[] = {
      "runs the game for SECONDS, or until it is idle (at most 10 s unless given)"},
     {"frames", "frames N", "runs N frames"},
     {"status", "status [--memory]",
-     "the player: user, captain, level, currencies, bag, crew, stage, procedure; with --memory the game's "
-     "peak and current resident memory instead"},
+     "the player: user, captain, level, currencies, bag, crew, stage, guide record, procedure; with --memory "
+     "the game's peak and current resident memory instead"},
     {"log", "log [N] | log --errors",
      "the last N log lines (20 unless given), or the error lines kept and how many errors were logged in "
      "all"},

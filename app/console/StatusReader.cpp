@@ -19,6 +19,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/ProcedureComponent.h"
+#include "progression/BeginnerSave.h"
 #include "progression/MainTaskManager.h"
 #include "ship/DataCenterBoat.h"
 
@@ -63,6 +64,17 @@ std::string MainTaskLine() {
   if (!task || !task->m_currentTask) return "none";
   return std::to_string(task->m_currentTask->taskId) + " " + std::to_string(task->GetProgress()) + "/" +
          std::to_string(task->GetTarget());
+}
+
+// The beginner guide's record as the game last stored it ("none"), so a script can see each step kept.
+std::string GuideRecordLine() {
+  std::string stored;
+  try {
+    stored = tv::BeginnerSave::self.LoadString();
+  } catch (const std::exception&) {
+    return "none";  // a world without the save classes keeps no record
+  }
+  return stored.empty() ? "none" : stored;
 }
 
 }  // namespace
@@ -184,6 +196,7 @@ std::string StatusReader::Describe() {
   out += Line("ship", ShipLine(data->m_dataCenterBoat.get()));
   out += Line("main stage completed", std::to_string(data->m_dataCenterMainStage->GetCompleteIndex()));
   out += Line("main task", MainTaskLine());
+  out += Line("guide record", GuideRecordLine());
   out += Line("procedure", CurrentProcedure());
   return out;
 }

@@ -2,7 +2,8 @@
 // The player's state in a few lines, read from the data centre's records: user id, captain name, level
 // and experience, gold, diamonds, the bag's item count with each item's id and count, the crew count, the
 // ship (level, seated crew of its seats, the captain), the completed main-stage index, the current main-line
-// task with its progress, and the procedure the game is in. Apart, the process's resident memory.
+// task with its progress, the beginner guide's stored record, and the procedure the game is in. Apart, the
+// process's resident memory.
 #include <cstdint>
 #include <optional>
 #include <string>

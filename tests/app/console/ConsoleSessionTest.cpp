@@ -117,6 +117,7 @@ TEST_F(ConsoleTest, StatusReadsThePlayersRecords) {
             "ship: level 1, seats 0/0, captain none\n"
             "main stage completed: -1\n"
             "main task: none\n"
+            "guide record: none\n"
             "procedure: none\n");
   user.m_sName.reset();
   EXPECT_NE(console.Execute("status").output.find("captain: (no name yet)\n"), std::string::npos);
