@@ -18,6 +18,7 @@
 #include "engine/ui/InputInjector.h"
 #include "framework/EventComponent.h"
 #include "net/HttpMsgReq.h"
+#include "net/SimpleMsgDispatchCenter.h"
 #include "ui/LockWindow.h"
 #include "ui/UI.h"
 
@@ -279,8 +280,18 @@ void Console::NoteToasts() {
 
 // ------------------------------------------------------------------------------------- frames
 
+size_t Console::ServerAnswersAwaited() const {
+  const size_t pending = tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.size();
+  // A request parked after its time-out keeps its entry while the alert asks the player to retry or give
+  // up: no answer comes until then.
+  const tv::SimpleMsgDispatchCenter* pump = tv::SimpleMsgDispatchCenter::instance;
+  const tv::HttpClientDispatcher* transport = pump ? pump->GetHttpDispatcher() : nullptr;
+  const size_t parked = transport ? transport->TimeOutCount() : 0;
+  return pending > parked ? pending - parked : 0;
+}
+
 bool Console::AwaitingServer() const {
-  return !tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.empty();
+  return ServerAnswersAwaited() > 0;
 }
 
 int32_t Console::QueuedEvents() {
@@ -326,7 +337,7 @@ std::string Console::Busy() const {
   if (const size_t due = PlugInAnswersDue())
     reasons.push_back(std::to_string(due) +
                       (due == 1 ? " plug-in answer is due" : " plug-in answers are due"));
-  if (const size_t pending = tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.size())
+  if (const size_t pending = ServerAnswersAwaited())
     reasons.push_back(std::to_string(pending) + (pending == 1 ? " server answer is" : " server answers are") +
                       " awaited");
   std::string out;

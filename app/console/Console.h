@@ -10,7 +10,8 @@
 // or delayed call that ends by itself is under way (an endless tween such as the ship view's scrolling
 // scenery, a routine waiting on a condition such as a pop-up being closed, and repeating calls such as
 // countdowns may never end, so they do not count), no fired event or plug-in answer waits for its delivery,
-// no plug-in call is under way, the input lock is free and no server answer is awaited.
+// no plug-in call is under way, the input lock is free and no server answer is awaited (a request parked
+// under the time-out alert waits for the player's retry, so it does not count).
 // While an answer is awaited the frames keep to the wall clock, since the answer takes real time; otherwise
 // they run back to back.
 //
@@ -134,6 +135,8 @@ class Console {
 
   // The frames after an action's input: to idle, at most kSettleSeconds.
   int64_t Settle() { return RunUntilIdle(kSettleSeconds); }
+  // Requests sent and not answered, less those parked after a time-out (they wait for the player).
+  size_t ServerAnswersAwaited() const;
   bool AwaitingServer() const;
   // What keeps the game from being idle, for `wait --until-idle`.
   std::string Busy() const;

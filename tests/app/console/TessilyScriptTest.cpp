@@ -229,6 +229,26 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
       << run.out;
 }
 
+// A save upload whose every try the server drops is parked under the time-out alert until the player
+// retries or gives up: the game waits for the player then, as it does for a pop-up, so the console is idle.
+TEST_F(TessilyScriptTest, AnUploadParkedUnderItsTimeOutAlertWaitsForThePlayerAndTheRetrySendsIt) {
+  const RunResult run = RunScript("parked", "server fault 69x3:reset\n" + kNameCaptain +
+                                                "wait --until-idle\n"
+                                                "screen\n"
+                                                "tap UIAlertWindow/Panel/BtnConfirm\n"
+                                                "wait --until-idle\n"
+                                                "server saves\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << ReadFile(folder_ / "parked.err");
+  const std::string confirm = Answer(run.out, "tap UICreateRoleWindow/btnConfirm");
+  EXPECT_LT(FramesRun(confirm), 600) << "idle before the 10 s limit: " << confirm;
+  const std::string idle = Answer(run.out, "wait --until-idle");
+  EXPECT_TRUE(idle.starts_with("idle after ")) << idle;
+  EXPECT_NE(Answer(run.out, "screen").find("\"网络连接超时，请稍后再试\""), std::string::npos) << run.out;
+  EXPECT_NE(Answer(run.out, "server saves").find("the server holds the device's version of every record\n"),
+            std::string::npos)
+      << run.out;
+}
+
 // The starting crew sit aboard, the captain first, so the adventure's compass spins; the starting items
 // pay the spin.
 TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstCase) {
