@@ -9,6 +9,7 @@
 #include "app/console/ScreenReader.h"
 #include "app/console/StatusReader.h"
 #include "app/console/TargetFinder.h"
+#include "engine/platform/AndroidBridge.h"
 #include "engine/platform/MessageQueue.h"
 #include "engine/platform/PluginSimulation.h"
 #include "engine/tween/TweenManager.h"
@@ -284,6 +285,11 @@ int32_t Console::QueuedEvents() {
   return tv::EventComponent::instance ? tv::EventComponent::instance->EventCount() : 0;
 }
 
+size_t Console::PlugInCallsUnderWay() const {
+  const auto* bridge = runtime_.FindService<engine::AndroidBridge>();
+  return bridge ? bridge->UnfinishedUiTaskCount() : 0;
+}
+
 size_t Console::PlugInAnswersDue() const {
   const auto* messages = runtime_.FindService<engine::MessageQueue>();
   return messages ? messages->PendingCount() : 0;
@@ -293,7 +299,7 @@ bool Console::IsIdle() const {
   if (engine::TweenManager::Of(runtime_).SelfEndingCount() > 0) return false;
   if (runtime_.SelfEndingRoutineCount() > 0 || runtime_.SelfEndingInvokeCount() > 0) return false;
   if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty()) return false;
-  if (QueuedEvents() > 0 || PlugInAnswersDue() > 0) return false;
+  if (QueuedEvents() > 0 || PlugInCallsUnderWay() > 0 || PlugInAnswersDue() > 0) return false;
   return !AwaitingServer();
 }
 
@@ -311,6 +317,9 @@ std::string Console::Busy() const {
   if (const int32_t queued = QueuedEvents())
     reasons.push_back(std::to_string(queued) + (queued == 1 ? " event waits" : " events wait") +
                       " for delivery");
+  if (const size_t calls = PlugInCallsUnderWay())
+    reasons.push_back(std::to_string(calls) +
+                      (calls == 1 ? " plug-in call is under way" : " plug-in calls are under way"));
   if (const size_t due = PlugInAnswersDue())
     reasons.push_back(std::to_string(due) +
                       (due == 1 ? " plug-in answer is due" : " plug-in answers are due"));

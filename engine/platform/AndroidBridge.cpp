@@ -78,14 +78,24 @@ size_t AndroidBridge::RunPendingUiTasks() {
     std::lock_guard lock(mutex_);
     if (mode_ != UiThreadMode::Manual) throw EngineError("RunPendingUiTasks needs the manual UI thread mode");
     batch.swap(tasks_);
+    running_ += batch.size();
   }
-  for (const auto& task : batch) RunTask(task);
+  for (const auto& task : batch) {
+    RunTask(task);
+    std::lock_guard lock(mutex_);
+    --running_;
+  }
   return batch.size();
 }
 
 size_t AndroidBridge::PendingUiTaskCount() const {
   std::lock_guard lock(mutex_);
   return tasks_.size();
+}
+
+size_t AndroidBridge::UnfinishedUiTaskCount() const {
+  std::lock_guard lock(mutex_);
+  return tasks_.size() + running_;
 }
 
 bool AndroidBridge::IsOnUiThread() {
@@ -113,9 +123,11 @@ void AndroidBridge::WorkerLoop() {
     if (stopping_) return;
     std::function<void()> task = std::move(tasks_.front());
     tasks_.pop_front();
+    ++running_;
     lock.unlock();
     RunTask(task);
     lock.lock();
+    --running_;
   }
 }
 

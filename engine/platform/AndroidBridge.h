@@ -69,6 +69,8 @@ class AndroidBridge {
   // they add wait for the next call. Returns how many ran.
   size_t RunPendingUiTasks();
   size_t PendingUiTaskCount() const;
+  // The tasks waiting and the one under way (on the plug-in thread or in RunPendingUiTasks). Any thread.
+  size_t UnfinishedUiTaskCount() const;
 
   // True while a UI thread task runs on this thread.
   static bool IsOnUiThread();
@@ -81,6 +83,8 @@ class AndroidBridge {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> tasks_;
+  // Tasks taken out of tasks_ and not yet finished.
+  size_t running_ = 0;
   UiThreadMode mode_ = UiThreadMode::Threaded;
   bool stopping_ = false;
   std::thread worker_;

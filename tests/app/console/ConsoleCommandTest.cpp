@@ -11,6 +11,7 @@
 #include "app/console/Session.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AndroidBridge.h"
 #include "engine/platform/MessageQueue.h"
 #include "engine/ui/Button.h"
 #include "ui/UILitAlertWindow.h"
@@ -123,6 +124,21 @@ TEST_F(ConsoleSettleTest, AnActionWaitsForThePlugInAnswersPostedToTheGame) {
             "not idle after 0.01 s (1 frame): 1 plug-in answer is due\n");
   EXPECT_EQ(console.Execute("wait --until-idle").output, "idle after 1 frame\n");
   EXPECT_EQ(answers.size(), 2u);
+
+  // The call itself runs on the plug-in's thread, which answers when it is done: the game is not idle
+  // while a call waits for that thread or runs on it.
+  auto& bridge = runtime().Service<engine::AndroidBridge>();
+  bridge.SetUiThreadMode(engine::UiThreadMode::Manual);
+  bridge.RunOnUiThread([&messages] { messages.PostMessage("Panel", "OnPurchaseFailCallback", "6|late", 1); });
+  EXPECT_EQ(console.Execute("wait 0.05 --until-idle").output,
+            "not idle after 0.05 s (3 frames): 1 plug-in call is under way\n");
+  bridge.RunPendingUiTasks();
+  EXPECT_EQ(console.Execute("wait --until-idle").output, "idle after 1 frame\n");
+  EXPECT_EQ(answers.back(), "6|late");
+  bool idleDuringCall = true;
+  bridge.RunOnUiThread([&] { idleDuringCall = console.IsIdle(); });
+  bridge.RunPendingUiTasks();
+  EXPECT_FALSE(idleDuringCall);
 }
 
 TEST_F(ConsoleSettleTest, TheToastsAnActionRaisesEndItsOutputAndLiveOnesAreOnTheScreen) {
