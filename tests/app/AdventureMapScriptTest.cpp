@@ -45,15 +45,7 @@ class AdventureMapScriptTest : public script_run::ScriptRunTest {
 TEST_F(AdventureMapScriptTest, TheMapsBackButtonUnderTheRudderLeadsBackToTheChapterList) {
   // The taps that open or leave the map start animations: each is followed by a wait, so the screen is
   // read once they have played whatever an action waits for by itself.
-  const int exitCode = Run(script_run::kNewCaptain +
-                           "tap btnAdventure\n"
-                           "wait 1\n"
-                           "tap 冒险章节\n"
-                           "wait 1\n"
-                           "tap 宁静海湾\n"
-                           "wait 1\n"
-                           "tap 进入\n"
-                           "wait 2\n"
+  const int exitCode = Run(script_run::kNewCaptain + script_run::kOpenFirstChapter +
                            "screen\n"
                            "log 1000\n"
                            "tap 返回\n"
@@ -89,15 +81,7 @@ TEST_F(AdventureMapScriptTest, TheMapsBackButtonUnderTheRudderLeadsBackToTheChap
 // its 200 gold for the one logbook the spin cost.
 TEST_F(AdventureMapScriptTest, TheFirstSpinsCaseRunsItsStoryToTheEndAndPaysItsOutput) {
   // The light's run around the wheel is no routine or tween, so a fixed wait lets it come to rest.
-  const int exitCode = Run(script_run::kNewCaptain +
-                           "tap btnAdventure\n"
-                           "wait 1\n"
-                           "tap 冒险章节\n"
-                           "wait 1\n"
-                           "tap 宁静海湾\n"
-                           "wait 1\n"
-                           "tap 进入\n"
-                           "wait 2\n"
+  const int exitCode = Run(script_run::kNewCaptain + script_run::kOpenFirstChapter +
                            "status\n"
                            "log 2000\n"
                            "tap UIRudderWindow/btnCompess\n"
