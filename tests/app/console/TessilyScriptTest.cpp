@@ -598,14 +598,14 @@ TEST_F(TessilyScriptTest, TheLobbysTabsCheckInDailyTaskAndItemSourcesPlayWithout
                              "screen\n"
                              "tap btnSail\n"
                              "screen\n"
-                             // Three boxes for the daily box task: two held, the third within a minute.
-                             // The second holds the snow cat, whose window is confirmed.
+                             // Three boxes for the daily box task: two held, the third within a minute,
+                             // whose window closes itself.
                              "tap btnBox\n"
                              "tap btnBox\n"
                              "back\n"
                              "wait 60\n"
-                             "tap UIOldNewRoleWindow/btnConfirm\n"
                              "tap btnBox\n"
+                             "wait 4\n"
                              "status\n"
                              "tap \"七日签到\"\n"
                              "tap UISevenCheckInWindow/Panel/btn_checkin\n"
