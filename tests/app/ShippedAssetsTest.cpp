@@ -1,0 +1,240 @@
+// Every sprite, texture, template and sound cue a shipped table or template names is shipped, looked up
+// the way the game looks it up: a table's icon by its name in the common atlas Common_Normal (UI::GetSprite)
+// or in its window's own atlas, a picture as a texture key the screen builds from the cell
+// (ResLoader::LoadTexture), a model or scene as a template key, a sound as a cue of the cue table
+// (AudioManager); a template's own references (sprites, textures, atlases, skeletons, materials, nested
+// templates) are read by the template reader, which logs each it cannot load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture.h"
+#include "engine/assets/VideoClip.h"
+#include "engine/core/Log.h"
+#include "engine/media/AudioCueTable.h"
+#include "engine/media/AudioManager.h"
+#include "engine/ui/PointerEvent.h"
+#include "framework/UtilString.h"
+#include "tests/app/ShippedWorldSupport.h"
+#include "ui/ButtonSound.h"
+
+namespace shipped_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name a table gives, with the row that gives it.
+struct Named {
+  std::string where;
+  std::string name;
+};
+using Names = std::vector<Named>;
+
+class ShippedAssetsTest : public ShippedWorldTest {
+ protected:
+  template <class T>
+  std::shared_ptr<T> Load(const std::string& key) {
+    std::string reason;
+    return runtime().Service<engine::AssetStore>().TryLoad<T>(key, reason);
+  }
+
+  // Each name that is not found, with its row.
+  template <class Found>
+  static std::vector<std::string> Missing(const Names& names, Found found) {
+    std::vector<std::string> missing;
+    for (const Named& named : names)
+      if (!found(named.name)) missing.push_back(named.where + ": " + named.name);
+    return missing;
+  }
+
+  std::vector<std::string> MissingSprites(const std::string& atlasKey, const Names& names) {
+    const auto atlas = Load<engine::SpriteAtlas>(atlasKey);
+    if (!atlas) return {"no atlas " + atlasKey};
+    return Missing(names, [&](const std::string& name) { return atlas->GetSprite(name) != nullptr; });
+  }
+
+  // The sprite names the screens ask Common_Normal for: items' icons and quality frames, crew and monster
+  // heads and quality frames, skill, tag, antique and sailing-event icons, a dungeon's reward icons (the
+  // item of each pair).
+  Names CommonSprites() const {
+    Names names;
+    const auto add = [&](std::string where, std::string name) {
+      if (!name.empty()) names.push_back({std::move(where), std::move(name)});
+    };
+    for (const auto& prop : tables.propList.values()) {
+      const std::string where = "prop " + std::to_string(prop->propId);
+      add(where, prop->icon);
+      add(where, prop->GetQualityBottom());
+    }
+    for (const auto& role : tables.roleList.values()) {
+      const std::string where = "role " + std::to_string(role->roleId);
+      for (const tv::EHeadType head : {tv::EHeadType::square, tv::EHeadType::round})
+        add(where, role->GetRoleIconPath(head));
+      add(where, role->GetQualityBottomPath());
+    }
+    for (const auto& monster : tables.monsterList.values()) {
+      const std::string where = "monster " + std::to_string(monster->monsterId);
+      for (const tv::EHeadType head : {tv::EHeadType::square, tv::EHeadType::round})
+        add(where, monster->GetRoleIconPath(head));
+      add(where, monster->GetQualityBottomPath());
+    }
+    for (const auto& skill : tables.skillList.values())
+      add("skill " + std::to_string(skill->skillId), skill->iconName);
+    for (const auto& tag : tables.roleTagList.values())
+      add("role_tag " + std::to_string(tag->tagId), tag->icon);
+    for (const auto& antique : tables.collectionList.values())
+      add("collection " + std::to_string(antique->collectionId), antique->icon);
+    for (const auto& event : tables.sailEventInfoList.values())
+      add("sail_event_info " + event->name, event->icon);
+    for (const auto& dungeon : tables.dungeonList.values())
+      for (const tv::IntArray& pair : dungeon->rewardIcons.value_or(std::vector<tv::IntArray>{}))
+        if (pair && pair->size() > 1)
+          if (const auto prop = tables.propList.GetProp((*pair)[1]))
+            add("dungeon " + std::to_string(dungeon->id), prop->icon);
+    return names;
+  }
+
+  // The textures the screens build keys for: crew pictures, cards and their quality frame and ribbon,
+  // monster pictures, chapter covers and decals, sailing-area pictures, story backgrounds and items, and
+  // the guide's speaker.
+  Names Textures() const {
+    Names names;
+    for (const auto& role : tables.roleList.values()) {
+      const std::string where = "role " + std::to_string(role->roleId);
+      for (const std::string& key : {role->GetRolePicturePath(), role->GetRoleCardPath(),
+                                     role->GetRoleCardFramePath(), role->GetRoleCardBottomPath()})
+        names.push_back({where, key});
+    }
+    for (const auto& monster : tables.monsterList.values())
+      names.push_back({"monster " + std::to_string(monster->monsterId), monster->GetRolePicturePath()});
+    for (const auto& chapter : tables.adventureChapterList.values()) {
+      const std::string where = "adventure_chapter " + std::to_string(chapter->chapterId);
+      if (!chapter->faceImg.empty()) names.push_back({where, "Sailing/Texture/" + chapter->faceImg + ".jpg"});
+      for (const std::string& decal :
+           tv::UtilString::SplitStr2Arr(chapter->textureName, ",").value_or(std::vector<std::string>{}))
+        names.push_back({where, "Adventure/Texture/Applique/" +
+                                    (decal.starts_with("fog_") ? decal : "fog_" + decal) + ".png"});
+    }
+    for (const auto& area : tables.sailingAreaList.values())
+      if (!area->icon.empty())
+        names.push_back(
+            {"sailing_area " + std::to_string(area->areaId), "Sailing/Texture/" + area->icon + ".jpg"});
+    for (const auto& story : tables.storyList.values()) {
+      const std::string where = "story " + std::to_string(story->storyId);
+      if (!story->scene.empty())
+        names.push_back({where, "Story/Bg/" + story->scene.substr(0, story->scene.find(','))});
+      if (!story->item.empty()) names.push_back({where, "Story/Item/" + story->item + ".png"});
+    }
+    for (const auto& step : tables.beginnerGuideList.values())
+      if (!step->model_name.empty())
+        names.push_back(
+            {"beginner_guide " + std::to_string(step->guideId) + "-" + std::to_string(step->stepId),
+             "Common/Texture/Role/" + step->model_name});
+    return names;
+  }
+
+  // The templates the game makes from a cell: crew and monster figures, battle backgrounds, the adventure
+  // map's case buildings.
+  Names Templates() const {
+    Names names;
+    for (const auto& role : tables.roleList.values())
+      names.push_back({"role " + std::to_string(role->roleId), "Role/" + role->prefabName + ".prefab"});
+    for (const auto& monster : tables.monsterList.values())
+      names.push_back(
+          {"monster " + std::to_string(monster->monsterId), "Role/" + monster->prefabName + ".prefab"});
+    for (const auto& enemy : tables.enemyList.values())
+      if (!enemy->battleScene.empty())
+        names.push_back(
+            {"enemy " + std::to_string(enemy->armyId), "Battle/Scene/" + enemy->battleScene + ".prefab"});
+    for (const auto& [key, gameCase] : tables.gameCaseDic.values())
+      if (!gameCase->mapStyle.empty() && gameCase->mapStyle != "0")
+        names.push_back({"game_case " + std::to_string(gameCase->id),
+                         "Adventure/Prefab/CaseImage/" + gameCase->mapStyle + ".prefab"});
+    return names;
+  }
+
+  // Every template shipped below the asset root, by its key.
+  static std::vector<std::string> ShippedTemplateKeys() {
+    const fs::path root = testing_support::SourceDir() / "assets";
+    std::vector<std::string> keys;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const std::string key = fs::relative(entry.path(), root).generic_string();
+      if (entry.is_regular_file() && key.ends_with(".prefab.json"))
+        keys.push_back(key.substr(0, key.size() - 5));
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  }
+};
+
+TEST_F(ShippedAssetsTest, EveryIconATableNamesIsASpriteOfItsAtlas) {
+  EXPECT_EQ(MissingSprites("Common_Normal", CommonSprites()), std::vector<std::string>{});
+  // The shop's packs show their icons from the shop window's own atlas.
+  Names packs;
+  for (const auto& pack : tables.shopDoubleList.values())
+    packs.push_back({"shop_double " + std::to_string(pack->payId), pack->icon});
+  for (const auto& pack : tables.shopLimitList.values())
+    packs.push_back({"shop_limit " + std::to_string(pack->payId), pack->icon});
+  EXPECT_EQ(MissingSprites("UIPrefab/UIShopWindow/UIShopWindow.spriteatlas", packs),
+            std::vector<std::string>{});
+}
+
+TEST_F(ShippedAssetsTest, EveryPictureModelAndSceneATableNamesIsShipped) {
+  EXPECT_EQ(
+      Missing(Textures(), [&](const std::string& key) { return Load<engine::Texture>(key) != nullptr; }),
+      std::vector<std::string>{});
+  EXPECT_EQ(Missing(Templates(),
+                    [&](const std::string& key) { return Load<engine::ObjectTemplate>(key) != nullptr; }),
+            std::vector<std::string>{});
+  Names videos;
+  for (const auto& story : tables.storyList.values())
+    if (!story->video.empty())
+      videos.push_back({"story " + std::to_string(story->storyId), "Story/Video/" + story->video + ".mp4"});
+  EXPECT_EQ(Missing(videos, [&](const std::string& key) { return Load<engine::VideoClip>(key) != nullptr; }),
+            std::vector<std::string>{});
+}
+
+TEST_F(ShippedAssetsTest, EverySoundATableOrTemplateNamesIsACueOfTheCueTable) {
+  const auto cues = Load<engine::AudioCueTable>(std::string(engine::AudioManager::kDefaultCueKey));
+  ASSERT_NE(cues, nullptr);
+  Names sounds;
+  for (const auto& story : tables.storyList.values()) {
+    const std::string where = "story " + std::to_string(story->storyId);
+    for (const std::string* cue : {&story->bgm, &story->sound})
+      if (!cue->empty()) sounds.push_back({where, *cue});
+  }
+  EXPECT_EQ(Missing(sounds, [&](const std::string& name) { return cues->Find(name) != nullptr; }),
+            std::vector<std::string>{});
+
+  // A template's button sounds, each clicked once.
+  ASSERT_TRUE(runtime().Service<engine::AudioManager>().LoadCues());
+  for (const std::string& key : ShippedTemplateKeys()) {
+    const auto loaded = Load<engine::ObjectTemplate>(key);
+    if (!loaded) continue;  // the next test names it
+    for (tv::ButtonSound* sound :
+         Built(*loaded)->FindComponentsBelow<tv::ButtonSound>(engine::Inactive::Include)) {
+      engine::PointerEvent click;
+      sound->OnPointerClick(click);
+    }
+  }
+  for (const std::string& line : log().Texts(engine::LogLevel::Warning)) ADD_FAILURE() << line;
+}
+
+TEST_F(ShippedAssetsTest, EveryShippedTemplateLoadsWithEverythingItNames) {
+  const std::vector<std::string> keys = ShippedTemplateKeys();
+  EXPECT_GT(keys.size(), 100u);
+  for (const std::string& key : keys) EXPECT_NE(Load<engine::ObjectTemplate>(key), nullptr) << key;
+  for (const engine::LogEntry& entry : log().Entries())
+    if (entry.level >= engine::LogLevel::Warning) ADD_FAILURE() << entry.text;
+}
+
+}  // namespace
+}  // namespace shipped_test
