@@ -29,7 +29,7 @@ std::optional<int> LocalGameServer::LoopbackHttpPort(std::string_view url) {
   return port;
 }
 
-LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime) {
+LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime, const Setup& setup) {
   Started started;
   const std::optional<int> port = LoopbackHttpPort(DataGameParam::GetLobbyUrl(runtime));
   if (!port) return started;
@@ -47,8 +47,16 @@ LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime) {
   std::unique_ptr<devserver::DevServer> server =
       devserver::DevServer::Start(std::move(options), &started.error);
   if (!server) return started;
-  DataGameParam::s_sLobbyUrl = server->Url();
+  server->SetClockOffset(setup.clockOffset);
   started.server.reset(new LocalGameServer(std::move(server)));
+  for (const std::string& fault : setup.faults) {
+    if (!started.server->AddFault(fault)) {
+      started.server.reset();
+      started.error = "the fault \"" + fault + "\" does not read";
+      return started;
+    }
+  }
+  DataGameParam::s_sLobbyUrl = started.server->Url();
   return started;
 }
 
@@ -64,6 +72,13 @@ std::string LocalGameServer::Url() const {
 
 void LocalGameServer::Stop() {
   server_->Stop();
+}
+
+bool LocalGameServer::AddFault(std::string_view fault) {
+  const std::optional<devserver::FaultPlan::Parsed> parsed = devserver::FaultPlan::ParseFault(fault);
+  if (!parsed) return false;
+  server_->Faults().Add(parsed->msgType, parsed->action, parsed->count);
+  return true;
 }
 
 }  // namespace tv::app

@@ -4,10 +4,12 @@
 // use (DataGameParam::s_sLobbyUrl) is rewritten to the server's own; its accounts and saves are kept in
 // "devserver.db" in the user data folder. Other endpoints are used as they are. The server stops when
 // this object goes.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 
@@ -21,12 +23,21 @@ class LocalGameServer {
  public:
   static constexpr std::string_view kDatabaseName = "devserver.db";
 
+  // How the started server behaves beyond what the deployment settings say.
+  struct Setup {
+    // How far its clock runs ahead of the system's.
+    std::chrono::milliseconds clockOffset{0};
+    // Faults as AddFault takes them, from the first request on.
+    std::vector<std::string> faults;
+  };
+
   struct Started {
     // None when the endpoint is not loopback http, or on failure (then error says why).
     std::unique_ptr<LocalGameServer> server;
     std::string error;
   };
-  static Started StartFor(engine::Runtime& runtime);
+  static Started StartFor(engine::Runtime& runtime, const Setup& setup);
+  static Started StartFor(engine::Runtime& runtime) { return StartFor(runtime, Setup{}); }
 
   ~LocalGameServer();
   LocalGameServer(const LocalGameServer&) = delete;
@@ -36,6 +47,10 @@ class LocalGameServer {
   std::string Url() const;
   // Idempotent.
   void Stop();
+  // Makes the server misbehave as its program's --fault does ("ID[xCOUNT]:KIND[:ARG]", see
+  // devserver::FaultPlan::ParseFault), after the faults of the id already set are used up. False, with
+  // nothing set, for a text it does not read. Any thread.
+  bool AddFault(std::string_view fault);
 
   // The port of an http URL on the loopback host (80 when none is written), else none.
   static std::optional<int> LoopbackHttpPort(std::string_view url);

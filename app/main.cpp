@@ -99,7 +99,9 @@ int StoppedBySignal() {
 int main(int argc, char** argv) {
   tv::app::RunOptions options;
   std::string reason;
-  if (!tv::app::RunOptions::Parse(argc - 1, argv + 1, options, reason)) {
+  if (!tv::app::RunOptions::Parse(argc - 1, argv + 1, options, reason) ||
+      !tv::app::RunOptions::ReadEnvironment([](const char* name) { return std::getenv(name); }, options,
+                                            reason)) {
     std::fprintf(stderr, "tessily: %s; %s\n", reason.c_str(), tv::app::RunOptions::Usage().c_str());
     return 2;
   }
@@ -142,12 +144,23 @@ int main(int argc, char** argv) {
   if (options.server) {
     tv::DataGameParam::s_sLobbyUrl = *options.server;
   } else {
-    tv::app::LocalGameServer::Started local = tv::app::LocalGameServer::StartFor(runtime);
+    const tv::app::LocalGameServer::Setup setup{
+        .clockOffset = std::chrono::seconds(options.serverClockOffsetSeconds.value_or(0)),
+        .faults = options.serverFaults};
+    tv::app::LocalGameServer::Started local = tv::app::LocalGameServer::StartFor(runtime, setup);
     if (!local.error.empty()) {
       std::fprintf(stderr, "tessily: cannot start the local game server: %s\n", local.error.c_str());
       return 1;
     }
     localServer = std::move(local.server);
+    if (!localServer && (options.serverClockOffsetSeconds || !options.serverFaults.empty())) {
+      std::fprintf(
+          stderr,
+          "tessily: the server clock offset and faults need the embedded local game server, and %s is "
+          "not a loopback http endpoint\n",
+          tv::DataGameParam::GetLobbyUrl(runtime).c_str());
+      return 2;
+    }
     if (localServer) std::printf("tessily: local game server at %s\n", localServer->Url().c_str());
   }
 
@@ -169,9 +182,15 @@ int main(int argc, char** argv) {
   observer.PrintLobbyReport();
   std::fflush(stdout);
 
-  tv::app::Console console(
-      runtime, {.framesPerSecond = options.framesPerSecond, .stopRequested = [] { return stopSignal != 0; }},
-      log);
+  tv::app::ConsoleOptions consoleOptions{.framesPerSecond = options.framesPerSecond,
+                                         .stopRequested = [] { return stopSignal != 0; }};
+  if (localServer)
+    consoleOptions.serverFault = [server = localServer.get()](std::string_view fault) {
+      std::string refusal = tv::app::RunOptions::FaultRefusal("server fault", fault);
+      if (refusal.empty()) server->AddFault(fault);
+      return refusal;
+    };
+  tv::app::Console console(runtime, std::move(consoleOptions), log);
   console.RunUntilIdle(tv::app::Console::kSettleSeconds);
   int code = 0;
   if (console.HasEnded()) {

@@ -48,6 +48,9 @@ constexpr CommandInfo kCommands[] = {
     {"debug", "debug list [CATEGORY] | get NAME | set NAME VALUE | press NAME | outcome NAME [VALUE]",
      "the debug options (NAME: a name or its list number) and the simulated platform's outcomes; changed "
      "values print as NAME = value"},
+    {"server", "server fault ID[xCOUNT]:KIND[:ARG]",
+     "the embedded local game server misbehaves on the next COUNT (1; * for all) requests of message ID "
+     "(tessily --help lists the kinds)"},
     {"expect", "expect TEXT", "fails unless the last command's output holds TEXT (the rest of the line)"},
     {"expect-not", "expect-not TEXT", "fails when the last command's output holds TEXT"},
     {"help", "help", "this list"},
@@ -220,6 +223,7 @@ CommandResult Console::Dispatch(const std::string& name, const Args& args, std::
   if (name == "log") return Log(args);
   if (name == "quit") return Quit(args);
   if (name == "debug") return Finish(Debug(args, line));
+  if (name == "server") return Server(args);
   if (!args.empty()) return Usage("help");
   return {true, false, Help()};
 }
@@ -488,6 +492,13 @@ CommandResult Console::Quit(const Args& args) {
   if (!QuitGame()) return Fail("the game did not quit");
   raisedToasts_.clear();
   return {true, true, "quit\n"};
+}
+
+CommandResult Console::Server(const Args& args) {
+  if (args.size() != 2 || args[0].text != "fault") return Usage("server");
+  if (!options_.serverFault) return Fail("this run has no embedded local game server");
+  if (const std::string refusal = options_.serverFault(args[1].text); !refusal.empty()) return Fail(refusal);
+  return Ok("server fault " + args[1].text + " set");
 }
 
 CommandResult Console::Debug(const Args& args, std::string_view line) {

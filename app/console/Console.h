@@ -43,6 +43,9 @@ struct ConsoleOptions {
   bool paceWhileAwaitingServer = true;
   // True once the game should stop (a signal came); none never stops.
   std::function<bool()> stopRequested;
+  // Sets a fault of the game server the run started itself (`server fault`): "" once set, else why not.
+  // None when the run has no server of its own.
+  std::function<std::string(std::string_view fault)> serverFault;
 };
 
 struct CommandResult {
@@ -119,6 +122,7 @@ class Console {
   CommandResult Status(const Args& args);
   CommandResult Log(const Args& args);
   CommandResult Quit(const Args& args);
+  CommandResult Server(const Args& args);
   // Without the debug switch it only fails, saying the tools are not built.
   CommandResult Debug(const Args& args, std::string_view line);
   CommandResult Dispatch(const std::string& name, const Args& args, std::string_view line);

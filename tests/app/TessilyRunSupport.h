@@ -28,12 +28,14 @@ class TessilyRun : public ::testing::Test {
   }
   ~TessilyRun() override { std::filesystem::remove_all(dataDir_); }
 
-  // Runs tessily with the user data folder of this test and the given lobby endpoint.
-  Outcome RunTessily(const std::string& lobbyUrl, const std::string& arguments = "--frames 5") {
+  // Runs tessily with the user data folder of this test and the given lobby endpoint; `environment` holds
+  // further NAME='VALUE' settings.
+  Outcome RunTessily(const std::string& lobbyUrl, const std::string& arguments = "--frames 5",
+                     const std::string& environment = "") {
     const std::filesystem::path errFile = dataDir_ / "stderr.txt";
     const std::string command = "TESSILY_DATA_DIR='" + dataDir_.string() + "' TESSILY_LOBBYURL_USA='" +
-                                lobbyUrl + "' '" TV_TESSILY_EXE "' " + arguments + " </dev/null 2>'" +
-                                errFile.string() + "'";
+                                lobbyUrl + "' " + environment + " '" TV_TESSILY_EXE "' " + arguments +
+                                " </dev/null 2>'" + errFile.string() + "'";
     Outcome run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

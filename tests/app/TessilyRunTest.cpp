@@ -15,6 +15,7 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "devserver/DevStore.h"
 #include "support/TestDeployment.h"
 #include "tests/app/TessilyRunSupport.h"
 
@@ -107,6 +108,69 @@ TEST_F(TessilyRunTest, AStoreThatIsNoDatabaseEndsTheRunWithOneLineNamingItAndItI
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), notes);
     }
   }
+}
+
+TEST_F(TessilyRunTest, TheServerClockOffsetOfTheOptionOrTheEnvironmentDatesTheLocalServersNewAccount) {
+  // Each run makes a new guest account in a folder of its own, dated by the local server's clock.
+  int runs = 0;
+  const auto registered = [&](const std::string& arguments, const std::string& environment) -> int64_t {
+    const std::filesystem::path folder = dataDir_ / ("run" + std::to_string(++runs));
+    std::filesystem::create_directory(folder);
+    const Outcome run =
+        RunTessily(kFreePort, "--frames 5 --data-dir '" + folder.string() + "' " + arguments, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::smatch user;
+    if (!std::regex_search(run.out, user, std::regex(R"(lobby reached: user (\d+),)"))) {
+      ADD_FAILURE() << run.out;
+      return 0;
+    }
+    std::string error;
+    const std::unique_ptr<tv::devserver::DevStore> store =
+        tv::devserver::DevStore::Open((folder / "devserver.db").string(), &error);
+    if (!store) {
+      ADD_FAILURE() << error;
+      return 0;
+    }
+    const auto info = store->ReadUser(std::stoi(user[1]));
+    EXPECT_TRUE(info);
+    return info ? info->regDate : 0;
+  };
+  constexpr int64_t kTenDays = 10 * 24 * 3600;
+  // The runs take seconds; the offsets are days apart.
+  constexpr int64_t kSlack = 3600;
+  const int64_t plain = registered("", "");
+  const int64_t byOption = registered("--server-clock-offset " + std::to_string(kTenDays), "");
+  const int64_t byEnvironment = registered("", "TESSILY_SERVER_CLOCK_OFFSET=" + std::to_string(2 * kTenDays));
+  const int64_t optionFirst = registered("--server-clock-offset -" + std::to_string(kTenDays),
+                                         "TESSILY_SERVER_CLOCK_OFFSET=" + std::to_string(2 * kTenDays));
+  EXPECT_NEAR(byOption - plain, kTenDays, kSlack);
+  EXPECT_NEAR(byEnvironment - plain, 2 * kTenDays, kSlack);
+  EXPECT_NEAR(optionFirst - plain, -kTenDays, kSlack);
+
+  const Outcome malformed = RunTessily(kFreePort, "--frames 5", "TESSILY_SERVER_CLOCK_OFFSET=tomorrow");
+  EXPECT_EQ(malformed.exitCode, 2);
+  EXPECT_EQ(malformed.out, "");
+  EXPECT_TRUE(
+      malformed.err.starts_with("tessily: TESSILY_SERVER_CLOCK_OFFSET needs a whole number of seconds"))
+      << malformed.err;
+  EXPECT_EQ(std::count(malformed.err.begin(), malformed.err.end(), '\n'), 1) << malformed.err;
+}
+
+TEST_F(TessilyRunTest, AServerFaultOfTheCommandLineMeetsTheFirstRequestOfItsMessageAndTheConsoleSetsMore) {
+  // A new account's first save upload leaves at login; the session's next one after the console's fault.
+  const std::filesystem::path script = dataDir_ / "faults.txt";
+  std::ofstream(script) << "log 200\n"
+                           "expect [error] 上报数据失败 code=777\n"
+                           "server fault 69:code:778\n"
+                           "debug set 禁用 true\n"
+                           "type UICreateRoleWindow/inputField OldSalt\n"
+                           "tap UICreateRoleWindow/btnConfirm\n"
+                           "wait --until-idle\n"
+                           "log 200\n"
+                           "expect [error] 上报数据失败 code=778\n";
+  const Outcome run = RunTessily(kFreePort, "--script '" + script.string() + "' --server-fault 69:code:777");
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("server fault 69:code:778 set\n"), std::string::npos) << run.out;
 }
 
 }  // namespace

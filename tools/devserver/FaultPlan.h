@@ -61,6 +61,9 @@ class FaultPlan {
 
   // A command-line fault "ID[xCOUNT]:KIND[:ARG]" with the kinds code:CODE[:MESSAGE], delay:MS,
   // http:STATUS, reset and garbage:empty|not-base64|not-gzip|not-json; COUNT is a number or "*".
+  static constexpr std::string_view kFaultForm = "ID[xCOUNT]:KIND[:ARG]";
+  static constexpr std::string_view kFaultKinds =
+      "code:CODE[:MESSAGE], delay:MS, http:STATUS, reset, garbage:empty|not-base64|not-gzip|not-json";
   struct Parsed {
     int32_t msgType = 0;
     int32_t count = 1;

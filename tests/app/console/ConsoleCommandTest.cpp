@@ -191,6 +191,9 @@ TEST_F(ConsoleTest, MalformedLinesGiveOneLineAndRunNothing) {
       {"log many", "N must be a whole number above 0, not \"many\""},
       {"screen now", "usage: screen"},
       {"quit now", "usage: quit"},
+      {"server fault", "usage: server fault ID[xCOUNT]:KIND[:ARG]"},
+      {"server clock 60", "usage: server fault ID[xCOUNT]:KIND[:ARG]"},
+      {"server fault 69:reset", "this run has no embedded local game server"},
   };
   for (const auto& c : cases) ExpectRefused(c.line, c.message);
   EXPECT_FALSE(runtime().IsQuitRequested());
@@ -215,10 +218,31 @@ TEST_F(ConsoleTest, LogShowsTheLastLinesWithTheirLevels) {
 
 TEST_F(ConsoleTest, HelpListsEveryCommand) {
   const std::string help = "\n" + console.Execute("help").output;
-  for (const char* command : {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY",
-                              "hold TARGET SECONDS", "wait SECONDS", "frames N", "status", "log [N]",
-                              "debug list", "expect TEXT", "expect-not TEXT", "help", "quit"})
+  for (const char* command :
+       {"screen", "tap [--at] TARGET", "back", "type TARGET TEXT", "drag TARGET DX DY", "hold TARGET SECONDS",
+        "wait SECONDS", "frames N", "status", "log [N]", "debug list", "server fault ID[xCOUNT]:KIND[:ARG]",
+        "expect TEXT", "expect-not TEXT", "help", "quit"})
     EXPECT_NE(help.find(std::string("\n") + command), std::string::npos) << command;
+}
+
+TEST_F(ConsoleTest, ServerFaultHandsTheFaultToTheRunsOwnServerAndSaysWhyOneIsRefused) {
+  std::vector<std::string> faults;
+  tv::app::ConsoleOptions options = TestOptions();
+  options.serverFault = [&faults](std::string_view fault) -> std::string {
+    if (fault == "69:bad") return "not a fault";
+    faults.emplace_back(fault);
+    return "";
+  };
+  tv::app::Console withServer(runtime(), options, nullptr);
+  const int64_t frame = runtime().FrameCount();
+  const tv::app::CommandResult set = withServer.Execute("server fault 69x2:code:500");
+  EXPECT_TRUE(set.ok);
+  EXPECT_EQ(set.output, "server fault 69x2:code:500 set\n");
+  const tv::app::CommandResult refused = withServer.Execute("server fault 69:bad");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.output, "not a fault\n");
+  EXPECT_EQ(faults, std::vector<std::string>{"69x2:code:500"});
+  EXPECT_EQ(runtime().FrameCount(), frame) << "the fault waits for the next command's frames";
 }
 
 TEST_F(ConsoleTest, QuitGoesThroughTheRuntimesQuitAndEndsTheSession) {

@@ -47,10 +47,10 @@ TEST_F(MainStageScriptTest, TheCurrentStagesRewardSourceChallengeStoryAndBattleR
     return has(screen, name + " (");
   };
 
-  // The strip's current node: the first stage's details with its powers, three rewards and the challenge.
+  // The strip's current node: the first stage's details with its powers, four rewards and the challenge.
   const std::string details = after("tap UIMainStageWindow/UIMainStageNode_0");
   EXPECT_TRUE(window(details, "UIMainStageDetailsWindow")) << details;
-  for (const char* part : {"\"初出茅庐\"", "\"我方\"", "\"敌方\"", "list rewardScroll: 3 items",
+  for (const char* part : {"\"初出茅庐\"", "\"我方\"", "\"敌方\"", "list rewardScroll: 4 items",
                            "button \"500\"", "button \"挑战\""})
     EXPECT_TRUE(has(details, part)) << part << "\n" << details;
 
@@ -86,8 +86,7 @@ TEST_F(MainStageScriptTest, TheCurrentStagesRewardSourceChallengeStoryAndBattleR
       << back;
   EXPECT_FALSE(window(back, "UIBattleWindow") || window(back, "UIBattleResultWindow")) << back;
 
-  // The completed stage follows the battle's winner: stage 0 after a win, still none after a loss (the
-  // sample's crew loses the first stage).
+  // The completed stage follows the battle's winner: stage 0 after a win, still none after a loss.
   const std::string log = Answer(run.out, "log 5000");
   const size_t at = log.find("\"winner\":");
   ASSERT_NE(at, std::string::npos) << "the battle's record is logged\n" << log;

@@ -608,10 +608,12 @@ TEST_F(TessilyScriptTest, TheLobbysTabsCheckInDailyTaskAndItemSourcesPlayWithout
                              "tap btnSail\n"
                              "screen\n"
                              // Three boxes for the daily box task: two held, the third within a minute.
+                             // The second holds the snow cat, whose window is confirmed.
                              "tap btnBox\n"
                              "tap btnBox\n"
                              "back\n"
                              "wait 60\n"
+                             "tap UIOldNewRoleWindow/btnConfirm\n"
                              "tap btnBox\n"
                              "status\n"
                              "tap \"七日签到\"\n"
