@@ -220,7 +220,7 @@ TEST_F(ShippedAssetsTest, EverySoundATableOrTemplateNamesIsACueOfTheCueTable) {
     const auto loaded = Load<engine::ObjectTemplate>(key);
     if (!loaded) continue;  // the next test names it
     for (tv::ButtonSound* sound :
-         Built(*loaded)->FindComponentsBelow<tv::ButtonSound>(engine::Inactive::Include)) {
+         templates.Built(*loaded)->FindComponentsBelow<tv::ButtonSound>(engine::Inactive::Include)) {
       engine::PointerEvent click;
       sound->OnPointerClick(click);
     }

@@ -1,9 +1,11 @@
 // Every jump of the shipped jump table, and every item source the item table names, leads a player of the
 // shipped game to a window: taken from the lobby as the item popup takes it (JumpManager::JumpByAccess
 // with the item), with every feature open, it opens a window or switches the lobby's tab, and every window
-// it opens is a registered window with a shipped template (the window manager logs one it cannot make).
+// it opens is a registered window with a shipped template (the window manager logs one it cannot make);
+// the jump guide it shows points at objects of those windows' templates.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,8 +16,10 @@
 #include "data/ConfigTables.h"
 #include "framework/FrameworkEntry.h"
 #include "lobby/JumpManager.h"
+#include "lobby/UIJumpGuideWindow.h"
 #include "lobby/UILobbyWindow.h"
 #include "progression/FunctionManager.h"
+#include "tests/app/ShippedWorldSupport.h"
 #include "tests/app/console/ScriptRunSupport.h"
 #include "ui/UI.h"
 
@@ -45,6 +49,7 @@ class ShippedJumpsTest : public StartupTest {
     ASSERT_TRUE(UntilProcedure("ProcedureLobby")) << Procedure() << "\n" << AllLogText();
     ASSERT_TRUE(Frames(2));
     tv::FrameworkEntry::GetModule<tv::FunctionManager>()->UnlockAllFunction();
+    templates.emplace(runtime());
     ASSERT_NE(Lobby(), nullptr);
     for (const auto& [layer, list] : tv::UI::instance->mWindowDic)
       for (const auto& window : list)
@@ -85,6 +90,9 @@ class ShippedJumpsTest : public StartupTest {
         for (const char* missing : kMissingLines)
           if (entry.text.find(missing) != std::string::npos) ADD_FAILURE() << entry.text;
       const Screen end = Shown();
+      if (auto* guide = tv::UI::instance->FindWindow<tv::UIJumpGuideWindow>(); guide && guide->IsVisible())
+        for (const std::vector<std::string>& click : guide->m_clicks)
+          EXPECT_EQ(templates->ClickProblem(click), "") << "the jump guide's path";
       if (!(end == start)) return Text(end);
       seen += "\n  stays on " + Text(start);
     }
@@ -97,6 +105,7 @@ class ShippedJumpsTest : public StartupTest {
       script_run::MissingAssetLinesAnd({"警告：UI界面预制体加载失败"});
   static constexpr int kSettle = 60;  // frames for tabs, windows and the port camera to arrive
   std::set<std::string> lobbyWindows;
+  std::optional<shipped_test::ShippedTemplates> templates;
 };
 
 TEST_F(ShippedJumpsTest, EveryJumpAndItemSourceLeadsToAWindowThatExists) {
