@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "adventure/UIDungeonChoiceRewardItem.h"
+#include "crew/UIRoleSelectButton.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -22,9 +24,14 @@
 #include "engine/media/AudioCueTable.h"
 #include "engine/media/AudioManager.h"
 #include "engine/ui/PointerEvent.h"
+#include "framework/EnumText.h"
 #include "framework/UtilString.h"
+#include "port/PortManager.h"
+#include "port/PortMapBuilding.h"
+#include "port/PortMapShip.h"
 #include "tests/app/ShippedWorldSupport.h"
 #include "ui/ButtonSound.h"
+#include "ui/UIWindow.h"
 
 namespace shipped_test {
 namespace {
@@ -142,9 +149,20 @@ class ShippedAssetsTest : public ShippedWorldTest {
   }
 
   // The templates the game makes from a cell: crew and monster figures, battle backgrounds, the adventure
-  // map's case buildings.
+  // map's case buildings, the port's buildings by type and phase, the ship by its stage (in the lobby and
+  // on the port map).
   Names Templates() const {
     Names names;
+    for (const auto& building : tables.portBuildingList.values())
+      names.push_back(
+          {"port_building " + std::to_string(building->buildingId),
+           std::string(tv::PortMapBuilding::kPicturePath) + BuildingPicture(*building) + ".prefab"});
+    for (const auto& boat : tables.boatList.values()) {
+      const std::string where = "boat " + std::to_string(boat->boatLevel);
+      names.push_back({where, "Boat/Boat" + std::to_string(boat->stage) + ".prefab"});
+      names.push_back({where, std::string(tv::PortMapShip::kPicturePath) + "Ship" +
+                                  std::to_string(boat->stage) + ".prefab"});
+    }
     for (const auto& role : tables.roleList.values())
       names.push_back({"role " + std::to_string(role->roleId), "Role/" + role->prefabName + ".prefab"});
     for (const auto& monster : tables.monsterList.values())
@@ -159,6 +177,11 @@ class ShippedAssetsTest : public ShippedWorldTest {
         names.push_back({"game_case " + std::to_string(gameCase->id),
                          "Adventure/Prefab/CaseImage/" + gameCase->mapStyle + ".prefab"});
     return names;
+  }
+
+  // A port building's picture: its type's name and its phase (PortMapBuilding, UIPortBuildingInfoWindow).
+  static std::string BuildingPicture(const tv::ConfigPortBuilding& building) {
+    return tv::ToText(static_cast<tv::EPortBuilding>(building.type)) + std::to_string(building.phase);
   }
 
   // Every template shipped below the asset root, by its key.
@@ -185,6 +208,44 @@ TEST_F(ShippedAssetsTest, EveryIconATableNamesIsASpriteOfItsAtlas) {
     packs.push_back({"shop_limit " + std::to_string(pack->payId), pack->icon});
   EXPECT_EQ(MissingSprites("UIPrefab/UIShopWindow/UIShopWindow.spriteatlas", packs),
             std::vector<std::string>{});
+  // The port building's information shows its picture from the buildings' atlas.
+  Names buildings;
+  for (const auto& building : tables.portBuildingList.values())
+    buildings.push_back(
+        {"port_building " + std::to_string(building->buildingId), BuildingPicture(*building)});
+  EXPECT_EQ(MissingSprites(std::string(tv::PortManager::kBuildingAtlas), buildings),
+            std::vector<std::string>{});
+}
+
+TEST_F(ShippedAssetsTest, EveryWindowAtlasAndEverySpriteATemplateNamesIsShipped) {
+  // A window that draws from its own atlas finds it at its key (UI::LoadWindow); its select buttons name
+  // sprites of that atlas, a dungeon reward tile its quality frames in Common_Normal.
+  size_t windows = 0;
+  for (const std::string& key : ShippedTemplateKeys()) {
+    if (!key.starts_with("builtin/UIPrefab/")) continue;
+    const auto loaded = Load<engine::ObjectTemplate>(key);
+    engine::Object* built = loaded ? templates.Built(*loaded) : nullptr;
+    tv::UIWindow* window = built ? built->GetComponent<tv::UIWindow>() : nullptr;
+    if (!window) continue;
+    ++windows;
+    const std::string name = built->Name();
+    const std::string atlas = "UIPrefab/" + name + "/" + name + ".spriteatlas";
+    Names own;
+    for (tv::UIRoleSelectButton* button :
+         built->FindComponentsBelow<tv::UIRoleSelectButton>(engine::Inactive::Include))
+      for (const std::string* sprite : {&button->SelectIconName, &button->UnSelectIconName})
+        own.push_back({name + " " + button->GetObject().Name(), *sprite});
+    if (window->isSprite || !own.empty()) {
+      EXPECT_TRUE(window->isSprite) << name << " names sprites of its own atlas but draws from none";
+      EXPECT_EQ(MissingSprites(atlas, own), std::vector<std::string>{}) << name;
+    }
+    Names common;
+    for (tv::UIDungeonChoiceRewardItem* tile :
+         built->FindComponentsBelow<tv::UIDungeonChoiceRewardItem>(engine::Inactive::Include))
+      for (const std::string& frame : tile->qualitySpName) common.push_back({name + " reward tile", frame});
+    EXPECT_EQ(MissingSprites("Common_Normal", common), std::vector<std::string>{}) << name;
+  }
+  EXPECT_GT(windows, 50u);
 }
 
 TEST_F(ShippedAssetsTest, EveryPictureModelAndSceneATableNamesIsShipped) {
