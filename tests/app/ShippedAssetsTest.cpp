@@ -15,6 +15,9 @@
 
 #include "adventure/UIDungeonChoiceRewardItem.h"
 #include "crew/UIRoleSelectButton.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/UiSkeleton.h"
+#include "engine/anim/WorldSkeleton.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -246,6 +249,52 @@ TEST_F(ShippedAssetsTest, EveryWindowAtlasAndEverySpriteATemplateNamesIsShipped)
     EXPECT_EQ(MissingSprites("Common_Normal", common), std::vector<std::string>{}) << name;
   }
   EXPECT_GT(windows, 50u);
+}
+
+TEST_F(ShippedAssetsTest, EverySkinATableNamesIsASkinOfTheFiguresThatWearIt) {
+  // The screens put a crew member's model name on a figure as its skin, and a sailing box's icon on the
+  // box. Which figure shows which row is the screens' code, so the template tells a figure by what it
+  // wears: a skeleton of a window or widget that has any crew member's skin has to have every one, one
+  // with any box's skin every box's. (A crew member's own battle figure wears only its own skin; the battle
+  // asks for it first.)
+  struct Family {
+    std::string what;
+    Names skins;
+  };
+  Family crew{"crew", {}};
+  for (const auto& role : tables.roleList.values())
+    crew.skins.push_back({"role " + std::to_string(role->roleId), role->modelName});
+  Family boxes{"box", {}};
+  for (const auto& prop : tables.propList.values())
+    if (prop->type == static_cast<int32_t>(tv::EPropType::Box) && !prop->icon.empty() && prop->icon != "0")
+      boxes.skins.push_back({"prop " + std::to_string(prop->propId), prop->icon});
+  size_t figures = 0;
+  for (const std::string& key : ShippedTemplateKeys()) {
+    if (!key.starts_with("builtin/UIPrefab/")) continue;
+    const auto loaded = Load<engine::ObjectTemplate>(key);
+    engine::Object* built = loaded ? templates.Built(*loaded) : nullptr;
+    if (!built) continue;
+    std::vector<std::pair<std::string, std::shared_ptr<const engine::SkeletonData>>> skeletons;
+    for (engine::UiSkeleton* skeleton :
+         built->FindComponentsBelow<engine::UiSkeleton>(engine::Inactive::Include))
+      skeletons.emplace_back(skeleton->GetObject().Name(), skeleton->Data());
+    for (engine::WorldSkeleton* skeleton :
+         built->FindComponentsBelow<engine::WorldSkeleton>(engine::Inactive::Include))
+      skeletons.emplace_back(skeleton->GetObject().Name(), skeleton->Data());
+    for (const auto& [object, data] : skeletons) {
+      if (!data) continue;
+      for (const Family* family : {&crew, &boxes}) {
+        bool wears = false;
+        for (const Named& skin : family->skins) wears = wears || data->HasSkin(skin.name);
+        if (!wears) continue;
+        ++figures;
+        EXPECT_EQ(Missing(family->skins, [&](const std::string& skin) { return data->HasSkin(skin); }),
+                  std::vector<std::string>{})
+            << key << " " << object << " (" << family->what << ")";
+      }
+    }
+  }
+  EXPECT_GT(figures, 0u);
 }
 
 TEST_F(ShippedAssetsTest, EveryPictureModelAndSceneATableNamesIsShipped) {
