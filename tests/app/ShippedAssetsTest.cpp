@@ -20,6 +20,7 @@
 #include "engine/anim/WorldSkeleton.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/SceneAsset.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture.h"
 #include "engine/assets/VideoClip.h"
@@ -338,10 +339,15 @@ TEST_F(ShippedAssetsTest, EverySoundATableOrTemplateNamesIsACueOfTheCueTable) {
   for (const std::string& line : log().Texts(engine::LogLevel::Warning)) ADD_FAILURE() << line;
 }
 
-TEST_F(ShippedAssetsTest, EveryShippedTemplateLoadsWithEverythingItNames) {
+TEST_F(ShippedAssetsTest, EveryShippedTemplateAndSceneLoadsWithEverythingItNames) {
   const std::vector<std::string> keys = ShippedTemplateKeys();
   EXPECT_GT(keys.size(), 100u);
   for (const std::string& key : keys) EXPECT_NE(Load<engine::ObjectTemplate>(key), nullptr) << key;
+  for (const auto& entry : fs::directory_iterator(testing_support::SourceDir() / "assets" / "Scenes"))
+    if (entry.path().extension() == ".json") {
+      const std::string key = "Scenes/" + entry.path().stem().string();
+      EXPECT_NE(Load<engine::SceneAsset>(key), nullptr) << key;
+    }
   for (const engine::LogEntry& entry : log().Entries())
     if (entry.level >= engine::LogLevel::Warning) ADD_FAILURE() << entry.text;
 }
