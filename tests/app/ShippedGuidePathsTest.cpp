@@ -35,6 +35,8 @@ TEST_F(ShippedGuidePathsTest, APathIsReadAsTheGuideReadsIt) {
       {{"UI", "UISailingWindow", box}, true},
       {{"UI", "UISailingWindow", "Content/boxContent/btnBoxes"}, false},
       {{"UI", "UISailingWindow", "Content//btnBox"}, false},
+      {{"UI", "UISailingWindow", box + "/"}, false},
+      {{"UI", "UISailingWindow", ""}, false},
       {{"UI", "UISailingWindow", box + "\r"}, false},  // a CR LF file's last cell
       {{"UI", "UISailingWindow", "Content[0]/boxContent/btnBox"}, false},
       {{"UI", "UISailingWindow", "Content", "boxContent/btnBox"}, false},

@@ -107,6 +107,7 @@ class ShippedTemplates {
   //   the rest of the path resolves inside it.
   engine::Transform* Resolve(engine::Object& tree, engine::Transform& at, Steps steps) {
     if (steps.empty()) return &at;
+    if (steps.front().empty()) return nullptr;
     if (engine::Transform* child = at.Child(steps.front())) return Resolve(tree, *child, steps.subspan(1));
     for (engine::Transform* made : MadeAs(tree, steps.front()))
       if (engine::Transform* found = Resolve(tree, *made, steps.subspan(1))) return found;
@@ -160,19 +161,15 @@ class ShippedTemplates {
     return all;
   }
 
-  // Transform::Child's steps; an empty path (or an empty step) names nothing.
+  // Transform::Child's steps, empty ones kept (an empty step names nothing).
   static std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> steps;
-    size_t start = 0;
-    while (true) {
+    for (size_t start = 0;;) {
       const size_t slash = path.find('/', start);
       steps.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-      if (slash == std::string::npos) break;
+      if (slash == std::string::npos) return steps;
       start = slash + 1;
     }
-    for (const std::string& step : steps)
-      if (step.empty()) return {"/"};
-    return steps;
   }
 
   engine::Runtime& runtime_;
