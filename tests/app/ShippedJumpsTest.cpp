@@ -18,6 +18,8 @@
 #include "lobby/JumpManager.h"
 #include "lobby/UIJumpGuideWindow.h"
 #include "lobby/UILobbyWindow.h"
+#include "port/PortManager.h"
+#include "port/PortMap.h"
 #include "progression/FunctionManager.h"
 #include "tests/app/ShippedWorldSupport.h"
 #include "tests/app/console/ScriptRunSupport.h"
@@ -73,7 +75,7 @@ class ShippedJumpsTest : public StartupTest {
       for (const auto& window : list)
         if (window && window->IsVisible() && !lobbyWindows.count(window->windowName)) window->Hide();
     Lobby()->ChangeMenuWindow(tab);
-    Frames(kSettle);
+    Settle();
     return Shown();
   }
 
@@ -85,7 +87,7 @@ class ShippedJumpsTest : public StartupTest {
       const Screen start = Start(tab);
       log().Clear();
       tv::JumpManager::JumpByAccess(jump, propId);
-      Frames(kSettle);
+      Settle();
       for (const engine::LogEntry& entry : log().Entries())
         for (const char* missing : kMissingLines)
           if (entry.text.find(missing) != std::string::npos) ADD_FAILURE() << entry.text;
@@ -103,7 +105,26 @@ class ShippedJumpsTest : public StartupTest {
   // What the game logs for a window it cannot make, and for a missing asset.
   static inline const std::vector<const char*> kMissingLines =
       script_run::MissingAssetLinesAnd({"警告：UI界面预制体加载失败"});
-  static constexpr int kSettle = 60;  // frames for tabs, windows and the port camera to arrive
+
+  // Frames until the screen has stood still for a few frames with no window opening or closing and the
+  // port camera at rest (a port jump opens its building's menu once the camera has arrived).
+  void Settle() {
+    Screen last = Shown();
+    for (int still = 0, frame = 0; still < 3 && frame < 600; ++frame) {
+      ASSERT_TRUE(Frame());
+      const Screen now = Shown();
+      still = now == last && !Moving() ? still + 1 : 0;
+      last = now;
+    }
+  }
+  static bool Moving() {
+    for (const auto& [layer, list] : tv::UI::instance->mWindowDic)
+      for (const auto& window : list)
+        if (window && (window->IsShowAnimationPlaying() || window->IsHideAnimationPlaying())) return true;
+    const tv::PortMap* map = tv::FrameworkEntry::GetModule<tv::PortManager>()->m_portMap.Get();
+    return map && map->IsFocusing();
+  }
+
   std::set<std::string> lobbyWindows;
   std::optional<shipped_test::ShippedTemplates> templates;
 };
