@@ -92,9 +92,10 @@ class ShippedJumpsTest : public StartupTest {
         for (const char* missing : kMissingLines)
           if (entry.text.find(missing) != std::string::npos) ADD_FAILURE() << entry.text;
       const Screen end = Shown();
-      if (auto* guide = tv::UI::instance->FindWindow<tv::UIJumpGuideWindow>(); guide && guide->IsVisible())
+      if (auto* guide = tv::UI::instance->FindWindow<tv::UIJumpGuideWindow>(); guide && guide->IsVisible()) {
         for (const std::vector<std::string>& click : guide->m_clicks)
           EXPECT_EQ(templates->ClickProblem(click), "") << "the jump guide's path";
+      }
       if (!(end == start)) return Text(end);
       seen += "\n  stays on " + Text(start);
     }
