@@ -9,6 +9,7 @@
 #include "app/console/ScreenReader.h"
 #include "app/console/StatusReader.h"
 #include "app/console/TargetFinder.h"
+#include "engine/platform/MessageQueue.h"
 #include "engine/platform/PluginSimulation.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/InputField.h"
@@ -43,7 +44,9 @@ constexpr CommandInfo kCommands[] = {
     {"wait", "wait SECONDS | wait --until-idle [SECONDS]",
      "runs the game for SECONDS, or until it is idle (at most 10 s unless given)"},
     {"frames", "frames N", "runs N frames"},
-    {"status", "status", "the player: user, captain, level, currencies, bag, crew, stage, procedure"},
+    {"status", "status [--memory]",
+     "the player: user, captain, level, currencies, bag, crew, stage, guide record, procedure; with --memory "
+     "the game's peak and current resident memory instead"},
     {"log", "log [N]", "the last N log lines (20 unless given)"},
     {"debug", "debug list [CATEGORY] | get NAME | set NAME VALUE | press NAME | outcome NAME [VALUE]",
      "the debug options (NAME: a name or its list number) and the simulated platform's outcomes; changed "
@@ -281,11 +284,16 @@ int32_t Console::QueuedEvents() {
   return tv::EventComponent::instance ? tv::EventComponent::instance->EventCount() : 0;
 }
 
+size_t Console::PlugInAnswersDue() const {
+  const auto* messages = runtime_.FindService<engine::MessageQueue>();
+  return messages ? messages->PendingCount() : 0;
+}
+
 bool Console::IsIdle() const {
   if (engine::TweenManager::Of(runtime_).SelfEndingCount() > 0) return false;
   if (runtime_.SelfEndingRoutineCount() > 0 || runtime_.SelfEndingInvokeCount() > 0) return false;
   if (tv::LockWindow::instance && !tv::LockWindow::instance->lockSet.empty()) return false;
-  if (QueuedEvents() > 0) return false;
+  if (QueuedEvents() > 0 || PlugInAnswersDue() > 0) return false;
   return !AwaitingServer();
 }
 
@@ -303,6 +311,9 @@ std::string Console::Busy() const {
   if (const int32_t queued = QueuedEvents())
     reasons.push_back(std::to_string(queued) + (queued == 1 ? " event waits" : " events wait") +
                       " for delivery");
+  if (const size_t due = PlugInAnswersDue())
+    reasons.push_back(std::to_string(due) +
+                      (due == 1 ? " plug-in answer is due" : " plug-in answers are due"));
   if (const size_t pending = tv::HttpMsgReq::GetTable(runtime_).m_dicSendReqMsg.size())
     reasons.push_back(std::to_string(pending) + (pending == 1 ? " server answer is" : " server answers are") +
                       " awaited");
@@ -470,6 +481,7 @@ CommandResult Console::Frames(const Args& args) {
 }
 
 CommandResult Console::Status(const Args& args) {
+  if (args.size() == 1 && args[0].text == "--memory") return {true, false, StatusReader::MemoryLines()};
   if (!args.empty()) return Usage("status");
   return {true, false, StatusReader::Describe()};
 }
@@ -491,7 +503,8 @@ CommandResult Console::Quit(const Args& args) {
   if (!args.empty()) return Usage("quit");
   if (!QuitGame()) return Fail("the game did not quit");
   raisedToasts_.clear();
-  return {true, true, "quit\n"};
+  // The whole run's peak, its quit included.
+  return {true, true, "quit\n" + StatusReader::PeakMemoryLine()};
 }
 
 CommandResult Console::Server(const Args& args) {

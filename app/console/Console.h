@@ -9,8 +9,8 @@
 // most kSettleSeconds of game time, so a screen read next shows the settled result. Idle: no tween, routine
 // or delayed call that ends by itself is under way (an endless tween such as the ship view's scrolling
 // scenery, a routine waiting on a condition such as a pop-up being closed, and repeating calls such as
-// countdowns may never end, so they do not count), no fired event waits for its delivery, the input lock is
-// free and no server answer is awaited.
+// countdowns may never end, so they do not count), no fired event or plug-in answer waits for its delivery,
+// the input lock is free and no server answer is awaited.
 // While an answer is awaited the frames keep to the wall clock, since the answer takes real time; otherwise
 // they run back to back.
 //
@@ -136,6 +136,8 @@ class Console {
   std::string Busy() const;
   // Events fired and not yet delivered.
   static int32_t QueuedEvents();
+  // The plug-in's answers (a store's purchase result) posted to the game and not yet delivered.
+  size_t PlugInAnswersDue() const;
   int64_t SecondsToFrames(double seconds) const;
   // The toasts raised since the last call and the end of the game, appended to a command's output.
   CommandResult Finish(CommandResult result);

@@ -1,6 +1,13 @@
 #include "app/console/StatusReader.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <typeinfo>
 #include <vector>
 
@@ -10,6 +17,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/ProcedureComponent.h"
+#include "progression/BeginnerSave.h"
 #include "progression/MainTaskManager.h"
 #include "ship/DataCenterBoat.h"
 
@@ -56,6 +64,17 @@ std::string MainTaskLine() {
          std::to_string(task->GetTarget());
 }
 
+// The beginner guide's record as the game last stored it ("none"), so a script can see each step kept.
+std::string GuideRecordLine() {
+  std::string stored;
+  try {
+    stored = tv::BeginnerSave::self.LoadString();
+  } catch (const std::exception&) {
+    return "none";  // a world without the save classes keeps no record
+  }
+  return stored.empty() ? "none" : stored;
+}
+
 }  // namespace
 
 std::string StatusReader::CurrentProcedure() {
@@ -67,6 +86,58 @@ std::string StatusReader::CurrentProcedure() {
   } catch (const std::exception&) {
     return "none";  // a component without its module runs no procedure
   }
+}
+
+StatusReader::Memory StatusReader::ParseProcStatus(std::string_view text) {
+  const auto kilobytes = [text](std::string_view name) -> std::optional<int64_t> {
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = std::min(text.find('\n', at), text.size());
+      std::string_view line = text.substr(at, end - at);
+      at = end + 1;
+      if (!line.starts_with(name) || line.substr(name.size(), 1) != ":") continue;
+      line.remove_prefix(name.size() + 1);
+      line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+      int64_t value = 0;
+      const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+      if (error != std::errc() || value < 0 || std::string_view(stop, line.data() + line.size()) != " kB")
+        return std::nullopt;
+      return value;
+    }
+    return std::nullopt;
+  };
+  return {kilobytes("VmHWM"), kilobytes("VmRSS")};
+}
+
+StatusReader::Memory StatusReader::ReadMemory() {
+  std::ifstream file("/proc/self/status");
+  std::ostringstream text;
+  text << file.rdbuf();
+  Memory memory = ParseProcStatus(text.str());
+  // Linux counts ru_maxrss in kB.
+  if (rusage usage{}; !memory.peakKb && getrusage(RUSAGE_SELF, &usage) == 0 && usage.ru_maxrss > 0)
+    memory.peakKb = usage.ru_maxrss;
+  return memory;
+}
+
+namespace {
+
+std::string Megabytes(std::optional<int64_t> kilobytes) {
+  if (!kilobytes) return "unknown";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(*kilobytes) / 1024.0);
+  return text;
+}
+
+}  // namespace
+
+std::string StatusReader::MemoryLines() {
+  const Memory memory = ReadMemory();
+  return Line("peak resident memory", Megabytes(memory.peakKb)) +
+         Line("resident memory", Megabytes(memory.currentKb));
+}
+
+std::string StatusReader::PeakMemoryLine() {
+  return Line("peak resident memory", Megabytes(ReadMemory().peakKb));
 }
 
 std::string StatusReader::Describe() {
@@ -84,6 +155,7 @@ std::string StatusReader::Describe() {
   out += Line("ship", ShipLine(data->m_dataCenterBoat.get()));
   out += Line("main stage completed", std::to_string(data->m_dataCenterMainStage->GetCompleteIndex()));
   out += Line("main task", MainTaskLine());
+  out += Line("guide record", GuideRecordLine());
   out += Line("procedure", CurrentProcedure());
   return out;
 }

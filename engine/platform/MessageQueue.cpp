@@ -44,6 +44,11 @@ void MessageQueue::PostMessage(std::string objectName, std::string method, std::
   pending_.push_back({std::move(objectName), std::move(method), std::move(text), dueFrame});
 }
 
+size_t MessageQueue::PendingCount() const {
+  const std::lock_guard lock(mutex_);
+  return pending_.size();
+}
+
 void MessageQueue::DeliverDue() {
   const int64_t frame = runtime_.FrameCount();
   std::vector<Message> due;

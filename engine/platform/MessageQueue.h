@@ -36,6 +36,8 @@ class MessageQueue {
   // Delivered in the input phase of the afterFrames-th frame after the current one (1, the next frame,
   // when smaller).
   void PostMessage(std::string objectName, std::string method, std::string text, int32_t afterFrames = 1);
+  // Messages posted and not yet delivered. Any thread.
+  size_t PendingCount() const;
 
  private:
   struct Message {
@@ -51,7 +53,7 @@ class MessageQueue {
 
   Runtime& runtime_;
   ListenerId phaseHandler_ = 0;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::vector<Message> pending_;
 };
 

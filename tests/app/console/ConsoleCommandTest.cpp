@@ -11,6 +11,7 @@
 #include "app/console/Session.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/MessageQueue.h"
 #include "engine/ui/Button.h"
 #include "ui/UILitAlertWindow.h"
 
@@ -104,6 +105,24 @@ TEST_F(ConsoleSettleTest, AnActionWaitsForTheRoutinesAndDelayedCallsThatEndByThe
   // At most 10 s of game time.
   chores->StartRoutine(chores->After(60.0, [] {}));
   EXPECT_EQ(console.Execute("back").output, "pressed the back key (601 frames)\n");
+}
+
+TEST_F(ConsoleSettleTest, AnActionWaitsForThePlugInAnswersPostedToTheGame) {
+  // A store's answer comes a frame after the call, as a message to a named object.
+  std::vector<std::string> answers;
+  chores->OnMessage("OnPurchaseFailCallback",
+                    [&answers](const std::string& text) { answers.push_back(text); });
+  auto& messages = runtime().Service<engine::MessageQueue>();
+  FirstStar().Add([&] { messages.PostMessage("Panel", "OnPurchaseFailCallback", "6|error", 3); });
+  const tv::app::CommandResult tap = console.Execute("tap Star[1]");
+  EXPECT_TRUE(tap.ok) << tap.output;
+  EXPECT_EQ(answers, std::vector<std::string>{"6|error"}) << "the tap settles once the answer is in";
+
+  messages.PostMessage("Panel", "OnPurchaseFailCallback", "1|cancel", 2);
+  EXPECT_EQ(console.Execute("wait 0.01 --until-idle").output,
+            "not idle after 0.01 s (1 frame): 1 plug-in answer is due\n");
+  EXPECT_EQ(console.Execute("wait --until-idle").output, "idle after 1 frame\n");
+  EXPECT_EQ(answers.size(), 2u);
 }
 
 TEST_F(ConsoleSettleTest, TheToastsAnActionRaisesEndItsOutputAndLiveOnesAreOnTheScreen) {

@@ -2,11 +2,13 @@
 // and the status lines.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "ConsoleTestSupport.h"
 #include "app/console/Session.h"
+#include "app/console/StatusReader.h"
 #include "crew/DataCenterRole.h"
 #include "crew/RegisterTypes.h"
 #include "data/ConfigTables.h"
@@ -16,6 +18,12 @@
 
 namespace console_test {
 namespace {
+
+// The quit's memory figure as "N".
+std::string Unmeasured(const std::string& out) {
+  return std::regex_replace(out, std::regex(R"(peak resident memory: \d+\.\d MB\n)"),
+                            "peak resident memory: N MB\n");
+}
 
 class ConsoleSessionTest : public ConsoleTest {
  protected:
@@ -48,7 +56,7 @@ TEST_F(ConsoleSessionTest, AScriptQuitsAtItsEndOrAtQuit) {
   std::istringstream untilQuit("quit\ntap Play\n");
   std::ostringstream out;
   EXPECT_EQ(tv::app::Session::RunScript(console, untilQuit, out), 0);
-  EXPECT_EQ(out.str(), "> quit\nquit\n");
+  EXPECT_EQ(Unmeasured(out.str()), "> quit\nquit\npeak resident memory: N MB\n");
   EXPECT_TRUE(runtime().HasQuit());
   EXPECT_EQ(plays, 0);
 }
@@ -57,7 +65,9 @@ TEST_F(ConsoleSessionTest, TheEndOfAScriptQuits) {
   std::istringstream script("tap Play\n");
   std::ostringstream out;
   EXPECT_EQ(tv::app::Session::RunScript(console, script, out), 0);
-  EXPECT_EQ(out.str(), "> tap Play\ntapped ConsoleMenuWindow/Panel/BtnPlay (2 frames)\nquit\n");
+  EXPECT_EQ(
+      Unmeasured(out.str()),
+      "> tap Play\ntapped ConsoleMenuWindow/Panel/BtnPlay (2 frames)\nquit\npeak resident memory: N MB\n");
   EXPECT_TRUE(runtime().HasQuit());
 }
 
@@ -65,11 +75,11 @@ TEST_F(ConsoleSessionTest, AtTheTerminalFailuresDoNotEndTheSessionAndTheEndOfInp
   std::istringstream typed("tap Sail\n\ntap Play\n");
   std::ostringstream out;
   EXPECT_EQ(tv::app::Session::RunInteractive(console, typed, out, "> "), 0);
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(Unmeasured(out.str()),
             "> nothing shown matches \"Sail\"\n"
             "> "
             "> tapped ConsoleMenuWindow/Panel/BtnPlay (2 frames)\n"
-            "> \nquit\n");
+            "> \nquit\npeak resident memory: N MB\n");
   EXPECT_EQ(plays, 1);
   EXPECT_TRUE(runtime().HasQuit());
 }
@@ -104,9 +114,46 @@ TEST_F(ConsoleTest, StatusReadsThePlayersRecords) {
             "ship: level 1, seats 0/0, captain none\n"
             "main stage completed: -1\n"
             "main task: none\n"
+            "guide record: none\n"
             "procedure: none\n");
   user.m_sName.reset();
   EXPECT_NE(console.Execute("status").output.find("captain: (no name yet)\n"), std::string::npos);
+}
+
+TEST_F(ConsoleTest, StatusMemoryReadsThePeakAndCurrentResidentMemoryOfTheProcess) {
+  // This process's own figures: a peak is never below what is resident now.
+  const tv::app::StatusReader::Memory memory = tv::app::StatusReader::ReadMemory();
+  ASSERT_TRUE(memory.peakKb && memory.currentKb);
+  EXPECT_GT(*memory.currentKb, 0);
+  EXPECT_GE(*memory.peakKb, *memory.currentKb);
+  const tv::app::CommandResult status = console.Execute("status --memory");
+  EXPECT_TRUE(status.ok);
+  EXPECT_TRUE(std::regex_match(
+      status.output, std::regex("peak resident memory: \\d+\\.\\d MB\nresident memory: \\d+\\.\\d MB\n")))
+      << status.output;
+  ExpectRefused("status --disk", "usage: status [--memory]");
+}
+
+TEST(StatusReaderTest, TheMemoryFiguresComeFromTheirOwnLinesOfTheProcessStatus) {
+  using Memory = tv::app::StatusReader::Memory;
+  const struct {
+    const char* text;
+    std::optional<int64_t> peakKb;
+    std::optional<int64_t> currentKb;
+  } cases[] = {
+      {"Name:\ttessily\nVmPeak:\t  900000 kB\nVmHWM:\t   42188 kB\nVmRSS:\t   39836 kB\nRssAnon:\t 1 kB\n",
+       42188, 39836},
+      {"VmRSS:\t 12 kB", std::nullopt, 12},
+      {"VmHWMx:\t 12 kB\nVmHWM:\t 7 kB\n", 7, std::nullopt},
+      {"VmHWM:\t many kB\nVmRSS:\t 12 MB\n", std::nullopt, std::nullopt},
+      {"VmHWM:\t -5 kB\nVmRSS:\t 12\n", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const Memory memory = tv::app::StatusReader::ParseProcStatus(c.text);
+    EXPECT_EQ(memory.peakKb, c.peakKb) << c.text;
+    EXPECT_EQ(memory.currentKb, c.currentKb) << c.text;
+  }
 }
 
 }  // namespace

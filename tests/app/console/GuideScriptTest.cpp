@@ -19,23 +19,24 @@ void ExpectCleanLog(const std::string& log) {
     EXPECT_EQ(log.find(bad), std::string::npos) << bad << " in\n" << log;
 }
 
+// A new account with the guide on: the captain named and the first story tapped through.
+const std::string kGuidedCaptain =
+    "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n" + kFirstStory +
+    "wait --until-idle\n";
+
 class GuideScriptTest : public ScriptRunTest {};
 
 TEST_F(GuideScriptTest, TheFirstGuideLeadsFromTheMainTaskPanelToItsDetailsAndDoesNotStartAgain) {
-  const RunResult first = RunScript("guide",
-                                    "type UICreateRoleWindow/inputField OldSalt\n"
-                                    "tap UICreateRoleWindow/btnConfirm\n" +
-                                        kFirstStory +
-                                        "wait --until-idle\n"
-                                        "screen\n"
-                                        "tap --at UILobbyWindow/objBottomBtns/btnSail\n"
-                                        "frames 1\n"
-                                        "tap --at UILobbyWindow/UILobbyMainTaskPanel/btnGet\n"
-                                        "screen\n"
-                                        "tap --at UIMainTaskDetailWindow/imgPanel/btnConfirm\n"
-                                        "wait --until-idle\n"
-                                        "screen\n"
-                                        "log 2000\n");
+  const RunResult first = RunScript("guide", kGuidedCaptain +
+                                                 "screen\n"
+                                                 "tap --at UILobbyWindow/objBottomBtns/btnSail\n"
+                                                 "frames 1\n"
+                                                 "tap --at UILobbyWindow/UILobbyMainTaskPanel/btnGet\n"
+                                                 "screen\n"
+                                                 "tap --at UIMainTaskDetailWindow/imgPanel/btnConfirm\n"
+                                                 "wait --until-idle\n"
+                                                 "screen\n"
+                                                 "log 2000\n");
   ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "guide.err");
   const std::string pointed = Answer(first.out, "screen");
   EXPECT_TRUE(pointed.starts_with("UIBeginnerGuideWindow (Topmost layer)\n")) << pointed;
@@ -63,6 +64,31 @@ TEST_F(GuideScriptTest, TheFirstGuideLeadsFromTheMainTaskPanelToItsDetailsAndDoe
   EXPECT_EQ(screen.find("UIBeginnerGuideWindow"), std::string::npos) << "the finished guide stays finished\n"
                                                                      << screen;
   EXPECT_EQ(screen.find("UICreateRoleWindow"), std::string::npos);
+}
+
+// A restart while the guide points at the details' button: the recovery taps the task panel for the
+// player, so the details are open again and the same step points at their button, which ends the guide.
+TEST_F(GuideScriptTest, ARestartInTheSecondStepReopensTheDetailsAndTheGuideEndsOnTheirButton) {
+  const RunResult first =
+      RunScript("guide", kGuidedCaptain + "tap --at UILobbyWindow/UILobbyMainTaskPanel/btnGet\nstatus\n");
+  ASSERT_EQ(first.exitCode, 0) << first.out << ReadFile(folder_ / "guide.err");
+  ASSERT_NE(Answer(first.out, "status").find("guide record: {\"currentGuideId\":1,\"currentStepId\":2}\n"),
+            std::string::npos)
+      << first.out;
+
+  const RunResult second = RunScript("again",
+                                     "wait --until-idle\n"
+                                     "screen\n"
+                                     "tap --at UIMainTaskDetailWindow/imgPanel/btnConfirm\n"
+                                     "wait --until-idle\n"
+                                     "status\n");
+  ASSERT_EQ(second.exitCode, 0) << second.out << ReadFile(folder_ / "again.err");
+  const std::string screen = Answer(second.out, "screen");
+  EXPECT_TRUE(screen.starts_with("UIBeginnerGuideWindow (Topmost layer)\n")) << screen;
+  EXPECT_NE(screen.find("点击领取奖励。"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("UIMainTaskDetailWindow (Normal layer)"), std::string::npos) << screen;
+  EXPECT_NE(Answer(second.out, "status").find("guide record: {\"completeGuideId\":[1],"), std::string::npos)
+      << second.out;
 }
 
 TEST_F(GuideScriptTest, TheDebugOptionsSetTheLevelAndOpenTheBagThePassTheTriggeredGiftAndATestBattle) {
