@@ -232,16 +232,7 @@ TEST_F(TessilyScriptTest, AnActionAnswersWithWhatItSetGoingAndTheToastsItRaised)
 // The starting crew sit aboard, the captain first, so the adventure's compass spins; the starting items
 // pay the spin.
 TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstCase) {
-  const RunResult first = RunScript("ship", kNewCaptain +
-                                                "status\n"
-                                                "tap btnAdventure\n"
-                                                "wait 1\n"
-                                                "tap 冒险章节\n"
-                                                "wait 1\n"
-                                                "tap 宁静海湾\n"
-                                                "wait 1\n"
-                                                "tap 进入\n"
-                                                "wait 2\n"
+  const RunResult first = RunScript("ship", kNewCaptain + "status\n" + kOpenFirstChapter +
                                                 "log 2000\n"
                                                 "tap UIRudderWindow/btnCompess\n"
                                                 "wait 10\n"
