@@ -6,6 +6,7 @@
 // templates) are read by the template reader, which logs each it cannot load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "adventure/AdventureMap.h"
 #include "adventure/UIDungeonChoiceRewardItem.h"
+#include "battle/BattleActManager.h"
 #include "crew/UIRoleSelectButton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/UiSkeleton.h"
@@ -131,7 +134,7 @@ class ShippedAssetsTest : public ShippedWorldTest {
       if (!chapter->faceImg.empty()) names.push_back({where, "Sailing/Texture/" + chapter->faceImg + ".jpg"});
       for (const std::string& decal :
            tv::UtilString::SplitStr2Arr(chapter->textureName, ",").value_or(std::vector<std::string>{}))
-        names.push_back({where, "Adventure/Texture/Applique/" +
+        names.push_back({where, std::string(tv::AdventureMap::kDecalPathPrefix) +
                                     (decal.starts_with("fog_") ? decal : "fog_" + decal) + ".png"});
     }
     for (const auto& area : tables.sailingAreaList.values())
@@ -174,12 +177,13 @@ class ShippedAssetsTest : public ShippedWorldTest {
           {"monster " + std::to_string(monster->monsterId), "Role/" + monster->prefabName + ".prefab"});
     for (const auto& enemy : tables.enemyList.values())
       if (!enemy->battleScene.empty())
-        names.push_back(
-            {"enemy " + std::to_string(enemy->armyId), "Battle/Scene/" + enemy->battleScene + ".prefab"});
+        names.push_back({"enemy " + std::to_string(enemy->armyId),
+                         tv::BattleActManager::kSceneFolder + enemy->battleScene + ".prefab"});
     for (const auto& [key, gameCase] : tables.gameCaseDic.values())
       if (!gameCase->mapStyle.empty() && gameCase->mapStyle != "0")
-        names.push_back({"game_case " + std::to_string(gameCase->id),
-                         "Adventure/Prefab/CaseImage/" + gameCase->mapStyle + ".prefab"});
+        names.push_back(
+            {"game_case " + std::to_string(gameCase->id),
+             std::string(tv::AdventureMap::kBuildingPathPrefix) + gameCase->mapStyle + ".prefab"});
     return names;
   }
 
