@@ -97,11 +97,11 @@ class ShippedTemplates {
   //
   // Some children exist only once the window has filled itself, so the template alone cannot show them;
   // they are read as the game makes them:
-  // - A list item is named after its class or prototype and a number ("UIRoleMainItem0",
-  //   "UIAdventureChapterItem2"): the step's name without its number (and a trailing "_") names the
-  //   prototype in the tree (an object of that name, or one holding a component of that class) or the
-  //   widget template of that class, and the rest of the path is read inside that prototype. The number
-  //   itself depends on the player's state and is not checked.
+  // - A list item is named after its class or prototype and a number ("UIRoleMainItem0"): the step's
+  //   name without its number (and a trailing "_") names the prototype in the tree (an object of that
+  //   name, or one holding a component of that class) or the widget template of that class, and the rest
+  //   of the path is read inside that prototype. The number itself depends on the player's state and is
+  //   not checked. An item that takes a name of neither kind is not found.
   // - On the port map, a building's object and its overlay take the building's name (EPortBuilding) when
   //   the map starts: such a step matches the map's building of that type, or the overlay template, when
   //   the rest of the path resolves inside it.
