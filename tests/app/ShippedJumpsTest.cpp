@@ -30,7 +30,9 @@ namespace {
 
 using tv::ELobbyBtnType;
 
-// What the player sees: the lobby's tab and the windows shown, by name.
+// What the player sees: the lobby's tab and the windows shown over it, by name. The lowest layer holds
+// the tabs' own screens, which the tab stands for, and what comes and goes there by itself (the crew's
+// chatter on the ship).
 struct Screen {
   ELobbyBtnType tab = ELobbyBtnType::None;
   std::set<std::string> windows;
@@ -65,7 +67,8 @@ class ShippedJumpsTest : public StartupTest {
     screen.tab = Lobby()->curLobbyBtn;
     for (const auto& [layer, list] : tv::UI::instance->mWindowDic)
       for (const auto& window : list)
-        if (window && window->IsVisible()) screen.windows.insert(window->windowName);
+        if (layer != tv::EUIWindowLayer::Lowest && window && window->IsVisible())
+          screen.windows.insert(window->windowName);
     return screen;
   }
 
