@@ -428,6 +428,13 @@ TEST_F(ShippedConfigTest, StoryJumpsAndSpeakersNameRowsThatExist) {
       if (speaker->empty()) continue;
       const int32_t id = std::atoi(speaker->c_str());
       EXPECT_TRUE(IsCrew(id) || tables.monsterList.GetMonsterById(id)) << story->storyId << " " << *speaker;
+      // A second part is the name the plate shows instead of the row's: a bare number there is a slip.
+      const size_t comma = speaker->find(',');
+      if (comma != std::string::npos) {
+        const std::string name = speaker->substr(comma + 1);
+        EXPECT_FALSE(!name.empty() && name.find_first_not_of("0123456789") == std::string::npos)
+            << story->storyId << " shows \"" << name << "\" as its speaker's name";
+      }
     }
   }
 }
