@@ -49,6 +49,7 @@ LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime, con
   if (!server) return started;
   server->SetClockOffset(setup.clockOffset);
   started.server.reset(new LocalGameServer(std::move(server)));
+  started.server->FollowClockOf(runtime);
   for (const std::string& fault : setup.faults) {
     if (!started.server->AddFault(fault)) {
       started.server.reset();
@@ -63,7 +64,17 @@ LocalGameServer::Started LocalGameServer::StartFor(engine::Runtime& runtime, con
 LocalGameServer::LocalGameServer(std::unique_ptr<devserver::DevServer> server) : server_(std::move(server)) {}
 
 LocalGameServer::~LocalGameServer() {
+  if (runtime_) runtime_->RemovePhaseHandler(engine::Phase::Input, clockHandler_);
   Stop();
+}
+
+void LocalGameServer::FollowClockOf(engine::Runtime& runtime) {
+  const auto follow = [server = server_.get(), &runtime] {
+    server->FollowClock(runtime.GetClocks().utc->UnixMicroseconds() / 1000);
+  };
+  follow();
+  runtime_ = &runtime;
+  clockHandler_ = runtime.AddPhaseHandler(engine::Phase::Input, follow);
 }
 
 std::string LocalGameServer::Url() const {

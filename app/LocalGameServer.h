@@ -4,6 +4,9 @@
 // use (DataGameParam::s_sLobbyUrl) is rewritten to the server's own; its accounts and saves are kept in
 // "devserver.db" in the user data folder. Other endpoints are used as they are. The server stops when
 // this object goes.
+// Its clock is the runtime's UTC clock as of the last frame's start (plus the set offset), not the wall
+// clock: the console runs frames faster than real time, and a server answering with the wall's time would
+// make a seeded run depend on how long the machine took.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -60,7 +63,11 @@ class LocalGameServer {
 
  private:
   explicit LocalGameServer(std::unique_ptr<devserver::DevServer> server);
+  void FollowClockOf(engine::Runtime& runtime);
+
   std::unique_ptr<devserver::DevServer> server_;
+  engine::Runtime* runtime_ = nullptr;
+  engine::ListenerId clockHandler_ = 0;
 };
 
 }  // namespace tv::app

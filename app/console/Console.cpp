@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include "app/console/ScreenReader.h"
 #include "app/console/StatusReader.h"
 #include "app/console/TargetFinder.h"
 #include "data/DataCenter.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/MessageQueue.h"
 #include "engine/platform/PluginSimulation.h"
@@ -125,7 +125,9 @@ Console::Console(engine::Runtime& runtime, ConsoleOptions options, std::shared_p
 engine::Clocks Console::StartClocks() {
   engine::Clocks clocks;
   clocks.monotonic = std::make_shared<engine::ManualMonotonicClock>(0.0);
-  clocks.utc = std::make_shared<engine::ManualUtcClock>(engine::SystemUtcClock().UnixMicroseconds());
+  // From a whole second, so the game's sub-second phase is the same on every run.
+  const int64_t now = engine::SystemUtcClock().UnixMicroseconds();
+  clocks.utc = std::make_shared<engine::ManualUtcClock>(now - now % 1'000'000);
   return clocks;
 }
 
@@ -304,6 +306,21 @@ size_t Console::PlugInCallsUnderWay() const {
   return bridge ? bridge->UnfinishedUiTaskCount() : 0;
 }
 
+void Console::AwaitOffLoopWork() {
+  // Slices, so a stop request is still seen within a frame's length or so.
+  constexpr auto kSlice = std::chrono::milliseconds(20);
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(kOffLoopWaitSeconds));
+  auto* http = dynamic_cast<engine::HttpClient*>(runtime_.FindService<engine::IHttpClient>());
+  const auto* bridge = runtime_.FindService<engine::AndroidBridge>();
+  while (std::chrono::steady_clock::now() < deadline) {
+    const bool requestsEnded = !http || http->WaitForRunningRequests(kSlice);
+    const bool callsEnded = !bridge || bridge->WaitForUiTasks(kSlice);
+    if ((requestsEnded && callsEnded) || (options_.stopRequested && options_.stopRequested())) return;
+  }
+}
+
 size_t Console::PlugInAnswersDue() const {
   const auto* messages = runtime_.FindService<engine::MessageQueue>();
   return messages ? messages->PendingCount() : 0;
@@ -347,13 +364,9 @@ std::string Console::Busy() const {
 
 int64_t Console::RunFrames(int64_t count) {
   const double frame = 1.0 / fps_;
-  const auto frameLength =
-      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame));
   int64_t ran = 0;
   while (ran < count && !ended_ && !StopIfRequested()) {
-    if (options_.paceWhileAwaitingServer && AwaitingServer())
-      std::this_thread::sleep_until(lastFrame_ + frameLength);
-    lastFrame_ = std::chrono::steady_clock::now();
+    if (options_.awaitOffLoopWork) AwaitOffLoopWork();
     ++ran;
     if (!runtime_.Step(frame)) ended_ = true;
     NoteToasts();

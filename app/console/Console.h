@@ -12,8 +12,10 @@
 // countdowns may never end, so they do not count), no fired event or plug-in answer waits for its delivery,
 // no plug-in call is under way, the input lock is free and no server answer is awaited (a request parked
 // under the time-out alert waits for the player's retry, so it does not count).
-// While an answer is awaited the frames keep to the wall clock, since the answer takes real time; otherwise
-// they run back to back.
+// Frames run back to back. Work done off the main loop (a server request in flight, a plug-in call on the
+// plug-in thread) is waited for before the next frame, at most kOffLoopWaitSeconds of wall time: its answer
+// then arrives on the frame after it was asked for however loaded the machine is, so a seeded run plays
+// the same on every machine.
 //
 // Toasts fade within the settle, so each command that runs frames ends its output with a line for every
 // toast raised meanwhile ("toast " and the toast as ScreenReader::ToastText prints it).
@@ -42,7 +44,7 @@ namespace tv::app {
 struct ConsoleOptions {
   int32_t framesPerSecond = 60;
   // Off in tests, whose server answers come from the test itself.
-  bool paceWhileAwaitingServer = true;
+  bool awaitOffLoopWork = true;
   // True once the game should stop (a signal came); none never stops.
   std::function<bool()> stopRequested;
   // Sets a fault of the game server the run started itself (`server fault`): "" once set, else why not.
@@ -72,10 +74,12 @@ class Console {
   static constexpr int64_t kMaxFrames = 1'000'000;
   static constexpr int32_t kDragFrames = 10;
   static constexpr size_t kDefaultLogLines = 20;
+  // The longest a frame waits for a server request or a plug-in call to end.
+  static constexpr double kOffLoopWaitSeconds = 30.0;
 
-  // The clocks of a console's runtime: manual monotonic and UTC clocks started from the system time,
-  // which each frame advances by its length (so `wait 60` runs back to back while frame time and
-  // server time stay in step), and the system's time zone.
+  // The clocks of a console's runtime: manual monotonic and UTC clocks started from the system time's
+  // whole second, which each frame advances by its length (so `wait 60` runs back to back while frame
+  // time and the embedded server's time stay in step), and the system's time zone.
   static engine::Clocks StartClocks();
 
   // The log may be null: `log` then says that none is kept.
@@ -138,6 +142,8 @@ class Console {
   // Requests sent and not answered, less those parked after a time-out (they wait for the player).
   size_t ServerAnswersAwaited() const;
   bool AwaitingServer() const;
+  // Before a frame: waits for the server requests in flight and the plug-in calls under way to end.
+  void AwaitOffLoopWork();
   // What keeps the game from being idle, for `wait --until-idle`.
   std::string Busy() const;
   // Events fired and not yet delivered.
@@ -162,7 +168,6 @@ class Console {
   const std::shared_ptr<const LogRing> log_;
   bool ended_ = false;
   bool stopped_ = false;
-  std::chrono::steady_clock::time_point lastFrame_{};
   std::vector<engine::Ref<tv::UILitAlertItem>> toasts_;
   std::vector<std::string> raisedToasts_;
   std::string lastOutput_;

@@ -367,8 +367,27 @@ void HttpClient::Abort(HttpRequestId id) {
 }
 
 void HttpClient::Queue(HttpCompletion completion) {
-  std::lock_guard lock(mutex_);
-  done_.push_back(std::move(completion));
+  {
+    std::lock_guard lock(mutex_);
+    done_.push_back(std::move(completion));
+  }
+  queued_.notify_all();
+}
+
+bool HttpClient::WaitForRunningRequests(std::chrono::steady_clock::duration limit) {
+  std::unique_lock lock(mutex_);
+  // pending_ is the main loop's own, and this is the main loop: only done_ changes meanwhile.
+  const auto allEnded = [this] {
+    size_t ended = 0;
+    for (const HttpCompletion& completion : done_) {
+      const auto found = pending_.find(completion.id);
+      if (found != pending_.end() &&
+          (!found->second.aborted || completion.state == HttpRequestState::Aborted))
+        ++ended;
+    }
+    return ended >= pending_.size();
+  };
+  return queued_.wait_for(lock, limit, allEnded);
 }
 
 void HttpClient::Deliver() {
@@ -440,8 +459,11 @@ void HttpClient::Work() {
       transfers.erase(transfer->id);
     }
     if (!finished.empty()) {
-      std::lock_guard lock(mutex_);
-      for (HttpCompletion& completion : finished) done_.push_back(std::move(completion));
+      {
+        std::lock_guard lock(mutex_);
+        for (HttpCompletion& completion : finished) done_.push_back(std::move(completion));
+      }
+      queued_.notify_all();
     }
     curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
   }

@@ -27,6 +27,8 @@
 // the request then ends as Aborted.
 //
 // Destruction aborts every request still running, joins the worker and calls no handler.
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -59,6 +61,9 @@ class HttpClient final : public IHttpClient {
 
   HttpRequestId Send(HttpRequest request, HttpCompletionHandler onCompleted) override;
   void Abort(HttpRequestId id) override;
+  // Main loop. Waits until every request not yet delivered has ended off the loop (its completion queued
+  // for the next frame's delivery), at most `limit`. True when none is still running.
+  bool WaitForRunningRequests(std::chrono::steady_clock::duration limit);
 
  private:
   struct Start;
@@ -82,6 +87,8 @@ class HttpClient final : public IHttpClient {
 
   // Shared with the worker, under mutex_.
   std::mutex mutex_;
+  // Told each time completions are queued.
+  std::condition_variable queued_;
   std::vector<std::unique_ptr<Start>> toStart_;
   std::vector<HttpRequestId> toAbort_;
   std::vector<HttpCompletion> done_;

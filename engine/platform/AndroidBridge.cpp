@@ -82,8 +82,11 @@ size_t AndroidBridge::RunPendingUiTasks() {
   }
   for (const auto& task : batch) {
     RunTask(task);
-    std::lock_guard lock(mutex_);
-    --running_;
+    {
+      std::lock_guard lock(mutex_);
+      --running_;
+    }
+    finished_.notify_all();
   }
   return batch.size();
 }
@@ -96,6 +99,13 @@ size_t AndroidBridge::PendingUiTaskCount() const {
 size_t AndroidBridge::UnfinishedUiTaskCount() const {
   std::lock_guard lock(mutex_);
   return tasks_.size() + running_;
+}
+
+bool AndroidBridge::WaitForUiTasks(std::chrono::steady_clock::duration limit) const {
+  std::unique_lock lock(mutex_);
+  const auto none = [this] { return tasks_.empty() && running_ == 0; };
+  if (mode_ != UiThreadMode::Threaded || stopping_) return none();
+  return finished_.wait_for(lock, limit, none);
 }
 
 bool AndroidBridge::IsOnUiThread() {
@@ -128,6 +138,7 @@ void AndroidBridge::WorkerLoop() {
     RunTask(task);
     lock.lock();
     --running_;
+    finished_.notify_all();
   }
 }
 

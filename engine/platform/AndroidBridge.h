@@ -7,6 +7,7 @@
 // task). In manual mode they wait until RunPendingUiTasks runs them on the caller's thread, which is how
 // tests drive them. CallStatic and NewPluginObject may be called from any thread. Destroying the bridge
 // waits for the running task; tasks not yet started are dropped.
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -71,6 +72,9 @@ class AndroidBridge {
   size_t PendingUiTaskCount() const;
   // The tasks waiting and the one under way (on the plug-in thread or in RunPendingUiTasks). Any thread.
   size_t UnfinishedUiTaskCount() const;
+  // Threaded mode: waits until no task waits or runs, at most `limit`. True when none is left; in the
+  // manual mode at once, whether none is left.
+  bool WaitForUiTasks(std::chrono::steady_clock::duration limit) const;
 
   // True while a UI thread task runs on this thread.
   static bool IsOnUiThread();
@@ -82,6 +86,8 @@ class AndroidBridge {
   PluginClasses& classes_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  // Told each time a task has finished.
+  mutable std::condition_variable finished_;
   std::deque<std::function<void()>> tasks_;
   // Tasks taken out of tasks_ and not yet finished.
   size_t running_ = 0;

@@ -45,15 +45,7 @@ class AdventureMapScriptTest : public script_run::ScriptRunTest {
 TEST_F(AdventureMapScriptTest, TheMapsBackButtonUnderTheRudderLeadsBackToTheChapterList) {
   // The taps that open or leave the map start animations: each is followed by a wait, so the screen is
   // read once they have played whatever an action waits for by itself.
-  const int exitCode = Run(script_run::kNewCaptain +
-                           "tap btnAdventure\n"
-                           "wait 1\n"
-                           "tap 冒险章节\n"
-                           "wait 1\n"
-                           "tap 宁静海湾\n"
-                           "wait 1\n"
-                           "tap 进入\n"
-                           "wait 2\n"
+  const int exitCode = Run(script_run::kNewCaptain + script_run::kOpenFirstChapter +
                            "screen\n"
                            "log 1000\n"
                            "tap 返回\n"
@@ -82,6 +74,42 @@ TEST_F(AdventureMapScriptTest, TheMapsBackButtonUnderTheRudderLeadsBackToTheChap
   ASSERT_GE(after.size(), before.size());
   for (size_t i = before.size(); i < after.size(); ++i)
     EXPECT_FALSE(after[i].starts_with("[error]")) << after[i];
+}
+
+// The first spin of the first chapter draws its first main case (11001), whose story ends the case: the
+// compass is back for the next spin, the chapter's main progress is one of three cases, and the case pays
+// its 200 gold for the one logbook the spin cost.
+TEST_F(AdventureMapScriptTest, TheFirstSpinsCaseRunsItsStoryToTheEndAndPaysItsOutput) {
+  // The light's run around the wheel is no routine or tween, so a fixed wait lets it come to rest.
+  const int exitCode = Run(script_run::kNewCaptain + script_run::kOpenFirstChapter +
+                           "status\n"
+                           "log 2000\n"
+                           "tap UIRudderWindow/btnCompess\n"
+                           "wait 10\n"
+                           "screen\n"
+                           "tap UIStoryWindow/btnSkip\n"
+                           "wait 5\n"
+                           "screen\n"
+                           "status\n"
+                           "log 2000\n");
+  ASSERT_EQ(exitCode, 0) << out_ << ReadFile(folder_ / "script.err");
+
+  EXPECT_NE(Answer("screen").find("\"这座岛上似乎藏着宝藏。\""), std::string::npos) << out_;
+  const std::string ended = Answer("screen", 2);
+  EXPECT_EQ(ended.find("UIStoryWindow"), std::string::npos) << ended;
+  EXPECT_NE(ended.find("button btnCompess"), std::string::npos) << ended;
+  EXPECT_NE(ended.find("\"主线\"\n        \"33%\""), std::string::npos) << ended;
+
+  const std::string before = Answer("status");
+  const std::string after = Answer("status", 2);
+  EXPECT_EQ(script_run::Number(after, "gold"), script_run::Number(before, "gold") + 200) << before << after;
+  EXPECT_NE(before.find(" 5 x10"), std::string::npos) << before;
+  EXPECT_NE(after.find(" 5 x9"), std::string::npos) << after;
+
+  const std::vector<std::string> lobby = Lines(Answer("log 2000"));
+  const std::vector<std::string> map = Lines(Answer("log 2000", 2));
+  ASSERT_LT(map.size(), 2000u) << "the log kept every line so far";
+  for (size_t i = lobby.size(); i < map.size(); ++i) EXPECT_FALSE(map[i].starts_with("[error]")) << map[i];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -14,8 +15,10 @@
 #include "data/MulLoader.h"
 #include "data/RewardEntry.h"
 #include "data/WorldParamName.h"
+#include "debug/DebugOptions.h"
 #include "framework/GameEnums.h"
 #include "framework/UtilString.h"
+#include "sailing/UISailingWindow.h"
 #include "tests/data/DataParts.h"
 
 namespace {
@@ -210,7 +213,8 @@ TEST_F(ShippedConfigTest, EveryTableLoadsWithoutAnErrorOrWarning) {
         data_test::SourceDir() / "assets" / std::string(slot.dataPath.filePath);
     EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
   }
-  EXPECT_EQ(tables.roleList.values().size(), 6u);
+  // Six crew and the fourteen of the testers' battle.
+  EXPECT_EQ(tables.roleList.values().size(), 20u);
   EXPECT_EQ(tables.boatList.m_iMaxLevel(), 5);
   EXPECT_EQ(tables.roleLevelList.m_iMaxLevel(), 30);
   EXPECT_EQ(tables.roleStarList.m_iMaxStar(), 5);
@@ -406,6 +410,70 @@ TEST_F(ShippedConfigTest, AdventureSetsCasesStoriesAndExplorationsAgree) {
     }
   for (const auto& dungeon : tables.dungeonList.values())
     EXPECT_EQ(dungeon->id, dungeon->type * 10000 + dungeon->GetTypeIndex() + 1) << dungeon->id;
+}
+
+// A story row's jumps lead to rows that exist, and its speakers are crew or monsters (an id, then
+// optionally a shown name).
+TEST_F(ShippedConfigTest, StoryJumpsAndSpeakersNameRowsThatExist) {
+  for (const auto& story : tables.storyList.values()) {
+    for (const int32_t jump : {story->optionAJump, story->optionBJump, story->optionCJump, story->nextJump})
+      if (jump != 0) {
+        EXPECT_NE(tables.storyList.GetStoryById(jump), nullptr) << story->storyId << " to " << jump;
+      }
+    for (const auto& [option, jump] :
+         {std::pair{&story->optionA, story->optionAJump}, std::pair{&story->optionB, story->optionBJump},
+          std::pair{&story->optionC, story->optionCJump}})
+      EXPECT_EQ(option->empty(), jump == 0) << story->storyId << " " << *option;
+    for (const std::string* speaker : {&story->leftRole, &story->rightRole}) {
+      if (speaker->empty()) continue;
+      const int32_t id = std::atoi(speaker->c_str());
+      EXPECT_TRUE(IsCrew(id) || tables.monsterList.GetMonsterById(id)) << story->storyId << " " << *speaker;
+      // A second part is the name the plate shows instead of the row's: a bare number there is a slip.
+      const size_t comma = speaker->find(',');
+      if (comma != std::string::npos) {
+        const std::string name = speaker->substr(comma + 1);
+        EXPECT_FALSE(!name.empty() && name.find_first_not_of("0123456789") == std::string::npos)
+            << story->storyId << " shows \"" << name << "\" as its speaker's name";
+      }
+    }
+  }
+}
+
+#if TV_DEBUG_TOOLS
+// The testers' entries: the sailing window's test battle grants 13001 to 13014 and fields three of them a
+// side, the debug options' one fields six; the test story plays a run of story rows.
+TEST_F(ShippedConfigTest, TheTestersBattleAndStoryNameShippedCrewPositionsAndStoryRows) {
+  for (int32_t id = 13001; id <= 13014; ++id) EXPECT_TRUE(IsCrew(id)) << id;
+  for (const int32_t id : tv::DebugOptions::kTestBattleCrew) EXPECT_TRUE(IsCrew(id)) << id;
+  for (const int32_t type : {1, 2})
+    for (const size_t size : {size_t{3}, std::size(tv::DebugOptions::kTestBattleCrew)})
+      EXPECT_NE(tables.battlePositionList.GetBattlePosition(static_cast<int32_t>(size), type), nullptr)
+          << size << " of type " << type;
+  for (int32_t id = tv::UISailingWindow::kTestStoryStartId; id <= tv::UISailingWindow::kTestStoryEndId; ++id)
+    EXPECT_NE(tables.storyList.GetStoryById(id), nullptr) << id;
+}
+#endif
+
+// A meeting draws one of the caller's rows marked join, and only the meeting chat (19) ends a meeting;
+// port crew reach the wait for a meeting (18) by a random draw, and some of their rows may be called away.
+TEST_F(ShippedConfigTest, PortCrewMeetingsHaveAWaitRowACalledRowAndChatRowsWithLines) {
+  bool wait = false;
+  bool called = false;
+  bool meeting = false;
+  for (const auto& row : tables.roleAIList.values()) {
+    const bool portCrew = row->scene == 2 && row->roleId == 0;
+    if (row->join == 1) {
+      meeting = true;
+      EXPECT_EQ(row->stateId, 19) << row->id;
+      EXPECT_GT(row->loopTime, 0) << row->id;
+      EXPECT_FALSE(row->parma.empty()) << row->id;
+    }
+    wait = wait || (portCrew && row->stateId == 18 && row->isRandom == 1 && row->randomWeight > 0);
+    called = called || (portCrew && row->canBreak == 1);
+  }
+  EXPECT_TRUE(wait);
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(meeting);
 }
 
 TEST_F(ShippedConfigTest, ProductsBuildingsAndFeaturesAgree) {

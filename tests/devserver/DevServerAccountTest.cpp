@@ -93,6 +93,16 @@ TEST_F(DevServerAccount, InitAnswerFollowsTheClockAndTheUpdateSwitch) {
   EXPECT_EQ(update.Text("updateUrl"), "store.example/tessily");
 }
 
+TEST_F(DevServerAccount, AFollowedClockStandsWhereItsHostPutItPlusTheOffset) {
+  constexpr int64_t kHostMillis = 1'800'000'000'123;
+  server_->SetClockOffset(std::chrono::seconds(7200));
+  server_->FollowClock(kHostMillis);
+  EXPECT_EQ(Send(1, {}).Int64("serverTime"), kHostMillis + 7'200'000) << "not the wall's time";
+  EXPECT_EQ(server_->NowMillis(), kHostMillis + 7'200'000) << "it stands until the host moves it";
+  server_->FollowClock(kHostMillis + 16);
+  EXPECT_EQ(Send(1, {}).Int64("serverTime"), kHostMillis + 16 + 7'200'000);
+}
+
 TEST_F(DevServerAccount, SavesComeBackThroughUserInformation) {
   const Session player = LoginGuest();
   const std::string sailing = PackedSave(3, R"({"boxes":[6001]})");

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +101,36 @@ TEST_F(MeetingTest, TwoActorsMeetAtNeighbouringPointsAndTakeTurnsAtTheLinesUntil
   Enter(caller, 2);
   StepUntil([&] { return !Line(caller).empty(); });
   EXPECT_EQ(Line(caller), "a");
+}
+
+// The shipped rows: a port crew member drawn into the wait (row 29) calls a partner idling in a row that
+// may be called away (23), and at their meeting points the one meeting row (30) runs its lines in turns.
+TEST_F(MeetingTest, TheShippedRowsBringTwoPortCrewToAMeetingThatRunsItsLinesInTurns) {
+  PortGraph();
+  std::ifstream shipped(testing_support::SourceDir() / "assets" / "Config" / "role_ai.txt");
+  std::ostringstream rows;
+  rows << shipped.rdbuf();
+  world.Fill(data.tables->roleAIList, rows.str());
+  tv::PortRole& caller = CrewAt(10001, 0);
+  tv::PortRole& partner = CrewAt(10002, 0);
+  Enter(partner, 23);
+  Enter(caller, 29);
+  ASSERT_EQ(StateOf(caller), 18);
+  EXPECT_EQ(StateOf(partner), 18) << "called at once";
+
+  std::vector<std::string> lines;
+  std::string shown;
+  for (int frame = 0; frame < 2000 && lines.size() < 4; ++frame) {
+    Step();
+    const std::string now = Line(caller) + "|" + Line(partner);
+    if (now != shown && now != "|") lines.push_back(now);
+    shown = now;
+    if (!lines.empty() && Controller().isFree) break;
+  }
+  EXPECT_THAT(lines, ElementsAre("今天的鱼真新鲜！|", "|是啊，我们去码头看看吧。", "好主意，走吧！|"));
+  EXPECT_TRUE(Controller().isFree) << "the meeting is over";
+  EXPECT_NE(RowOf(caller), 30);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(MeetingTest, AOneLineMeetingEndsWhenTheFirstActorsTimeRunsOut) {

@@ -62,6 +62,22 @@ TEST_F(PortMapTest, TheMapTemplateBindsEveryReferenceOfItsClasses) {
   EXPECT_GE(map.chartPath->pathNodeCount, 24);
 }
 
+// A meeting's caller always takes the first free meeting point, so that point needs a meeting point next
+// to it for its partner; without one every meeting in the port is called off with an error.
+TEST_F(PortMapTest, TheShippedMapsFirstMeetingPointHasAMeetingPointNextToItForThePartner) {
+  tv::PortMap& map = Enter();
+  tv::ChartPath_Dijkstra& chart = *map.chartPath;
+  chart.BuildChart();
+  tv::PathNode* caller = chart.GetFreeJoinNode();
+  ASSERT_NE(caller, nullptr);
+  const tv::PathNode* partner = chart.FindJoinNode(*caller);
+  ASSERT_NE(partner, nullptr) << "meeting point " << caller->id;
+  EXPECT_NE(partner, caller);
+  // A non-zero direction faces right, 0 left.
+  EXPECT_NE(partner->joinStandDirection != 0, caller->joinStandDirection != 0)
+      << "the partners face each other";
+}
+
 TEST_F(PortMapTest, TheCameraKeepsItsSizeAndItsViewRectangleFromTheTemplate) {
   tv::PortMap& map = Enter();
   EXPECT_FLOAT_EQ(Camera().OrthographicSize(), 5);

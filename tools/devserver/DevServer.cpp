@@ -363,6 +363,10 @@ void DevServer::SetClockOffset(std::chrono::milliseconds offset) {
   impl_->clock.SetOffset(offset);
 }
 
+void DevServer::FollowClock(int64_t unixMillis) {
+  impl_->clock.Follow(unixMillis);
+}
+
 int64_t DevServer::NowMillis() const {
   return impl_->clock.NowMillis();
 }

@@ -84,6 +84,9 @@ class DevServer {
   DevSwitches Switches() const;
   // Moves the server's clock (init answers, registration and purchase dates).
   void SetClockOffset(std::chrono::milliseconds offset);
+  // From now on the clock is the host's, which stands at `unixMillis` until the next call (see
+  // ServerClock::Follow); an in-process host calls it as its own clock moves.
+  void FollowClock(int64_t unixMillis);
   int64_t NowMillis() const;
 
   // The account's cloud saves (record name -> the packed envelope as uploaded), by name; none for an

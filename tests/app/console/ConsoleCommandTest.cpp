@@ -307,15 +307,16 @@ TEST_F(ConsoleTest, QuitGoesThroughTheRuntimesQuitAndEndsTheSession) {
   EXPECT_EQ(after.output, "the game has quit\n");
 }
 
-TEST(ConsoleClocksTest, StartAtTheSystemTimeAndMoveOnlyWithTheFrames) {
+TEST(ConsoleClocksTest, StartAtTheSystemTimesWholeSecondAndMoveOnlyWithTheFrames) {
   const int64_t before = engine::SystemUtcClock().UnixMicroseconds();
   engine::RuntimeOptions options;
   options.clocks = tv::app::Console::StartClocks();
   engine::Runtime runtime(options);
   const engine::Clocks& clocks = runtime.GetClocks();
   const int64_t start = clocks.utc->UnixMicroseconds();
-  EXPECT_GE(start, before);
+  EXPECT_GE(start, before - before % 1'000'000);
   EXPECT_LT(start - before, 60'000'000);
+  EXPECT_EQ(start % 1'000'000, 0) << "the sub-second phase is the same on every run";
   const double monotonic = clocks.monotonic->Seconds();
 
   tv::app::Console console(runtime, TestOptions(), nullptr);

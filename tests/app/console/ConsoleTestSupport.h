@@ -35,7 +35,7 @@ using ui_window_tests::ui;
 // At 60 frames a second; the test itself answers the server, so the frames never wait for it.
 inline tv::app::ConsoleOptions TestOptions() {
   tv::app::ConsoleOptions options;
-  options.paceWhileAwaitingServer = false;
+  options.awaitOffLoopWork = false;
   return options;
 }
 

@@ -54,6 +54,10 @@ inline const std::string kNameCaptain =
     kGuideOff + "type UICreateRoleWindow/inputField OldSalt\ntap UICreateRoleWindow/btnConfirm\n";
 inline const std::string kFirstStory = "tap UIStoryWindow/btnSkip\nwait 1\n";
 inline const std::string kNewCaptain = kNameCaptain + kFirstStory;
+// From the lobby to the first chapter's map under the rudder: the adventure hall's chapter entry, the
+// chapter's card and its enter button, each followed by a wait that plays out the animation it starts.
+inline const std::string kOpenFirstChapter =
+    "tap btnAdventure\nwait 1\ntap 冒险章节\nwait 1\ntap 宁静海湾\nwait 1\ntap 进入\nwait 2\n";
 
 class ScriptRunTest : public ::testing::Test {
  protected:

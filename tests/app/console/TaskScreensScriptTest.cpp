@@ -15,7 +15,7 @@ class TaskScreensScriptTest : public ScriptRunTest {};
 
 TEST_F(TaskScreensScriptTest, TheBoxesOpenedOnTheSailingWindowFinishTheDailyBoxTaskWhichTheTaskWindowClaims) {
   // A new account holds two boxes; the third comes within a minute. The second box's reward window is
-  // closed with the back key.
+  // closed with the back key; the claim's closes by itself within three seconds.
   const RunResult run = RunScript("tasks", kNewCaptain +
                                                "tap btnBox\n"
                                                "tap btnBox\n"
@@ -30,6 +30,7 @@ TEST_F(TaskScreensScriptTest, TheBoxesOpenedOnTheSailingWindowFinishTheDailyBoxT
                                                "tap 可领取\n"
                                                "screen\n"
                                                "status\n"
+                                               "wait 4\n"
                                                "tap 日常任务\n"
                                                "tap 周常任务\n"
                                                "screen\n"

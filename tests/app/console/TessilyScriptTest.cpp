@@ -252,16 +252,7 @@ TEST_F(TessilyScriptTest, AnUploadParkedUnderItsTimeOutAlertWaitsForThePlayerAnd
 // The starting crew sit aboard, the captain first, so the adventure's compass spins; the starting items
 // pay the spin.
 TEST_F(TessilyScriptTest, ANewCaptainsCrewSitAboardAndTheCompassSpinsToTheFirstCase) {
-  const RunResult first = RunScript("ship", kNewCaptain +
-                                                "status\n"
-                                                "tap btnAdventure\n"
-                                                "wait 1\n"
-                                                "tap 冒险章节\n"
-                                                "wait 1\n"
-                                                "tap 宁静海湾\n"
-                                                "wait 1\n"
-                                                "tap 进入\n"
-                                                "wait 2\n"
+  const RunResult first = RunScript("ship", kNewCaptain + "status\n" + kOpenFirstChapter +
                                                 "log 2000\n"
                                                 "tap UIRudderWindow/btnCompess\n"
                                                 "wait 10\n"
@@ -627,14 +618,14 @@ TEST_F(TessilyScriptTest, TheLobbysTabsCheckInDailyTaskAndItemSourcesPlayWithout
                              "screen\n"
                              "tap btnSail\n"
                              "screen\n"
-                             // Three boxes for the daily box task: two held, the third within a minute.
-                             // The second holds the snow cat, whose window is confirmed.
+                             // Three boxes for the daily box task: two held, the third within a minute,
+                             // whose window closes itself.
                              "tap btnBox\n"
                              "tap btnBox\n"
                              "back\n"
                              "wait 60\n"
-                             "tap UIOldNewRoleWindow/btnConfirm\n"
                              "tap btnBox\n"
+                             "wait 4\n"
                              "status\n"
                              "tap \"七日签到\"\n"
                              "tap UISevenCheckInWindow/Panel/btn_checkin\n"

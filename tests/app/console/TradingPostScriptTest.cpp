@@ -23,7 +23,7 @@ TEST_F(TradingPostScriptTest,
                                       "tap UIPortTradingWindow/btnFreeRefresh\n"
                                       "screen\n"
                                       "status\n"
-                                      "tap UIPortTradingWindow/Content/UIPortTradingGoods[3]\n"
+                                      "tap UIPortTradingWindow/Content/UIPortTradingGoods[4]\n"
                                       "screen\n"
                                       "tap 确定\n"
                                       "screen\n"
@@ -63,8 +63,8 @@ TEST_F(TradingPostScriptTest,
   EXPECT_EQ(refreshed.find("button \"免费刷新\""), std::string::npos) << refreshed;
   EXPECT_NE(refreshed.find("\"01:59:"), std::string::npos) << refreshed;
 
-  // The third offer after the refresh (wood, 100 for 500 gold) asks first, then pays and fills the bag.
-  const std::string asked = after("tap UIPortTradingWindow/Content/UIPortTradingGoods[3]");
+  // The fourth offer after the refresh (wood, 100 for 500 gold) asks first, then pays and fills the bag.
+  const std::string asked = after("tap UIPortTradingWindow/Content/UIPortTradingGoods[4]");
   EXPECT_NE(asked.find("UIAlertWindow ("), std::string::npos) << asked;
   EXPECT_NE(asked.find("\"是否要进行此项贸易？\""), std::string::npos) << asked;
   const std::string before = after("tap UIPortTradingWindow/btnFreeRefresh", "status");

@@ -413,3 +413,35 @@ TEST_F(HttpClientTest, DestructionAbortsRequestsInFlightWithoutCallingThem) {
 }
 
 }  // namespace
+
+TEST_F(HttpClientTest, WaitingForRunningRequestsEndsWhenTheAnswerIsQueuedSoTheNextFrameDeliversIt) {
+  auto& http = dynamic_cast<HttpClient&>(client());
+  EXPECT_TRUE(http.WaitForRunningRequests(0ms)) << "nothing sent: nothing runs";
+
+  Gate gate;
+  LoopbackServer server(HeldAt(gate));
+  ASSERT_TRUE(server.IsListening());
+  auto outcome = Send(Post(server.Url()));
+  ASSERT_TRUE(gate.WaitForWaiters(1, kDeadline));
+  EXPECT_FALSE(http.WaitForRunningRequests(50ms)) << "the server still holds the answer";
+
+  gate.Open();
+  ASSERT_TRUE(http.WaitForRunningRequests(kDeadline));
+  EXPECT_EQ(outcome->calls, 0) << "waiting delivers nothing";
+  Frames(1);
+  EXPECT_EQ(outcome->calls, 1) << "the first frame after the wait delivers the answer";
+  EXPECT_EQ(outcome->completion.response->body, "late");
+  EXPECT_TRUE(http.WaitForRunningRequests(0ms));
+}
+
+TEST_F(HttpClientTest, AnAbortedRequestCountsAsEndedAtOnce) {
+  auto& http = dynamic_cast<HttpClient&>(client());
+  Gate gate;
+  LoopbackServer server(HeldAt(gate));
+  ASSERT_TRUE(server.IsListening());
+  const engine::HttpRequestId id = client().Send(Post(server.Url()), [](const HttpCompletion&) {});
+  ASSERT_TRUE(gate.WaitForWaiters(1, kDeadline));
+  client().Abort(id);
+  EXPECT_TRUE(http.WaitForRunningRequests(0ms));
+  gate.Open();
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -162,6 +164,28 @@ TEST_F(AndroidBridgeTest, ThreadedUiTasksRunInOrderOnOneOtherThread) {
     EXPECT_EQ(ran[k].second, ran[0].second);
   }
   EXPECT_NE(ran[0].second, std::this_thread::get_id());
+}
+
+TEST_F(AndroidBridgeTest, WaitingForUiTasksEndsOnlyOnceTheLastTaskHasFinished) {
+  EXPECT_TRUE(bridge().WaitForUiTasks(std::chrono::milliseconds(0))) << "no task: none is left";
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> secondRan{false};
+  bridge().RunOnUiThread([released] { released.wait(); });
+  bridge().RunOnUiThread([&secondRan] { secondRan = true; });
+  EXPECT_FALSE(bridge().WaitForUiTasks(std::chrono::milliseconds(50))) << "the first task still runs";
+
+  release.set_value();
+  EXPECT_TRUE(bridge().WaitForUiTasks(std::chrono::seconds(20)));
+  EXPECT_TRUE(secondRan) << "the queued task ran before the wait ended";
+  EXPECT_EQ(bridge().UnfinishedUiTaskCount(), 0u);
+
+  // The manual mode runs tasks only when asked: the wait tells at once whether any is left.
+  bridge().SetUiThreadMode(UiThreadMode::Manual);
+  bridge().RunOnUiThread([] {});
+  EXPECT_FALSE(bridge().WaitForUiTasks(std::chrono::seconds(20)));
+  bridge().RunPendingUiTasks();
+  EXPECT_TRUE(bridge().WaitForUiTasks(std::chrono::milliseconds(0)));
 }
 
 TEST_F(AndroidBridgeTest, SimulatedAnswersArriveAsNamedMessagesLikeThePlugInsTexts) {
