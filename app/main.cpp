@@ -66,21 +66,23 @@ void CatchStopSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-// Steps frames at the target frame rate. Each step is followed by afterFrame; the loop ends when it
+// Steps frames of 1 / frames-per-second at that rate, each after the server requests and plug-in calls
+// under way have ended (as the console does), so how long the machine takes changes neither the frames'
+// lengths nor the frame an answer arrives on. Each step is followed by afterFrame; the loop ends when it
 // answers true, after `limit` frames, at the deadline, on a signal or when the runtime quits. True when
 // afterFrame ended it.
 template <class AfterFrame>
-bool RunPaced(engine::Runtime& runtime, long limit, std::chrono::steady_clock::time_point deadline,
-              AfterFrame afterFrame) {
+bool RunPaced(engine::Runtime& runtime, int32_t framesPerSecond, long limit,
+              std::chrono::steady_clock::time_point deadline, AfterFrame afterFrame) {
   using Clock = std::chrono::steady_clock;
+  const double seconds = 1.0 / framesPerSecond;
+  const auto frameLength =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   auto last = Clock::now();
   for (long ran = 0; ran < limit && !stopSignal && Clock::now() < deadline; ++ran) {
-    const int fps = runtime.TargetFrameRate() > 0 ? runtime.TargetFrameRate() : 60;
-    const auto frameLength = std::chrono::duration<double>(1.0 / fps);
-    std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameLength));
-    const auto now = Clock::now();
-    const double seconds = std::chrono::duration<double>(now - last).count();
-    last = now;
+    std::this_thread::sleep_until(last + frameLength);
+    tv::app::Console::AwaitOffLoopWork(runtime, [] { return stopSignal != 0; });
+    last = Clock::now();
     if (!runtime.Step(seconds)) return false;
     if (afterFrame()) return true;
   }
@@ -173,12 +175,14 @@ int main(int argc, char** argv) {
   }
 
   const auto deadline = std::chrono::steady_clock::now() + kLobbyTimeLimit;
-  if (!RunPaced(runtime, LONG_MAX, deadline, [&] { return observer.AfterFrame(); })) {
+  if (!RunPaced(runtime, options.framesPerSecond, LONG_MAX, deadline,
+                [&] { return observer.AfterFrame(); })) {
     observer.PrintStopped();
     if (!runtime.HasQuit()) tv::app::Console::QuitRuntime(runtime, 1.0 / options.framesPerSecond);
     return stopSignal ? StoppedBySignal() : 1;
   }
-  RunPaced(runtime, options.frames, std::chrono::steady_clock::time_point::max(), [] { return false; });
+  RunPaced(runtime, options.framesPerSecond, options.frames, std::chrono::steady_clock::time_point::max(),
+           [] { return false; });
   observer.PrintLobbyReport();
   std::fflush(stdout);
 

@@ -306,18 +306,18 @@ size_t Console::PlugInCallsUnderWay() const {
   return bridge ? bridge->UnfinishedUiTaskCount() : 0;
 }
 
-void Console::AwaitOffLoopWork() {
+void Console::AwaitOffLoopWork(engine::Runtime& runtime, const std::function<bool()>& stopRequested) {
   // Slices, so a stop request is still seen within a frame's length or so.
   constexpr auto kSlice = std::chrono::milliseconds(20);
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(kOffLoopWaitSeconds));
-  auto* http = dynamic_cast<engine::HttpClient*>(runtime_.FindService<engine::IHttpClient>());
-  const auto* bridge = runtime_.FindService<engine::AndroidBridge>();
+  auto* http = dynamic_cast<engine::HttpClient*>(runtime.FindService<engine::IHttpClient>());
+  const auto* bridge = runtime.FindService<engine::AndroidBridge>();
   while (std::chrono::steady_clock::now() < deadline) {
     const bool requestsEnded = !http || http->WaitForRunningRequests(kSlice);
     const bool callsEnded = !bridge || bridge->WaitForUiTasks(kSlice);
-    if ((requestsEnded && callsEnded) || (options_.stopRequested && options_.stopRequested())) return;
+    if ((requestsEnded && callsEnded) || (stopRequested && stopRequested())) return;
   }
 }
 
@@ -366,7 +366,7 @@ int64_t Console::RunFrames(int64_t count) {
   const double frame = 1.0 / fps_;
   int64_t ran = 0;
   while (ran < count && !ended_ && !StopIfRequested()) {
-    if (options_.awaitOffLoopWork) AwaitOffLoopWork();
+    if (options_.awaitOffLoopWork) AwaitOffLoopWork(runtime_, options_.stopRequested);
     ++ran;
     if (!runtime_.Step(frame)) ended_ = true;
     NoteToasts();

@@ -86,6 +86,10 @@ class Console {
   Console(engine::Runtime& runtime, ConsoleOptions options = {},
           std::shared_ptr<const LogRing> log = nullptr);
 
+  // Before a frame: waits for the runtime's server requests in flight and its plug-in calls under way to
+  // end, at most kOffLoopWaitSeconds of wall time or until stopRequested (may be empty) answers true.
+  static void AwaitOffLoopWork(engine::Runtime& runtime, const std::function<bool()>& stopRequested);
+
   // The game's own quit, as `quit` does it: requested, then frames of that length until it has quit,
   // kQuitFrames at most. False when it did not quit.
   static bool QuitRuntime(engine::Runtime& runtime, double frameSeconds);
@@ -142,8 +146,6 @@ class Console {
   // Requests sent and not answered, less those parked after a time-out (they wait for the player).
   size_t ServerAnswersAwaited() const;
   bool AwaitingServer() const;
-  // Before a frame: waits for the server requests in flight and the plug-in calls under way to end.
-  void AwaitOffLoopWork();
   // What keeps the game from being idle, for `wait --until-idle`.
   std::string Busy() const;
   // Events fired and not yet delivered.
