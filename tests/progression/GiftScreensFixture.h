@@ -17,11 +17,17 @@
 #include "progression/RegisterProgressionTypes.h"
 #include "tests/sailing/SailingParts.h"
 #include "tests/support/DialogSupport.h"
+#include "tests/support/PurchaseSupport.h"
+#include "tests/support/ScreenTestSupport.h"
 #include "tests/support/WindowListSupport.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
 
 namespace gift_test {
+
+using testing_support::Click;
+using testing_support::Shown;
+using testing_support::TextOf;
 
 inline constexpr int32_t kMinute = 60;
 
@@ -69,31 +75,12 @@ class GiftScreensTest : public testing_support::WorldTest {
   int32_t Now() { return tv::UtilTime::GetServerTime(runtime()); }
   void Bought(int32_t payId) { user().AddPayIdBuyCount(payId, false); }
   // Ends the purchase the window started as the flow would, after its grant, and forgets it.
-  void EndPurchase(tv::EPayResult result) {
-    ASSERT_TRUE(tv::PayManager::s_bPaying) << "no purchase was started";
-    tv::PayManager::PayCallBack callBack = std::move(tv::PayManager::s_payCallBack);
-    tv::PayManager::s_payCallBack = {};
-    tv::PayManager::s_bPaying = false;
-    tv::PayManager::s_curItemId = 0;
-    if (callBack) callBack(result);
-  }
+  static void EndPurchase(tv::EPayResult result) { testing_support::EndRunningPurchase(result); }
   tv::UIAlertWindow* Alert() { return testing_support::ShownAlert(); }
   void Answer(bool confirm) {
     testing_support::ClickAlert(confirm);
     world.Frames(10);
   }
-  static void Click(const engine::Ref<engine::Button>& button) {
-    ASSERT_TRUE(button);
-    button->onClick.Invoke();
-  }
-  template <class C>
-  static bool Shown(const engine::Ref<C>& ref) {
-    if constexpr (std::is_same_v<C, engine::Object>)
-      return ref && ref->IsActiveSelf();
-    else
-      return ref && ref->GetObject().IsActiveSelf();
-  }
-  static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
 };
 
 }  // namespace gift_test

@@ -65,14 +65,14 @@ TEST_F(GiftWindowsTest, TheShippedTemplatesLoadAndBindEveryFieldTheirClassesDecl
 TEST_F(GiftWindowsTest, TheNewPlayerGiftShowsItsCellsCrewAndPricesAndHidesOnceBought) {
   auto& window = Open<tv::UINewGiftWindow>();
   ASSERT_EQ(window.m_rewardItems.size(), 3u);
-  EXPECT_EQ(Text(window.txtName), "煤球");
+  EXPECT_EQ(TextOf(window.txtName), "煤球");
   EXPECT_TRUE(Shown(window.sgRole));
-  EXPECT_EQ(Text(window.txtPrice), "$0.99");
-  EXPECT_EQ(Text(window.txtOriginPrice), "$1.99");
+  EXPECT_EQ(TextOf(window.txtPrice), "$0.99");
+  EXPECT_EQ(TextOf(window.txtOriginPrice), "$1.99");
   const auto& fragment = *window.m_rewardItems[2];
   EXPECT_TRUE(Shown(fragment.imgHead));
   EXPECT_FALSE(Shown(fragment.txtCount)) << "a fragment shows its crew's head without a count";
-  EXPECT_EQ(Text(window.m_rewardItems[1]->txtCount), "5000");
+  EXPECT_EQ(TextOf(window.m_rewardItems[1]->txtCount), "5000");
   EXPECT_EQ(window.m_pops.size(), 3u);
 
   Click(window.btnBuy);
@@ -87,7 +87,7 @@ TEST_F(GiftWindowsTest, TheNewPlayerGiftShowsItsCellsCrewAndPricesAndHidesOnceBo
   world.Fill(config.giftList, {{{"payId", 601}, {"reward", "1,10"}}});
   window.Show();
   world.Frames(10);
-  EXPECT_EQ(Text(window.txtName), "煤球") << "set up on the first show only";
+  EXPECT_EQ(TextOf(window.txtName), "煤球") << "set up on the first show only";
 }
 
 TEST_F(GiftWindowsTest, AGiftWithoutItsRowHidesAtOnceAndRewardsWithoutCrewShowNoFigure) {
@@ -111,26 +111,26 @@ TEST_F(GiftWindowsTest, WithBothLimitedGiftsTheTabsShowAndEachPurchaseMovesOnUnt
   auto& window = Open<tv::UILimitGiftWindow>();
   EXPECT_TRUE(Shown(window.objTabs));
   EXPECT_EQ(window.m_giftId, 602);
-  EXPECT_EQ(Text(window.txtTitle), tv::UILimitGiftWindow::kDevelopTitle);
+  EXPECT_EQ(TextOf(window.txtTitle), tv::UILimitGiftWindow::kDevelopTitle);
   EXPECT_TRUE(Shown(window.objDevelopPanel));
   EXPECT_FALSE(Shown(window.objCrewPanel));
-  EXPECT_EQ(Text(window.txtDevelopName), "胡子") << "the last fragment's crew";
-  EXPECT_EQ(Text(window.txtLastTime), "00:59:59");
+  EXPECT_EQ(TextOf(window.txtDevelopName), "胡子") << "the last fragment's crew";
+  EXPECT_EQ(TextOf(window.txtLastTime), "00:59:59");
   EXPECT_EQ(window.txtDevelop->GetColor(), tv::Util::HexToColor(tv::UILimitGiftWindow::SELECTCOLOR));
-  EXPECT_EQ(Text(window.txtPrice), "$4.99");
-  EXPECT_EQ(Text(window.txtOriginPrice), "$9.99");
+  EXPECT_EQ(TextOf(window.txtPrice), "$4.99");
+  EXPECT_EQ(TextOf(window.txtOriginPrice), "$9.99");
 
   Click(window.btnCrew);
   EXPECT_EQ(window.m_giftId, 603);
   EXPECT_TRUE(Shown(window.objCrewPanel));
   EXPECT_TRUE(Shown(window.objCrewMark));
   EXPECT_FALSE(Shown(window.objDevelopMark));
-  EXPECT_EQ(Text(window.txtCrewRightName), "煤球");
-  EXPECT_EQ(Text(window.txtCrewLeftName), "胡子");
-  EXPECT_EQ(Text(window.skillItem->txtName), "连携技：双星");
-  EXPECT_EQ(Text(window.skillItem->txtCondition), "胡子和煤球同时出战");
-  EXPECT_EQ(Text(window.skillItem->txtDes), "同船时攻击提升");
-  EXPECT_EQ(Text(window.txtLastTime), "01:59:59");
+  EXPECT_EQ(TextOf(window.txtCrewRightName), "煤球");
+  EXPECT_EQ(TextOf(window.txtCrewLeftName), "胡子");
+  EXPECT_EQ(TextOf(window.skillItem->txtName), "连携技：双星");
+  EXPECT_EQ(TextOf(window.skillItem->txtCondition), "胡子和煤球同时出战");
+  EXPECT_EQ(TextOf(window.skillItem->txtDes), "同船时攻击提升");
+  EXPECT_EQ(TextOf(window.txtLastTime), "01:59:59");
 
   Click(window.btnDevelop);
   Click(window.btnBuy);
@@ -156,12 +156,12 @@ TEST_F(GiftWindowsTest, TheLimitedGiftsClockSwitchesToTheOtherGiftAtItsEndAndThe
   sail.saves.SetServerTime(bought + 60 * kMinute - 1);
   world.Frames(1, 0.02);
   EXPECT_EQ(window.m_giftId, 602);
-  EXPECT_EQ(Text(window.txtLastTime), "00:00:01");
+  EXPECT_EQ(TextOf(window.txtLastTime), "00:00:01");
   sail.saves.SetServerTime(bought + 60 * kMinute);
   world.Frames(1, 0.02);
   EXPECT_EQ(window.m_giftId, 603);
   EXPECT_FALSE(Shown(window.objTabs));
-  EXPECT_EQ(Text(window.txtLastTime), "01:00:00");
+  EXPECT_EQ(TextOf(window.txtLastTime), "01:00:00");
   sail.saves.SetServerTime(bought + 120 * kMinute);
   world.Frames(20, 0.05);
   EXPECT_FALSE(window.IsVisible());
@@ -170,14 +170,14 @@ TEST_F(GiftWindowsTest, TheLimitedGiftsClockSwitchesToTheOtherGiftAtItsEndAndThe
 TEST_F(GiftWindowsTest, TheLimitedGiftReadsTheNewPlayerPurchaseOnEachShow) {
   Bought(601);
   auto& window = Open<tv::UILimitGiftWindow>(1);
-  EXPECT_EQ(Text(window.txtLastTime), "01:00:00");
+  EXPECT_EQ(TextOf(window.txtLastTime), "01:00:00");
   window.Hide();
   world.Frames(10);
   sail.saves.SetServerTime(Now() + 10 * kMinute);
   Bought(601);  // the history a later login brings: the latest purchase is now
   window.Show();
   world.Frames(1, 0.02);
-  EXPECT_EQ(Text(window.txtLastTime), "01:00:00");
+  EXPECT_EQ(TextOf(window.txtLastTime), "01:00:00");
 }
 
 TEST_F(GiftWindowsTest, ADevelopGiftWithoutFragmentsShowsNoDevelopCrew) {
@@ -200,13 +200,13 @@ TEST_F(GiftWindowsTest, TheCrewOfferShowsItsFragmentsFirstAndClosesWithinASecond
   auto& window = Open<tv::UITriggerEduGiftWindow>(1);
   EXPECT_THAT(Tiles(window.m_rewardItems), ElementsAre(20004, 10, 1));
   EXPECT_EQ(window.m_rewardItems[0]->propNum, 10);
-  EXPECT_EQ(Text(window.txtName), "煤球");
-  EXPECT_EQ(Text(window.txtRefreshTime), "01:00:00");
+  EXPECT_EQ(TextOf(window.txtName), "煤球");
+  EXPECT_EQ(TextOf(window.txtRefreshTime), "01:00:00");
 
   sail.saves.SetServerTime(end - 1);
   world.Frames(60, 0.02);
   EXPECT_TRUE(window.IsVisible());
-  EXPECT_EQ(Text(window.txtRefreshTime), "00:00:01");
+  EXPECT_EQ(TextOf(window.txtRefreshTime), "00:00:01");
   sail.saves.SetServerTime(end);
   world.Frames(60, 0.02);
   EXPECT_FALSE(window.IsVisible());

@@ -24,12 +24,19 @@
 #include "progression/ShopManager.h"
 #include "progression/ShopSave.h"
 #include "tests/sailing/SailingParts.h"
+#include "tests/support/PurchaseSupport.h"
+#include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ToastSupport.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/UI.h"
 #include "ui/UIAlertWindow.h"
 
 namespace shop_screens_test {
+
+using testing_support::Click;
+using testing_support::Shown;
+using testing_support::Tap;
+using testing_support::TextOf;
 
 inline constexpr int32_t kSilverKey = 12;
 inline constexpr int32_t kGoldKey = 13;
@@ -103,32 +110,12 @@ class ShopScreensTest : public testing_support::WorldTest {
   }
   // Ends the running purchase with the result through the purchase flow's kept callback, then clears
   // the flow's state.
-  static void EndPurchase(tv::EPayResult result) {
-    const tv::PayManager::PayCallBack callBack = tv::PayManager::s_payCallBack;
-    ResetPurchase();
-    if (callBack) callBack(result);
-  }
+  static void EndPurchase(tv::EPayResult result) { testing_support::EndRunningPurchase(result); }
   static void ResetPurchase() {
     tv::PayManager::s_payCallBack = {};
     tv::PayManager::s_bPaying = false;
     tv::PayManager::s_curItemId = 0;
   }
-  static void Click(const engine::Ref<engine::Button>& button) {
-    ASSERT_TRUE(button);
-    button->onClick.Invoke();
-  }
-  template <class C>
-  static void Tap(C& widget) {
-    auto* button = widget.GetObject().template GetComponent<engine::Button>();
-    ASSERT_NE(button, nullptr);
-    button->onClick.Invoke();
-  }
-  template <class C>
-  static bool Shown(const engine::Ref<C>& widget) {
-    return widget && widget->GetObject().IsActiveSelf();
-  }
-  static bool Shown(const engine::Ref<engine::Object>& object) { return object && object->IsActiveSelf(); }
-  static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "?"; }
 };
 
 }  // namespace shop_screens_test

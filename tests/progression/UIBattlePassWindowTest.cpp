@@ -26,6 +26,8 @@
 #include "progression/UIBattlePassWindow.h"
 #include "progression/UIRegularTaskWindow.h"
 #include "progression/UIShopWindow.h"
+#include "support/DialogSupport.h"
+#include "support/PurchaseSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TemplateReferenceSupport.h"
 #include "tests/crew/CrewParts.h"
@@ -36,6 +38,7 @@
 
 namespace {
 
+using testing_support::Click;
 using testing_support::Shown;
 using testing_support::SpriteOf;
 using testing_support::TextOf;
@@ -135,29 +138,15 @@ class UIBattlePassWindowTest : public testing_support::WorldTest {
     return !tile.claimableObjects.empty();
   }
 
-  tv::UIAlertWindow* Alert() {
-    auto* alert = tv::UI::instance->FindWindow<tv::UIAlertWindow>();
-    return alert && alert->IsVisible() ? alert : nullptr;
-  }
+  tv::UIAlertWindow* Alert() { return testing_support::ShownAlert(); }
   std::string AlertText() { return Alert() ? Alert()->txtMsg->GetText() : "<no alert>"; }
   void Answer(bool confirm) {
-    ASSERT_NE(Alert(), nullptr);
-    (confirm ? Alert()->btnConfirm : Alert()->btnCancel)->onClick.Invoke();
+    testing_support::ClickAlert(confirm);
     world.Frames(10);
-  }
-  static void Click(const engine::Ref<engine::Button>& button) {
-    ASSERT_TRUE(button);
-    button->onClick.Invoke();
   }
   // Ends the running purchase as the flow would, then clears the flow's state for the next purchase.
   void EndPurchase(tv::EPayResult result) {
-    ASSERT_TRUE(tv::PayManager::s_bPaying);
-    tv::PayManager::PayCallBack callback = std::move(tv::PayManager::s_payCallBack);
-    tv::PayManager::s_payCallBack = nullptr;
-    tv::PayManager::s_bPaying = false;
-    tv::PayManager::s_curItemId = 0;
-    ASSERT_TRUE(callback);
-    callback(result);
+    ASSERT_TRUE(testing_support::EndRunningPurchase(result));
     Step();
     world.Frames(1);
   }

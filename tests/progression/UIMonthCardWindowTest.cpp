@@ -55,10 +55,10 @@ TEST_F(UIMonthCardWindowTest, WithoutTheCardTheFreeAmountShowsAndAPurchaseShowsT
   user().m_monthCardRewardGetTime = Now();  // today's free diamonds taken
   UIMonthCardWindow& window = Open();
   EXPECT_THAT(State(window), ::testing::ElementsAre(true, false, false, false, true));
-  EXPECT_EQ(Text(window.txt_diamondAmount), "5");
-  EXPECT_EQ(Text(window.txt_freeDiamond), "激活月卡后,30日内每日可领取50钻石");
-  EXPECT_EQ(Text(window.txt_purchaseText), "$4.99 激活");
-  EXPECT_EQ(Text(window.txt_continueText), "$4.99 续卡");
+  EXPECT_EQ(TextOf(window.txt_diamondAmount), "5");
+  EXPECT_EQ(TextOf(window.txt_freeDiamond), "激活月卡后,30日内每日可领取50钻石");
+  EXPECT_EQ(TextOf(window.txt_purchaseText), "$4.99 激活");
+  EXPECT_EQ(TextOf(window.txt_continueText), "$4.99 续卡");
   EXPECT_TRUE(Shown(window.obj_received));
 
   Click(window.btn_purchase);
@@ -80,32 +80,32 @@ TEST_F(UIMonthCardWindowTest, WithoutTheCardTheFreeAmountShowsAndAPurchaseShowsT
   Answer(true);
   EndPurchase(tv::EPayResult::Success);
   EXPECT_THAT(State(window), ::testing::ElementsAre(false, true, true, true, false));
-  EXPECT_EQ(Text(window.txt_diamondAmount), "50");
-  EXPECT_EQ(Text(window.txt_dailyTips), "每日可领取50钻石，剩余");
-  EXPECT_EQ(Text(window.txt_countdown), "3天");
-  EXPECT_EQ(Text(window.txt_renewCountdown), "3天");
+  EXPECT_EQ(TextOf(window.txt_diamondAmount), "50");
+  EXPECT_EQ(TextOf(window.txt_dailyTips), "每日可领取50钻石，剩余");
+  EXPECT_EQ(TextOf(window.txt_countdown), "3天");
+  EXPECT_EQ(TextOf(window.txt_renewCountdown), "3天");
 }
 
 TEST_F(UIMonthCardWindowTest, TheCountdownRepeatsFromOneSecondOnAndStopsOnHideAndOnExpiry) {
   user().m_monthCardExpireTime = Now() + 5;
   UIMonthCardWindow& window = Open(9);  // 0.9 s
-  EXPECT_EQ(Text(window.txt_countdown), "00:00:05") << "written at the start, not yet repeated";
+  EXPECT_EQ(TextOf(window.txt_countdown), "00:00:05") << "written at the start, not yet repeated";
   world.Frames(2, 0.05);
-  EXPECT_EQ(Text(window.txt_countdown), "00:00:04");
-  EXPECT_EQ(Text(window.txt_renewCountdown), "00:00:04");
+  EXPECT_EQ(TextOf(window.txt_countdown), "00:00:04");
+  EXPECT_EQ(TextOf(window.txt_renewCountdown), "00:00:04");
   world.Frames(10, 0.1);
-  EXPECT_EQ(Text(window.txt_countdown), "00:00:03");
+  EXPECT_EQ(TextOf(window.txt_countdown), "00:00:03");
 
   window.Hide();
   world.Frames(10);
   EXPECT_FALSE(window.HasInvoke(UIMonthCardWindow::kCountdownInvoke));
-  EXPECT_EQ(Text(window.txt_countdown), "00:00:03") << "nothing runs while hidden";
+  EXPECT_EQ(TextOf(window.txt_countdown), "00:00:03") << "nothing runs while hidden";
 
   window.ShowWindow();
   world.Frames(40, 0.1);
   EXPECT_FALSE(window.HasInvoke(UIMonthCardWindow::kCountdownInvoke)) << "the card has expired";
   EXPECT_THAT(State(window), ::testing::ElementsAre(true, false, false, true, true));
-  EXPECT_EQ(Text(window.txt_diamondAmount), "5");
+  EXPECT_EQ(TextOf(window.txt_diamondAmount), "5");
 }
 
 TEST_F(UIMonthCardWindowTest, TheClaimGrantsTheDaysDiamondsOnceAndClearsTheBadge) {
@@ -147,7 +147,7 @@ TEST_F(UIMonthCardWindowTest, EachPrivilegeRowShowsItsTextAndPutsTheIconAtItsRun
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const tv::UIMonthCardEquityItem& row = *window.equityItems[i];
-    EXPECT_EQ(Text(row.txtContent), cases[i].text);
+    EXPECT_EQ(TextOf(row.txtContent), cases[i].text);
     EXPECT_EQ(Shown(row.icon), cases[i].icon);
     if (!cases[i].icon) continue;
     const engine::Vector3 at = row.icon->GetTransform().LocalPosition();
